@@ -1,0 +1,216 @@
+// Double-double arithmetic: the error-free transformations of binary64
+// numbers and the operations on dd_value, the unevaluated sum hi + lo.
+//
+// Every function here is a fixed sequence of IEEE-754 binary64 operations,
+// each rounded to nearest-even, in exactly the order written.  The order is
+// the definition of the result: dd_mul(a, b) and dd_mul(b, a) can differ in
+// the last bit of lo, and dd_sqr(a) is not dd_mul(a, a).  The code must be
+// compiled without contraction of a*b+c into a fused multiply-add and without
+// extended-precision intermediates (-ffp-contract=off); the build refuses
+// flags that would reassociate or assume finite arithmetic.
+//
+// Accuracy (for normalised operands, |lo| <= ulp(hi)/2, no over- or
+// underflow): dd_add and dd_sub are within about 2^-104 relative of the
+// exact result when the operands do not cancel (the low words are added with
+// one rounding, so heavy cancellation of the high words leaves an absolute
+// error of about 2^-53 |a1 + b1|); dd_mul, dd_mul_d, dd_sqr are within about
+// 2^-104 relative; dd_div and dd_sqrt use one correction step and are within
+// a few units of 2^-104 relative.
+//
+// Range: split() multiplies by 2^27 + 1, so an operand of magnitude above
+// about 2^996 (1.34e300) overflows there; products and quotients that split
+// such an operand come out NaN.  Nothing is rescaled.
+#ifndef BINOTETRA_CORE_DD_DD_HPP
+#define BINOTETRA_CORE_DD_DD_HPP
+
+#include <cmath>
+
+#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
+#error \
+    "binotetra needs IEEE binary64 arithmetic: do not build it with -ffast-math, -Ofast or -ffinite-math-only"
+#endif
+#if defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0
+#error "binotetra needs every binary64 operation rounded to binary64 (FLT_EVAL_METHOD == 0)"
+#endif
+
+namespace binotetra {
+
+// A double-double number: the exact sum hi + lo.  After every kernel
+// operation |lo| <= ulp(hi)/2 (when the final quick_two_sum was exact).  The
+// same two-word type carries the (s, e) pairs of the error-free
+// transformations, which are values of this kind too.
+struct dd_value {
+    double hi;
+    double lo;
+};
+
+// ---------------------------------------------------------------------------
+// Error-free transformations
+// ---------------------------------------------------------------------------
+
+// Veltkamp's splitting with the constant 2^27 + 1: a = ah + al exactly, each
+// half holding at most 26 significant bits, so that products of halves are
+// exact in binary64.
+inline dd_value split(double a) {
+    double const t = 134217729.0 * a;  // 2^27 + 1, 0x41A0000002000000
+    double const ah = t - (t - a);
+    double const al = a - ah;
+    return {ah, al};
+}
+
+// Knuth's two-sum: s = fl(a + b) and s + e = a + b exactly, for any a, b.
+inline dd_value two_sum(double a, double b) {
+    double const s = a + b;
+    double const v = s - a;
+    double const e = (a - (s - v)) + (b - v);
+    return {s, e};
+}
+
+// Dekker's fast two-sum: s = fl(a + b), and s + e = a + b exactly when
+// |a| >= |b| (or a = 0).  The caller passes the larger expected term first.
+inline dd_value quick_two_sum(double a, double b) {
+    double const s = a + b;
+    double const e = b - (s - a);
+    return {s, e};
+}
+
+// Dekker's product: p = fl(a * b) and p + e = a * b exactly (barring
+// overflow in split and underflow of e).  No fused multiply-add is used, so
+// the result is the same on every IEEE machine.
+inline dd_value two_prod(double a, double b) {
+    double const p = a * b;
+    dd_value const as = split(a);
+    dd_value const bs = split(b);
+    double const e = (((as.hi * bs.hi - p) + as.hi * bs.lo) + as.lo * bs.hi) + as.lo * bs.lo;
+    return {p, e};
+}
+
+// p = fl(a * a) and p + e = a * a exactly; the cross term is formed once and
+// doubled, (ah * al) * 2.
+inline dd_value two_sqr(double a) {
+    double const p = a * a;
+    dd_value const as = split(a);
+    double const e = ((as.hi * as.hi - p) + (as.hi * as.lo) * 2.0) + as.lo * as.lo;
+    return {p, e};
+}
+
+// Nearest integer of a binary64, ties away from zero.  The sum d + 0.5 is
+// rounded before the floor, so 0.49999999999999994 gives 1 and an odd integer
+// between 2^52 and 2^53 gives the next even one; +0 and -0 both give -0.  A
+// NaN gives NaN.
+inline double nint_d(double d) {
+    if (d > 0.0) {
+        return std::floor(d + 0.5);
+    }
+    return std::floor(std::fabs(d) + 0.5) * -1.0;
+}
+
+// ---------------------------------------------------------------------------
+// Double-double operations
+// ---------------------------------------------------------------------------
+
+// a + b: one two_sum on the high words, the low words added with one
+// rounding.
+inline dd_value dd_add(dd_value a, dd_value b) {
+    dd_value s = two_sum(a.hi, b.hi);
+    s.lo = s.lo + (a.lo + b.lo);
+    return quick_two_sum(s.hi, s.lo);
+}
+
+// a - b: the steps of dd_add on -b; the low words are summed as (-b1) + a1.
+inline dd_value dd_sub(dd_value a, dd_value b) {
+    dd_value s = two_sum(a.hi, -b.hi);
+    s.lo = s.lo + ((-b.lo) + a.lo);
+    return quick_two_sum(s.hi, s.lo);
+}
+
+// a + b for a binary64 b; b is the first operand of the two_sum.
+inline dd_value dd_add_d(dd_value a, double b) {
+    dd_value s = two_sum(b, a.hi);
+    s.lo = a.lo + s.lo;
+    return quick_two_sum(s.hi, s.lo);
+}
+
+// a * b: exact product of the high words, then the cross terms a0*b1 and
+// a1*b0 added in this order (which fixes the last bit: not symmetric).
+inline dd_value dd_mul(dd_value a, dd_value b) {
+    dd_value p = two_prod(a.hi, b.hi);
+    p.lo = p.lo + a.hi * b.lo;
+    p.lo = p.lo + a.lo * b.hi;
+    return quick_two_sum(p.hi, p.lo);
+}
+
+// a * b for a binary64 b.
+inline dd_value dd_mul_d(dd_value a, double b) {
+    dd_value p = two_prod(a.hi, b);
+    p.lo = p.lo + a.lo * b;
+    return quick_two_sum(p.hi, p.lo);
+}
+
+// a * a with the cross term formed once: (a0 * a1) * 2.
+inline dd_value dd_sqr(dd_value a) {
+    dd_value p = two_sqr(a.hi);
+    p.lo = p.lo + (a.hi * a.lo) * 2.0;
+    return quick_two_sum(p.hi, p.lo);
+}
+
+// a / b: the quotient of the high words with one correction from the exact
+// remainder a - q1 * b0 (Dekker).  A zero b0 gives infinities or NaN.
+inline dd_value dd_div(dd_value a, dd_value b) {
+    double const q1 = a.hi / b.hi;
+    dd_value const p = two_prod(q1, b.hi);
+    double const s = (((a.hi - p.hi) - p.lo) + a.lo) - q1 * b.lo;
+    double const q2 = s / b.hi;
+    return quick_two_sum(q1, q2);
+}
+
+// Square root: one Newton correction of the correctly rounded binary64
+// square root x of the high word, c = (a - x^2) / (2x) with x^2 formed
+// exactly.  Note the order (xh * 2) * xl of the cross term, which differs
+// from two_sqr.
+//
+// Zero (both words equal to zero, of either sign) gives (a0, +0): the root
+// of a zero is that zero, as IEEE sqrt gives it, instead of the 0/0 that the
+// correction would form.  A zero high word with a non-zero low word still
+// divides by 2x = 0 and gives an infinite high word and a NaN low word; a
+// negative high word gives NaN in both words.
+inline dd_value dd_sqrt(dd_value a) {
+    if (a.hi == 0.0 && a.lo == 0.0) {
+        return {a.hi, 0.0};
+    }
+    double const x = std::sqrt(a.hi);
+    double const p = x * x;
+    dd_value const xs = split(x);
+    double const e = ((xs.hi * xs.hi - p) + (xs.hi * 2.0) * xs.lo) + xs.lo * xs.lo;
+    double const c = (((a.hi - p) - e) + a.lo) / (2.0 * x);
+    return quick_two_sum(x, c);
+}
+
+// Nearest integer of a0 + a1.  When a0 is an integer the low word is rounded
+// by nint_d (ties away from zero) and added back with quick_two_sum.
+// Otherwise the result is (h, 0) with h = nint_d(a0), except when a0 lies
+// halfway between two integers in binary64 (|h - a0| = 0.5): then the sign of
+// a1 decides, a1 < 0 giving the integer below a0 and a1 > 0 the integer
+// above.  The neighbour is formed as h - 1 or h + 1, never as a0 -+ 0.5: for
+// a0 = +-0.49999999999999994 the binary64 difference |h - a0| rounds to 0.5
+// although a0 is no half-integer, and a0 - 0.5 would not be an integer.  A
+// NaN a0 gives (NaN, 0).
+inline dd_value dd_nint(dd_value a) {
+    double h = nint_d(a.hi);
+    if (h == a.hi) {
+        double const g = nint_d(a.lo);
+        return quick_two_sum(a.hi, g);
+    }
+    if (std::fabs(h - a.hi) == 0.5) {
+        if (a.lo < 0.0 && h > a.hi) {
+            h = h - 1.0;
+        } else if (a.lo > 0.0 && h < a.hi) {
+            h = h + 1.0;
+        }
+    }
+    return {h, 0.0};
+}
+
+}  // namespace binotetra
+
+#endif  // BINOTETRA_CORE_DD_DD_HPP

@@ -1,0 +1,60 @@
+/*
+ * binofun: double-double elementary functions.
+ *
+ * A double-double is the unevaluated sum hi + lo of two binary64 numbers
+ * (about 106 significant bits).  Numbers cross this interface as component
+ * arrays: one binary64 array for the high words and one for the low words,
+ * element i being (x_hi[i], x_lo[i]).  Every parameter is an address; sizes
+ * are 32-bit signed integers read through their address and never written.
+ * Every function returns 0; failures show only as IEEE infinities and NaNs
+ * or as the fixed answers documented below.  Results are defined bit for
+ * bit, identical on every IEEE-754 platform.
+ *
+ * The scalar functions (ddexp, ddsin, ddcos, ddtan) read element 0 of the
+ * inputs in full before they write element 0 of the outputs, so they may be
+ * called in place (r_hi == a_hi, r_lo == a_lo).
+ */
+#ifndef BINOFUN_H
+#define BINOFUN_H
+
+#include <stdint.h>
+
+#include "binotetra_export.h"
+
+BINOTETRA_BEGIN_DECLS
+
+/*
+ * Square root of every element: (r_hi[i], r_lo[i]) = sqrt((a_hi[i], a_lo[i]))
+ * for i = 0 .. (*m)*(*n) - 1.  The count is the exact product of the two
+ * sizes; zero or a negative product processes nothing.  Each element is read
+ * before its result is written, so the call may run in place.  A zero element
+ * gives that zero, (a_hi[i], +0); a negative or NaN element gives NaN; +inf
+ * gives NaN (the splitting of the root overflows).
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddsqrt(double *r_hi, double *r_lo, double const *a_hi,
+                                            double const *a_lo, int32_t const *m, int32_t const *n);
+
+/*
+ * Exponential of one number: (r_hi[0], r_lo[0]) = exp((a_hi[0], a_lo[0])).
+ * a_hi[0] >= 709 (and +inf) gives the overflow answer (0.0, 1.0);
+ * a_hi[0] <= -709 (and -inf) gives (0.0, 0.0); NaN gives (NaN, NaN).
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddexp(double *r_hi, double *r_lo, double const *a_hi,
+                                           double const *a_lo);
+
+/*
+ * Sine, cosine and tangent of one number.  NaN and infinities give
+ * (NaN, NaN).  When the argument reduction fails (|a| beyond about 1e31),
+ * the answer is the marker (0.0, 10.0) (quadrant out of range) or
+ * (0.0, 20.0) (table step out of range).
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddsin(double *r_hi, double *r_lo, double const *a_hi,
+                                           double const *a_lo);
+BINOTETRA_API int32_t BINOTETRA_CALL ddcos(double *r_hi, double *r_lo, double const *a_hi,
+                                           double const *a_lo);
+BINOTETRA_API int32_t BINOTETRA_CALL ddtan(double *r_hi, double *r_lo, double const *a_hi,
+                                           double const *a_lo);
+
+BINOTETRA_END_DECLS
+
+#endif /* BINOFUN_H */

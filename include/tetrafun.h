@@ -1,0 +1,76 @@
+/*
+ * tetrafun: quad-double elementary functions.
+ *
+ * A quad-double is the unevaluated sum c0 + c1 + c2 + c3 of four binary64
+ * numbers (about 212 significant bits), each component at most half an ulp
+ * of the one before.  Numbers cross this interface as component arrays: four
+ * binary64 arrays, element i being (x0[i], x1[i], x2[i], x3[i]).  Outputs are
+ * c0 .. c3, inputs a0 .. a3.  Every parameter is an address; sizes are 32-bit
+ * signed integers read through their address and never written.  Every
+ * function returns 0; failures show only as IEEE infinities and NaNs or as
+ * the fixed answers documented below.  Results are defined bit for bit.
+ *
+ * The scalar functions (qdexp, qdsin, qdcos, qdtan) read element 0 of the
+ * inputs in full before they write element 0 of the outputs, so they may be
+ * called in place.  The element-wise functions (qdsqrt, qdpow) read each
+ * element before they write its result, so they may run in place too.
+ */
+#ifndef TETRAFUN_H
+#define TETRAFUN_H
+
+#include <stdint.h>
+
+#include "binotetra_export.h"
+
+BINOTETRA_BEGIN_DECLS
+
+/*
+ * Square root of every element i = 0 .. (*m)*(*n) - 1 (exact 64-bit count;
+ * zero or negative processes nothing).  A zero element gives that zero,
+ * (a0[i], +0, +0, +0); a negative, infinite or NaN leading component gives
+ * NaN in all four components.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL qdsqrt(double *c0, double *c1, double *c2, double *c3,
+                                            double const *a0, double const *a1, double const *a2,
+                                            double const *a3, int32_t const *m, int32_t const *n);
+
+/*
+ * Exponential of one number.  a0[0] >= 709 (and +inf) gives the overflow
+ * answer (0, 1, 2, 3); a0[0] <= -709 (and -inf) gives (0, 0, 0, 0); NaN gives
+ * NaN in all four components.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL qdexp(double *c0, double *c1, double *c2, double *c3,
+                                           double const *a0, double const *a1, double const *a2,
+                                           double const *a3);
+
+/*
+ * Integer power of every element: x^N with N the integer part of *e
+ * (truncated toward zero), by square-and-multiply; a negative *e gives
+ * 1 / x^N.  *e equal to zero gives (1, 0, 0, 0) for every element.  A NaN
+ * or infinite *e, or |*e| >= 2^63, gives NaN in all four components of every
+ * element.  Count and in-place rules as for qdsqrt.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL qdpow(double *c0, double *c1, double *c2, double *c3,
+                                           double const *a0, double const *a1, double const *a2,
+                                           double const *a3, double const *e, int32_t const *m,
+                                           int32_t const *n);
+
+/*
+ * Sine, cosine and tangent of one number.  NaN and infinities give NaN in
+ * all four components.  When the argument reduction leaves its range (|a|
+ * around 1e300) qdsin and qdcos give the marker (0, 0, 0, 1.0) and qdtan
+ * gives NaN.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL qdsin(double *c0, double *c1, double *c2, double *c3,
+                                           double const *a0, double const *a1, double const *a2,
+                                           double const *a3);
+BINOTETRA_API int32_t BINOTETRA_CALL qdcos(double *c0, double *c1, double *c2, double *c3,
+                                           double const *a0, double const *a1, double const *a2,
+                                           double const *a3);
+BINOTETRA_API int32_t BINOTETRA_CALL qdtan(double *c0, double *c1, double *c2, double *c3,
+                                           double const *a0, double const *a1, double const *a2,
+                                           double const *a3);
+
+BINOTETRA_END_DECLS
+
+#endif /* TETRAFUN_H */

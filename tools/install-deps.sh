@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# install-deps.sh [extra Debian packages...]
+# Installs the Debian packages that building and testing binotetra needs,
+# when they are missing.  The libraries themselves need only a C++17
+# compiler and CMake; the tests need GoogleTest and MPFR (the oracle), and
+# the clang build needs clang.  Runs apt-get only when something is missing.
+set -euo pipefail
+
+packages=(cmake ninja-build g++ clang libgtest-dev libmpfr-dev libgmp-dev "$@")
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "installing: ${missing[*]}"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
