@@ -1,0 +1,475 @@
+// Accuracy against MPFR: the oracle, the argument ranges of every export and
+// the bound, in bits, that each export keeps on each range.
+//
+// The accuracy report (tools/accuracy.cpp) samples every range and checks
+// the bounds; the fuzz targets (tests/fuzz) check the same bounds for every
+// normalised finite argument they generate that falls inside a range.
+//
+// Error measures, all given as bits, -log2 of the error:
+//   rel       |y - f| / |f|, the relative error of the result y.
+//   mixed     |y - f| / max(|f|, |x f'(x)|): the relative error, or, near a
+//             zero or a pole of f, the error that a relative change of the
+//             argument of that size makes.  A result with b bits is
+//             f(x (1 + d)) (1 + e) with |d|, |e| of about 2^-b; the
+//             trigonometric functions inherit the relative error of their
+//             reduction constant 2 pi this way.
+//   sum       |y - s| / sum |t_i| for a sum s of terms t_i (the elements,
+//             the products x_i y_i): what a sum of cancelling terms keeps.
+//   forward   max |y_i - x_i| / max |x_i| for a solution or an inverse.
+//   backward  max |b - A y|_i / (max-row |A| |y| + max |b|), the normwise
+//             backward error of a computed solution y of A x = b.
+//   residual  ||A Y - I|| / (||A|| ||Y||) in the infinity norm, for an
+//             inverse Y.
+//   lu        max over i, j of |A - L U|_ij / (|L| |U|)_ij, the componentwise
+//             backward error of a factorisation (U taken on and above the
+//             diagonal).
+#ifndef BINOTETRA_TESTS_SUPPORT_ACCURACY_HPP
+#define BINOTETRA_TESTS_SUPPORT_ACCURACY_HPP
+
+#include <mpfr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace bt_acc {
+
+// Working precision of the oracle: twice the 212 bits of a quad-double and
+// some; every reference value carries an error far below the one measured.
+constexpr mpfr_prec_t PREC = 448;
+
+// An MPFR number that clears itself; the oracle's only resource.
+struct big {
+    mpfr_t v;
+    big() {
+        mpfr_init2(v, PREC);
+        mpfr_set_zero(v, 1);
+    }
+    explicit big(mpfr_prec_t p) {
+        mpfr_init2(v, p);
+        mpfr_set_zero(v, 1);
+    }
+    big(big const &) = delete;
+    big &operator=(big const &) = delete;
+    ~big() { mpfr_clear(v); }
+    operator mpfr_ptr() { return v; }
+    operator mpfr_srcptr() const { return v; }
+};
+
+// ---------------------------------------------------------------------------
+// Random numbers: splitmix64, so that a seed gives the same samples with any
+// compiler and standard library.
+// ---------------------------------------------------------------------------
+
+struct rng {
+    std::uint64_t s;
+};
+
+inline std::uint64_t next(rng &r) {
+    std::uint64_t z = (r.s += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// Uniform in [0, 1), 53 random bits.
+inline double uniform(rng &r) {
+    return static_cast<double>(next(r) >> 11) * 0x1p-53;
+}
+
+inline double uniform(rng &r, double lo, double hi) {
+    return lo + (hi - lo) * uniform(r);
+}
+
+// Log-uniform magnitude in [lo, hi], lo > 0.
+inline double log_uniform(rng &r, double lo, double hi) {
+    return std::exp2(uniform(r, std::log2(lo), std::log2(hi)));
+}
+
+inline double random_sign(rng &r) {
+    return (next(r) >> 63) != 0 ? -1.0 : 1.0;
+}
+
+// A uniformly random integer in [lo, hi].
+inline std::int64_t uniform_int(rng &r, std::int64_t lo, std::int64_t hi) {
+    return lo + static_cast<std::int64_t>(next(r) % static_cast<std::uint64_t>(hi - lo + 1));
+}
+
+// The spacing of the binary64 numbers at x (0 for 0 and non-finite x).
+inline double ulp(double x) {
+    x = std::fabs(x);
+    if (x == 0.0 || !std::isfinite(x)) {
+        return 0.0;
+    }
+    return std::nextafter(x, INFINITY) - x;
+}
+
+// Fills w[1 .. k-1] behind a given leading word w[0] with random lower
+// words, each at most half an ulp of the one before: a random normalised
+// double-double (k = 2) or quad-double (k = 4) near w[0].
+inline void random_tail(rng &r, double *w, int k) {
+    for (int i = 1; i < k; ++i) {
+        w[i] = (uniform(r) - 0.5) * ulp(w[i - 1]);
+    }
+}
+
+// True when the k words are finite and each is at most half an ulp of the
+// one before (a zero word ends the number: all words after it are zero).
+inline bool normalised(double const *w, int k) {
+    for (int i = 0; i < k; ++i) {
+        if (!std::isfinite(w[i])) {
+            return false;
+        }
+    }
+    for (int i = 1; i < k; ++i) {
+        if (w[i - 1] == 0.0) {
+            if (w[i] != 0.0) {
+                return false;
+            }
+        } else if (w[i - 1] + w[i] != w[i - 1] || std::fabs(w[i]) > 0.5 * ulp(w[i - 1])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Oracle helpers
+// ---------------------------------------------------------------------------
+
+// r = the k words w[0] + ... + w[k-1], correctly rounded to r's precision
+// (exact for any normalised value; mpfr_sum is exact whatever the spread of
+// exponents before its final rounding).
+inline void set_sum(mpfr_ptr r, double const *w, int k) {
+    big t[4];
+    mpfr_ptr p[4];
+    for (int i = 0; i < k; ++i) {
+        mpfr_set_d(t[i], w[i], MPFR_RNDN);
+        p[i] = t[i];
+    }
+    mpfr_sum(r, p, static_cast<unsigned long>(k), MPFR_RNDN);
+}
+
+// Words of element i of a component array set: c[j][i].
+inline void set_elem(mpfr_ptr r, double const *const *c, int k, std::size_t i) {
+    double w[4];
+    for (int j = 0; j < k; ++j) {
+        w[j] = c[j][i];
+    }
+    set_sum(r, w, k);
+}
+
+// An error ratio in bits: -log2(err / scale).  An exact result (err = 0)
+// is capped at 999 bits; an error against a zero scale is 0 bits, as is NaN.
+constexpr double EXACT_BITS = 999.0;
+
+inline double bits_of(mpfr_srcptr err, mpfr_srcptr scale) {
+    if (mpfr_nan_p(err) || mpfr_nan_p(scale)) {
+        return 0.0;
+    }
+    if (mpfr_zero_p(err)) {
+        return EXACT_BITS;
+    }
+    if (mpfr_zero_p(scale) || mpfr_inf_p(err)) {
+        return 0.0;
+    }
+    big q(64);
+    mpfr_div(q, err, scale, MPFR_RNDN);
+    mpfr_abs(q, q, MPFR_RNDN);
+    mpfr_log2(q, q, MPFR_RNDN);
+    double const b = -mpfr_get_d(q, MPFR_RNDN);
+    return std::min(b, EXACT_BITS);
+}
+
+// Bits of the relative error of the k words y against the exact value f
+// (which must not be zero).  Non-finite words give 0 bits.
+inline double rel_bits(double const *y, int k, mpfr_srcptr f) {
+    for (int i = 0; i < k; ++i) {
+        if (!std::isfinite(y[i])) {
+            return 0.0;
+        }
+    }
+    big v, e;
+    set_sum(v, y, k);
+    mpfr_sub(e, v, f, MPFR_RNDN);
+    mpfr_abs(e, e, MPFR_RNDN);
+    big s;
+    mpfr_abs(s, f, MPFR_RNDN);
+    return bits_of(e, s);
+}
+
+// Bits of |y - f| / scale.
+inline double scaled_bits(double const *y, int k, mpfr_srcptr f, mpfr_srcptr scale) {
+    for (int i = 0; i < k; ++i) {
+        if (!std::isfinite(y[i])) {
+            return 0.0;
+        }
+    }
+    big v, e;
+    set_sum(v, y, k);
+    mpfr_sub(e, v, f, MPFR_RNDN);
+    mpfr_abs(e, e, MPFR_RNDN);
+    return bits_of(e, scale);
+}
+
+// ---------------------------------------------------------------------------
+// Elementary functions: the reference value and the scale of the mixed error
+// ---------------------------------------------------------------------------
+
+enum class fn { sqrt, exp, sin, cos, tan, pow };
+
+// y = f(x) (for pow, y = x^n).
+inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
+    switch (f) {
+        case fn::sqrt:
+            mpfr_sqrt(y, x, MPFR_RNDN);
+            break;
+        case fn::exp:
+            mpfr_exp(y, x, MPFR_RNDN);
+            break;
+        case fn::sin:
+            mpfr_sin(y, x, MPFR_RNDN);
+            break;
+        case fn::cos:
+            mpfr_cos(y, x, MPFR_RNDN);
+            break;
+        case fn::tan:
+            mpfr_tan(y, x, MPFR_RNDN);
+            break;
+        case fn::pow:
+            mpfr_pow_si(y, x, n, MPFR_RNDN);
+            break;
+    }
+}
+
+// scale = max(|f(x)|, |x f'(x)|), the denominator of the mixed error.
+inline void mixed_scale(fn f, mpfr_ptr scale, mpfr_srcptr x, mpfr_srcptr y) {
+    big d;
+    switch (f) {
+        case fn::sin:
+            mpfr_cos(d, x, MPFR_RNDN);
+            break;
+        case fn::cos:
+            mpfr_sin(d, x, MPFR_RNDN);
+            break;
+        case fn::tan:  // 1 + tan^2
+            mpfr_sqr(d, y, MPFR_RNDN);
+            mpfr_add_ui(d, d, 1, MPFR_RNDN);
+            break;
+        default:
+            mpfr_set_zero(d, 1);
+            break;
+    }
+    mpfr_mul(d, d, x, MPFR_RNDN);
+    mpfr_abs(d, d, MPFR_RNDN);
+    mpfr_abs(scale, y, MPFR_RNDN);
+    if (mpfr_cmp(d, scale) > 0) {
+        mpfr_set(scale, d, MPFR_RNDN);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Ranges and bounds
+// ---------------------------------------------------------------------------
+
+enum class metric { rel, mixed, sum, forward, backward, residual, lu };
+
+inline char const *metric_name(metric m) {
+    switch (m) {
+        case metric::rel:
+            return "rel";
+        case metric::mixed:
+            return "mixed";
+        case metric::sum:
+            return "sum";
+        case metric::forward:
+            return "forward";
+        case metric::backward:
+            return "backward";
+        case metric::residual:
+            return "residual";
+        case metric::lu:
+            return "lu";
+    }
+    return "?";
+}
+
+// How a range draws its arguments.
+//   uniform    x uniform in [lo, hi]
+//   log_sym    |x| log-uniform in [lo, hi], either sign
+//   log_pos    x log-uniform in [lo, hi]
+// For qdpow, [lo, hi] is the exponent (the argument x is drawn uniformly
+// from +-[xlo, xhi]).  For the reductions [lo, hi] is the element count and
+// `kind` says how the elements are drawn; for the matrix routines [lo, hi]
+// is the order and `kind` the class of matrix.
+enum class sampling { uniform, log_sym, log_pos };
+
+enum class kind {
+    none,
+    positive,    // elements uniform in (0, 1)
+    mixed_sign,  // elements uniform in (-1, 1)
+    cancelling,  // pairs t, -t (1 + tiny), shuffled: the sum nearly cancels
+    wide,        // random signs, magnitudes log-uniform over [2^-wlo, 2^wlo]
+    random_mat,  // entries uniform in (-1, 1)
+    cond_mat,    // U diag(s) V^T, s geometric from 1 to 1/cond
+};
+
+struct range {
+    char const *fn;  // export name
+    char const *name;
+    sampling how;
+    double lo, hi;
+    metric m;
+    double bound;  // bits every result keeps on this range (see below)
+    kind k;
+    double xlo, xhi;  // qdpow: the base; wide: the exponent span; cond_mat: cond
+};
+
+// The bounds: the fewest bits of any sample in a full run (100000 arguments
+// per range of an elementary function, 20000 vectors per range of a
+// reduction, 200 matrices per order and class), less a margin of 2 bits for
+// the relative and mixed errors and for the backward errors, 4 bits for the
+// forward errors of the ill-conditioned matrices.  A result below its bound
+// fails the accuracy test and the fuzz targets.
+inline std::vector<range> const &ranges() {
+    static std::vector<range> const table = {
+        // clang-format off
+        // ---- binofun
+        {"ddsqrt", "[1/4, 4]", sampling::uniform, 0.25, 4.0, metric::rel, 102, kind::none, 0, 0},
+        {"ddsqrt", "2^-100 .. 2^100", sampling::log_pos, 0x1p-100, 0x1p100, metric::rel, 102, kind::none, 0, 0},
+        {"ddsqrt", "1e-290 .. 1e-200", sampling::log_pos, 1e-290, 1e-200, metric::rel, 100, kind::none, 0, 0},
+        {"ddsqrt", "1e200 .. 1e308", sampling::log_pos, 1e200, 1e308, metric::rel, 100, kind::none, 0, 0},
+        {"ddexp", "2^-60 .. 2^-20", sampling::log_sym, 0x1p-60, 0x1p-20, metric::rel, 100, kind::none, 0, 0},
+        {"ddexp", "[-1, 1]", sampling::uniform, -1.0, 1.0, metric::rel, 100, kind::none, 0, 0},
+        {"ddexp", "[-100, 100]", sampling::uniform, -100.0, 100.0, metric::rel, 100, kind::none, 0, 0},
+        {"ddexp", "[700, 709)", sampling::uniform, 700.0, 708.9, metric::rel, 100, kind::none, 0, 0},
+        {"ddexp", "[-670, -100]", sampling::uniform, -670.0, -100.0, metric::rel, 100, kind::none, 0, 0},
+        {"ddexp", "[-708, -670] (subnormal low word)", sampling::uniform, -708.0, -670.0, metric::rel, 48, kind::none, 0, 0},
+        {"ddsin", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 100, kind::none, 0, 0},
+        {"ddsin", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 100, kind::none, 0, 0},
+        {"ddsin", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 100, kind::none, 0, 0},
+        {"ddsin", "10 .. 1e15", sampling::log_sym, 10.0, 1e15, metric::mixed, 100, kind::none, 0, 0},
+        {"ddsin", "1e25 .. 1e30", sampling::log_sym, 1e25, 1e30, metric::mixed, 100, kind::none, 0, 0},
+        {"ddcos", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 100, kind::none, 0, 0},
+        {"ddcos", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 100, kind::none, 0, 0},
+        {"ddcos", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 100, kind::none, 0, 0},
+        {"ddcos", "10 .. 1e15", sampling::log_sym, 10.0, 1e15, metric::mixed, 100, kind::none, 0, 0},
+        {"ddcos", "1e25 .. 1e30", sampling::log_sym, 1e25, 1e30, metric::mixed, 100, kind::none, 0, 0},
+        {"ddtan", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 100, kind::none, 0, 0},
+        {"ddtan", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 100, kind::none, 0, 0},
+        {"ddtan", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 100, kind::none, 0, 0},
+        {"ddtan", "10 .. 1e15", sampling::log_sym, 10.0, 1e15, metric::mixed, 100, kind::none, 0, 0},
+        {"ddtan", "1e25 .. 1e30", sampling::log_sym, 1e25, 1e30, metric::mixed, 100, kind::none, 0, 0},
+        // ---- binolin
+        {"ddsum", "positive, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 100, kind::positive, 0, 0},
+        {"ddsum", "mixed signs, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 100, kind::mixed_sign, 0, 0},
+        {"ddsum", "cancelling, n <= 1000", sampling::uniform, 2, 1000, metric::sum, 100, kind::cancelling, 0, 0},
+        {"ddsum", "magnitudes 2^-500 .. 2^500, n <= 64", sampling::uniform, 1, 64, metric::sum, 100, kind::wide, 500, 0},
+        {"ddip", "positive, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 100, kind::positive, 0, 0},
+        {"ddip", "mixed signs, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 100, kind::mixed_sign, 0, 0},
+        {"ddip", "cancelling, n <= 1000", sampling::uniform, 2, 1000, metric::sum, 100, kind::cancelling, 0, 0},
+        {"ddip", "magnitudes 2^-250 .. 2^250, n <= 64", sampling::uniform, 1, 64, metric::sum, 100, kind::wide, 250, 0},
+        {"ddnorm_two", "n <= 1000", sampling::uniform, 1, 1000, metric::rel, 100, kind::mixed_sign, 0, 0},
+        {"ddnorm_two", "magnitudes 2^-250 .. 2^250, n <= 64", sampling::uniform, 1, 64, metric::rel, 100, kind::wide, 250, 0},
+        {"ddgauss", "order 3..30, random", sampling::uniform, 3, 30, metric::backward, 100, kind::random_mat, 0, 0},
+        {"ddgauss", "order 3..30, random", sampling::uniform, 3, 30, metric::forward, 90, kind::random_mat, 0, 0},
+        {"ddgauss", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::backward, 100, kind::cond_mat, 0, 1e10},
+        {"ddgauss", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::forward, 60, kind::cond_mat, 0, 1e10},
+        {"ddlu", "order 3..30, random", sampling::uniform, 3, 30, metric::lu, 100, kind::random_mat, 0, 0},
+        {"ddlu", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::lu, 100, kind::cond_mat, 0, 1e10},
+        {"ddinv", "order 3..30, random", sampling::uniform, 3, 30, metric::residual, 90, kind::random_mat, 0, 0},
+        {"ddinv", "order 3..30, random", sampling::uniform, 3, 30, metric::forward, 80, kind::random_mat, 0, 0},
+        {"ddinv", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::residual, 90, kind::cond_mat, 0, 1e10},
+        {"ddinv", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::forward, 50, kind::cond_mat, 0, 1e10},
+        // ---- tetrafun
+        {"qdsqrt", "[1/4, 4]", sampling::uniform, 0.25, 4.0, metric::rel, 205, kind::none, 0, 0},
+        {"qdsqrt", "2^-100 .. 2^100", sampling::log_pos, 0x1p-100, 0x1p100, metric::rel, 205, kind::none, 0, 0},
+        {"qdsqrt", "1e-250 .. 1e-200", sampling::log_pos, 1e-250, 1e-200, metric::rel, 205, kind::none, 0, 0},
+        {"qdsqrt", "1e200 .. 1e300", sampling::log_pos, 1e200, 1e300, metric::rel, 205, kind::none, 0, 0},
+        {"qdexp", "2^-60 .. 2^-20", sampling::log_sym, 0x1p-60, 0x1p-20, metric::rel, 205, kind::none, 0, 0},
+        {"qdexp", "[-1, 1]", sampling::uniform, -1.0, 1.0, metric::rel, 205, kind::none, 0, 0},
+        {"qdexp", "[-100, 100]", sampling::uniform, -100.0, 100.0, metric::rel, 205, kind::none, 0, 0},
+        {"qdexp", "[700, 709)", sampling::uniform, 700.0, 708.9, metric::rel, 205, kind::none, 0, 0},
+        {"qdexp", "[-590, -100]", sampling::uniform, -590.0, -100.0, metric::rel, 205, kind::none, 0, 0},
+        {"qdexp", "[-708, -590] (subnormal lower words)", sampling::uniform, -708.0, -590.0, metric::rel, 48, kind::none, 0, 0},
+        {"qdpow", "N = 2..16, |x| in [1/2, 2]", sampling::uniform, 2, 16, metric::rel, 205, kind::none, 0.5, 2.0},
+        {"qdpow", "N = 17..1000, |x| in [0.9, 1.1]", sampling::uniform, 17, 1000, metric::rel, 200, kind::none, 0.9, 1.1},
+        {"qdpow", "N = -1000..-1, |x| in [0.9, 1.1]", sampling::uniform, -1000, -1, metric::rel, 200, kind::none, 0.9, 1.1},
+        {"qdpow", "N up to 2^40, |x| in [1 - 2^-40, 1 + 2^-40]", sampling::uniform, -0x1p40, 0x1p40, metric::rel, 180, kind::none, 1.0 - 0x1p-40, 1.0 + 0x1p-40},
+        {"qdsin", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 205, kind::none, 0, 0},
+        {"qdsin", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 205, kind::none, 0, 0},
+        {"qdsin", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 205, kind::none, 0, 0},
+        {"qdsin", "10 .. 1e15", sampling::log_sym, 10.0, 1e15, metric::mixed, 205, kind::none, 0, 0},
+        {"qdsin", "1e40 .. 1e60", sampling::log_sym, 1e40, 1e60, metric::mixed, 205, kind::none, 0, 0},
+        {"qdcos", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 205, kind::none, 0, 0},
+        {"qdcos", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 205, kind::none, 0, 0},
+        {"qdcos", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 205, kind::none, 0, 0},
+        {"qdcos", "10 .. 1e15", sampling::log_sym, 10.0, 1e15, metric::mixed, 205, kind::none, 0, 0},
+        {"qdcos", "1e40 .. 1e60", sampling::log_sym, 1e40, 1e60, metric::mixed, 205, kind::none, 0, 0},
+        {"qdtan", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 205, kind::none, 0, 0},
+        {"qdtan", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 205, kind::none, 0, 0},
+        {"qdtan", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 205, kind::none, 0, 0},
+        {"qdtan", "10 .. 1e15", sampling::log_sym, 10.0, 1e15, metric::mixed, 205, kind::none, 0, 0},
+        {"qdtan", "1e40 .. 1e60", sampling::log_sym, 1e40, 1e60, metric::mixed, 205, kind::none, 0, 0},
+        // ---- tetralin
+        {"qdsum", "positive, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 205, kind::positive, 0, 0},
+        {"qdsum", "mixed signs, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 205, kind::mixed_sign, 0, 0},
+        {"qdsum", "cancelling, n <= 1000", sampling::uniform, 2, 1000, metric::sum, 205, kind::cancelling, 0, 0},
+        {"qdsum", "magnitudes 2^-500 .. 2^500, n <= 64", sampling::uniform, 1, 64, metric::sum, 205, kind::wide, 500, 0},
+        {"qdip", "positive, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 205, kind::positive, 0, 0},
+        {"qdip", "mixed signs, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 205, kind::mixed_sign, 0, 0},
+        {"qdip", "cancelling, n <= 1000", sampling::uniform, 2, 1000, metric::sum, 205, kind::cancelling, 0, 0},
+        {"qdip", "magnitudes 2^-250 .. 2^250, n <= 64", sampling::uniform, 1, 64, metric::sum, 205, kind::wide, 250, 0},
+        {"qdnorm_two", "n <= 1000", sampling::uniform, 1, 1000, metric::rel, 205, kind::mixed_sign, 0, 0},
+        {"qdnorm_two", "magnitudes 2^-250 .. 2^250, n <= 64", sampling::uniform, 1, 64, metric::rel, 205, kind::wide, 250, 0},
+        {"qdgauss", "order 3..30, random", sampling::uniform, 3, 30, metric::backward, 205, kind::random_mat, 0, 0},
+        {"qdgauss", "order 3..30, random", sampling::uniform, 3, 30, metric::forward, 195, kind::random_mat, 0, 0},
+        {"qdgauss", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::backward, 205, kind::cond_mat, 0, 1e10},
+        {"qdgauss", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::forward, 165, kind::cond_mat, 0, 1e10},
+        {"qdlu", "order 3..30, random", sampling::uniform, 3, 30, metric::lu, 205, kind::random_mat, 0, 0},
+        {"qdlu", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::lu, 205, kind::cond_mat, 0, 1e10},
+        {"qdinv", "order 3..30, random", sampling::uniform, 3, 30, metric::residual, 195, kind::random_mat, 0, 0},
+        {"qdinv", "order 3..30, random", sampling::uniform, 3, 30, metric::forward, 185, kind::random_mat, 0, 0},
+        {"qdinv", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::residual, 195, kind::cond_mat, 0, 1e10},
+        {"qdinv", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::forward, 155, kind::cond_mat, 0, 1e10},
+        // clang-format on
+    };
+    return table;
+}
+
+// The bound that the fuzz targets apply to an elementary function at the
+// argument x for the error measure m: the smallest bound of all ranges of
+// `name` with measure m that contain x, or 0 (no claim) outside them.
+inline double bound_at(char const *name, metric m, double x) {
+    double b = 0.0;
+    bool found = false;
+    for (range const &r : ranges()) {
+        if (std::strcmp(r.fn, name) != 0 || r.m != m) {
+            continue;
+        }
+        double const ax = std::fabs(x);
+        bool inside = false;
+        switch (r.how) {
+            case sampling::uniform:
+                inside = r.lo <= x && x <= r.hi;
+                break;
+            case sampling::log_sym:
+                inside = r.lo <= ax && ax <= r.hi;
+                break;
+            case sampling::log_pos:
+                inside = r.lo <= x && x <= r.hi;
+                break;
+        }
+        if (inside && (!found || r.bound < b)) {
+            b = r.bound;
+            found = true;
+        }
+    }
+    return found ? b : 0.0;
+}
+
+}  // namespace bt_acc
+
+#endif  // BINOTETRA_TESTS_SUPPORT_ACCURACY_HPP
