@@ -302,48 +302,6 @@ void draw_vectors(rng &g, range const &r, std::size_t n, int k, std::vector<doub
     }
 }
 
-// exact = sum of all products of the words of element i of x and y (or of
-// the words of x alone), scale = sum of the magnitudes of the terms.
-void exact_reduction(int what, std::size_t n, int k, std::vector<double> const *x,
-                     std::vector<double> const *y, mpfr_ptr exact, mpfr_ptr scale) {
-    // what: 0 sum, 1 inner product, 2 sum of squares.
-    std::vector<big> parts(what == 0 ? n * static_cast<std::size_t>(k)
-                                     : n * static_cast<std::size_t>(k * k));
-    std::vector<mpfr_ptr> ptr;
-    std::size_t at = 0;
-    big mag, t, u;
-    mpfr_set_zero(scale, 1);
-    for (std::size_t i = 0; i < n; ++i) {
-        double wx[4], wy[4];
-        for (int j = 0; j < k; ++j) {
-            wx[j] = x[j][i];
-            wy[j] = what == 1 ? y[j][i] : x[j][i];
-        }
-        if (what == 0) {
-            for (int j = 0; j < k; ++j) {
-                mpfr_set_d(parts[at], wx[j], MPFR_RNDN);
-                ptr.push_back(parts[at++]);
-            }
-            set_sum(t, wx, k);
-            mpfr_abs(t, t, MPFR_RNDN);
-        } else {
-            for (int j = 0; j < k; ++j) {
-                for (int l = 0; l < k; ++l) {
-                    mpfr_set_d(parts[at], wx[j], MPFR_RNDN);
-                    mpfr_mul_d(parts[at], parts[at], wy[l], MPFR_RNDN);  // exact
-                    ptr.push_back(parts[at++]);
-                }
-            }
-            set_sum(t, wx, k);
-            set_sum(u, wy, k);
-            mpfr_mul(t, t, u, MPFR_RNDN);
-            mpfr_abs(t, t, MPFR_RNDN);
-        }
-        mpfr_add(scale, scale, t, MPFR_RNDN);
-    }
-    mpfr_sum(exact, ptr.data(), static_cast<unsigned long>(ptr.size()), MPFR_RNDN);
-}
-
 void run_reduction(range const &r, long count, rng &g, outcome &o) {
     std::string const s = r.fn;
     int const k = words_of(r.fn);
@@ -367,7 +325,10 @@ void run_reduction(range const &r, long count, rng &g, outcome &o) {
             qdnorm_two(res, x[0].data(), x[1].data(), x[2].data(), x[3].data(), &cnt);
         big exact, scale;
         bool const norm = s == "ddnorm_two" || s == "qdnorm_two";
-        exact_reduction(norm ? 2 : ip ? 1 : 0, n, k, x, y, exact, scale);
+        exact_reduction(norm ? reduction::squares
+                        : ip ? reduction::products
+                             : reduction::sum,
+                        n, k, x, y, exact, scale);
         double b;
         if (norm) {
             mpfr_sqrt(exact, exact, MPFR_RNDN);
@@ -453,11 +414,8 @@ matrix draw_matrix(rng &g, range const &r, std::size_t n, int k) {
 
 // The exact entries of a matrix (or vector, cols = 1) in MPFR.
 std::vector<big> to_big(matrix const &a, std::size_t rows, std::size_t cols) {
-    std::vector<big> m(rows * cols);
-    double const *c[4] = {a.c[0].data(), a.c[1].data(), a.k > 2 ? a.c[2].data() : nullptr,
-                          a.k > 2 ? a.c[3].data() : nullptr};
-    for (std::size_t i = 0; i < rows * cols; ++i) set_elem(m[i], c, a.k, i);
-    return m;
+    double const *c[4] = {a.c[0].data(), a.c[1].data(), a.c[2].data(), a.c[3].data()};
+    return bt_acc::to_big(c, a.k, rows * cols);
 }
 
 // Solves A X = B in place at the oracle's precision (partial pivoting);
@@ -546,26 +504,7 @@ void run_matrix(range const &r, long count, rng &g, outcome &o) {
                 mpfr_solve(lu, ex, n, 1);
                 b = forward_bits(y, ex);
             } else {
-                // ||b - A y|| / (||A|| ||y|| + ||b||), infinity norms.
-                big res, t, row, anorm, ynorm, bnorm, rmax;
-                for (std::size_t i = 0; i < n; ++i) {
-                    mpfr_set(res, ex[i], MPFR_RNDN);
-                    mpfr_set_zero(row, 1);
-                    for (std::size_t j = 0; j < n; ++j) {
-                        mpfr_mul(t, ea[i + j * n], y[j], MPFR_RNDN);
-                        mpfr_sub(res, res, t, MPFR_RNDN);
-                        mpfr_abs(t, ea[i + j * n], MPFR_RNDN);
-                        mpfr_add(row, row, t, MPFR_RNDN);
-                    }
-                    mpfr_abs(res, res, MPFR_RNDN);
-                    if (mpfr_cmp(res, rmax) > 0) mpfr_set(rmax, res, MPFR_RNDN);
-                    if (mpfr_cmp(row, anorm) > 0) mpfr_set(anorm, row, MPFR_RNDN);
-                    if (mpfr_cmpabs(y[i], ynorm) > 0) mpfr_abs(ynorm, y[i], MPFR_RNDN);
-                    if (mpfr_cmpabs(ex[i], bnorm) > 0) mpfr_abs(bnorm, ex[i], MPFR_RNDN);
-                }
-                mpfr_mul(anorm, anorm, ynorm, MPFR_RNDN);
-                mpfr_add(anorm, anorm, bnorm, MPFR_RNDN);
-                b = bits_of(rmax, anorm);
+                b = backward_bits(ea, ex, y, n);
             }
         } else if (s == "ddlu" || s == "qdlu") {
             matrix l = make_matrix(n, k), u = make_matrix(n, k);
@@ -578,24 +517,7 @@ void run_matrix(range const &r, long count, rng &g, outcome &o) {
             if (!finite(l) || !finite(u)) {
                 b = 0.0;
             } else {
-                std::vector<big> el = to_big(l, n, n), eu = to_big(u, n, n);
-                big d, t, worst(64), q(64);
-                b = EXACT_BITS;
-                for (std::size_t i = 0; i < n; ++i) {
-                    for (std::size_t j = 0; j < n; ++j) {
-                        // (A - L U)_ij and (|L| |U|)_ij, U upper triangular.
-                        mpfr_set(d, ea[i + j * n], MPFR_RNDN);
-                        double scale = 0.0;
-                        for (std::size_t c = 0; c <= std::min(i, j); ++c) {
-                            mpfr_mul(t, el[i + c * n], eu[c + j * n], MPFR_RNDN);
-                            mpfr_sub(d, d, t, MPFR_RNDN);
-                            scale += std::fabs(mpfr_get_d(t, MPFR_RNDN));
-                        }
-                        big sc(64);
-                        mpfr_set_d(sc, scale, MPFR_RNDN);
-                        b = std::min(b, bits_of(d, sc));
-                    }
-                }
+                b = lu_bits(ea, to_big(l, n, n), to_big(u, n, n), n);
             }
         } else {
             matrix v = make_matrix(n, k), yv = make_matrix(n, k);
@@ -613,32 +535,7 @@ void run_matrix(range const &r, long count, rng &g, outcome &o) {
                 mpfr_solve(lu, id, n, n);
                 b = forward_bits(to_big(v, n, n), id);
             } else {
-                // ||A V - I|| / (||A|| ||V||), infinity norms.
-                std::vector<big> ev = to_big(v, n, n);
-                big t, e, anorm, vnorm, rnorm, row, vrow, rrow;
-                for (std::size_t i = 0; i < n; ++i) {
-                    mpfr_set_zero(row, 1);
-                    mpfr_set_zero(vrow, 1);
-                    mpfr_set_zero(rrow, 1);
-                    for (std::size_t j = 0; j < n; ++j) {
-                        mpfr_set_si(e, i == j ? -1 : 0, MPFR_RNDN);
-                        for (std::size_t c = 0; c < n; ++c) {
-                            mpfr_mul(t, ea[i + c * n], ev[c + j * n], MPFR_RNDN);
-                            mpfr_add(e, e, t, MPFR_RNDN);
-                        }
-                        mpfr_abs(e, e, MPFR_RNDN);
-                        mpfr_add(rrow, rrow, e, MPFR_RNDN);
-                        mpfr_abs(t, ea[i + j * n], MPFR_RNDN);
-                        mpfr_add(row, row, t, MPFR_RNDN);
-                        mpfr_abs(t, ev[i + j * n], MPFR_RNDN);
-                        mpfr_add(vrow, vrow, t, MPFR_RNDN);
-                    }
-                    if (mpfr_cmp(row, anorm) > 0) mpfr_set(anorm, row, MPFR_RNDN);
-                    if (mpfr_cmp(vrow, vnorm) > 0) mpfr_set(vnorm, vrow, MPFR_RNDN);
-                    if (mpfr_cmp(rrow, rnorm) > 0) mpfr_set(rnorm, rrow, MPFR_RNDN);
-                }
-                mpfr_mul(anorm, anorm, vnorm, MPFR_RNDN);
-                b = bits_of(rnorm, anorm);
+                b = residual_bits(ea, to_big(v, n, n), n);
             }
         }
         char arg[96];
@@ -780,7 +677,10 @@ int main(int argc, char **argv) {
     auto worker = [&]() {
         for (;;) {
             std::size_t const j = next_job++;
-            if (j >= jobs) return;
+            if (j >= jobs) {
+                mpfr_free_cache();  // the constants MPFR keeps per thread
+                return;
+            }
             rng g = {mix(cfg.seed, j)};
             if (j >= table.size()) {
                 plot_spec const &p = plots[j - table.size()];

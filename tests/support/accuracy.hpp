@@ -32,6 +32,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace bt_acc {
@@ -103,7 +104,7 @@ inline double ulp(double x) {
     if (x == 0.0 || !std::isfinite(x)) {
         return 0.0;
     }
-    return std::nextafter(x, INFINITY) - x;
+    return std::nextafter(x, std::numeric_limits<double>::infinity()) - x;
 }
 
 // Fills w[1 .. k-1] behind a given leading word w[0] with random lower
@@ -112,6 +113,10 @@ inline double ulp(double x) {
 inline void random_tail(rng &r, double *w, int k) {
     for (int i = 1; i < k; ++i) {
         w[i] = (uniform(r) - 0.5) * ulp(w[i - 1]);
+        // Below a power of two the spacing is half the ulp above it.
+        while (w[i - 1] + w[i] != w[i - 1]) {
+            w[i] *= 0.5;
+        }
     }
 }
 
@@ -212,6 +217,139 @@ inline double scaled_bits(double const *y, int k, mpfr_srcptr f, mpfr_srcptr sca
     mpfr_sub(e, v, f, MPFR_RNDN);
     mpfr_abs(e, e, MPFR_RNDN);
     return bits_of(e, scale);
+}
+
+// The exact value of a sum of the n elements of x (k component arrays), of
+// the inner product of x and y or of the sum of squares of x, from the
+// exact products of their words, rounded once; scale = the sum of the
+// magnitudes of the terms (elements or products).
+enum class reduction { sum, products, squares };
+
+inline void exact_reduction(reduction what, std::size_t n, int k, std::vector<double> const *x,
+                            std::vector<double> const *y, mpfr_ptr exact, mpfr_ptr scale) {
+    std::vector<big> parts(what == reduction::sum ? n * static_cast<std::size_t>(k)
+                                                  : n * static_cast<std::size_t>(k * k));
+    std::vector<mpfr_ptr> ptr;
+    std::size_t at = 0;
+    big mag, t, u;
+    mpfr_set_zero(scale, 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        double wx[4], wy[4];
+        for (int j = 0; j < k; ++j) {
+            wx[j] = x[j][i];
+            wy[j] = what == reduction::products ? y[j][i] : x[j][i];
+        }
+        if (what == reduction::sum) {
+            for (int j = 0; j < k; ++j) {
+                mpfr_set_d(parts[at], wx[j], MPFR_RNDN);
+                ptr.push_back(parts[at++]);
+            }
+            set_sum(t, wx, k);
+            mpfr_abs(t, t, MPFR_RNDN);
+        } else {
+            for (int j = 0; j < k; ++j) {
+                for (int l = 0; l < k; ++l) {
+                    mpfr_set_d(parts[at], wx[j], MPFR_RNDN);
+                    mpfr_mul_d(parts[at], parts[at], wy[l], MPFR_RNDN);  // exact
+                    ptr.push_back(parts[at++]);
+                }
+            }
+            set_sum(t, wx, k);
+            set_sum(u, wy, k);
+            mpfr_mul(t, t, u, MPFR_RNDN);
+            mpfr_abs(t, t, MPFR_RNDN);
+        }
+        mpfr_add(scale, scale, t, MPFR_RNDN);
+    }
+    mpfr_sum(exact, ptr.data(), static_cast<unsigned long>(ptr.size()), MPFR_RNDN);
+}
+
+// ---------------------------------------------------------------------------
+// Matrices: exact entries and the error measures of the matrix routines.
+// Matrices are column-major, entry (i, j) at i + j n, like the exports'.
+// ---------------------------------------------------------------------------
+
+// The `count` numbers held in the k component arrays c[0] .. c[k-1].
+inline std::vector<big> to_big(double const *const *c, int k, std::size_t count) {
+    std::vector<big> m(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        set_elem(m[i], c, k, i);
+    }
+    return m;
+}
+
+// Bits of max |b - A y|_i / (max_i sum_j |A_ij| max |y| + max |b|).
+inline double backward_bits(std::vector<big> const &a, std::vector<big> const &b,
+                            std::vector<big> const &y, std::size_t n) {
+    big res, t, row, anorm, ynorm, bnorm, rmax;
+    for (std::size_t i = 0; i < n; ++i) {
+        mpfr_set(res, b[i], MPFR_RNDN);
+        mpfr_set_zero(row, 1);
+        for (std::size_t j = 0; j < n; ++j) {
+            mpfr_mul(t, a[i + j * n], y[j], MPFR_RNDN);
+            mpfr_sub(res, res, t, MPFR_RNDN);
+            mpfr_abs(t, a[i + j * n], MPFR_RNDN);
+            mpfr_add(row, row, t, MPFR_RNDN);
+        }
+        mpfr_abs(res, res, MPFR_RNDN);
+        if (mpfr_cmp(res, rmax) > 0) mpfr_set(rmax, res, MPFR_RNDN);
+        if (mpfr_cmp(row, anorm) > 0) mpfr_set(anorm, row, MPFR_RNDN);
+        if (mpfr_cmpabs(y[i], ynorm) > 0) mpfr_abs(ynorm, y[i], MPFR_RNDN);
+        if (mpfr_cmpabs(b[i], bnorm) > 0) mpfr_abs(bnorm, b[i], MPFR_RNDN);
+    }
+    mpfr_mul(anorm, anorm, ynorm, MPFR_RNDN);
+    mpfr_add(anorm, anorm, bnorm, MPFR_RNDN);
+    return bits_of(rmax, anorm);
+}
+
+// Bits of max_ij |A - L U|_ij / (|L| |U|)_ij, U read on and above its
+// diagonal only.
+inline double lu_bits(std::vector<big> const &a, std::vector<big> const &l,
+                      std::vector<big> const &u, std::size_t n) {
+    big d, t, sc(64);
+    double b = EXACT_BITS;
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < n; ++j) {
+            mpfr_set(d, a[i + j * n], MPFR_RNDN);
+            double scale = 0.0;
+            for (std::size_t c = 0; c <= std::min(i, j); ++c) {
+                mpfr_mul(t, l[i + c * n], u[c + j * n], MPFR_RNDN);
+                mpfr_sub(d, d, t, MPFR_RNDN);
+                scale += std::fabs(mpfr_get_d(t, MPFR_RNDN));
+            }
+            mpfr_set_d(sc, scale, MPFR_RNDN);
+            b = std::min(b, bits_of(d, sc));
+        }
+    }
+    return b;
+}
+
+// Bits of ||A V - I|| / (||A|| ||V||), infinity norms.
+inline double residual_bits(std::vector<big> const &a, std::vector<big> const &v, std::size_t n) {
+    big t, e, anorm, vnorm, rnorm, row, vrow, rrow;
+    for (std::size_t i = 0; i < n; ++i) {
+        mpfr_set_zero(row, 1);
+        mpfr_set_zero(vrow, 1);
+        mpfr_set_zero(rrow, 1);
+        for (std::size_t j = 0; j < n; ++j) {
+            mpfr_set_si(e, i == j ? -1 : 0, MPFR_RNDN);
+            for (std::size_t c = 0; c < n; ++c) {
+                mpfr_mul(t, a[i + c * n], v[c + j * n], MPFR_RNDN);
+                mpfr_add(e, e, t, MPFR_RNDN);
+            }
+            mpfr_abs(e, e, MPFR_RNDN);
+            mpfr_add(rrow, rrow, e, MPFR_RNDN);
+            mpfr_abs(t, a[i + j * n], MPFR_RNDN);
+            mpfr_add(row, row, t, MPFR_RNDN);
+            mpfr_abs(t, v[i + j * n], MPFR_RNDN);
+            mpfr_add(vrow, vrow, t, MPFR_RNDN);
+        }
+        if (mpfr_cmp(row, anorm) > 0) mpfr_set(anorm, row, MPFR_RNDN);
+        if (mpfr_cmp(vrow, vnorm) > 0) mpfr_set(vnorm, vrow, MPFR_RNDN);
+        if (mpfr_cmp(rrow, rnorm) > 0) mpfr_set(rnorm, rrow, MPFR_RNDN);
+    }
+    mpfr_mul(anorm, anorm, vnorm, MPFR_RNDN);
+    return bits_of(rnorm, anorm);
 }
 
 // ---------------------------------------------------------------------------
@@ -463,6 +601,38 @@ inline double bound_at(char const *name, metric m, double x) {
                 break;
         }
         if (inside && (!found || r.bound < b)) {
+            b = r.bound;
+            found = true;
+        }
+    }
+    return found ? b : 0.0;
+}
+
+// qdpow: the smallest bound of the ranges that hold the power n and the
+// base x, or 0.
+inline double bound_pow(std::int64_t n, double x) {
+    double b = 0.0;
+    bool found = false;
+    for (range const &r : ranges()) {
+        if (std::strcmp(r.fn, "qdpow") != 0) {
+            continue;
+        }
+        double const nd = static_cast<double>(n), ax = std::fabs(x);
+        if (r.lo <= nd && nd <= r.hi && r.xlo <= ax && ax <= r.xhi && (!found || r.bound < b)) {
+            b = r.bound;
+            found = true;
+        }
+    }
+    return found ? b : 0.0;
+}
+
+// The smallest bound of any range of `name` with measure m (0 when there is
+// none): what the fuzz targets require of a reduction or a matrix routine.
+inline double least_bound(char const *name, metric m) {
+    double b = 0.0;
+    bool found = false;
+    for (range const &r : ranges()) {
+        if (std::strcmp(r.fn, name) == 0 && r.m == m && (!found || r.bound < b)) {
             b = r.bound;
             found = true;
         }
