@@ -245,10 +245,19 @@ static void case_dd_reductions(void) {
         skip("ddsum", "binolin");
     }
     if (PRESENT(ddip)) {
-        comp x = random_comp(2, 1, 6, 0), y = random_comp(2, 1, 6, 1);
-        double r[2];
+        /* dd_mul(x, y) and dd_mul(y, x) may differ in the last bit: draw
+         * vectors until the two inner products differ, so that a binding
+         * that swaps x and y is caught. */
+        comp x, y;
+        double r[2], s[2];
         int32_t n = 6;
-        ddip(r, x.c[0], x.c[1], y.c[0], y.c[1], &n);
+        int tries = 0;
+        do {
+            x = random_comp(2, 1, 6, 0);
+            y = random_comp(2, 1, 6, 1);
+            ddip(r, x.c[0], x.c[1], y.c[0], y.c[1], &n);
+            ddip(s, y.c[0], y.c[1], x.c[0], x.c[1], &n);
+        } while (memcmp(r, s, sizeof r) == 0 && ++tries < 100);
         printf("case ddip\n");
         put("in", &x);
         put("in", &y);
@@ -380,10 +389,17 @@ static void case_qd_reductions(void) {
         skip("qdsum", "tetralin");
     }
     if (PRESENT(qdip)) {
-        comp x = random_comp(4, 1, 5, 0), y = random_comp(4, 1, 5, -2);
-        double r[4];
+        /* As for ddip: inputs for which the order of the factors matters. */
+        comp x, y;
+        double r[4], s[4];
         int32_t n = 5;
-        qdip(r, x.c[0], x.c[1], x.c[2], x.c[3], y.c[0], y.c[1], y.c[2], y.c[3], &n);
+        int tries = 0;
+        do {
+            x = random_comp(4, 1, 5, 0);
+            y = random_comp(4, 1, 5, -2);
+            qdip(r, x.c[0], x.c[1], x.c[2], x.c[3], y.c[0], y.c[1], y.c[2], y.c[3], &n);
+            qdip(s, y.c[0], y.c[1], y.c[2], y.c[3], x.c[0], x.c[1], x.c[2], x.c[3], &n);
+        } while (memcmp(r, s, sizeof r) == 0 && ++tries < 100);
         printf("case qdip\n");
         put("in", &x);
         put("in", &y);
