@@ -1,14 +1,15 @@
-function failures = binotetra_reference_test (program)
+function failures = binotetra_reference_test (program, page)
 % BINOTETRA_REFERENCE_TEST  Check the Octave functions bit for bit.
 %
-%   FAILURES = BINOTETRA_REFERENCE_TEST (PROGRAM) runs PROGRAM (the
+%   FAILURES = BINOTETRA_REFERENCE_TEST (PROGRAM, PAGE) runs PROGRAM (the
 %   reference_cases program of the build), which calls every export from C
 %   and lists inputs and results as bit patterns, calls the same exports
 %   through the .m functions and binotetra_mex on the same inputs, and
 %   compares every output with num2hex.  Known answers, the help text of
-%   every function and the argument checks of the gateway are tested too.
-%   Returns the number of failures; exports that the library lacks are
-%   reported as skipped.
+%   every function and the argument checks of the gateway are tested too,
+%   and every octave block of the documentation page PAGE that is followed
+%   by a text block is run and must print that text.  Returns the number of
+%   failures; exports that the library lacks are reported as skipped.
 
   failures = 0;
   [status, listing] = system (['"' program '"']);
@@ -132,9 +133,33 @@ function failures = binotetra_reference_test (program)
     failures += expect_error ("binotetra:size", @() qdpow (1, 0, 0, 0, [1 2]));
   endif
 
+  %% 5. The examples of the documentation page.
+  if (all (cellfun (@(f) binotetra_mex ("available", f), {"ddsqrt", "ddinv", "qdsum"})))
+    blocks = regexp (fileread (page), '```octave\n((?:(?!```).)*)```\s*```text\n((?:(?!```).)*)```',
+                     "tokens");
+    if (isempty (blocks))
+      printf ("FAIL %s has no example with its output\n", page);
+      failures += 1;
+    endif
+    for j = 1:numel (blocks)
+      got = evalc (blocks{j}{1});
+      if (! isequal (text_lines (got), text_lines (blocks{j}{2})))
+        printf ("FAIL example %d of %s printed:\n%s", j, page, got);
+        failures += 1;
+      endif
+    endfor
+  else
+    printf ("SKIP the documentation example: it needs ddsqrt, ddinv and qdsum\n");
+  endif
+
   if (failures == 0)
     printf ("Octave gateway: all checks passed\n");
   endif
+endfunction
+
+function c = text_lines (s)
+  c = strtrim (strsplit (s, "\n"));
+  c = c(! cellfun (@isempty, c));
 endfunction
 
 function ok = same_bits (a, b)

@@ -8,10 +8,12 @@ decimal strings, fractions and mpmath numbers.
 
     >>> import binotetra as bt
     >>> r = bt.ddsqrt(2.0)
-    >>> r.hi, r.lo
-    (array(1.41421356), array(-9.66729331e-17))
+    >>> float(r.hi), float(r.lo)
+    (1.4142135623730951, -9.667293313452912e-17)
     >>> bt.to_decimal(r, 32)
     '1.4142135623730950488016887242097e+00'
+
+See docs/hosts/python.md for the whole interface.
 """
 
 from ._functions import (EXPORTS, ddcos, ddexp, ddgauss, ddinv, ddip, ddlu, ddnorm_two, ddsin,
