@@ -199,7 +199,7 @@ def _shape(shape):
 
 
 class _Extended:
-    """Common part of DoubleDouble and QuadDouble: ``components`` is a
+    """What DoubleDouble and QuadDouble share: ``components`` is a
     C-contiguous float64 array of shape (k,) + shape."""
 
     K = 0
