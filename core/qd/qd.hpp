@@ -13,14 +13,17 @@
 // four binary64 values go through the same steps.  Since every error term
 // subtracts a sum from its own operands, an infinite or NaN component in any
 // operand gives NaN in all four result components, and a zero divisor b0
-// gives NaN in all four components of a quotient.
+// gives NaN in all four components of a quotient.  (One exception: an
+// infinite c3 of a factor of qd_mul enters only through a plain product and
+// comes out as c0 = that infinity, c1 .. c3 NaN.)
 //
 // Accuracy, for normalised operands (|c(k+1)| <= ulp(ck)/2) away from over-
 // and underflow: qd_add, qd_sub and qd_add_d are within a few units of
 // 2^-212 relative when the operands do not cancel; qd_mul, qd_mul_d and
-// qd_sqr leave out only the terms of order 2^-212 and beyond and are within
-// about 2^-208 relative; qd_div, d_div_qd and qd_sqrt are within about
-// 2^-206 relative (the tests check 2^-200 against MPFR).
+// qd_sqr leave out only the terms of order 2^-212 and beyond; the worst
+// relative errors seen against MPFR on random operands are about 2^-210 for
+// qd_mul, d_div_qd and qd_sqrt and 2^-212 to 2^-215 for the others (the
+// tests check 2^-200).
 //
 // Range: split() overflows for magnitudes above about 2^996 (1.34e300), so
 // products and quotients involving such operands come out NaN.  Nothing is
@@ -82,7 +85,8 @@ inline dd_value three_sum2(double a, double b, double c) {
 // is the larger), into a qd_value.  Three passes of quick_two_sum, each from
 // the small end towards the large end, settle c0, c1 and c2 in turn; the two
 // words left are added with one rounding into c3, an error of at most
-// ulp(c3)/2.  No component is tested against zero.
+// ulp(c3)/2.  No component is tested against zero, so when the leading
+// terms cancel inside the passes c0 can be 0 while c1 .. c3 are not.
 inline qd_value qd_renorm(double x0, double x1, double x2, double x3, double x4) {
     // Pass 1: c0.
     dd_value r = quick_two_sum(x3, x4);

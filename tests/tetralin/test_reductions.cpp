@@ -54,13 +54,13 @@ std::vector<binotetra::qd_value> random_vector(std::uint64_t seed, int n) {
 // ---------------------------------------------------------------------------
 
 TEST(Qdsum, OneElementIsReturnedAsStored) {
-    vec const a({{1.0, 1.0, 1.0, 1.0}, {0.0, 0.0, 0.0, 0.0}});
+    double const a_c0[] = {1.0, 0.0}, a_c1[] = {1.0, 0.0}, a_c2[] = {1.0, 0.0}, a_c3[] = {1.0, 0.0};
     double r[4];
     std::int32_t const m = 1, one = 1, two = 2;
-    EXPECT_EQ(0, qdsum(r, a.c[0].data(), a.c[1].data(), a.c[2].data(), a.c[3].data(), &m, &one));
+    EXPECT_EQ(0, qdsum(r, a_c0, a_c1, a_c2, a_c3, &m, &one));
     expect_result({1.0, 1.0, 1.0, 1.0}, r);
     // Adding (0, 0, 0, 0) renormalises.
-    qdsum(r, a.c[0].data(), a.c[1].data(), a.c[2].data(), a.c[3].data(), &m, &two);
+    qdsum(r, a_c0, a_c1, a_c2, a_c3, &m, &two);
     expect_result({4.0, 0.0, 0.0, 0.0}, r);
 }
 
