@@ -2,9 +2,9 @@
 // type: Gaussian elimination with partial pivoting, LU factorisation without
 // pivoting and the inverse through LU.
 //
-// A number type T (dd_value here) is used through a handful of free
-// functions, found by argument-dependent lookup or as explicit
-// specialisations:
+// A number type T (dd_value below, qd_value in core/linalg/qd_matrix.hpp) is
+// used through a handful of free functions, found by argument-dependent
+// lookup or as explicit specialisations:
 //
 //   add(a, b), sub(a, b), mul(a, b), div(a, b)   the kernel operations
 //   lead(a)                                      the leading component
