@@ -130,6 +130,26 @@ contains
         call qdmat(hi, lo, c2, c3)
     end subroutine ddmat
 
+    ! Fortran arrays are the libraries' column-major matrices: x must solve
+    ! a x = b as Fortran multiplies (to binary64 accuracy).
+    subroutine solves(what, a, x, b)
+        character(*), intent(in) :: what
+        real(dp), intent(in) :: a(:, :), x(:, :), b(:, :)
+        if (maxval(abs(matmul(a, x) - b)) > 1.0e-14_dp) then
+            print '(a,a,a)', '# FAIL ', what, ': the result does not fit the Fortran matrix'
+            failures = failures + 1
+        end if
+    end subroutine solves
+
+    function identity() result(e)
+        real(dp) :: e(nm, nm)
+        integer :: i
+        e = 0
+        do i = 1, nm
+            e(i, i) = 1
+        end do
+    end function identity
+
     function flat(a) result(v)
         real(dp), intent(in) :: a(nm, nm)
         real(dp) :: v(nm*nm)
@@ -255,6 +275,9 @@ contains
         x_hi = 0; x_lo = 0
         call status(ddgauss(x_hi, x_lo, a_hi, a_lo, b_hi, b_lo, int(nm, c_int32_t)))
         call put('ddgauss', [x_hi, x_lo, flat(a_hi), flat(a_lo), b_hi, b_lo])
+        call ddmat(a_hi, a_lo)
+        call ddvec(nm, 1.0_dp, b_hi, b_lo)
+        call solves('ddgauss', a_hi, reshape(x_hi, [nm, 1]), reshape(b_hi, [nm, 1]))
 #else
         call skipped('ddgauss')
 #endif
@@ -273,6 +296,8 @@ contains
         call status(ddinv(l_hi, l_lo, a_hi, a_lo, x_hi, x_lo, int(nm, c_int32_t)))
         call put('ddinv', [flat(l_hi), flat(l_lo), flat(a_hi), &
                            flat(a_lo), x_hi, x_lo])
+        call ddmat(a_hi, a_lo)
+        call solves('ddinv', a_hi, l_hi, identity())
 #else
         call skipped('ddinv')
 #endif
@@ -379,6 +404,9 @@ contains
         x0 = 0; x1 = 0; x2 = 0; x3 = 0
         call status(qdgauss(x0, x1, x2, x3, a0, a1, a2, a3, b0, b1, b2, b3, int(nm, c_int32_t)))
         call put('qdgauss', [x0, x1, x2, x3, flat(a0), flat(a1), flat(a2), flat(a3), b0, b1, b2, b3])
+        call qdmat(a0, a1, a2, a3)
+        call qdvec(nm, 1.0_dp, b0, b1, b2, b3)
+        call solves('qdgauss', a0, reshape(x0, [nm, 1]), reshape(b0, [nm, 1]))
 #else
         call skipped('qdgauss')
 #endif
@@ -397,6 +425,8 @@ contains
         call status(qdinv(l0, l1, l2, l3, a0, a1, a2, a3, x0, x1, x2, x3, int(nm, c_int32_t)))
         call put('qdinv', [flat(l0), flat(l1), flat(l2), flat(l3), flat(a0), flat(a1), flat(a2), &
                            flat(a3), x0, x1, x2, x3])
+        call qdmat(a0, a1, a2, a3)
+        call solves('qdinv', a0, l0, identity())
 #else
         call skipped('qdinv')
 #endif

@@ -93,13 +93,27 @@ if (bt_has("ddnorm_two")) {
   x <- ddvec(5, -1.625)
   put("ddnorm_two", ddnorm_two(x$hi, x$lo))
 } else skipped("ddnorm_two")
+# R matrices are the libraries' column-major matrices: the solution and the
+# inverse must fit the matrix as R multiplies it (to binary64 accuracy).
+solves <- function(what, a, x, b) {
+  if (max(abs(a %*% x - b)) > 1e-14) {
+    cat("# FAIL", what, ": the result does not fit the R matrix\n")
+    failures <<- failures + 1
+  }
+}
 a <- qdmat()
 if (bt_has("ddgauss")) {
   b <- ddvec(nm, 1)
-  put("ddgauss", ddgauss(a$c0, a$c1, b$hi, b$lo))
+  r <- ddgauss(a$c0, a$c1, b$hi, b$lo)
+  put("ddgauss", r)
+  solves("ddgauss", a$c0, r$x_hi, b$hi)
 } else skipped("ddgauss")
 if (bt_has("ddlu")) put("ddlu", ddlu(a$c0, a$c1)) else skipped("ddlu")
-if (bt_has("ddinv")) put("ddinv", ddinv(a$c0, a$c1)) else skipped("ddinv")
+if (bt_has("ddinv")) {
+  r <- ddinv(a$c0, a$c1)
+  put("ddinv", r)
+  solves("ddinv", a$c0, r$ainv_hi, diag(nm))
+} else skipped("ddinv")
 
 # tetrafun
 scalar <- function(lead) list(lead, 3 * 2^-60, 5 * 2^-120, 7 * 2^-180)
@@ -150,10 +164,16 @@ if (bt_has("qdnorm_two")) {
 a <- qdmat()
 if (bt_has("qdgauss")) {
   b <- qdvec(nm, 1)
-  put("qdgauss", qdgauss(a$c0, a$c1, a$c2, a$c3, b$c0, b$c1, b$c2, b$c3))
+  r <- qdgauss(a$c0, a$c1, a$c2, a$c3, b$c0, b$c1, b$c2, b$c3)
+  put("qdgauss", r)
+  solves("qdgauss", a$c0, r$x_c0, b$c0)
 } else skipped("qdgauss")
 if (bt_has("qdlu")) put("qdlu", qdlu(a$c0, a$c1, a$c2, a$c3)) else skipped("qdlu")
-if (bt_has("qdinv")) put("qdinv", qdinv(a$c0, a$c1, a$c2, a$c3)) else skipped("qdinv")
+if (bt_has("qdinv")) {
+  r <- qdinv(a$c0, a$c1, a$c2, a$c3)
+  put("qdinv", r)
+  solves("qdinv", a$c0, r$ainv_c0, diag(nm))
+} else skipped("qdinv")
 
 # The wrappers refuse arguments the C functions would read beyond.
 refused <- function(expr) inherits(tryCatch(expr, error = function(e) e), "error")
