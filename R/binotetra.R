@@ -2,8 +2,9 @@
 # binotetra shared libraries through .C().
 #
 #   source("R/binotetra.R")
-#   bt_load()                      # libraries from $BINOTETRA_LIBDIR, or the
-#                                  # system's library path
+#   bt_load()                      # libraries from $BINOTETRA_LIBDIR, or from
+#                                  # LD_LIBRARY_PATH, pkg-config and the
+#                                  # system's library folders
 #   r <- ddsqrt(2)                 # list(hi =, lo =)
 #   sprintf("%a", unlist(r))       # "0x1.6a09e667f3bcdp+0" "-0x1.bdd3413b26455p-54"
 #
@@ -34,17 +35,31 @@
                qdnorm_two = "tetralin", qdgauss = "tetralin", qdlu = "tetralin",
                qdinv = "tetralin")
 
-# Loads every binotetra library found in libdir (or, with libdir = "", by
-# SONAME through the system's library search path).  Returns the names of
-# the libraries loaded.
+# The folders searched when no folder is named: those of LD_LIBRARY_PATH,
+# the libdir of an installed binotetra.pc (when pkg-config is there), and the
+# usual system library folders.
+.bt_search_path <- function() {
+  dirs <- strsplit(Sys.getenv("LD_LIBRARY_PATH"), ":", fixed = TRUE)[[1]]
+  pc <- tryCatch(suppressWarnings(system2("pkg-config", c("--variable=libdir", "binotetra"),
+                                          stdout = TRUE, stderr = FALSE)),
+                 error = function(e) character(0))
+  dirs <- c(dirs, pc, "/usr/local/lib", Sys.glob("/usr/local/lib/*-linux-gnu"), "/usr/lib",
+            Sys.glob("/usr/lib/*-linux-gnu"), "/usr/lib64")
+  unique(dirs[nzchar(dirs)])
+}
+
+# Loads every binotetra library found in libdir, or, with libdir = "", in
+# the first folder of .bt_search_path() that holds it (the development link
+# lib<name>.so or the SONAME lib<name>.so.0).  Returns the names of the
+# libraries loaded.
 bt_load <- function(libdir = Sys.getenv("BINOTETRA_LIBDIR")) {
+  dirs <- if (nzchar(libdir)) libdir else .bt_search_path()
+  ext <- .Platform$dynlib.ext
   for (lib in .bt_libraries) {
-    file <- if (nzchar(libdir)) {
-      file.path(libdir, paste0("lib", lib, .Platform$dynlib.ext))
-    } else {
-      paste0("lib", lib, .Platform$dynlib.ext, ".0")
-    }
-    if (nzchar(libdir) && !file.exists(file)) next
+    names <- paste0("lib", lib, c(ext, paste0(ext, ".0")))
+    files <- as.vector(t(outer(dirs, names, file.path)))
+    file <- files[file.exists(files)][1]
+    if (is.na(file)) next
     info <- tryCatch(dyn.load(file), error = function(e) NULL)
     if (!is.null(info)) .bt$dll[[lib]] <- info[["name"]]
   }

@@ -8,6 +8,7 @@
 #   include/binofun.h, ..., include/binotetra_export.h
 #   lib/cmake/binotetra/binotetraConfig.cmake (+ Version, Targets)
 #   lib/pkgconfig/binofun.pc, ..., lib/pkgconfig/binotetra.pc
+#   share/binotetra/R/binotetra.R, share/binotetra/fortran/binotetra.f90
 #
 # A consumer writes find_package(binotetra) and links the imported targets
 # binotetra::binofun, binotetra::binolin, binotetra::tetrafun and
@@ -53,6 +54,13 @@ foreach(_lib IN LISTS _bt_installed)
   list(APPEND _bt_headers ${PROJECT_SOURCE_DIR}/include/${_lib}.h)
 endforeach()
 install(FILES ${_bt_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+
+# The host bindings that need no compilation here: the R script and the
+# source of the Fortran module (compiled with the user's Fortran compiler).
+install(FILES ${PROJECT_SOURCE_DIR}/R/binotetra.R
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/binotetra/R COMPONENT Development)
+install(FILES ${PROJECT_SOURCE_DIR}/examples/fortran/binotetra.f90
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/binotetra/fortran COMPONENT Development)
 
 # CMake package: binotetraConfig.cmake, its version file and the targets.
 install(EXPORT binotetraTargets

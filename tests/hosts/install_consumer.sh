@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# install_consumer.sh BUILD_DIR SOURCE_DIR WORK_DIR LIBDIR INCLUDEDIR CC GENERATOR MAKE_PROGRAM
+# install_consumer.sh BUILD_DIR SOURCE_DIR WORK_DIR LIBDIR INCLUDEDIR DATADIR CC GENERATOR
+#                     MAKE_PROGRAM [RSCRIPT]
 # Installs the build tree BUILD_DIR into a fresh prefix under WORK_DIR, checks
 # what landed there, then builds examples/consumer against that prefix twice,
 # with find_package(binotetra) and with pkg-config, and runs both programs.
-# Every path the consumers see must be inside the prefix.
+# Every path the consumers see must be inside the prefix.  With RSCRIPT, the
+# installed R script must find the installed libraries through pkg-config.
 set -euo pipefail
-build=$1 source=$2 work=$3 libdir=$4 includedir=$5 cc=$6 generator=$7 make_program=$8
+build=$1 source=$2 work=$3 libdir=$4 includedir=$5 datadir=$6 cc=$7 generator=$8
+make_program=$9 rscript=${10:-}
 
 rm -rf "$work"
 prefix=$work/prefix
@@ -31,7 +34,8 @@ done
 [ ${#libs[@]} -gt 0 ] || fail "no library installed"
 for f in "$includedir/binotetra_export.h" "$libdir/pkgconfig/binotetra.pc" \
          "$libdir/cmake/binotetra/binotetraConfig.cmake" \
-         "$libdir/cmake/binotetra/binotetraConfigVersion.cmake"; do
+         "$libdir/cmake/binotetra/binotetraConfigVersion.cmake" \
+         "$datadir/binotetra/R/binotetra.R" "$datadir/binotetra/fortran/binotetra.f90"; do
   [ -f "$prefix/$f" ] || fail "$f not installed"
 done
 # Nothing installed may point back into the source or build tree (the prefix
@@ -87,3 +91,10 @@ done
   "$source/examples/consumer/consumer.c" $flags -Wl,-rpath,"$pc_libdir" -o "$work/consumer-pc"
 check_loads "$work/consumer-pc"
 "$work/consumer-pc"
+
+if [ -n "$rscript" ]; then
+  echo "--- R: the installed R/binotetra.R finds the installed libraries"
+  BINOTETRA_LIBDIR= "$rscript" --vanilla \
+    "$source/tests/hosts/r_installed.R" "$prefix/$datadir/binotetra/R/binotetra.R" \
+    "$prefix/$libdir" "${libs[@]}"
+fi
