@@ -7,6 +7,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libgtest-dev libmpfr-dev libgmp-dev "$@")
+# Host tests: the install-and-consume test (pkg-config), Fortran and R.
+packages+=(pkg-config gfortran r-base-core)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
