@@ -8,8 +8,11 @@
 # only when something is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libgtest-dev libmpfr-dev libgmp-dev
-          python3 python3-numpy python3-pytest python3-mpmath octave liboctave-dev "$@")
+packages=(cmake ninja-build g++ clang libgtest-dev libmpfr-dev libgmp-dev "$@")
+# Host tests: the install-and-consume test (pkg-config), Fortran and R.
+packages+=(pkg-config gfortran r-base-core)
+# Host bindings: Python (numpy, pytest, mpmath) and Octave (mkoctfile).
+packages+=(python3 python3-numpy python3-pytest python3-mpmath octave liboctave-dev)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
