@@ -4,10 +4,18 @@
 # when they are missing.  The libraries themselves need only a C++17
 # compiler and CMake; the tests need GoogleTest and MPFR (the oracle), and
 # the clang build needs clang, and its fuzz targets clang's libFuzzer
-# (libclang-rt-14-dev).  Runs apt-get only when something is missing.
+# (libclang-rt-14-dev); the host binding tests need python3 with numpy,
+# pytest and mpmath, and octave with liboctave-dev (mkoctfile).  Runs apt-get
+# only when something is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libmpfr-dev libgmp-dev "$@")
+packages=(cmake ninja-build g++ clang libgtest-dev libmpfr-dev libgmp-dev "$@")
+# The fuzz targets (clang configuration): libFuzzer.
+packages+=(libclang-rt-14-dev)
+# Host tests: the install-and-consume test (pkg-config), Fortran and R.
+packages+=(pkg-config gfortran r-base-core)
+# Host bindings: Python (numpy, pytest, mpmath) and Octave (mkoctfile).
+packages+=(python3 python3-numpy python3-pytest python3-mpmath octave liboctave-dev)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -1,0 +1,55 @@
+// ddgauss, ddlu, ddinv: double-double dense linear algebra on component
+// arrays.  The algorithms are the shared templates of core/linalg/matrix.hpp
+// instantiated for dd_value; the order n is read once through its address,
+// and an order of zero or less reads and writes nothing.
+#include "core/linalg/matrix.hpp"
+
+#include "binolin.h"
+#include "core/dd/dd.hpp"
+
+using namespace binotetra;
+
+namespace {
+
+using dd_view = component_view<dd_value, 2>;
+
+inline dd_view view(double *hi, double *lo, std::int64_t n) {
+    return {{hi, lo}, n};
+}
+
+}  // namespace
+
+// Gaussian elimination with partial pivoting on the high words, then back
+// substitution; A and b are left reduced.
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgauss(double *x_hi, double *x_lo, double *a_hi,
+                                                        double *a_lo, double *b_hi, double *b_lo,
+                                                        int32_t const *n) {
+    std::int64_t const order = *n;
+    if (order > 0) {
+        gauss_solve(view(x_hi, x_lo, order), view(a_hi, a_lo, order), view(b_hi, b_lo, order));
+    }
+    return 0;
+}
+
+// A = L U without pivoting; A is left equal to U.
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddlu(double *l_hi, double *l_lo, double *u_hi,
+                                                     double *u_lo, double *a_hi, double *a_lo,
+                                                     int32_t const *n) {
+    std::int64_t const order = *n;
+    if (order > 0) {
+        lu_factor(view(l_hi, l_lo, order), view(u_hi, u_lo, order), view(a_hi, a_lo, order));
+    }
+    return 0;
+}
+
+// The inverse through L U without pivoting; A is left holding its factors,
+// y the forward substitution of the last column.
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddinv(double *ainv_hi, double *ainv_lo,
+                                                      double *a_hi, double *a_lo, double *y_hi,
+                                                      double *y_lo, int32_t const *n) {
+    std::int64_t const order = *n;
+    if (order > 0) {
+        lu_invert(view(ainv_hi, ainv_lo, order), view(a_hi, a_lo, order), view(y_hi, y_lo, order));
+    }
+    return 0;
+}

@@ -1,0 +1,122 @@
+# Installation: the shared libraries (versioned, with SONAME and namelink),
+# the public headers, a CMake package configuration and pkg-config files.
+#
+#   cmake --install build --prefix /opt/binotetra
+#
+# installs under GNUInstallDirs locations:
+#   lib/libbinofun.so.0.1.0, lib/libbinofun.so.0, lib/libbinofun.so, ...
+#   include/binofun.h, ..., include/binotetra_export.h
+#   lib/cmake/binotetra/binotetraConfig.cmake (+ Version, Targets)
+#   lib/pkgconfig/binofun.pc, ..., lib/pkgconfig/binotetra.pc
+#   share/binotetra/R/binotetra.R, share/binotetra/fortran/binotetra.f90
+#
+# A consumer writes find_package(binotetra) and links the imported targets
+# binotetra::binofun, binotetra::binolin, binotetra::tetrafun and
+# binotetra::tetralin, or asks pkg-config for binofun (one library) or
+# binotetra (all of them).  The files are relocatable for CMake; the .pc
+# files are written at install time with the prefix actually used, so that
+# --prefix and DESTDIR both give correct paths.
+
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(BINOTETRA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/binotetra)
+
+set(_bt_description_binofun "Double-double elementary functions")
+set(_bt_description_binolin "Double-double vector and matrix routines")
+set(_bt_description_tetrafun "Quad-double elementary functions")
+set(_bt_description_tetralin "Quad-double vector and matrix routines")
+
+set(_bt_installed)
+foreach(_lib binofun binolin tetrafun tetralin)
+  if(TARGET ${_lib})
+    list(APPEND _bt_installed ${_lib})
+    # The same names inside a build that includes this project.
+    add_library(binotetra::${_lib} ALIAS ${_lib})
+  endif()
+endforeach()
+
+if(NOT _bt_installed)
+  return()
+endif()
+
+install(TARGETS ${_bt_installed}
+  EXPORT binotetraTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    COMPONENT Runtime
+    NAMELINK_COMPONENT Development
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+
+set(_bt_headers ${PROJECT_SOURCE_DIR}/include/binotetra_export.h)
+foreach(_lib IN LISTS _bt_installed)
+  list(APPEND _bt_headers ${PROJECT_SOURCE_DIR}/include/${_lib}.h)
+endforeach()
+install(FILES ${_bt_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+
+# The host bindings that need no compilation here: the R script and the
+# source of the Fortran module (compiled with the user's Fortran compiler).
+install(FILES ${PROJECT_SOURCE_DIR}/R/binotetra.R
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/binotetra/R COMPONENT Development)
+install(FILES ${PROJECT_SOURCE_DIR}/examples/fortran/binotetra.f90
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/binotetra/fortran COMPONENT Development)
+
+# CMake package: binotetraConfig.cmake, its version file and the targets.
+install(EXPORT binotetraTargets
+  NAMESPACE binotetra::
+  DESTINATION ${BINOTETRA_CMAKE_DIR}
+  COMPONENT Development)
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/binotetraConfig.cmake.in
+  ${CMAKE_CURRENT_BINARY_DIR}/binotetraConfig.cmake
+  INSTALL_DESTINATION ${BINOTETRA_CMAKE_DIR})
+# The SONAME carries the major version, so the package promises the same.
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/binotetraConfigVersion.cmake
+  VERSION ${PROJECT_VERSION}
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+  ${CMAKE_CURRENT_BINARY_DIR}/binotetraConfig.cmake
+  ${CMAKE_CURRENT_BINARY_DIR}/binotetraConfigVersion.cmake
+  DESTINATION ${BINOTETRA_CMAKE_DIR}
+  COMPONENT Development)
+
+# pkg-config: one file per library and binotetra.pc requiring all of them.
+# Configured twice: now for everything but the prefix, and at install time
+# for the prefix (which --prefix may change after configuration).
+foreach(_dir LIB INCLUDE)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${_dir}DIR}")
+    set(BT_PC_${_dir}DIR "${CMAKE_INSTALL_${_dir}DIR}")
+  else()
+    set(BT_PC_${_dir}DIR "\${prefix}/${CMAKE_INSTALL_${_dir}DIR}")
+  endif()
+endforeach()
+set(BT_PC_PREFIX "@CMAKE_INSTALL_PREFIX@")
+set(BT_PC_VERSION ${PROJECT_VERSION})
+set(_bt_pc_dir ${CMAKE_CURRENT_BINARY_DIR}/pkgconfig)
+set(_bt_pc_names)
+foreach(_lib IN LISTS _bt_installed)
+  set(BT_PC_NAME ${_lib})
+  set(BT_PC_DESCRIPTION "${_bt_description_${_lib}} (binotetra)")
+  set(BT_PC_REQUIRES "")
+  set(BT_PC_LIBS "-L\${libdir} -l${_lib}")
+  set(BT_PC_CFLAGS "-I\${includedir}")
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/binotetra.pc.in ${_bt_pc_dir}/${_lib}.pc.in @ONLY)
+  list(APPEND _bt_pc_names ${_lib})
+endforeach()
+set(BT_PC_NAME binotetra)
+set(BT_PC_DESCRIPTION "Double-double and quad-double arithmetic: all binotetra libraries")
+string(REPLACE ";" " " BT_PC_REQUIRES "${_bt_installed}")
+set(BT_PC_LIBS "")
+set(BT_PC_CFLAGS "")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/binotetra.pc.in ${_bt_pc_dir}/binotetra.pc.in @ONLY)
+list(APPEND _bt_pc_names binotetra)
+
+install(CODE "
+  set(_bt_files)
+  foreach(_pc ${_bt_pc_names})
+    configure_file(\"${_bt_pc_dir}/\${_pc}.pc.in\" \"${_bt_pc_dir}/install/\${_pc}.pc\" @ONLY)
+    list(APPEND _bt_files \"${_bt_pc_dir}/install/\${_pc}.pc\")
+  endforeach()
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig\"
+       TYPE FILE FILES \${_bt_files})"
+  COMPONENT Development)

@@ -1,0 +1,244 @@
+// Dense linear algebra on component arrays, written once for every number
+// type: Gaussian elimination with partial pivoting, LU factorisation without
+// pivoting and the inverse through LU.
+//
+// A number type T (dd_value below, qd_value in core/linalg/qd_matrix.hpp) is
+// used through a handful of free functions, found by argument-dependent
+// lookup or as explicit specialisations:
+//
+//   add(a, b), sub(a, b), mul(a, b), div(a, b)   the kernel operations
+//   lead(a)                                      the leading component
+//   zero<T>(), one<T>()                          the constants 0 and 1
+//   gather<T>(c, k), scatter(c, k, v)            element k of K component
+//                                                arrays c[0] .. c[K-1]
+//
+// The product of the kernel is not bitwise symmetric, so every mul below
+// names its first operand deliberately; the loops run in the directions
+// written, and each sum is formed in the order written.  These orders fix
+// every bit of the results.
+//
+// Matrices are column-major: row i, column j (from 0) is element i + j*n of
+// each component array.  That index is formed in one place, component_view,
+// in 64-bit arithmetic, so orders whose n*n exceeds 2^31 index correctly.
+#ifndef BINOTETRA_CORE_LINALG_MATRIX_HPP
+#define BINOTETRA_CORE_LINALG_MATRIX_HPP
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/dd/dd.hpp"
+
+namespace binotetra {
+
+template <class T>
+T zero();
+template <class T>
+T one();
+template <class T>
+T gather(double *const *c, std::int64_t k);
+
+// K component arrays seen as a matrix with leading dimension n (a vector is
+// the view of its single column, j = 0).  Nothing but the index arithmetic
+// and the per-component loads and stores.
+template <class T, std::size_t K>
+struct component_view {
+    static_assert(sizeof(T) == K * sizeof(double), "one binary64 word per component");
+
+    double *c[K];
+    std::int64_t n;
+
+    T load(std::int64_t i, std::int64_t j = 0) const { return gather<T>(c, i + j * n); }
+    void store(std::int64_t i, std::int64_t j, T v) const { scatter(c, i + j * n, v); }
+    void store(std::int64_t i, T v) const { scatter(c, i, v); }
+};
+
+// ---------------------------------------------------------------------------
+// dd_value as an element
+// ---------------------------------------------------------------------------
+
+// Another number type takes part by providing the same set of functions.
+
+inline dd_value add(dd_value a, dd_value b) {
+    return dd_add(a, b);
+}
+inline dd_value sub(dd_value a, dd_value b) {
+    return dd_sub(a, b);
+}
+inline dd_value mul(dd_value a, dd_value b) {
+    return dd_mul(a, b);
+}
+inline dd_value div(dd_value a, dd_value b) {
+    return dd_div(a, b);
+}
+inline double lead(dd_value a) {
+    return a.hi;
+}
+template <>
+inline dd_value zero<dd_value>() {
+    return {0.0, 0.0};
+}
+template <>
+inline dd_value one<dd_value>() {
+    return {1.0, 0.0};
+}
+template <>
+inline dd_value gather<dd_value>(double *const *c, std::int64_t k) {
+    return {c[0][k], c[1][k]};
+}
+inline void scatter(double *const *c, std::int64_t k, dd_value v) {
+    c[0][k] = v.hi;
+    c[1][k] = v.lo;
+}
+
+// ---------------------------------------------------------------------------
+// Gaussian elimination with partial pivoting and back substitution
+// ---------------------------------------------------------------------------
+
+// Solves A x = b.  Afterwards A holds, on and above the diagonal, U of the
+// row-interchanged matrix; below the diagonal each entry keeps the value it
+// had when its column was the pivot column (the numerator of its multiplier)
+// and has moved with its row through the later interchanges.  b holds the
+// interchanged, reduced right-hand side of U x = b.
+//
+// The pivot is the first row of largest |leading component| on or below the
+// diagonal: the comparison is strict, so of equal magnitudes the upper row
+// stays, and a NaN never compares greater.  Whole rows are exchanged, also
+// the columns left of the pivot and also when the pivot row is the diagonal
+// row.  A zero pivot is not detected: the quotient then is infinite or NaN,
+// its product with the zero divisor NaN, and so is every solution element
+// that depends on it.
+template <class T, std::size_t K>
+void gauss_solve(component_view<T, K> x, component_view<T, K> a, component_view<T, K> b) {
+    std::int64_t const n = a.n;
+    for (std::int64_t i = 0; i < n; ++i) {
+        x.store(i, zero<T>());
+    }
+    for (std::int64_t j = 0; j + 1 < n; ++j) {
+        std::int64_t p = j;
+        double m = std::fabs(lead(a.load(j, j)));
+        for (std::int64_t i = j + 1; i < n; ++i) {
+            double const v = std::fabs(lead(a.load(i, j)));
+            if (v > m) {
+                p = i;
+                m = v;
+            }
+        }
+        for (std::int64_t k = 0; k < n; ++k) {
+            T const t = a.load(j, k);
+            a.store(j, k, a.load(p, k));
+            a.store(p, k, t);
+        }
+        T const t = b.load(j);
+        b.store(j, b.load(p));
+        b.store(p, t);
+
+        for (std::int64_t k = j + 1; k < n; ++k) {
+            T const r = div(a.load(k, j), a.load(j, j));
+            for (std::int64_t l = j + 1; l < n; ++l) {
+                a.store(k, l, sub(a.load(k, l), mul(r, a.load(j, l))));
+            }
+            b.store(k, sub(b.load(k), mul(r, b.load(j))));
+        }
+    }
+    // Each product is subtracted from the running right-hand side at once.
+    for (std::int64_t i = n - 1; i >= 0; --i) {
+        T s = b.load(i);
+        for (std::int64_t k = i + 1; k < n; ++k) {
+            s = sub(s, mul(a.load(i, k), x.load(k)));
+        }
+        x.store(i, div(s, a.load(i, i)));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// LU factorisation without pivoting (Doolittle)
+// ---------------------------------------------------------------------------
+
+// A = L U with L unit lower triangular.  L is written in full (ones on the
+// diagonal, zeros above).  The update of row j at step i starts at the
+// pivot column itself, so that A(j, i) and U(j, i) receive the residual
+// A(j, i) - L(j, i) A(i, i) of the elimination, zero or tiny, instead of
+// being cleared; every entry below row 0 is written into both A and U
+// whenever it changes, and U equals A afterwards.  Row 0 of A is never
+// changed.  A zero pivot is not avoided and makes that step's multipliers,
+// and the rows below, NaN.
+template <class T, std::size_t K>
+void lu_factor(component_view<T, K> l, component_view<T, K> u, component_view<T, K> a) {
+    std::int64_t const n = a.n;
+    for (std::int64_t i = 0; i < n; ++i) {
+        for (std::int64_t j = 0; j < n; ++j) {
+            l.store(i, j, i == j ? one<T>() : zero<T>());
+            u.store(i, j, zero<T>());
+        }
+        u.store(0, i, a.load(0, i));
+    }
+    for (std::int64_t i = 0; i + 1 < n; ++i) {
+        for (std::int64_t j = i + 1; j < n; ++j) {
+            T const r = div(a.load(j, i), a.load(i, i));
+            l.store(j, i, r);
+            for (std::int64_t k = i; k < n; ++k) {
+                T const v = sub(a.load(j, k), mul(r, a.load(i, k)));
+                a.store(j, k, v);
+                u.store(j, k, v);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Inverse through LU without pivoting
+// ---------------------------------------------------------------------------
+
+// V = A^-1, column by column from L U v = e_i.  A is factored in place: the
+// multipliers replace the entries below the diagonal (the unit diagonal of
+// L is implied) and U is left on and above it.  y is the caller's work
+// vector and keeps the forward substitution of the last column.
+//
+// Both substitutions accumulate their sum of products from zero and
+// subtract it once, s = 0; s = s + f_k v_k; result = rhs - s (unlike
+// gauss_solve, which subtracts each product in turn; the low-order bits
+// differ).  The empty sum of the last row is still subtracted.  A zero
+// pivot is not avoided, even for an invertible A such as a permutation,
+// and spreads NaN into the inverse.
+template <class T, std::size_t K>
+void lu_invert(component_view<T, K> v, component_view<T, K> a, component_view<T, K> y) {
+    std::int64_t const n = a.n;
+    for (std::int64_t i = 0; i < n; ++i) {
+        for (std::int64_t j = 0; j < n; ++j) {
+            v.store(i, j, i == j ? one<T>() : zero<T>());
+        }
+        y.store(i, zero<T>());
+    }
+    for (std::int64_t i = 0; i + 1 < n; ++i) {
+        for (std::int64_t j = i + 1; j < n; ++j) {
+            a.store(j, i, div(a.load(j, i), a.load(i, i)));
+            for (std::int64_t k = i + 1; k < n; ++k) {
+                a.store(j, k, sub(a.load(j, k), mul(a.load(j, i), a.load(i, k))));
+            }
+        }
+    }
+    for (std::int64_t i = 0; i < n; ++i) {
+        // Forward substitution with L; column i of V still holds e_i here.
+        y.store(0, v.load(0, i));
+        for (std::int64_t j = 1; j < n; ++j) {
+            T s = zero<T>();
+            for (std::int64_t k = 0; k < j; ++k) {
+                s = add(s, mul(a.load(j, k), y.load(k)));
+            }
+            y.store(j, sub(v.load(j, i), s));
+        }
+        // Back substitution with U, from the last row up.
+        for (std::int64_t r = n - 1; r >= 0; --r) {
+            T s = zero<T>();
+            for (std::int64_t k = r + 1; k < n; ++k) {
+                s = add(s, mul(a.load(r, k), v.load(k, i)));
+            }
+            v.store(r, i, div(sub(y.load(r), s), a.load(r, r)));
+        }
+    }
+}
+
+}  // namespace binotetra
+
+#endif  // BINOTETRA_CORE_LINALG_MATRIX_HPP

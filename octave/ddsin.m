@@ -1,0 +1,18 @@
+function varargout = ddsin (a_hi, a_lo)
+% DDSIN  Double-double sine of every element.
+%
+%   [R_HI, R_LO] = DDSIN (A_HI, A_LO)
+%
+%   A_HI and A_LO are real double arrays of one size, the high and low
+%   components of the argument; the results have that size.  NaN and
+%   infinities give NaN.  When the argument reduction fails (|a| beyond
+%   about 1e31) the answer is the marker (0, 10) or (0, 20), not a value of
+%   the function.
+%
+%   All arguments are real double arrays; numbers are given by their
+%   component arrays, leading component first.  Only the outputs asked for
+%   are returned.
+%
+%   See also ddcos, ddtan, qdsin.
+  [varargout{1:max (nargout, 1)}] = binotetra_mex ('ddsin', a_hi, a_lo);
+end

@@ -1,0 +1,16 @@
+function varargout = ddsqrt (a_hi, a_lo)
+% DDSQRT  Double-double square root of every element.
+%
+%   [R_HI, R_LO] = DDSQRT (A_HI, A_LO)
+%
+%   A_HI and A_LO are real double arrays of one size, the high and low
+%   components of the argument; the results have that size.  A zero element
+%   gives that zero, (a_hi, +0); a negative, NaN or +Inf element gives NaN.
+%
+%   All arguments are real double arrays; numbers are given by their
+%   component arrays, leading component first.  Only the outputs asked for
+%   are returned.
+%
+%   See also qdsqrt, ddexp.
+  [varargout{1:max (nargout, 1)}] = binotetra_mex ('ddsqrt', a_hi, a_lo);
+end

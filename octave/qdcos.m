@@ -1,0 +1,17 @@
+function varargout = qdcos (a0, a1, a2, a3)
+% QDCOS  Quad-double cosine of every element.
+%
+%   [C0, C1, C2, C3] = QDCOS (A0, A1, A2, A3)
+%
+%   A0 .. A3 are real double arrays of one size, the four components of the
+%   argument; the results have that size.  NaN and infinities give NaN.
+%   Beyond the range of the argument reduction (|a| about 1e300) the answer
+%   is the marker (0, 0, 0, 1), not a value of the function.
+%
+%   All arguments are real double arrays; numbers are given by their
+%   component arrays, leading component first.  Only the outputs asked for
+%   are returned.
+%
+%   See also qdsin, qdtan, ddcos.
+  [varargout{1:max (nargout, 1)}] = binotetra_mex ('qdcos', a0, a1, a2, a3);
+end

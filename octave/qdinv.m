@@ -1,0 +1,15 @@
+function varargout = qdinv (a0, a1, a2, a3)
+% QDINV  Quad-double inverse of a square matrix (LU without pivoting).
+%
+%   [V0, V1, V2, V3, A0, A1, A2, A3, Y0, Y1, Y2, Y3] = QDINV (A0, A1, A2, A3)
+%
+%   As ddinv, with four components per number: V is the inverse, then A
+%   overwritten by its factors and the work vector y.
+%
+%   All arguments are real double arrays; numbers are given by their
+%   component arrays, leading component first.  Only the outputs asked for
+%   are returned.
+%
+%   See also qdlu, qdgauss, ddinv.
+  [varargout{1:max (nargout, 1)}] = binotetra_mex ('qdinv', a0, a1, a2, a3);
+end

@@ -1,0 +1,17 @@
+function varargout = qdsqrt (a0, a1, a2, a3)
+% QDSQRT  Quad-double square root of every element.
+%
+%   [C0, C1, C2, C3] = QDSQRT (A0, A1, A2, A3)
+%
+%   A0 .. A3 are real double arrays of one size, the four components of the
+%   argument; the results have that size.  A zero element gives (a0, +0, +0,
+%   +0); a negative, infinite or NaN leading component gives NaN in all four
+%   components.
+%
+%   All arguments are real double arrays; numbers are given by their
+%   component arrays, leading component first.  Only the outputs asked for
+%   are returned.
+%
+%   See also ddsqrt, qdpow.
+  [varargout{1:max (nargout, 1)}] = binotetra_mex ('qdsqrt', a0, a1, a2, a3);
+end

@@ -1,0 +1,15 @@
+function varargout = qdsum (a0, a1, a2, a3)
+% QDSUM  Quad-double sum of all elements.
+%
+%   [S0, S1, S2, S3] = QDSUM (A0, A1, A2, A3)
+%
+%   A0 .. A3: components of the array, summed in storage (column-major)
+%   order.  An empty array gives zero.
+%
+%   All arguments are real double arrays; numbers are given by their
+%   component arrays, leading component first.  Only the outputs asked for
+%   are returned.
+%
+%   See also qdip, ddsum.
+  [varargout{1:max (nargout, 1)}] = binotetra_mex ('qdsum', a0, a1, a2, a3);
+end

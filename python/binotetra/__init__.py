@@ -1,0 +1,32 @@
+"""binotetra: double-double and quad-double arithmetic from Python.
+
+The four shared libraries (binofun, binolin, tetrafun, tetralin) are called
+through ctypes; see the ``_library`` module for where they are looked for
+(``BINOTETRA_LIBDIR`` first).  Values are DoubleDouble / QuadDouble arrays
+holding their binary64 component arrays, with exact conversions to and from
+decimal strings, fractions and mpmath numbers.
+
+    >>> import binotetra as bt
+    >>> r = bt.ddsqrt(2.0)
+    >>> float(r.hi), float(r.lo)
+    (1.4142135623730951, -9.667293313452912e-17)
+    >>> bt.to_decimal(r, 32)
+    '1.4142135623730950488016887242097e+00'
+
+See docs/hosts/python.md for the whole interface.
+"""
+
+from ._functions import (EXPORTS, ddcos, ddexp, ddgauss, ddinv, ddip, ddlu, ddnorm_two, ddsin,
+                         ddsqrt, ddsum, ddtan, qdcos, qdexp, qdgauss, qdinv, qdip, qdlu,
+                         qdnorm_two, qdpow, qdsin, qdsqrt, qdsum, qdtan)
+from ._library import (ENV_LIBDIR, LibraryNotFound, available, library_path,
+                       unavailable_reason)
+from ._values import (DoubleDouble, QuadDouble, decimal_string, from_fraction, from_mpmath,
+                      from_string, nearest_double, to_decimal, to_fraction, to_mpmath)
+
+__version__ = "0.1.0"
+
+__all__ = ["DoubleDouble", "QuadDouble", "EXPORTS", "ENV_LIBDIR", "LibraryNotFound",
+           "available", "unavailable_reason", "library_path", "from_string", "from_fraction",
+           "from_mpmath", "to_decimal", "to_fraction", "to_mpmath", "decimal_string",
+           "nearest_double", *EXPORTS]

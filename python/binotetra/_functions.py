@@ -1,0 +1,314 @@
+"""numpy-friendly functions, one for every export of the four libraries.
+
+Arguments are DoubleDouble / QuadDouble arrays, or anything numpy turns
+into a float64 array (taken as leading components, the others zero).
+Results are new DoubleDouble / QuadDouble arrays; the arguments are never
+modified.  Every call goes to the library: the Python side only moves
+component arrays in and out.
+
+- Element-wise (ddsqrt, qdsqrt, qdpow): any shape, result of the same shape.
+- Scalar exports (ddexp, ddsin, ddcos, ddtan, qdexp, qdsin, qdcos, qdtan):
+  applied to every element of an array of any shape, one call per element.
+- Reductions (ddsum, ddip, ddnorm_two and the qd twins): over all elements
+  in C (row-major) index order; the result is a 0-d array.
+- Matrix routines (ddgauss, ddlu, ddinv and the qd twins): square matrices
+  as 2-d arrays indexed a[i, j] (row i, column j); the column-major layout
+  of the libraries is handled here.  With ``full=True`` the arrays that the
+  routine overwrites (the reduced matrix, the reduced right-hand side, the
+  work vector) are returned too, as the routine left them.
+"""
+
+import ctypes
+
+import numpy as np
+
+from . import _library
+from ._values import DoubleDouble, QuadDouble
+
+INT32_MAX = 2**31 - 1
+
+
+def _as(cls, x, what="argument"):
+    if isinstance(x, cls):
+        return x
+    if isinstance(x, (DoubleDouble, QuadDouble)):
+        raise TypeError(f"{what}: expected {cls.__name__}, got {type(x).__name__}")
+    return cls(x)
+
+
+def _size(v):
+    return ctypes.byref(ctypes.c_int32(v))
+
+
+def _int32(v, what):
+    if not -INT32_MAX - 1 <= v <= INT32_MAX:
+        raise ValueError(f"{what} {v} does not fit the libraries' 32-bit size")
+    return v
+
+
+def _flat(x):
+    """The component arrays of x as contiguous 1-d arrays (views into x)."""
+    comp = x.components.reshape(x.K, -1)
+    return [comp[i] for i in range(x.K)]
+
+
+def _count_factors(shape, count):
+    """Two 32-bit sizes whose product is count (the libraries multiply them
+    exactly in 64 bits): (count, 1) when it fits, otherwise a split of the
+    array's shape."""
+    if count <= INT32_MAX:
+        return count, 1
+    for i in range(1, len(shape)):
+        m = int(np.prod(shape[:i], dtype=np.int64))
+        n = int(np.prod(shape[i:], dtype=np.int64))
+        if m <= INT32_MAX and n <= INT32_MAX:
+            return m, n
+    raise ValueError(f"{count} elements: no split of shape {shape} into two 32-bit sizes")
+
+
+# ---- element-wise -----------------------------------------------------------
+
+
+def _elementwise(export, cls, x, extra=()):
+    x = _as(cls, x)
+    f = _library.function(export)
+    r = cls.zeros(x.shape)
+    out, inp = _flat(r), _flat(x)
+    # Element-wise: process in slices of at most INT32_MAX elements.
+    for start in range(0, x.size, INT32_MAX):
+        stop = min(start + INT32_MAX, x.size)
+        f(*(o[start:stop] for o in out), *(a[start:stop] for a in inp), *extra,
+          _size(stop - start), _size(1))
+    return r
+
+
+def ddsqrt(x):
+    """Double-double square root of every element.  A zero element gives
+    that zero (hi, +0); a negative, NaN or +inf element gives NaN."""
+    return _elementwise("ddsqrt", DoubleDouble, x)
+
+
+def qdsqrt(x):
+    """Quad-double square root of every element.  A zero element gives
+    (c0, +0, +0, +0); a negative, infinite or NaN element gives NaN."""
+    return _elementwise("qdsqrt", QuadDouble, x)
+
+
+def qdpow(x, e):
+    """x**N for every element, N the integer part of the binary64 e
+    (truncated toward zero); a negative e gives 1/x**N, e = 0 gives 1.  A
+    NaN or infinite e, or |e| >= 2**63, gives NaN everywhere."""
+    return _elementwise("qdpow", QuadDouble, x, (np.array([e], dtype=np.float64),))
+
+
+# ---- scalar exports, applied element by element -----------------------------
+
+
+def _scalar(export, cls, x):
+    x = _as(cls, x)
+    f = _library.function(export)
+    r = cls.zeros(x.shape)
+    out, inp = _flat(r), _flat(x)
+    for i in range(x.size):
+        f(*(o[i:i + 1] for o in out), *(a[i:i + 1] for a in inp))
+    return r
+
+
+def ddexp(x):
+    """Double-double exponential of every element.  hi >= 709 (or +inf)
+    gives the overflow answer (0.0, 1.0); hi <= -709 gives (0, 0)."""
+    return _scalar("ddexp", DoubleDouble, x)
+
+
+def ddsin(x):
+    """Double-double sine of every element.  Failed argument reduction
+    (|x| beyond about 1e31) gives (0.0, 10.0) or (0.0, 20.0)."""
+    return _scalar("ddsin", DoubleDouble, x)
+
+
+def ddcos(x):
+    """Double-double cosine of every element; failures as for ddsin."""
+    return _scalar("ddcos", DoubleDouble, x)
+
+
+def ddtan(x):
+    """Double-double tangent of every element; failures as for ddsin."""
+    return _scalar("ddtan", DoubleDouble, x)
+
+
+def qdexp(x):
+    """Quad-double exponential of every element.  c0 >= 709 (or +inf) gives
+    the overflow answer (0, 1, 2, 3); c0 <= -709 gives zero."""
+    return _scalar("qdexp", QuadDouble, x)
+
+
+def qdsin(x):
+    """Quad-double sine of every element.  Beyond the range of the argument
+    reduction (|x| about 1e300) the answer is the marker (0, 0, 0, 1)."""
+    return _scalar("qdsin", QuadDouble, x)
+
+
+def qdcos(x):
+    """Quad-double cosine of every element; failures as for qdsin."""
+    return _scalar("qdcos", QuadDouble, x)
+
+
+def qdtan(x):
+    """Quad-double tangent of every element; beyond the range of the
+    argument reduction it gives NaN."""
+    return _scalar("qdtan", QuadDouble, x)
+
+
+# ---- reductions -------------------------------------------------------------
+
+
+def _reduce(export, cls, arrays, sizes):
+    f = _library.function(export)
+    r = np.zeros(cls.K, dtype=np.float64)
+    inputs = [c for a in arrays for c in _flat(a)]
+    f(r, *inputs, *(_size(s) for s in sizes))
+    return cls.from_components(r)
+
+
+def _vectors(cls, x, y):
+    x, y = _as(cls, x, "x"), _as(cls, y, "y")
+    if x.size != y.size:
+        raise ValueError(f"x has {x.size} elements, y {y.size}")
+    return x, y
+
+
+def ddsum(x):
+    """Sum of all elements (C order), a 0-d DoubleDouble; empty gives 0."""
+    x = _as(DoubleDouble, x)
+    return _reduce("ddsum", DoubleDouble, [x], _count_factors(x.shape, x.size))
+
+
+def ddip(x, y):
+    """Inner product sum of x[i] * y[i] over all elements (C order)."""
+    x, y = _vectors(DoubleDouble, x, y)
+    return _reduce("ddip", DoubleDouble, [x, y], [_int32(x.size, "length")])
+
+
+def ddnorm_two(x):
+    """Euclidean norm of all elements, without scaling (squares beyond about
+    1e300 overflow)."""
+    x = _as(DoubleDouble, x)
+    return _reduce("ddnorm_two", DoubleDouble, [x], [_int32(x.size, "length")])
+
+
+def qdsum(x):
+    """Sum of all elements (C order), a 0-d QuadDouble; empty gives 0."""
+    x = _as(QuadDouble, x)
+    return _reduce("qdsum", QuadDouble, [x], _count_factors(x.shape, x.size))
+
+
+def qdip(x, y):
+    """Inner product sum of x[i] * y[i] over all elements (C order)."""
+    x, y = _vectors(QuadDouble, x, y)
+    return _reduce("qdip", QuadDouble, [x, y], [_int32(x.size, "length")])
+
+
+def qdnorm_two(x):
+    """Euclidean norm of all elements, without scaling."""
+    x = _as(QuadDouble, x)
+    return _reduce("qdnorm_two", QuadDouble, [x], [_int32(x.size, "length")])
+
+
+# ---- matrix routines --------------------------------------------------------
+
+
+def _to_columns(a):
+    """Component arrays of a square matrix in column-major order (copies)."""
+    return [np.array(c.T, dtype=np.float64, order="C").reshape(-1) for c in a.components]
+
+
+def _from_columns(cls, comps, n):
+    return cls.from_components(np.stack([c.reshape(n, n).T for c in comps]))
+
+
+def _square(cls, a):
+    a = _as(cls, a, "matrix")
+    if a.ndim != 2 or a.shape[0] != a.shape[1]:
+        raise ValueError(f"expected a square matrix, got shape {a.shape}")
+    return a, _int32(a.shape[0], "order")
+
+
+def _vector(cls, b, n):
+    b = _as(cls, b, "right-hand side")
+    if b.size != n:
+        raise ValueError(f"right-hand side has {b.size} elements, the matrix order is {n}")
+    return [np.array(c, dtype=np.float64, order="C").reshape(-1) for c in b.components]
+
+
+def _gauss(export, cls, a, b, full):
+    a, n = _square(cls, a)
+    bc = _vector(cls, b, n)
+    f = _library.function(export)
+    ac = _to_columns(a)
+    x = [np.zeros(n) for _ in range(cls.K)]
+    f(*x, *ac, *bc, _size(n))
+    x = cls.from_components(np.stack(x))
+    if not full:
+        return x
+    return x, _from_columns(cls, ac, n), cls.from_components(np.stack(bc))
+
+
+def _lu(export, cls, a, full):
+    a, n = _square(cls, a)
+    f = _library.function(export)
+    ac = _to_columns(a)
+    lc = [np.zeros(n * n) for _ in range(cls.K)]
+    uc = [np.zeros(n * n) for _ in range(cls.K)]
+    f(*lc, *uc, *ac, _size(n))
+    res = (_from_columns(cls, lc, n), _from_columns(cls, uc, n))
+    return res + (_from_columns(cls, ac, n),) if full else res
+
+
+def _inv(export, cls, a, full):
+    a, n = _square(cls, a)
+    f = _library.function(export)
+    ac = _to_columns(a)
+    vc = [np.zeros(n * n) for _ in range(cls.K)]
+    yc = [np.zeros(n) for _ in range(cls.K)]
+    f(*vc, *ac, *yc, _size(n))
+    v = _from_columns(cls, vc, n)
+    if not full:
+        return v
+    return v, _from_columns(cls, ac, n), cls.from_components(np.stack(yc))
+
+
+def ddgauss(a, b, full=False):
+    """Solve a @ x = b (a square, b of n elements) by Gaussian elimination
+    with partial pivoting.  Returns x; with full=True (x, reduced a, reduced
+    b).  A zero pivot gives NaN in the dependent elements of x."""
+    return _gauss("ddgauss", DoubleDouble, a, b, full)
+
+
+def ddlu(a, full=False):
+    """LU factorisation without pivoting: returns (L, U), L unit lower
+    triangular; with full=True (L, U, reduced a), and reduced a equals U."""
+    return _lu("ddlu", DoubleDouble, a, full)
+
+
+def ddinv(a, full=False):
+    """Inverse of a by LU factorisation without pivoting.  Returns the
+    inverse; with full=True (inverse, factors of a, work vector)."""
+    return _inv("ddinv", DoubleDouble, a, full)
+
+
+def qdgauss(a, b, full=False):
+    """Quad-double twin of ddgauss."""
+    return _gauss("qdgauss", QuadDouble, a, b, full)
+
+
+def qdlu(a, full=False):
+    """Quad-double twin of ddlu."""
+    return _lu("qdlu", QuadDouble, a, full)
+
+
+def qdinv(a, full=False):
+    """Quad-double twin of ddinv."""
+    return _inv("qdinv", QuadDouble, a, full)
+
+
+EXPORTS = tuple(_library.SIGNATURES)

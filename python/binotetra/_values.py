@@ -1,0 +1,434 @@
+"""Double-double and quad-double arrays and their exact conversions.
+
+A :class:`DoubleDouble` holds two binary64 component arrays ``hi`` and
+``lo`` of one shape, a :class:`QuadDouble` four, ``c0`` to ``c3``; element i
+is the exact sum of the components at i.  The components live in one
+C-contiguous array ``components`` of shape ``(k,) + shape``, so each
+component array is contiguous and goes to the libraries without a copy.
+
+Conversions are exact.  The value of an element is a dyadic rational, so it
+is held as a :class:`fractions.Fraction` and printed from it:
+``to_decimal(x, digits)`` rounds that exact value once, to nearest with ties
+to even, to ``digits`` significant digits, and ``to_decimal(x)`` prints the
+complete finite decimal expansion.  In the other direction a decimal string
+(or any rational, or an mpmath number) becomes components by the nearest
+rule: c0 is the binary64 nearest to the value, c1 the binary64 nearest to
+what c0 leaves, and so on, each rounding to nearest with ties to even.
+"""
+
+import math
+from fractions import Fraction
+
+import numpy as np
+
+_DIGITS = {2: 32, 4: 64}  # decimal digits shown by repr: about 106 and 212 bits
+
+
+# ---- exact binary64 arithmetic on fractions --------------------------------
+
+
+def nearest_double(v):
+    """The binary64 nearest to the rational ``v``, ties to even, overflowing
+    to an infinity exactly when the rounded value would exceed the largest
+    finite binary64.  Python's integer division is correctly rounded, so it
+    does the rounding."""
+    v = Fraction(v)
+    try:
+        return v.numerator / v.denominator
+    except OverflowError:
+        return math.inf if v > 0 else -math.inf
+
+
+def split_nearest(v, k, negative_zero=False):
+    """Components (c0, .., c{k-1}) of the rational ``v`` by the nearest rule.
+    An infinite component (overflow) leaves the rest +0.  ``negative_zero``
+    gives a zero value the leading component -0."""
+    v = Fraction(v)
+    out = []
+    for _ in range(k):
+        c = nearest_double(v)
+        out.append(c)
+        if not math.isfinite(c):
+            break
+        v -= Fraction(c)
+    out += [0.0] * (k - len(out))
+    if negative_zero and out[0] == 0.0:
+        out[0] = -0.0
+    return out
+
+
+def _special(components):
+    """The binary64 sum of components that are not all finite (NaN, or the
+    infinity they agree on), or None if all are finite."""
+    if all(math.isfinite(c) for c in components):
+        return None
+    if any(math.isnan(c) for c in components):
+        return math.nan
+    infinities = {c for c in components if math.isinf(c)}
+    return infinities.pop() if len(infinities) == 1 else math.nan
+
+
+def exact_value(components):
+    """Exact sum of finite binary64 components as a Fraction."""
+    return sum((Fraction(c) for c in components), Fraction(0))
+
+
+# ---- decimal strings --------------------------------------------------------
+
+
+def _floor_log10(v):
+    """floor(log10(v)) for a positive rational v, exactly."""
+    e = math.floor((v.numerator.bit_length() - v.denominator.bit_length()) * math.log10(2))
+    while Fraction(10) ** e > v:
+        e -= 1
+    while Fraction(10) ** (e + 1) <= v:
+        e += 1
+    return e
+
+
+def _format(sign, digits, exp):
+    mant = digits[0] + ("." + digits[1:] if len(digits) > 1 else "")
+    return f"{sign}{mant}e{exp:+03d}"
+
+
+def decimal_string(components, digits=None):
+    """Decimal text of the exact sum of ``components``.
+
+    With ``digits`` (>= 1) the exact value is rounded once, to nearest with
+    ties to even, to that many significant digits.  Without, the complete
+    decimal expansion is given (always finite: the value is a dyadic
+    rational), trailing zeros removed.  Scientific notation, for example
+    ``1.4142135623730950488016887242097e+00``; non-finite values print as
+    ``nan``, ``inf`` and ``-inf``.
+    """
+    if digits is not None and (int(digits) != digits or digits < 1):
+        raise ValueError(f"digits must be a positive integer, not {digits!r}")
+    s = _special(components)
+    if s is not None:
+        return "nan" if math.isnan(s) else ("inf" if s > 0 else "-inf")
+    v = exact_value(components)
+    if v == 0:
+        sign = "-" if math.copysign(1.0, components[0]) < 0 else ""
+        return _format(sign, "0" * (digits or 1), 0)
+    sign = "-" if v < 0 else ""
+    v = abs(v)
+    e10 = _floor_log10(v)
+    if digits is None:
+        # v = n / 2^j = n * 5^j / 10^j: every digit exactly.
+        j = v.denominator.bit_length() - 1
+        text = str(v.numerator * 5**j).rstrip("0") or "0"
+        return _format(sign, text, e10)
+    q = round(v / Fraction(10) ** (e10 - digits + 1))  # Fraction rounds ties to even
+    if q == 10**digits:  # rounded up to the next power of ten
+        q //= 10
+        e10 += 1
+    return _format(sign, str(q), e10)
+
+
+_SPECIAL_TEXT = {"nan": math.nan, "+nan": math.nan, "-nan": math.nan, "inf": math.inf,
+                 "+inf": math.inf, "infinity": math.inf, "+infinity": math.inf,
+                 "-inf": -math.inf, "-infinity": -math.inf}
+
+
+def parse_components(text, k):
+    """Components of the decimal string ``text`` by the nearest rule.
+    Accepts what fractions.Fraction accepts ("0.1", "-2.5e-30", "1/3",
+    "12_345"), and nan / inf / -inf (NaN gives NaN in every component, an
+    infinity (±inf, 0, ...))."""
+    t = text.strip()
+    low = t.lower()
+    if low in _SPECIAL_TEXT:
+        s = _SPECIAL_TEXT[low]
+        return [s] * k if math.isnan(s) else [s] + [0.0] * (k - 1)
+    try:
+        v = Fraction(t)
+    except (ValueError, ZeroDivisionError) as e:
+        raise ValueError(f"not a decimal number: {text!r}") from e
+    return split_nearest(v, k, negative_zero=t.startswith("-"))
+
+
+# ---- mpmath -----------------------------------------------------------------
+
+
+def _mpmath():
+    try:
+        import mpmath
+    except ImportError as e:  # pragma: no cover - depends on the installation
+        raise ImportError("mpmath is not installed (Debian: python3-mpmath)") from e
+    return mpmath
+
+
+def mpmath_value(components):
+    """The exact sum of ``components`` as an mpmath mpf (its precision is
+    whatever the value needs, so nothing is rounded)."""
+    mp = _mpmath()
+    s = _special(components)
+    if s is not None:
+        return mp.mpf(s)
+    v = exact_value(components)
+    if v == 0:
+        return mp.mpf(components[0])  # keeps the sign of a zero
+    j = v.denominator.bit_length() - 1  # v = numerator / 2^j
+    with mp.workprec(max(53, abs(v.numerator).bit_length())):
+        return mp.mpf((v.numerator, -j))
+
+
+def components_from_mpmath(x, k):
+    """Components of the mpmath number ``x`` by the nearest rule.  An mpf is
+    taken exactly as it is; anything else goes through mpmath.mpf() at the
+    current mpmath precision first."""
+    mp = _mpmath()
+    if not isinstance(x, mp.mpf):
+        x = mp.mpf(x)
+    if mp.isnan(x):
+        return [math.nan] * k
+    if mp.isinf(x):
+        return [math.inf if x > 0 else -math.inf] + [0.0] * (k - 1)
+    man, exp = x.man_exp  # |x| = man * 2^exp: the mantissa is unsigned
+    v = Fraction(-man if x < 0 else man) * Fraction(2) ** exp
+    return split_nearest(v, k, negative_zero=(x == 0 and mp.sign(x) < 0))
+
+
+# ---- the array wrappers -----------------------------------------------------
+
+
+def _shape(shape):
+    if isinstance(shape, (int, np.integer)):
+        return (int(shape),)
+    return tuple(int(d) for d in shape)
+
+
+class _Extended:
+    """What DoubleDouble and QuadDouble share: ``components`` is a
+    C-contiguous float64 array of shape (k,) + shape."""
+
+    K = 0
+    NAMES = ()
+    __slots__ = ("components",)
+
+    def __init__(self, *parts):
+        if len(parts) == 0 or len(parts) > self.K:
+            raise TypeError(f"{type(self).__name__} takes 1 to {self.K} component arrays")
+        arrays = [np.asarray(p, dtype=np.float64) for p in parts]
+        shape = np.broadcast_shapes(*(a.shape for a in arrays))
+        comp = np.zeros((self.K,) + shape, dtype=np.float64)
+        for i, a in enumerate(arrays):
+            comp[i] = a
+        self.components = comp
+
+    @classmethod
+    def from_components(cls, components):
+        """Wrap an array of shape (k,) + shape (copied if it is not already a
+        C-contiguous float64 array)."""
+        comp = np.ascontiguousarray(components, dtype=np.float64)
+        if comp.ndim < 1 or comp.shape[0] != cls.K:
+            raise ValueError(f"{cls.__name__} needs {cls.K} components, got shape {comp.shape}")
+        x = cls.__new__(cls)
+        x.components = comp
+        return x
+
+    @classmethod
+    def zeros(cls, shape=()):
+        """All components +0, of the given shape."""
+        return cls.from_components(np.zeros((cls.K,) + _shape(shape)))
+
+    # -- construction from exact values
+
+    @classmethod
+    def _from_each(cls, values, convert):
+        obj = np.asarray(values, dtype=object)
+        comp = np.empty((cls.K,) + obj.shape, dtype=np.float64)
+        for idx in np.ndindex(obj.shape):
+            comp[(slice(None),) + idx] = convert(obj[idx])
+        return cls.from_components(comp)
+
+    @classmethod
+    def from_string(cls, text):
+        """Correctly rounded components of a decimal string, or of every
+        string in a (nested) list or array of strings."""
+        return cls._from_each(text, lambda t: parse_components(str(t), cls.K))
+
+    @classmethod
+    def from_fraction(cls, value):
+        """Components of exact rationals (Fraction, int, float, Decimal, or
+        anything Fraction() accepts) by the nearest rule."""
+        def convert(v):
+            if isinstance(v, float) and not math.isfinite(v):
+                return parse_components(repr(v), cls.K)
+            return split_nearest(Fraction(v), cls.K,
+                                 negative_zero=isinstance(v, float) and math.copysign(1, v) < 0)
+        return cls._from_each(value, convert)
+
+    @classmethod
+    def from_mpmath(cls, value):
+        """Components of mpmath numbers by the nearest rule."""
+        return cls._from_each(value, lambda v: components_from_mpmath(v, cls.K))
+
+    # -- array behaviour
+
+    @property
+    def shape(self):
+        return self.components.shape[1:]
+
+    @property
+    def ndim(self):
+        return self.components.ndim - 1
+
+    @property
+    def size(self):
+        return int(np.prod(self.shape, dtype=np.int64))
+
+    def __len__(self):
+        if self.ndim == 0:
+            raise TypeError("len() of a 0-d array")
+        return self.shape[0]
+
+    def __getitem__(self, index):
+        if not isinstance(index, tuple):
+            index = (index,)
+        return self.from_components(self.components[(slice(None),) + index])
+
+    def __iter__(self):
+        for i in range(len(self)):
+            yield self[i]
+
+    def reshape(self, *shape):
+        if len(shape) == 1:
+            shape = shape[0]
+        return self.from_components(self.components.reshape((self.K,) + _shape(shape)))
+
+    def ravel(self):
+        return self.from_components(self.components.reshape(self.K, -1))
+
+    def bits(self):
+        """The components as unsigned 64-bit bit patterns, shape (k,) + shape."""
+        return self.components.view(np.uint64)
+
+    def _each(self, f):
+        if self.ndim == 0:
+            return f(list(map(float, self.components)))
+        out = np.empty(self.shape, dtype=object)
+        for idx in np.ndindex(self.shape):
+            out[idx] = f(list(map(float, self.components[(slice(None),) + idx])))
+        return out
+
+    # -- exact conversions out
+
+    def to_fraction(self):
+        """Exact value as a Fraction (an object array of them for arrays);
+        NaN and infinite elements raise ValueError."""
+        def exact(c):
+            if _special(c) is not None:
+                raise ValueError("NaN or infinite element has no exact rational value")
+            return exact_value(c)
+        return self._each(exact)
+
+    def to_decimal(self, digits=None):
+        """Decimal text, rounded once to ``digits`` significant digits, or
+        the complete expansion when digits is None (see decimal_string)."""
+        return self._each(lambda c: decimal_string(c, digits))
+
+    def to_mpmath(self):
+        """Exact mpmath mpf value(s)."""
+        return self._each(mpmath_value)
+
+    def to_float(self):
+        """The binary64 nearest to the exact value of each element."""
+        def near(c):
+            s = _special(c)
+            return s if s is not None else nearest_double(exact_value(c))
+        r = self._each(near)
+        return r if self.ndim == 0 else r.astype(np.float64)
+
+    def __float__(self):
+        if self.ndim != 0:
+            raise TypeError("only a single element converts to float")
+        return self.to_float()
+
+    def __repr__(self):
+        name = type(self).__name__
+        text = self.to_decimal(_DIGITS[self.K])
+        if self.ndim == 0:
+            return f"{name}('{text}')"
+        return f"{name}({np.array2string(text, separator=', ', threshold=20)})"
+
+    def __eq__(self, other):
+        """Bit-for-bit equality of all components (NaNs with the same bits are
+        equal); for value comparisons use to_fraction()."""
+        if type(other) is not type(self):
+            return NotImplemented
+        return self.shape == other.shape and bool(np.array_equal(self.bits(), other.bits()))
+
+    __hash__ = None
+
+
+def _component_property(i, doc):
+    return property(lambda self: self.components[i], doc=doc)
+
+
+class DoubleDouble(_Extended):
+    """Array of double-doubles: ``DoubleDouble(hi, lo=0)``.  ``hi`` and
+    ``lo`` are broadcast to one shape; a Python float makes a single value."""
+
+    K = 2
+    NAMES = ("hi", "lo")
+    __slots__ = ()
+    hi = _component_property(0, "high components (a view)")
+    lo = _component_property(1, "low components (a view)")
+
+
+class QuadDouble(_Extended):
+    """Array of quad-doubles: ``QuadDouble(c0, c1=0, c2=0, c3=0)``."""
+
+    K = 4
+    NAMES = ("c0", "c1", "c2", "c3")
+    __slots__ = ()
+    c0 = _component_property(0, "leading components (a view)")
+    c1 = _component_property(1, "second components (a view)")
+    c2 = _component_property(2, "third components (a view)")
+    c3 = _component_property(3, "fourth components (a view)")
+
+
+_KINDS = {"dd": DoubleDouble, "qd": QuadDouble, DoubleDouble: DoubleDouble,
+          QuadDouble: QuadDouble}
+
+
+def _kind(kind):
+    try:
+        return _KINDS[kind]
+    except (KeyError, TypeError):
+        raise ValueError(f"kind must be 'dd' or 'qd', not {kind!r}") from None
+
+
+def from_string(text, kind="dd"):
+    """Decimal string(s) to a DoubleDouble (kind 'dd') or QuadDouble ('qd'),
+    correctly rounded component by component: c0 is the binary64 nearest to
+    the decimal value, c1 the one nearest to the remainder, and so on."""
+    return _kind(kind).from_string(text)
+
+
+def from_fraction(value, kind="dd"):
+    """Exact rational(s) to a DoubleDouble or QuadDouble by the nearest rule."""
+    return _kind(kind).from_fraction(value)
+
+
+def from_mpmath(value, kind="dd"):
+    """mpmath number(s) to a DoubleDouble or QuadDouble by the nearest rule."""
+    return _kind(kind).from_mpmath(value)
+
+
+def to_decimal(x, digits=None):
+    """Decimal text of x (DoubleDouble or QuadDouble), exact to ``digits``
+    significant digits (rounded once, ties to even), or the complete exact
+    expansion when digits is None."""
+    return x.to_decimal(digits)
+
+
+def to_fraction(x):
+    """Exact value(s) of x as Fraction."""
+    return x.to_fraction()
+
+
+def to_mpmath(x):
+    """Exact value(s) of x as mpmath mpf."""
+    return x.to_mpmath()

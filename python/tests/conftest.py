@@ -1,0 +1,75 @@
+"""Shared helpers of the binotetra Python tests.
+
+The tests use the libraries that BINOTETRA_LIBDIR points at (CTest sets it
+to the build tree).  BINOTETRA_REFERENCE names the reference_cases program
+of the same build, whose listing the bindings are compared with.
+"""
+
+import os
+import subprocess
+
+import numpy as np
+import pytest
+
+import binotetra as bt
+
+
+def need(export):
+    """Skip the calling test, with the reason, when the export is missing."""
+    reason = bt.unavailable_reason(export)
+    if reason is not None:
+        pytest.skip(reason)
+
+
+def hexbits(a):
+    return " ".join(f"{int(u):016x}" for u in np.asarray(a, dtype=np.float64).reshape(-1).view(np.uint64))
+
+
+def assert_bits(got, want, what=""):
+    """got and want (float64 arrays) hold the same bit patterns."""
+    got = np.asarray(got, dtype=np.float64)
+    want = np.asarray(want, dtype=np.float64)
+    assert got.shape == want.shape, f"{what}: shape {got.shape}, expected {want.shape}"
+    assert np.array_equal(got.view(np.uint64), want.view(np.uint64)), (
+        f"{what}:\n  got      {hexbits(got)}\n  expected {hexbits(want)}")
+
+
+def _parse_listing(text):
+    """Records of the reference listing: (name, inputs, outputs) with each
+    array as a 2-d float64 array (the listing is column-major), or
+    (name, None, reason) for an export the library lacks."""
+    records, cur = [], None
+    for line in text.splitlines():
+        tok = line.split()
+        if not tok:
+            continue
+        if tok[0] == "case":
+            cur = (tok[1], [], [])
+        elif tok[0] in ("in", "out"):
+            rows, cols = int(tok[1]), int(tok[2])
+            vals = np.array([int(t, 16) for t in tok[3:]], dtype=np.uint64).view(np.float64)
+            assert vals.size == rows * cols, line
+            cur[1 if tok[0] == "in" else 2].append(vals.reshape(cols, rows).T.copy())
+        elif tok[0] == "end":
+            records.append(cur)
+            cur = None
+        elif tok[0] == "skip":
+            records.append((tok[1], None, " ".join(tok[1:])))
+        else:
+            raise ValueError(f"bad listing line: {line}")
+    return records
+
+
+_listing = None
+
+
+def reference_listing():
+    """The parsed listing of BINOTETRA_REFERENCE, or None when not given."""
+    global _listing
+    if _listing is None:
+        prog = os.environ.get("BINOTETRA_REFERENCE")
+        if not prog:
+            return None
+        out = subprocess.run([prog], check=True, capture_output=True, text=True).stdout
+        _listing = _parse_listing(out)
+    return _listing

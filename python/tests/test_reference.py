@@ -1,0 +1,75 @@
+"""Every binding against the C reference listing, bit for bit.
+
+reference_cases calls each export directly from C; here the same inputs go
+through the Python functions, and every output component, including the
+arrays the matrix routines overwrite, must have the same bits.  This is
+what catches a binding that passes arguments in the wrong order, swaps
+components, transposes a matrix or returns the wrong array.
+"""
+
+import numpy as np
+import pytest
+
+import binotetra as bt
+from conftest import assert_bits, reference_listing
+
+ELEMENTWISE = {"ddsqrt", "qdsqrt", "ddexp", "ddsin", "ddcos", "ddtan", "qdexp", "qdsin", "qdcos",
+               "qdtan"}
+REDUCTIONS = {"ddsum", "ddip", "ddnorm_two", "qdsum", "qdip", "qdnorm_two"}
+
+
+def _call(name, ins):
+    """Run the Python binding of ``name`` on the listing's inputs and return
+    its outputs as a list of component arrays in the listing's order."""
+    cls = bt.DoubleDouble if name.startswith("dd") else bt.QuadDouble
+    k = cls.K
+    args = [cls(*ins[i:i + k]) for i in range(0, len(ins) - len(ins) % k, k)]
+    f = getattr(bt, name)
+    if name in ELEMENTWISE:
+        results = [f(args[0])]
+    elif name == "qdpow":
+        results = [f(args[0], float(ins[-1][0, 0]))]
+    elif name in REDUCTIONS:
+        results = [f(*args)]
+    elif name.endswith("gauss"):
+        results = f(args[0], args[1].ravel(), full=True)
+    else:  # lu, inv
+        results = f(args[0], full=True)
+    return [c for r in results for c in r.components]
+
+
+def _cases():
+    listing = reference_listing()
+    if listing is None:
+        return [pytest.param(None, None, None, marks=pytest.mark.skip(
+            reason="BINOTETRA_REFERENCE is not set (CTest sets it)"))]
+    params, seen = [], {}
+    for name, ins, outs in listing:
+        seen[name] = seen.get(name, 0) + 1
+        case_id = f"{name}-{seen[name]}"
+        if ins is None:
+            params.append(pytest.param(name, None, None, id=case_id,
+                                       marks=pytest.mark.skip(reason=outs)))
+        else:
+            params.append(pytest.param(name, ins, outs, id=case_id))
+    return params
+
+
+@pytest.mark.parametrize("name,ins,outs", _cases())
+def test_binding_matches_c(name, ins, outs):
+    inputs = [a.copy() for a in ins]
+    got = _call(name, ins)
+    assert len(got) == len(outs), f"{name}: {len(got)} outputs, listing has {len(outs)}"
+    for i, (g, w) in enumerate(zip(got, outs)):
+        if g.ndim == 0 or w.shape != g.shape:
+            g = np.asarray(g).reshape(w.shape)
+        assert_bits(g, w, f"{name} output {i}")
+    for i, (a, b) in enumerate(zip(ins, inputs)):
+        assert_bits(a, b, f"{name} input {i} was modified")
+
+
+def test_listing_covers_every_export():
+    listing = reference_listing()
+    if listing is None:
+        pytest.skip("BINOTETRA_REFERENCE is not set (CTest sets it)")
+    assert {name for name, _, _ in listing} == set(bt.EXPORTS)

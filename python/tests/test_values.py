@@ -1,0 +1,257 @@
+"""Exact conversions between components and decimal strings, fractions and
+mpmath numbers, checked against independent oracles: the decimal module
+for printing, the neighbouring binary64 values (math.nextafter) for the
+nearest rule, and high-precision square roots, exponentials and sines for
+results of the libraries."""
+
+import math
+import os
+import shutil
+import subprocess
+import sys
+from decimal import ROUND_HALF_EVEN, Context, Decimal, Inexact
+from fractions import Fraction
+from pathlib import Path
+
+import numpy as np
+import pytest
+
+import binotetra as bt
+from conftest import assert_bits, need
+
+DD, QD = bt.DoubleDouble, bt.QuadDouble
+
+
+def is_nearest(c, v):
+    """c is the binary64 nearest to the rational v, ties to even."""
+    if math.isinf(c):
+        top = Fraction(2) ** 1024 - Fraction(2) ** 970  # halfway past the largest finite
+        return v >= top if c > 0 else v <= -top
+    err = abs(Fraction(c) - v)
+    for nb in (math.nextafter(c, math.inf), math.nextafter(c, -math.inf)):
+        if math.isinf(nb):
+            continue
+        d = abs(Fraction(nb) - v)
+        if d < err:
+            return False
+        if d == err:  # a tie: c must have the even significand
+            if struct_bits(c) & 1:
+                return False
+    return True
+
+
+def struct_bits(x):
+    return int(np.float64(x).view(np.uint64))
+
+
+@pytest.mark.parametrize("text", [
+    "0.1", "-2.5e-30", "1/3", "3.141592653589793238462643383279502884197169399375105820974944",
+    "1e308", "1.7976931348623157e308", "1.797693134862315807937289714053e308",  # DBL_MAX, halfway
+    "5e-324", "2.4703282292062327e-324", "2.4703282292062328e-324", "1e-320",
+    str(2**1024 - 2**970),  # halfway between the largest binary64 and 2^1024: overflows
+    f"1/{2**1075}",  # half the smallest subnormal: a tie, to zero
+    "9007199254740993/9007199254740992",  # 1 + 2^-53: c0 is a tie between 1 and 1 + 2^-52
+    "123456789012345678901234567890123456789012345678901234567890e-40",
+])
+@pytest.mark.parametrize("cls", [DD, QD])
+def test_from_string_takes_the_nearest_at_every_step(cls, text):
+    x = cls.from_string(text)
+    rest = Fraction(text)
+    for i, comp in enumerate(map(float, x.components)):
+        assert is_nearest(comp, rest), f"component {i} of {text}: {comp!r}"
+        if math.isinf(comp):
+            assert all(c == 0 for c in x.components[i + 1:])
+            break
+        rest -= Fraction(comp)
+
+
+@pytest.mark.parametrize("text,want", [
+    ("0.1", ["0x3FB999999999999A", "0xBC5999999999999A"]),
+    ("9007199254740993/9007199254740992", ["0x3FF0000000000000", "0x3CA0000000000000"]),
+    ("-0", ["0x8000000000000000", "0x0000000000000000"]),
+    ("inf", ["0x7FF0000000000000", "0x0000000000000000"]),
+    ("-Infinity", ["0xFFF0000000000000", "0x0000000000000000"]),
+    ("1.7976931348623158079372897140531e308", ["0x7FF0000000000000", "0x0000000000000000"]),
+])
+def test_from_string_bits(text, want):
+    x = bt.from_string(text)
+    assert [f"0x{b:016X}" for b in x.bits()] == want
+
+
+def test_from_string_nan_and_errors():
+    assert np.isnan(bt.from_string("nan", "qd").components).all()
+    for bad in ["", "0.1.2", "1e", "abc", "1/0"]:
+        with pytest.raises(ValueError):
+            bt.from_string(bad)
+
+
+def decimal_oracle(components, digits):
+    """The same text computed with the decimal module: exact sum at a
+    precision that cannot round, then one rounding to nearest-even."""
+    exact_ctx = Context(prec=3000, traps=[Inexact])
+    exact = Decimal(0)
+    for comp in components:
+        exact = exact_ctx.add(exact, Decimal(comp))
+    if digits is None:
+        d = exact.normalize(Context(prec=3000))
+    else:
+        d = Context(prec=digits, rounding=ROUND_HALF_EVEN).plus(exact)
+    sign, digs, exp = d.as_tuple()
+    text = "".join(map(str, digs))
+    if digits is not None:
+        text = text.ljust(digits, "0")
+    e10 = exp + len(digs) - 1
+    mant = text[0] + ("." + text[1:] if len(text) > 1 else "")
+    return f"{'-' if sign else ''}{mant}e{e10:+03d}"
+
+
+def random_values(cls, count, seed):
+    """Normalised values with full lower components over a wide exponent
+    range, subnormal lower components included."""
+    rng = np.random.default_rng(seed)
+    out = []
+    for _ in range(count):
+        e = int(rng.integers(-950, 850))
+        v = Fraction(int(rng.integers(1, 2**62))) * Fraction(2) ** e
+        v *= Fraction(int(rng.integers(1, 2**62)), int(rng.integers(1, 2**62)))
+        out.append(cls.from_fraction(-v if rng.random() < 0.5 else v))
+    return out
+
+
+@pytest.mark.parametrize("digits", [None, 1, 2, 17, 32, 40, 64, 80])
+@pytest.mark.parametrize("cls", [DD, QD])
+def test_to_decimal_matches_the_decimal_module(cls, digits):
+    for x in random_values(cls, 40, digits or 0):
+        assert bt.to_decimal(x, digits) == decimal_oracle(list(x.components), digits)
+
+
+@pytest.mark.parametrize("x,digits,want", [
+    (DD(0.125), 2, "1.2e-01"),                      # a tie: to even
+    (DD(0.375), 2, "3.8e-01"),
+    (DD(0.125, 2.0**-80), 2, "1.3e-01"),            # the low word breaks the tie
+    (DD(0.125, -(2.0**-80)), 2, "1.2e-01"),
+    (DD(9.5), 1, "1e+01"),                          # rounds up into the next decade
+    (DD(0.1), None, "1.000000000000000055511151231257827021181583404541015625e-01"),
+    (DD(-0.0), 3, "-0.00e+00"),
+    (DD(0.0, -0.0), None, "0e+00"),
+    (DD(math.inf, 1.0), 5, "inf"),
+    (DD(math.inf, -math.inf), 5, "nan"),
+    (QD(-math.inf), None, "-inf"),
+])
+def test_to_decimal_cases(x, digits, want):
+    assert bt.to_decimal(x, digits) == want
+
+
+def test_to_decimal_spans_the_whole_exponent_range():
+    """1 + 2^-1074 needs 1075 significant digits, every one printed."""
+    text = bt.to_decimal(DD(1.0, 2.0**-1074))
+    assert len(text) == len("1.") + 1074 + len("e+00")
+    assert Fraction(text[:-4]) == 1 + Fraction(2) ** -1074
+
+
+@pytest.mark.parametrize("cls", [DD, QD])
+def test_decimal_and_fraction_round_trips(cls):
+    """Printing all digits and reading back gives the same bits; so does
+    going through Fraction and through mpmath (normalised values)."""
+    for x in random_values(cls, 30, 7):
+        assert cls.from_string(bt.to_decimal(x)) == x
+        assert cls.from_fraction(bt.to_fraction(x)) == x
+        assert Fraction(bt.to_decimal(x)) == bt.to_fraction(x)
+
+
+@pytest.mark.parametrize("cls", [DD, QD])
+def test_mpmath_conversions_are_exact(cls):
+    mpmath = pytest.importorskip("mpmath")
+    for x in random_values(cls, 30, 11):
+        m = bt.to_mpmath(x)
+        assert _mp_exact(m) == bt.to_fraction(x)
+        assert cls.from_mpmath(m) == x
+    with mpmath.workprec(400):
+        pi = cls.from_mpmath(mpmath.pi)
+        assert pi == cls.from_string("3.14159265358979323846264338327950288419716939937510582097494"
+                                     "459230781640628620899862803482534211706798214808651328230664")
+    assert mpmath.isnan(bt.to_mpmath(QD(math.nan)))
+    assert mpmath.isinf(bt.to_mpmath(DD(-math.inf)))
+
+
+def test_float_is_the_nearest_binary64_of_the_sum():
+    # 1 + 2^-53 + 2^-80 lies above the tie, so it rounds up, which the
+    # binary64 sum hi + lo (a tie without the 2^-80) does not.
+    x = QD(1.0, 2.0**-53, 2.0**-80)
+    assert float(x) == 1.0 + 2.0**-52
+    assert float(DD(1.0, 2.0**-53)) == 1.0
+
+
+# ---- library results against exact values ----------------------------------
+
+
+def _rel_err(x, exact):
+    return abs(bt.to_fraction(x) - exact) / abs(exact)
+
+
+def _mp_exact(v):
+    man, exp = v.man_exp  # unsigned mantissa
+    return Fraction(-man if v < 0 else man) * Fraction(2) ** exp
+
+
+@pytest.mark.parametrize("name,f,oracle,bound", [
+    ("ddsqrt", bt.ddsqrt, "sqrt", 2.0**-104),
+    ("qdsqrt", bt.qdsqrt, "sqrt", 2.0**-208),
+    ("ddexp", bt.ddexp, "exp", 2.0**-102),
+    ("qdexp", bt.qdexp, "exp", 2.0**-206),
+    ("ddsin", bt.ddsin, "sin", 2.0**-100),
+    ("qdsin", bt.qdsin, "sin", 2.0**-204),
+])
+def test_results_are_close_to_the_exact_function(name, f, oracle, bound):
+    """The library results, read exactly, lie within a few units of the
+    last place of the true values (mpmath at 500 bits)."""
+    need(name)
+    mpmath = pytest.importorskip("mpmath")
+    cls = DD if name.startswith("dd") else QD
+    args = [cls.from_string(t) for t in ("0.1", "2", "0.7", "3.25", "1e-5", "1.5")]
+    for a in args:
+        r = f(a)
+        with mpmath.workprec(500):
+            exact = _mp_exact(getattr(mpmath, oracle)(bt.to_mpmath(a)))
+        assert _rel_err(r, exact) < bound, f"{name}({bt.to_decimal(a, 20)})"
+
+
+def test_sqrt_two_to_the_printed_digits():
+    """ddsqrt(2) printed to 32 digits is sqrt(2) correctly rounded to 32
+    digits (the decimal module's square root is correctly rounded)."""
+    need("ddsqrt")
+    want = Context(prec=32, rounding=ROUND_HALF_EVEN).sqrt(Decimal(2))
+    assert bt.to_decimal(bt.ddsqrt(2.0), 32) == f"{want}e+00"
+
+
+# ---- finding the libraries --------------------------------------------------
+
+PKG = Path(bt.__file__).resolve().parent
+PROBE = "import binotetra as bt; print(bt.library_path('binofun')); print(bt.unavailable_reason('ddsqrt'))"
+
+
+def _probe(env, cwd):
+    env = {k: v for k, v in os.environ.items() if k != bt.ENV_LIBDIR} | env
+    out = subprocess.run([sys.executable, "-c", PROBE], env=env, cwd=cwd, check=True,
+                         capture_output=True, text=True).stdout.splitlines()
+    return out
+
+
+def test_libdir_variable_is_the_only_place_searched(tmp_path):
+    """With BINOTETRA_LIBDIR set to a folder without the libraries nothing
+    else is tried: a test run cannot pick up an installed copy."""
+    out = _probe({bt.ENV_LIBDIR: str(tmp_path), "PYTHONPATH": str(PKG.parent)}, tmp_path)
+    assert out[0] == "None"
+    assert "nothing else searched" in out[1]
+
+
+def test_libraries_beside_the_package_are_found(tmp_path):
+    lib = bt.library_path("binofun")
+    if lib is None or not os.path.isabs(lib):
+        pytest.skip("libbinofun is not loaded from a file path")
+    copy = tmp_path / "binotetra"
+    shutil.copytree(PKG, copy, ignore=shutil.ignore_patterns("__pycache__"))
+    shutil.copy(lib, copy / "libbinofun.so")
+    out = _probe({"PYTHONPATH": str(tmp_path), "PYTHONDONTWRITEBYTECODE": "1"}, tmp_path)
+    assert out[0] == str(copy / "libbinofun.so")
+    assert out[1] == "None"

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# install_consumer.sh BUILD_DIR SOURCE_DIR WORK_DIR LIBDIR INCLUDEDIR DATADIR CC GENERATOR
+#                     MAKE_PROGRAM [RSCRIPT]
+# Installs the build tree BUILD_DIR into a fresh prefix under WORK_DIR, checks
+# what landed there, then builds examples/consumer against that prefix twice,
+# with find_package(binotetra) and with pkg-config, and runs both programs.
+# Every path the consumers see must be inside the prefix.  With RSCRIPT, the
+# installed R script must find the installed libraries through pkg-config.
+set -euo pipefail
+build=$1 source=$2 work=$3 libdir=$4 includedir=$5 datadir=$6 cc=$7 generator=$8
+make_program=$9 rscript=${10:-}
+
+rm -rf "$work"
+prefix=$work/prefix
+mkdir -p "$work"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# The libraries: real file, SONAME link and development link; SONAME set.
+libs=()
+for lib in binofun binolin tetrafun tetralin; do
+  real=$(ls "$prefix/$libdir"/lib$lib.so.*.*.* 2>/dev/null || true)
+  [ -n "$real" ] || continue
+  libs+=("$lib")
+  soname=$(readelf -d "$real" | sed -nE 's/.*\(SONAME\).*\[(.*)\]/\1/p')
+  [ -n "$soname" ] || fail "$real has no SONAME"
+  [ -L "$prefix/$libdir/$soname" ] || fail "no link $soname"
+  [ -L "$prefix/$libdir/lib$lib.so" ] || fail "no link lib$lib.so"
+  [ -f "$prefix/$includedir/$lib.h" ] || fail "$lib.h not installed"
+  [ -f "$prefix/$libdir/pkgconfig/$lib.pc" ] || fail "$lib.pc not installed"
+  echo "installed $lib: $(basename "$real"), SONAME $soname"
+done
+[ ${#libs[@]} -gt 0 ] || fail "no library installed"
+for f in "$includedir/binotetra_export.h" "$libdir/pkgconfig/binotetra.pc" \
+         "$libdir/cmake/binotetra/binotetraConfig.cmake" \
+         "$libdir/cmake/binotetra/binotetraConfigVersion.cmake" \
+         "$datadir/binotetra/R/binotetra.R" "$datadir/binotetra/fortran/binotetra.f90"; do
+  [ -f "$prefix/$f" ] || fail "$f not installed"
+done
+# Nothing installed may point back into the source or build tree (the prefix
+# itself may lie inside the build tree) and the libraries carry no run path.
+leaks=$(find "$prefix" -type f \( -name '*.pc' -o -name '*.cmake' -o -name '*.h' \) \
+          -exec cat {} + | sed "s|$prefix||g" |
+        grep -F -e "$(realpath "$build")" -e "$(realpath "$source")" || true)
+[ -z "$leaks" ] || fail "installed files mention the build or source tree: $leaks"
+for lib in "${libs[@]}"; do
+  if readelf -d "$prefix/$libdir/lib$lib.so" | grep -qE 'RUNPATH|RPATH'; then
+    fail "installed lib$lib.so has a run path"
+  fi
+done
+
+# Each consumer must load the installed libraries, not others.
+check_loads() {
+  local exe=$1 lib
+  for lib in "${libs[@]}"; do
+    ldd "$exe" | grep -F "lib$lib.so" | grep -qF "$prefix/$libdir/" ||
+      fail "$exe does not load lib$lib from the prefix: $(ldd "$exe" | grep -F "lib$lib" || true)"
+  done
+}
+
+echo "--- find_package(binotetra)"
+cmake -S "$source/examples/consumer" -B "$work/cmake" -G "$generator" \
+  -DCMAKE_MAKE_PROGRAM="$make_program" -DCMAKE_C_COMPILER="$cc" \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+  -DCMAKE_C_FLAGS="-Wall -Wextra -Wpedantic -Werror" >"$work/cmake.log" ||
+  { cat "$work/cmake.log"; fail "configuring the consumer"; }
+grep -F 'binotetra_DIR' "$work/cmake/CMakeCache.txt" | grep -qF "$prefix/" ||
+  fail "find_package found another binotetra: $(grep binotetra_DIR "$work/cmake/CMakeCache.txt")"
+cmake --build "$work/cmake" >"$work/build.log" || { cat "$work/build.log"; fail "building"; }
+check_loads "$work/cmake/consumer"
+"$work/cmake/consumer"
+
+echo "--- pkg-config binotetra"
+export PKG_CONFIG_LIBDIR=$prefix/$libdir/pkgconfig PKG_CONFIG_PATH=
+pkg-config --exists --print-errors binotetra
+[ "$(pkg-config --modversion binotetra)" != "" ] || fail "no version in binotetra.pc"
+flags=$(pkg-config --cflags --libs binotetra)
+pc_libdir=$(pkg-config --variable=libdir binofun)
+# Use each function of the consumer that the installed library provides.
+defines=()
+for use in binofun:ddsqrt binolin:ddsum tetrafun:qdsqrt tetralin:qdsum; do
+  lib=${use%%:*} fn=${use#*:}
+  so=$prefix/$libdir/lib$lib.so
+  if [ -e "$so" ] && nm -D --defined-only "$so" | awk '{print $3}' | grep -qx "$fn"; then
+    defines+=("-DHAVE_${fn^^}")
+  fi
+done
+# shellcheck disable=SC2086
+"$cc" -std=c99 -Wall -Wextra -Wpedantic -Werror "${defines[@]}" \
+  "$source/examples/consumer/consumer.c" $flags -Wl,-rpath,"$pc_libdir" -o "$work/consumer-pc"
+check_loads "$work/consumer-pc"
+"$work/consumer-pc"
+
+if [ -n "$rscript" ]; then
+  echo "--- R: the installed R/binotetra.R finds the installed libraries"
+  BINOTETRA_LIBDIR= "$rscript" --vanilla \
+    "$source/tests/hosts/r_installed.R" "$prefix/$datadir/binotetra/R/binotetra.R" \
+    "$prefix/$libdir" "${libs[@]}"
+fi
