@@ -40,7 +40,8 @@ namespace {
 struct outcome {
     range const *r = nullptr;
     bool skipped = false;
-    std::vector<double> bits;  // one per sample
+    std::vector<double> bits;  // one per sample that did not fail
+    long failures = 0;         // samples whose result is no value (failed())
     double worst_bits = EXACT_BITS;
     std::string worst;  // the argument that gave worst_bits
     std::vector<std::pair<double, double>> plot;
@@ -68,7 +69,11 @@ std::string hex_words(double const *w, int k) {
     return s;
 }
 
-void record(outcome &o, double b, std::string const &arg) {
+void record(outcome &o, double b, std::string const &arg, bool fail = false) {
+    if (fail) {
+        ++o.failures;
+        return;
+    }
     o.bits.push_back(b);
     if (o.worst.empty() || b < o.worst_bits) {
         o.worst_bits = b;
@@ -197,6 +202,11 @@ void run_elementary(range const &r, long count, rng &g, outcome &o) {
             random_tail(g, x, k);
         } else {
             draw(g, r, x, k);
+            if (r.k == kind::gapped) {
+                for (int j = 1; j < k; ++j) {
+                    x[j] = std::ldexp(x[j], -static_cast<int>(uniform_int(g, 0, 60)));
+                }
+            }
         }
     }
     if (s == "ddsqrt" || s == "qdsqrt") {
@@ -234,7 +244,7 @@ void run_elementary(range const &r, long count, rng &g, outcome &o) {
         if (f == fn::pow) {
             arg += " ^ " + hex_words(&expo[static_cast<std::size_t>(i)], 1);
         }
-        record(o, b, arg);
+        record(o, b, arg, failed(&out[at], k));
     }
 }
 
@@ -338,7 +348,7 @@ void run_reduction(range const &r, long count, rng &g, outcome &o) {
         }
         char arg[96];
         std::snprintf(arg, sizeof arg, "n = %zu, vector %ld", n, sample);
-        record(o, b, arg);
+        record(o, b, arg, failed(res, k));
     }
 }
 
@@ -568,7 +578,7 @@ void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {
     std::string const s = p.fn;
     int const k = words_of(p.fn);
     fn const f = function_of(p.fn);
-    range const r = {p.fn, "plot", sampling::uniform, 0, 0, metric::rel, 0, kind::none, 0, 0};
+    range const r = {p.fn, "plot", sampling::uniform, 0, 0, metric::rel, 0, kind::none, 0, 0, 0};
     big x;
     for (long i = 0; i < count; ++i) {
         double w[4] = {0, 0, 0, 0}, y[4] = {0, 0, 0, 0}, e = 0.0;
@@ -727,22 +737,32 @@ int main(int argc, char **argv) {
         if (o.skipped) {
             if (!cfg.only && last != r.fn) {
                 std::printf("%-10s skipped: not in its library\n", r.fn);
-                if (md) std::fprintf(md, "| `%s` | (not built) | | | | | | | |\n", r.fn);
+                if (md) std::fprintf(md, "| `%s` | (not built) | | | | | | | | |\n", r.fn);
             }
             last = r.fn;
             continue;
         }
         last = r.fn;
+        long const total = static_cast<long>(o.bits.size()) + o.failures;
         double const med = median(o.bits);
-        bool const ok = o.worst_bits >= r.bound;
+        double const fewest = o.bits.empty() ? 0.0 : o.worst_bits;
+        bool const ok = fewest >= r.bound &&
+                        static_cast<double>(o.failures) <= r.failures * static_cast<double>(total);
         if (!ok) ++failures;
-        std::printf("%-10s %-44s %-8s %7zu  min %6.1f  median %6.1f  bound %5.0f  %s  worst %s\n",
-                    r.fn, r.name, metric_name(r.m), o.bits.size(), o.worst_bits, med, r.bound,
-                    ok ? "ok  " : "FAIL", o.worst.c_str());
+        std::printf(
+            "%-10s %-40s %-8s %7ld  failed %5ld  min %6.1f  median %6.1f  bound %4.0f  %s  "
+            "worst %s\n",
+            r.fn, r.name, metric_name(r.m), total, o.failures, fewest, med, r.bound,
+            ok ? "ok  " : "FAIL", o.worst.c_str());
         if (md) {
-            std::fprintf(md, "| `%s` | %s | %s | %zu | %.1f | %.1f | %d | %.0f | `%s` |\n", r.fn,
-                         r.name, metric_name(r.m), o.bits.size(), o.worst_bits, med,
-                         static_cast<int>(std::floor(o.worst_bits * 0.30102999566398120)), r.bound,
+            char failed_col[32] = "0";
+            if (o.failures) {
+                std::snprintf(failed_col, sizeof failed_col, "%.1f %%",
+                              100.0 * static_cast<double>(o.failures) / static_cast<double>(total));
+            }
+            std::fprintf(md, "| `%s` | %s | %s | %ld | %s | %.1f | %.1f | %d | %.0f | `%s` |\n",
+                         r.fn, r.name, metric_name(r.m), total, failed_col, fewest, med,
+                         static_cast<int>(std::floor(fewest * 0.30102999566398120)), r.bound,
                          o.worst.c_str());
         }
     }

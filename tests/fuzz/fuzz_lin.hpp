@@ -54,14 +54,14 @@ inline void fill(input &in, cells *c, int k, std::size_t n) {
     }
 }
 
-// Every element normalised, with a leading word of 0 or of magnitude in
-// [2^-e, 2^e].
+// Every element normalised without gaps (bt_acc::tight), with a leading
+// word of 0 or of magnitude in [2^-e, 2^e].
 inline bool moderate(cells const *c, int k, std::size_t n, int e) {
     for (std::size_t i = 0; i < n; ++i) {
         double w[4] = {0, 0, 0, 0};
         for (int j = 0; j < k; ++j) w[j] = c[j][i];
         double const a = std::fabs(w[0]);
-        if (!bt_acc::normalised(w, k) ||
+        if (!bt_acc::tight(w, k) ||
             (a != 0.0 && (a < std::ldexp(1.0, -e) || a > std::ldexp(1.0, e)))) {
             return false;
         }

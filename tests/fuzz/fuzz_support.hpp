@@ -303,17 +303,25 @@ void watched(char const *name, std::vector<cells *> const &arrays,
 // ---------------------------------------------------------------------------
 
 // The argument of an elementary function is "in range" when it is a
-// normalised finite number inside one of the function's ranges; then the
-// result must keep the bits that bt_acc::ranges() promises.
+// normalised finite number inside one of the function's ranges (of the
+// ranges with gapped words when its words leave gaps, bt_acc::tight); then
+// the result must keep the bits that bt_acc::ranges() promises, and may be a
+// failed result only where the range allows failures.
 inline void check_elementary(char const *name, bt_acc::fn f, double const *x, double const *y,
                              int k) {
     if (!bt_acc::normalised(x, k)) {
         return;
     }
+    bool const gapped = !bt_acc::tight(x, k);
+    if (bt_acc::failed(y, k)) {
+        expect(gapped || bt_acc::failure_allowed(name, x[0]), "no value for an argument in range",
+               name);
+        return;
+    }
     bt_acc::big ax;
     bt_acc::set_sum(ax, x, k);
     for (bt_acc::metric m : {bt_acc::metric::rel, bt_acc::metric::mixed}) {
-        double const bound = bt_acc::bound_at(name, m, x[0]);
+        double const bound = bt_acc::bound_at(name, m, x[0], gapped);
         if (bound <= 0.0) {
             continue;
         }

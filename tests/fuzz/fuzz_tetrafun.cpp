@@ -96,7 +96,7 @@ void fuzz_elementwise(input &in, bool pow) {
         if (pw == 1 && ev > 0.0) {
             for (int j = 0; j < 4; ++j) expect(same(y[j], x[j]), "x^1 is not x as stored", name);
         }
-        if (!bt_acc::normalised(x, 4) || x[0] == 0.0) continue;
+        if (!bt_acc::tight(x, 4) || x[0] == 0.0) continue;
         double const bound = bt_acc::bound_pow(pw, x[0]);
         if (bound <= 0.0) continue;
         bt_acc::big ax, exact;

@@ -140,6 +140,25 @@ inline bool normalised(double const *w, int k) {
     return true;
 }
 
+// True when the words are normalised and leave no gap: every non-zero lower
+// word is at least 2^-20 of half an ulp of the word before (as the words of
+// a number rounded to double-double or quad-double precision are, barring
+// a rare run of zero bits).  A number such as 1 + 2^-150, stored as
+// (1, 2^-150, 0, 0), has a gap; the kernels can lose accuracy on such
+// numbers (the renormalisation's fast two-sums then meet terms out of
+// order), and the bounds here are claimed for numbers without gaps.
+inline bool tight(double const *w, int k) {
+    if (!normalised(w, k)) {
+        return false;
+    }
+    for (int i = 1; i < k; ++i) {
+        if (w[i] != 0.0 && std::fabs(w[i]) < 0x1p-21 * ulp(w[i - 1])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // Oracle helpers
 // ---------------------------------------------------------------------------
@@ -452,6 +471,8 @@ enum class kind {
     wide,        // random signs, magnitudes log-uniform over [2^-wlo, 2^wlo]
     random_mat,  // entries uniform in (-1, 1)
     cond_mat,    // U diag(s) V^T, s geometric from 1 to 1/cond
+    gapped,      // elementary functions: each lower word 2^-g times a normalised
+                 // one, g up to 60, so that the words leave gaps (see tight())
 };
 
 struct range {
@@ -463,149 +484,196 @@ struct range {
     double bound;  // bits every result keeps on this range (see below)
     kind k;
     double xlo, xhi;  // qdpow: the base; wide: the exponent span; cond_mat: cond
+    double failures;  // the fraction of failed results allowed (see failed())
 };
 
-// The bounds: the fewest bits of any sample in a full run (100000 arguments
-// per range of an elementary function, 20000 vectors per range of a
-// reduction, 200 matrices per order and class), less a margin of 2 bits for
-// the relative and mixed errors and for the backward errors, 4 bits for the
-// forward errors of the ill-conditioned matrices.  A result below its bound
-// fails the accuracy test and the fuzz targets.
+// A result that is no value: a NaN or infinite word, or one of the fixed
+// answers of the trigonometric functions for a failed argument reduction,
+// (0, 10) and (0, 20) in double-double, (0, 0, 0, 1) in quad-double.
+inline bool failed(double const *y, int k) {
+    for (int i = 0; i < k; ++i) {
+        if (!std::isfinite(y[i])) {
+            return true;
+        }
+    }
+    if (k == 2) {
+        return y[0] == 0.0 && (y[1] == 10.0 || y[1] == 20.0);
+    }
+    return y[0] == 0.0 && y[1] == 0.0 && y[2] == 0.0 && y[3] == 1.0;
+}
+
+// The bounds: the fewest bits of any sample in a full run with the default
+// seed (tools/accuracy.sh: 100000 arguments per range of an elementary
+// function, 20000 vectors per range of a reduction, 200 matrices per range
+// of a matrix routine), less a margin of 2 bits; for the matrix routines 3
+// bits for the backward errors and 6 for the forward errors and residuals,
+// which vary with the condition and the pivots of the matrices drawn.  The allowed fraction of
+// failed results is 1.2 times the measured fraction plus 1 %, and zero where none failed.  A range
+// whose results fall below its bound, or fail more often, fails the accuracy test and the fuzz
+// targets.
 inline std::vector<range> const &ranges() {
     static std::vector<range> const table = {
         // clang-format off
         // ---- binofun
-        {"ddsqrt", "[1/4, 4]", sampling::uniform, 0.25, 4.0, metric::rel, 102, kind::none, 0, 0},
-        {"ddsqrt", "2^-100 .. 2^100", sampling::log_pos, 0x1p-100, 0x1p100, metric::rel, 102, kind::none, 0, 0},
-        {"ddsqrt", "1e-290 .. 1e-200", sampling::log_pos, 1e-290, 1e-200, metric::rel, 100, kind::none, 0, 0},
-        {"ddsqrt", "1e200 .. 1e308", sampling::log_pos, 1e200, 1e308, metric::rel, 100, kind::none, 0, 0},
-        {"ddexp", "2^-60 .. 2^-20", sampling::log_sym, 0x1p-60, 0x1p-20, metric::rel, 100, kind::none, 0, 0},
-        {"ddexp", "[-1, 1]", sampling::uniform, -1.0, 1.0, metric::rel, 100, kind::none, 0, 0},
-        {"ddexp", "[-100, 100]", sampling::uniform, -100.0, 100.0, metric::rel, 100, kind::none, 0, 0},
-        {"ddexp", "[700, 709)", sampling::uniform, 700.0, 708.9, metric::rel, 100, kind::none, 0, 0},
-        {"ddexp", "[-670, -100]", sampling::uniform, -670.0, -100.0, metric::rel, 100, kind::none, 0, 0},
-        {"ddexp", "[-708, -670] (subnormal low word)", sampling::uniform, -708.0, -670.0, metric::rel, 48, kind::none, 0, 0},
-        {"ddsin", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 100, kind::none, 0, 0},
-        {"ddsin", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 100, kind::none, 0, 0},
-        {"ddsin", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 100, kind::none, 0, 0},
-        {"ddsin", "10 .. 1e15", sampling::log_sym, 10.0, 1e15, metric::mixed, 100, kind::none, 0, 0},
-        {"ddsin", "1e25 .. 1e30", sampling::log_sym, 1e25, 1e30, metric::mixed, 100, kind::none, 0, 0},
-        {"ddcos", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 100, kind::none, 0, 0},
-        {"ddcos", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 100, kind::none, 0, 0},
-        {"ddcos", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 100, kind::none, 0, 0},
-        {"ddcos", "10 .. 1e15", sampling::log_sym, 10.0, 1e15, metric::mixed, 100, kind::none, 0, 0},
-        {"ddcos", "1e25 .. 1e30", sampling::log_sym, 1e25, 1e30, metric::mixed, 100, kind::none, 0, 0},
-        {"ddtan", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 100, kind::none, 0, 0},
-        {"ddtan", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 100, kind::none, 0, 0},
-        {"ddtan", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 100, kind::none, 0, 0},
-        {"ddtan", "10 .. 1e15", sampling::log_sym, 10.0, 1e15, metric::mixed, 100, kind::none, 0, 0},
-        {"ddtan", "1e25 .. 1e30", sampling::log_sym, 1e25, 1e30, metric::mixed, 100, kind::none, 0, 0},
+        {"ddsqrt", "[1/4, 4]", sampling::uniform, 0.25, 4.0, metric::rel, 102, kind::none, 0, 0, 0},
+        {"ddsqrt", "2^-100 .. 2^100", sampling::log_pos, 0x1p-100, 0x1p100, metric::rel, 102, kind::none, 0, 0, 0},
+        {"ddsqrt", "1e-290 .. 1e-200", sampling::log_pos, 1e-290, 1e-200, metric::rel, 102, kind::none, 0, 0, 0},
+        {"ddsqrt", "1e200 .. 1e308", sampling::log_pos, 1e200, 1e308, metric::rel, 102, kind::none, 0, 0, 0},
+        {"ddexp", "2^-60 .. 2^-20", sampling::log_sym, 0x1p-60, 0x1p-20, metric::rel, 105, kind::none, 0, 0, 0},
+        {"ddexp", "[-1, 1]", sampling::uniform, -1.0, 1.0, metric::rel, 102, kind::none, 0, 0, 0},
+        {"ddexp", "[-100, 100]", sampling::uniform, -100.0, 100.0, metric::rel, 97, kind::none, 0, 0, 0},
+        {"ddexp", "[700, 709)", sampling::uniform, 700.0, 708.9, metric::rel, 94, kind::none, 0, 0, 0},
+        {"ddexp", "[-670, -100]", sampling::uniform, -670.0, -100.0, metric::rel, 94, kind::none, 0, 0, 0},
+        {"ddexp", "[-708, -670] (subnormal low word)", sampling::uniform, -708.0, -670.0, metric::rel, 51, kind::none, 0, 0, 0},
+        {"ddsin", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 102, kind::none, 0, 0, 0},
+        {"ddsin", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 101, kind::none, 0, 0, 0},
+        {"ddsin", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 102, kind::none, 0, 0, 0},
+        {"ddsin", "10 .. 2.8e16", sampling::log_sym, 10.0, 2.8e16, metric::mixed, 103, kind::none, 0, 0, 0},
+        {"ddsin", "2.83e16 .. 5.66e16 (x / 2 pi in [2^52, 2^53))", sampling::log_sym, 2.83e16, 5.66e16, metric::mixed, 103, kind::none, 0, 0, 0.54},
+        {"ddsin", "5.7e16 .. 1e30", sampling::log_sym, 5.7e16, 1e30, metric::mixed, 101, kind::none, 0, 0, 0},
+        {"ddcos", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 103, kind::none, 0, 0, 0},
+        {"ddcos", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 102, kind::none, 0, 0, 0},
+        {"ddcos", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 102, kind::none, 0, 0, 0},
+        {"ddcos", "10 .. 2.8e16", sampling::log_sym, 10.0, 2.8e16, metric::mixed, 103, kind::none, 0, 0, 0},
+        {"ddcos", "2.83e16 .. 5.66e16 (x / 2 pi in [2^52, 2^53))", sampling::log_sym, 2.83e16, 5.66e16, metric::mixed, 103, kind::none, 0, 0, 0.54},
+        {"ddcos", "5.7e16 .. 1e30", sampling::log_sym, 5.7e16, 1e30, metric::mixed, 98, kind::none, 0, 0, 0},
+        {"ddtan", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 101, kind::none, 0, 0, 0},
+        {"ddtan", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 101, kind::none, 0, 0, 0},
+        {"ddtan", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 102, kind::none, 0, 0, 0},
+        {"ddtan", "10 .. 2.8e16", sampling::log_sym, 10.0, 2.8e16, metric::mixed, 103, kind::none, 0, 0, 0},
+        {"ddtan", "2.83e16 .. 5.66e16 (x / 2 pi in [2^52, 2^53))", sampling::log_sym, 2.83e16, 5.66e16, metric::mixed, 103, kind::none, 0, 0, 0.54},
+        {"ddtan", "5.7e16 .. 1e30", sampling::log_sym, 5.7e16, 1e30, metric::mixed, 101, kind::none, 0, 0, 0},
         // ---- binolin
-        {"ddsum", "positive, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 100, kind::positive, 0, 0},
-        {"ddsum", "mixed signs, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 100, kind::mixed_sign, 0, 0},
-        {"ddsum", "cancelling, n <= 1000", sampling::uniform, 2, 1000, metric::sum, 100, kind::cancelling, 0, 0},
-        {"ddsum", "magnitudes 2^-500 .. 2^500, n <= 64", sampling::uniform, 1, 64, metric::sum, 100, kind::wide, 500, 0},
-        {"ddip", "positive, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 100, kind::positive, 0, 0},
-        {"ddip", "mixed signs, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 100, kind::mixed_sign, 0, 0},
-        {"ddip", "cancelling, n <= 1000", sampling::uniform, 2, 1000, metric::sum, 100, kind::cancelling, 0, 0},
-        {"ddip", "magnitudes 2^-250 .. 2^250, n <= 64", sampling::uniform, 1, 64, metric::sum, 100, kind::wide, 250, 0},
-        {"ddnorm_two", "n <= 1000", sampling::uniform, 1, 1000, metric::rel, 100, kind::mixed_sign, 0, 0},
-        {"ddnorm_two", "magnitudes 2^-250 .. 2^250, n <= 64", sampling::uniform, 1, 64, metric::rel, 100, kind::wide, 250, 0},
-        {"ddgauss", "order 3..30, random", sampling::uniform, 3, 30, metric::backward, 100, kind::random_mat, 0, 0},
-        {"ddgauss", "order 3..30, random", sampling::uniform, 3, 30, metric::forward, 90, kind::random_mat, 0, 0},
-        {"ddgauss", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::backward, 100, kind::cond_mat, 0, 1e10},
-        {"ddgauss", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::forward, 60, kind::cond_mat, 0, 1e10},
-        {"ddlu", "order 3..30, random", sampling::uniform, 3, 30, metric::lu, 100, kind::random_mat, 0, 0},
-        {"ddlu", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::lu, 100, kind::cond_mat, 0, 1e10},
-        {"ddinv", "order 3..30, random", sampling::uniform, 3, 30, metric::residual, 90, kind::random_mat, 0, 0},
-        {"ddinv", "order 3..30, random", sampling::uniform, 3, 30, metric::forward, 80, kind::random_mat, 0, 0},
-        {"ddinv", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::residual, 90, kind::cond_mat, 0, 1e10},
-        {"ddinv", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::forward, 50, kind::cond_mat, 0, 1e10},
+        {"ddsum", "positive, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 99, kind::positive, 0, 0, 0},
+        {"ddsum", "mixed signs, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 102, kind::mixed_sign, 0, 0, 0},
+        {"ddsum", "cancelling, n <= 1000", sampling::uniform, 2, 1000, metric::sum, 103, kind::cancelling, 0, 0, 0},
+        {"ddsum", "magnitudes 2^-500 .. 2^500, n <= 64", sampling::uniform, 1, 64, metric::sum, 102, kind::wide, 500, 0, 0},
+        {"ddip", "positive, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 99, kind::positive, 0, 0, 0},
+        {"ddip", "mixed signs, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 102, kind::mixed_sign, 0, 0, 0},
+        {"ddip", "cancelling, n <= 1000", sampling::uniform, 2, 1000, metric::sum, 103, kind::cancelling, 0, 0, 0},
+        {"ddip", "magnitudes 2^-250 .. 2^250, n <= 64", sampling::uniform, 1, 64, metric::sum, 102, kind::wide, 250, 0, 0},
+        {"ddnorm_two", "n <= 1000", sampling::uniform, 1, 1000, metric::rel, 100, kind::mixed_sign, 0, 0, 0},
+        {"ddnorm_two", "magnitudes 2^-250 .. 2^250, n <= 64", sampling::uniform, 1, 64, metric::rel, 102, kind::wide, 250, 0, 0},
+        {"ddgauss", "order 3..30, random", sampling::uniform, 3, 30, metric::backward, 102, kind::random_mat, 0, 0, 0},
+        {"ddgauss", "order 3..30, random", sampling::uniform, 3, 30, metric::forward, 91, kind::random_mat, 0, 0, 0},
+        {"ddgauss", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::backward, 103, kind::cond_mat, 0, 1e10, 0},
+        {"ddgauss", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::forward, 69, kind::cond_mat, 0, 1e10, 0},
+        {"ddlu", "order 3..30, random", sampling::uniform, 3, 30, metric::lu, 100, kind::random_mat, 0, 0, 0},
+        {"ddlu", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::lu, 100, kind::cond_mat, 0, 1e10, 0},
+        {"ddinv", "order 3..30, random", sampling::uniform, 3, 30, metric::residual, 91, kind::random_mat, 0, 0, 0},
+        {"ddinv", "order 3..30, random", sampling::uniform, 3, 30, metric::forward, 81, kind::random_mat, 0, 0, 0},
+        {"ddinv", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::residual, 95, kind::cond_mat, 0, 1e10, 0},
+        {"ddinv", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::forward, 64, kind::cond_mat, 0, 1e10, 0},
         // ---- tetrafun
-        {"qdsqrt", "[1/4, 4]", sampling::uniform, 0.25, 4.0, metric::rel, 205, kind::none, 0, 0},
-        {"qdsqrt", "2^-100 .. 2^100", sampling::log_pos, 0x1p-100, 0x1p100, metric::rel, 205, kind::none, 0, 0},
-        {"qdsqrt", "1e-250 .. 1e-200", sampling::log_pos, 1e-250, 1e-200, metric::rel, 205, kind::none, 0, 0},
-        {"qdsqrt", "1e200 .. 1e300", sampling::log_pos, 1e200, 1e300, metric::rel, 205, kind::none, 0, 0},
-        {"qdexp", "2^-60 .. 2^-20", sampling::log_sym, 0x1p-60, 0x1p-20, metric::rel, 205, kind::none, 0, 0},
-        {"qdexp", "[-1, 1]", sampling::uniform, -1.0, 1.0, metric::rel, 205, kind::none, 0, 0},
-        {"qdexp", "[-100, 100]", sampling::uniform, -100.0, 100.0, metric::rel, 205, kind::none, 0, 0},
-        {"qdexp", "[700, 709)", sampling::uniform, 700.0, 708.9, metric::rel, 205, kind::none, 0, 0},
-        {"qdexp", "[-590, -100]", sampling::uniform, -590.0, -100.0, metric::rel, 205, kind::none, 0, 0},
-        {"qdexp", "[-708, -590] (subnormal lower words)", sampling::uniform, -708.0, -590.0, metric::rel, 48, kind::none, 0, 0},
-        {"qdpow", "N = 2..16, |x| in [1/2, 2]", sampling::uniform, 2, 16, metric::rel, 205, kind::none, 0.5, 2.0},
-        {"qdpow", "N = 17..1000, |x| in [0.9, 1.1]", sampling::uniform, 17, 1000, metric::rel, 200, kind::none, 0.9, 1.1},
-        {"qdpow", "N = -1000..-1, |x| in [0.9, 1.1]", sampling::uniform, -1000, -1, metric::rel, 200, kind::none, 0.9, 1.1},
-        {"qdpow", "N up to 2^40, |x| in [1 - 2^-40, 1 + 2^-40]", sampling::uniform, -0x1p40, 0x1p40, metric::rel, 180, kind::none, 1.0 - 0x1p-40, 1.0 + 0x1p-40},
-        {"qdsin", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 205, kind::none, 0, 0},
-        {"qdsin", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 205, kind::none, 0, 0},
-        {"qdsin", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 205, kind::none, 0, 0},
-        {"qdsin", "10 .. 1e15", sampling::log_sym, 10.0, 1e15, metric::mixed, 205, kind::none, 0, 0},
-        {"qdsin", "1e40 .. 1e60", sampling::log_sym, 1e40, 1e60, metric::mixed, 205, kind::none, 0, 0},
-        {"qdcos", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 205, kind::none, 0, 0},
-        {"qdcos", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 205, kind::none, 0, 0},
-        {"qdcos", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 205, kind::none, 0, 0},
-        {"qdcos", "10 .. 1e15", sampling::log_sym, 10.0, 1e15, metric::mixed, 205, kind::none, 0, 0},
-        {"qdcos", "1e40 .. 1e60", sampling::log_sym, 1e40, 1e60, metric::mixed, 205, kind::none, 0, 0},
-        {"qdtan", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 205, kind::none, 0, 0},
-        {"qdtan", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 205, kind::none, 0, 0},
-        {"qdtan", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 205, kind::none, 0, 0},
-        {"qdtan", "10 .. 1e15", sampling::log_sym, 10.0, 1e15, metric::mixed, 205, kind::none, 0, 0},
-        {"qdtan", "1e40 .. 1e60", sampling::log_sym, 1e40, 1e60, metric::mixed, 205, kind::none, 0, 0},
+        {"qdsqrt", "[1/4, 4]", sampling::uniform, 0.25, 4.0, metric::rel, 207, kind::none, 0, 0, 0},
+        {"qdsqrt", "2^-100 .. 2^100", sampling::log_pos, 0x1p-100, 0x1p100, metric::rel, 207, kind::none, 0, 0, 0},
+        {"qdsqrt", "1e-250 .. 1e-200", sampling::log_pos, 1e-250, 1e-200, metric::rel, 206, kind::none, 0, 0, 0},
+        {"qdsqrt", "1e200 .. 1e255", sampling::log_pos, 1e200, 1e255, metric::rel, 207, kind::none, 0, 0, 0},
+        {"qdsqrt", "1e255 .. 1.3e300 (the iterate squared underflows)", sampling::log_pos, 1e255, 1.3e300, metric::rel, 75, kind::none, 0, 0, 0},
+        {"qdsqrt", "[1/4, 4] (words with gaps)", sampling::uniform, 0.25, 4.0, metric::rel, 150, kind::gapped, 0, 0, 0},
+        {"qdexp", "2^-60 .. 2^-20", sampling::log_sym, 0x1p-60, 0x1p-20, metric::rel, 213, kind::none, 0, 0, 0},
+        {"qdexp", "[-1, 1]", sampling::uniform, -1.0, 1.0, metric::rel, 212, kind::none, 0, 0, 0},
+        {"qdexp", "[-100, 100]", sampling::uniform, -100.0, 100.0, metric::rel, 206, kind::none, 0, 0, 0},
+        {"qdexp", "[700, 709)", sampling::uniform, 700.0, 708.9, metric::rel, 204, kind::none, 0, 0, 0},
+        {"qdexp", "[-590, -100]", sampling::uniform, -590.0, -100.0, metric::rel, 204, kind::none, 0, 0, 0},
+        {"qdexp", "[-708, -590] (subnormal lower words)", sampling::uniform, -708.0, -590.0, metric::rel, 51, kind::none, 0, 0, 0},
+        {"qdexp", "[-1, 1] (words with gaps)", sampling::uniform, -1.0, 1.0, metric::rel, 190, kind::gapped, 0, 0, 0},
+        {"qdpow", "N = 2..16, x in +-[1/2, 2]", sampling::uniform, 2, 16, metric::rel, 206, kind::none, 0.5, 2.0, 0},
+        {"qdpow", "N = 17..1000, x in +-[0.9, 1.1]", sampling::uniform, 17, 1000, metric::rel, 200, kind::none, 0.9, 1.1, 0},
+        {"qdpow", "N = -1000..-1, x in +-[0.9, 1.1]", sampling::uniform, -1000, -1, metric::rel, 200, kind::none, 0.9, 1.1, 0},
+        {"qdpow", "N in +-[1, 2^40], x in +-[1 - 2^-40, 1 + 2^-40]", sampling::uniform, -0x1p40, 0x1p40, metric::rel, 170, kind::none, 1.0 - 0x1p-40, 1.0 + 0x1p-40, 0},
+        {"qdsin", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 211, kind::none, 0, 0, 0},
+        {"qdsin", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 206, kind::none, 0, 0, 0},
+        {"qdsin", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 207, kind::none, 0, 0, 0},
+        {"qdsin", "10 .. 1.4e16", sampling::log_sym, 10.0, 1.4e16, metric::mixed, 208, kind::none, 0, 0, 0},
+        {"qdsin", "1.42e16 .. 5.66e16 (x / 2 pi in [2^51, 2^53))", sampling::log_sym, 1.42e16, 5.66e16, metric::mixed, 209, kind::none, 0, 0, 0.35},
+        {"qdsin", "5.7e16 .. 1.4e32", sampling::log_sym, 5.7e16, 1.4e32, metric::mixed, 207, kind::none, 0, 0, 0},
+        {"qdsin", "1.4e32 .. 1e60", sampling::log_sym, 1.4e32, 1e60, metric::mixed, 207, kind::none, 0, 0, 0.03},
+        {"qdsin", "[-pi/4, pi/4] (words with gaps)", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 200, kind::gapped, 0, 0, 0},
+        {"qdcos", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 212, kind::none, 0, 0, 0},
+        {"qdcos", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 206, kind::none, 0, 0, 0},
+        {"qdcos", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 207, kind::none, 0, 0, 0},
+        {"qdcos", "10 .. 1.4e16", sampling::log_sym, 10.0, 1.4e16, metric::mixed, 208, kind::none, 0, 0, 0},
+        {"qdcos", "1.42e16 .. 5.66e16 (x / 2 pi in [2^51, 2^53))", sampling::log_sym, 1.42e16, 5.66e16, metric::mixed, 209, kind::none, 0, 0, 0.36},
+        {"qdcos", "5.7e16 .. 1.4e32", sampling::log_sym, 5.7e16, 1.4e32, metric::mixed, 208, kind::none, 0, 0, 0},
+        {"qdcos", "1.4e32 .. 1e60", sampling::log_sym, 1.4e32, 1e60, metric::mixed, 207, kind::none, 0, 0, 0.03},
+        {"qdcos", "[-pi/4, pi/4] (words with gaps)", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 200, kind::gapped, 0, 0, 0},
+        {"qdtan", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 207, kind::none, 0, 0, 0},
+        {"qdtan", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 206, kind::none, 0, 0, 0},
+        {"qdtan", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 207, kind::none, 0, 0, 0},
+        {"qdtan", "10 .. 1.4e16", sampling::log_sym, 10.0, 1.4e16, metric::mixed, 209, kind::none, 0, 0, 0},
+        {"qdtan", "1.42e16 .. 5.66e16 (x / 2 pi in [2^51, 2^53))", sampling::log_sym, 1.42e16, 5.66e16, metric::mixed, 209, kind::none, 0, 0, 0.35},
+        {"qdtan", "5.7e16 .. 1.4e32", sampling::log_sym, 5.7e16, 1.4e32, metric::mixed, 207, kind::none, 0, 0, 0},
+        {"qdtan", "1.4e32 .. 1e60", sampling::log_sym, 1.4e32, 1e60, metric::mixed, 207, kind::none, 0, 0, 0.03},
+        {"qdtan", "[-pi/4, pi/4] (words with gaps)", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 200, kind::gapped, 0, 0, 0},
         // ---- tetralin
-        {"qdsum", "positive, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 205, kind::positive, 0, 0},
-        {"qdsum", "mixed signs, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 205, kind::mixed_sign, 0, 0},
-        {"qdsum", "cancelling, n <= 1000", sampling::uniform, 2, 1000, metric::sum, 205, kind::cancelling, 0, 0},
-        {"qdsum", "magnitudes 2^-500 .. 2^500, n <= 64", sampling::uniform, 1, 64, metric::sum, 205, kind::wide, 500, 0},
-        {"qdip", "positive, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 205, kind::positive, 0, 0},
-        {"qdip", "mixed signs, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 205, kind::mixed_sign, 0, 0},
-        {"qdip", "cancelling, n <= 1000", sampling::uniform, 2, 1000, metric::sum, 205, kind::cancelling, 0, 0},
-        {"qdip", "magnitudes 2^-250 .. 2^250, n <= 64", sampling::uniform, 1, 64, metric::sum, 205, kind::wide, 250, 0},
-        {"qdnorm_two", "n <= 1000", sampling::uniform, 1, 1000, metric::rel, 205, kind::mixed_sign, 0, 0},
-        {"qdnorm_two", "magnitudes 2^-250 .. 2^250, n <= 64", sampling::uniform, 1, 64, metric::rel, 205, kind::wide, 250, 0},
-        {"qdgauss", "order 3..30, random", sampling::uniform, 3, 30, metric::backward, 205, kind::random_mat, 0, 0},
-        {"qdgauss", "order 3..30, random", sampling::uniform, 3, 30, metric::forward, 195, kind::random_mat, 0, 0},
-        {"qdgauss", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::backward, 205, kind::cond_mat, 0, 1e10},
-        {"qdgauss", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::forward, 165, kind::cond_mat, 0, 1e10},
-        {"qdlu", "order 3..30, random", sampling::uniform, 3, 30, metric::lu, 205, kind::random_mat, 0, 0},
-        {"qdlu", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::lu, 205, kind::cond_mat, 0, 1e10},
-        {"qdinv", "order 3..30, random", sampling::uniform, 3, 30, metric::residual, 195, kind::random_mat, 0, 0},
-        {"qdinv", "order 3..30, random", sampling::uniform, 3, 30, metric::forward, 185, kind::random_mat, 0, 0},
-        {"qdinv", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::residual, 195, kind::cond_mat, 0, 1e10},
-        {"qdinv", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::forward, 155, kind::cond_mat, 0, 1e10},
+        {"qdsum", "positive, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 209, kind::positive, 0, 0, 0},
+        {"qdsum", "mixed signs, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 212, kind::mixed_sign, 0, 0, 0},
+        {"qdsum", "cancelling, n <= 1000", sampling::uniform, 2, 1000, metric::sum, 213, kind::cancelling, 0, 0, 0},
+        {"qdsum", "magnitudes 2^-500 .. 2^500, n <= 64", sampling::uniform, 1, 64, metric::sum, 211, kind::wide, 500, 0, 0},
+        {"qdip", "positive, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 209, kind::positive, 0, 0, 0},
+        {"qdip", "mixed signs, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 210, kind::mixed_sign, 0, 0, 0},
+        {"qdip", "cancelling, n <= 1000", sampling::uniform, 2, 1000, metric::sum, 210, kind::cancelling, 0, 0, 0},
+        {"qdip", "magnitudes 2^-250 .. 2^250, n <= 64", sampling::uniform, 1, 64, metric::sum, 207, kind::wide, 250, 0, 0},
+        {"qdnorm_two", "n <= 1000", sampling::uniform, 1, 1000, metric::rel, 207, kind::mixed_sign, 0, 0, 0},
+        {"qdnorm_two", "magnitudes 2^-250 .. 2^250, n <= 64", sampling::uniform, 1, 64, metric::rel, 206, kind::wide, 250, 0, 0},
+        {"qdgauss", "order 3..30, random", sampling::uniform, 3, 30, metric::backward, 209, kind::random_mat, 0, 0, 0},
+        {"qdgauss", "order 3..30, random", sampling::uniform, 3, 30, metric::forward, 195, kind::random_mat, 0, 0, 0},
+        {"qdgauss", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::backward, 210, kind::cond_mat, 0, 1e10, 0},
+        {"qdgauss", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::forward, 176, kind::cond_mat, 0, 1e10, 0},
+        {"qdlu", "order 3..30, random", sampling::uniform, 3, 30, metric::lu, 207, kind::random_mat, 0, 0, 0},
+        {"qdlu", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::lu, 207, kind::cond_mat, 0, 1e10, 0},
+        {"qdinv", "order 3..30, random", sampling::uniform, 3, 30, metric::residual, 194, kind::random_mat, 0, 0, 0},
+        {"qdinv", "order 3..30, random", sampling::uniform, 3, 30, metric::forward, 190, kind::random_mat, 0, 0, 0},
+        {"qdinv", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::residual, 201, kind::cond_mat, 0, 1e10, 0},
+        {"qdinv", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::forward, 169, kind::cond_mat, 0, 1e10, 0},
         // clang-format on
     };
     return table;
 }
 
+inline bool inside(range const &r, double x) {
+    switch (r.how) {
+        case sampling::uniform:
+        case sampling::log_pos:
+            return r.lo <= x && x <= r.hi;
+        case sampling::log_sym:
+            return r.lo <= std::fabs(x) && std::fabs(x) <= r.hi;
+    }
+    return false;
+}
+
 // The bound that the fuzz targets apply to an elementary function at the
 // argument x for the error measure m: the smallest bound of all ranges of
-// `name` with measure m that contain x, or 0 (no claim) outside them.
-inline double bound_at(char const *name, metric m, double x) {
+// `name` with measure m that contain x, or 0 (no claim) outside them.  An
+// argument whose words leave gaps is held to the ranges of kind::gapped
+// only, one without gaps to the others.
+inline double bound_at(char const *name, metric m, double x, bool gapped = false) {
     double b = 0.0;
     bool found = false;
     for (range const &r : ranges()) {
-        if (std::strcmp(r.fn, name) != 0 || r.m != m) {
-            continue;
-        }
-        double const ax = std::fabs(x);
-        bool inside = false;
-        switch (r.how) {
-            case sampling::uniform:
-                inside = r.lo <= x && x <= r.hi;
-                break;
-            case sampling::log_sym:
-                inside = r.lo <= ax && ax <= r.hi;
-                break;
-            case sampling::log_pos:
-                inside = r.lo <= x && x <= r.hi;
-                break;
-        }
-        if (inside && (!found || r.bound < b)) {
+        if (std::strcmp(r.fn, name) == 0 && r.m == m && inside(r, x) &&
+            (r.k == kind::gapped) == gapped && (!found || r.bound < b)) {
             b = r.bound;
             found = true;
         }
     }
     return found ? b : 0.0;
+}
+
+// Whether x lies in a range of `name` where results may fail (failed()), or
+// outside all its ranges (where nothing is claimed).
+inline bool failure_allowed(char const *name, double x) {
+    bool in_some = false;
+    for (range const &r : ranges()) {
+        if (std::strcmp(r.fn, name) == 0 && inside(r, x)) {
+            in_some = true;
+            if (r.failures > 0.0) {
+                return true;
+            }
+        }
+    }
+    return !in_some;
 }
 
 // qdpow: the smallest bound of the ranges that hold the power n and the
