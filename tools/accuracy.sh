@@ -23,13 +23,13 @@ mkdir -p "$out/plot"
 
 # The plot: one panel per elementary function, bits of the relative error
 # against the argument (exact results drawn at the top of the panel).
-panel() {  # panel FILE TITLE TOP LOGX XLABEL
+panel() {  # panel FILE TITLE TOP LOGX XLABEL XTICS
   local file=$out/plot/$1.dat
   if [ ! -s "$file" ]; then
     echo "set title '$2 (not built)'; unset logscale x; plot [0:1][0:1] 2 notitle"
     return
   fi
-  echo "set title '$2'; set yrange [0:$3]; set xlabel '$5'"
+  echo "set title '$2'; set yrange [0:$3]; set xlabel '$5'; set xtics $6"
   if [ "$4" = log ]; then echo "set logscale x; set format x '10^{%L}'"; else echo "unset logscale x; set format x '%g'"; fi
   echo "plot '$file' using 1:(\$2 > $3 ? $3 : \$2) with dots lc rgb '#1f4e9c' notitle"
 }
@@ -38,18 +38,18 @@ panel() {  # panel FILE TITLE TOP LOGX XLABEL
   echo "set output 'docs/accuracy.png'"
   echo "set multiplot layout 2,6 title 'binotetra: bits of the relative error against MPFR (higher is better; 106 bits = double-double, 212 = quad-double)'"
   echo "set ylabel 'bits'; set grid"
-  panel ddsqrt ddsqrt 125 log x
-  panel ddexp ddexp 125 lin x
-  panel ddsin ddsin 125 lin x
-  panel ddcos ddcos 125 lin x
-  panel ddtan ddtan 125 lin x
+  panel ddsqrt ddsqrt 125 log x 1e150
+  panel ddexp ddexp 125 lin x 400
+  panel ddsin ddsin 125 lin x 5
+  panel ddcos ddcos 125 lin x 5
+  panel ddtan ddtan 125 lin x 5
   echo "set multiplot next"
-  panel qdsqrt qdsqrt 235 log x
-  panel qdexp qdexp 235 lin x
-  panel qdpow "qdpow, x in [0.9, 1.1]" 235 lin "power N"
-  panel qdsin qdsin 235 lin x
-  panel qdcos qdcos 235 lin x
-  panel qdtan qdtan 235 lin x
+  panel qdsqrt qdsqrt 235 log x 1e125
+  panel qdexp qdexp 235 lin x 400
+  panel qdpow "qdpow, x in [0.9, 1.1]" 235 lin "power N" 500
+  panel qdsin qdsin 235 lin x 5
+  panel qdcos qdcos 235 lin x 5
+  panel qdtan qdtan 235 lin x 5
   echo "unset multiplot"
 } >"$out/plot.gp"
 gnuplot "$out/plot.gp"
@@ -162,6 +162,20 @@ print("""
   binary64.
 - **qdpow of a large power** loses about log2 N bits to the repeated
   squaring (the error of each square is doubled by every later one).
+- **Quad-double words with gaps.**  A quad-double whose lower word is far
+  below half an ulp of the word before (1 + 2^-150 is stored as
+  (1, 2^-150, 0, 0)) is a valid number, but the kernel's product loses
+  accuracy on it: the rows marked "words with gaps" draw each lower word up
+  to 2^-60 below its usual size and keep about 160 bits.  All other ranges
+  draw numbers without such gaps.
+- **Heavy cancellation in quad-double.**  The renormalisation that ends
+  every quad-double operation assumes its terms come in decreasing order;
+  after a subtraction that cancels almost completely they may not, and the
+  result can come out with a second word far above half an ulp of the first.
+  A later division by such a number (a pivot of qdgauss, qdlu or qdinv in a
+  nearly singular matrix) converges only as fast as that ratio allows: the
+  fuzz target found a 3 x 3 matrix with two almost equal rows whose qdlu
+  factors keep 108 bits.  The random matrices here do not show it.
 - **ddinv, qdinv and ddlu, qdlu** do not pivot: a small leading pivot makes
   the factors large and the results correspondingly less accurate, which the
   random matrices here show only mildly.

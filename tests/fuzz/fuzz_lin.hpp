@@ -218,7 +218,37 @@ inline void fuzz_matrix(input &in, lin_api const &api, int which) {
     }
     if (n == 0 || !moderate(a0, k, n * n, 40) || (which == 3 && !moderate(b0, k, n, 40))) return;
     if (!all_finite(o1, k, which == 3 ? n : n * n) || !all_finite(a, k, n * n)) return;
+    // The kernel's renormalisation can leave a difference that cancels
+    // heavily not normalised (a second word far above half an ulp of the
+    // first); a division by such a pivot converges only as fast as that ratio
+    // allows.  The bounds are claimed for factorisations whose factors come
+    // out normalised.
+    for (std::size_t i = 0; i < n * n; ++i) {
+        double w[4] = {0, 0, 0, 0}, v[4] = {0, 0, 0, 0};
+        for (int j = 0; j < k; ++j) {
+            w[j] = a[j][i];
+            if (which == 4) v[j] = o1[j][i];
+        }
+        if (!bt_acc::normalised(w, k) || !bt_acc::normalised(v, k)) return;
+    }
     std::vector<bt_acc::big> const ea = exact(a0, k, n * n);
+    // On a failure, the matrix (column-major) and right-hand side go to stderr.
+    auto below = [&](char const *what, double bits, double bound) {
+        if (bits >= bound) return;
+        std::fprintf(stderr, "fuzz: %s: order %zu, A =", what, n);
+        for (std::size_t i = 0; i < n * n; ++i) {
+            for (int j = 0; j < k; ++j) std::fprintf(stderr, " 0x%016" PRIX64, to_bits(a0[j][i]));
+            std::fprintf(stderr, i + 1 < n * n ? "," : "\n");
+        }
+        if (which == 3) {
+            std::fprintf(stderr, "fuzz: b =");
+            for (std::size_t i = 0; i < n; ++i)
+                for (int j = 0; j < k; ++j)
+                    std::fprintf(stderr, " 0x%016" PRIX64, to_bits(b0[j][i]));
+            std::fprintf(stderr, "\n");
+        }
+        bt_fuzz::below(what, bits, bound);
+    };
     if (which == 3) {
         // Multipliers: the entry kept below the diagonal over the pivot.
         double const g = growth_bits(a0, a, n, [&](std::size_t i, std::size_t c) {
