@@ -29,8 +29,8 @@ panel() {  # panel FILE TITLE TOP LOGX XLABEL XTICS
     echo "set title '$2 (not built)'; unset logscale x; plot [0:1][0:1] 2 notitle"
     return
   fi
+  if [ "$4" = log ]; then echo "set logscale x"; else echo "unset logscale x"; fi
   echo "set title '$2'; set yrange [0:$3]; set xlabel '$5'; set xtics $6"
-  if [ "$4" = log ]; then echo "set logscale x; set format x '10^{%L}'"; else echo "unset logscale x; set format x '%g'"; fi
   echo "plot '$file' using 1:(\$2 > $3 ? $3 : \$2) with dots lc rgb '#1f4e9c' notitle"
 }
 {
@@ -38,13 +38,13 @@ panel() {  # panel FILE TITLE TOP LOGX XLABEL XTICS
   echo "set output 'docs/accuracy.png'"
   echo "set multiplot layout 2,6 title 'binotetra: bits of the relative error against MPFR (higher is better; 106 bits = double-double, 212 = quad-double)'"
   echo "set ylabel 'bits'; set grid"
-  panel ddsqrt ddsqrt 125 log x 1e150
+  panel ddsqrt ddsqrt 125 log x "('1e-300' 1e-300, '1e-150' 1e-150, '1' 1, '1e150' 1e150, '1e300' 1e300)"
   panel ddexp ddexp 125 lin x 400
   panel ddsin ddsin 125 lin x 5
   panel ddcos ddcos 125 lin x 5
   panel ddtan ddtan 125 lin x 5
   echo "set multiplot next"
-  panel qdsqrt qdsqrt 235 log x 1e125
+  panel qdsqrt qdsqrt 235 log x "('1e-250' 1e-250, '1e-125' 1e-125, '1' 1, '1e125' 1e125, '1e250' 1e250)"
   panel qdexp qdexp 235 lin x 400
   panel qdpow "qdpow, x in [0.9, 1.1]" 235 lin "power N" 500
   panel qdsin qdsin 235 lin x 5
@@ -62,8 +62,8 @@ rows = [l for l in open(table) if l.startswith('| `')]
 summary = {}
 for l in rows:
     c = [x.strip() for x in l.strip().strip('|').split('|')]
-    if c[1] == '(not built)' or '(' in c[1]:
-        continue  # ranges named with a condition are reported, not summarised
+    if c[1] == '(not built)' or '(' in c[1] or 'cond' in c[1]:
+        continue  # limits and ill-conditioned matrices are reported, not summarised
     fn = c[0].strip('`')
     few, med = float(c[5]), float(c[6])
     s = summary.setdefault(fn, [few, med])
@@ -121,15 +121,20 @@ of 2000 arguments per range with a fixed seed; `BINOTETRA_ACCURACY_SEED`
 changes the seed): the fewest bits of this full run less 2 bits (for the
 matrix routines 3 bits for the backward errors, 6 for the forward errors
 and residuals, which vary with the condition and the pivots of the matrices
-drawn), and at most 1.2 times the failed fraction measured here plus 1 %.  The fuzz targets check the same bounds for
-every normalised argument inside a range.
+drawn), and at most 1.2 times the failed fraction measured here plus 1 %.
+The fuzz targets check the same bounds for every normalised argument inside
+a range (for the matrices they build, less what the growth of the factors
+and cancelled pivots account for, and for quad-double matrices half the
+bound: see `tests/fuzz/fuzz_lin.hpp`).
 
 ## Summary
 
-The fewest and the median bits over the ranges of each export, without the
-ranges marked with a condition in parentheses (the limits described below).
+The fewest bits over the ranges of each export, and the lowest of their
+medians, without the ill-conditioned matrices (cond 1e10, whose solutions
+and inverses lose the 33 bits that the condition number costs) and without
+the ranges marked with a condition in parentheses (the limits below).
 
-| export | fewest bits | digits | median bits |
+| export | fewest bits | digits | lowest median bits |
 |---|---|---|---|""")
 for fn, (few, med) in summary.items():
     print(f"| `{fn}` | {few:.1f} | {int(math.floor(few * math.log10(2)))} | {med:.1f} |")
@@ -174,8 +179,9 @@ print("""
   result can come out with a second word far above half an ulp of the first.
   A later division by such a number (a pivot of qdgauss, qdlu or qdinv in a
   nearly singular matrix) converges only as fast as that ratio allows: the
-  fuzz target found a 3 x 3 matrix with two almost equal rows whose qdlu
-  factors keep 108 bits.  The random matrices here do not show it.
+  fuzz target found 3 x 3 matrices with almost equal rows whose qdlu
+  factors keep 108 to 197 bits (componentwise), where the random matrices
+  here keep 210.
 - **ddinv, qdinv and ddlu, qdlu** do not pivot: a small leading pivot makes
   the factors large and the results correspondingly less accurate, which the
   random matrices here show only mildly.

@@ -25,6 +25,7 @@ bool present(int which) {
 
 lin_api const api = {
     2,
+    1.0,
     "ddsum",
     "ddip",
     "ddnorm_two",

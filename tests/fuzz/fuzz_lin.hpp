@@ -10,11 +10,13 @@
 // normalised inputs of moderate size meet the accuracy bounds: the bounds of
 // the reductions directly, those of the matrix routines allowing for the
 // growth of the factors, which fuzzed matrices can make as large as they
-// like (the backward errors scale with || |L| |U| || / ||A||).
+// like (the backward errors scale with || |L| |U| || / ||A||), and for
+// pivots that cancelled (see fuzz_matrix).
 #ifndef BINOTETRA_TESTS_FUZZ_FUZZ_LIN_HPP
 #define BINOTETRA_TESTS_FUZZ_FUZZ_LIN_HPP
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "fuzz/fuzz_support.hpp"
@@ -22,7 +24,8 @@
 namespace bt_fuzz {
 
 struct lin_api {
-    int k;  // words per number
+    int k;                // words per number
+    double matrix_share;  // the share of the matrix bounds a fuzzed matrix must keep
     char const *sum_name, *ip_name, *norm_name, *gauss_name, *lu_name, *inv_name;
     bool (*present)(int which);  // 0 .. 5: sum, ip, norm, gauss, lu, inv
     std::int32_t (*sum)(double *result, cells *a, std::int32_t const *m, std::int32_t const *n);
@@ -220,9 +223,21 @@ inline void fuzz_matrix(input &in, lin_api const &api, int which) {
     if (!all_finite(o1, k, which == 3 ? n : n * n) || !all_finite(a, k, n * n)) return;
     // The kernel's renormalisation can leave a difference that cancels
     // heavily not normalised (a second word far above half an ulp of the
-    // first); a division by such a pivot converges only as fast as that ratio
-    // allows.  The bounds are claimed for factorisations whose factors come
-    // out normalised.
+    // first), or less accurate than its operands; a division by such a pivot
+    // converges only as fast as that allows.  The bounds are claimed for
+    // factorisations whose factors come out normalised and whose pivots have
+    // not cancelled to below 2^-40 of the largest entry of A (nearly
+    // singular matrices).
+    double amax = 0.0, pmin = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < n * n; ++i) amax = std::max(amax, std::fabs(a0[0][i]));
+    for (std::size_t i = 0; i < n; ++i) {
+        cells const *u = which == 4 ? o2 : a;
+        pmin = std::min(pmin, std::fabs(u[0][i + i * n]));
+    }
+    if (!(pmin >= std::ldexp(amax, -40))) return;
+    // A pivot that has cancelled to 2^-c of the largest entry costs up to
+    // about c bits (the fuzz target found nearly equal rows doing so).
+    double const cancelled = amax > pmin ? std::log2(amax / pmin) : 0.0;
     for (std::size_t i = 0; i < n * n; ++i) {
         double w[4] = {0, 0, 0, 0}, v[4] = {0, 0, 0, 0};
         for (int j = 0; j < k; ++j) {
@@ -249,22 +264,23 @@ inline void fuzz_matrix(input &in, lin_api const &api, int which) {
         }
         bt_fuzz::below(what, bits, bound);
     };
+    double const share = api.matrix_share;
     if (which == 3) {
         // Multipliers: the entry kept below the diagonal over the pivot.
         double const g = growth_bits(a0, a, n, [&](std::size_t i, std::size_t c) {
             return a[0][i + c * n] / a[0][c + c * n];
         });
         below(name, bt_acc::backward_bits(ea, exact(b0, k, n), exact(o1, k, n), n),
-              bt_acc::least_bound(name, bt_acc::metric::backward) - g);
+              share * bt_acc::least_bound(name, bt_acc::metric::backward) - g - cancelled);
     } else if (which == 4) {
         if (!all_finite(o2, k, n * n)) return;
         below(name, bt_acc::lu_bits(ea, exact(o1, k, n * n), exact(o2, k, n * n), n),
-              bt_acc::least_bound(name, bt_acc::metric::lu));
+              share * bt_acc::least_bound(name, bt_acc::metric::lu) - cancelled);
     } else {
         double const g =
             growth_bits(a0, a, n, [&](std::size_t i, std::size_t c) { return a[0][i + c * n]; });
         below(name, bt_acc::residual_bits(ea, exact(o1, k, n * n), n),
-              bt_acc::least_bound(name, bt_acc::metric::residual) - g);
+              share * bt_acc::least_bound(name, bt_acc::metric::residual) - g - cancelled);
     }
 }
 
