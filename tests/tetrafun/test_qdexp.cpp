@@ -9,6 +9,7 @@
 
 #include "mpfr_check.hpp"
 #include "support/bits.hpp"
+#include "support/mpfr.hpp"
 #include "tetrafun.h"
 
 using bt_test::H;
@@ -125,7 +126,7 @@ TEST(Qdexp, WithinTwoToTheMinus200OfMpfr) {
         qd4 const r = call_exp(a);
 
         qd_check::big truth(qd_check::REF_BITS);
-        qd_check::set_sum(truth.v, a.data());
+        bt_test::set_sum(truth.v, a.data(), 4);
         mpfr_exp(truth.v, truth.v, MPFR_RNDN);
         double const err = qd_check::log2_error(r.data(), truth.v);
         double const rel = err - qd_check::log2_abs(truth.v);

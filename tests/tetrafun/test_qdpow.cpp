@@ -11,6 +11,7 @@
 #include "core/qd/qd.hpp"
 #include "mpfr_check.hpp"
 #include "support/bits.hpp"
+#include "support/mpfr.hpp"
 #include "tetrafun.h"
 
 using bt_test::H;
@@ -242,7 +243,7 @@ TEST(Qdpow, WithinTwoToTheMinus200OfMpfr) {
         std::vector<qd4> const r = call_pow(x, e);
         for (std::size_t i = 0; i < x.size(); ++i) {
             qd_check::big truth(qd_check::REF_BITS);
-            qd_check::set_sum(truth.v, x[i].data());
+            bt_test::set_sum(truth.v, x[i].data(), 4);
             mpfr_pow_si(truth.v, truth.v, e, MPFR_RNDN);
             double const rel =
                 qd_check::log2_error(r[i].data(), truth.v) - qd_check::log2_abs(truth.v);

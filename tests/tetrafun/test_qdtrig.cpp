@@ -10,6 +10,7 @@
 
 #include "mpfr_check.hpp"
 #include "support/bits.hpp"
+#include "support/mpfr.hpp"
 #include "tetrafun.h"
 #include "tetrafun/qdtrig.hpp"
 
@@ -67,7 +68,7 @@ double const E5 = H(0x3EE4F8B588E368F1);  // 1e-5
 // amplifies the error of a small cosine).
 double log2_error(function const &fn, qd4 const &a, qd4 const &r) {
     qd_check::big x(qd_check::REF_BITS), truth(qd_check::REF_BITS);
-    qd_check::set_sum(x.v, a.data());
+    bt_test::set_sum(x.v, a.data(), 4);
     fn.mpfr_f(truth.v, x.v, MPFR_RNDN);
     double err = qd_check::log2_error(r.data(), truth.v);
     if (fn.f == qdtan) {
