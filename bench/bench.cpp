@@ -227,15 +227,15 @@ f128 to_f128(mpfr_srcptr x) {
     double w[3] = {};
     split_words(r, 3, w);
     mpfr_clear(r);
-    return (static_cast<f128>(w[0]) + w[1]) + w[2];
+    return (static_cast<f128>(w[0]) + static_cast<f128>(w[1])) + static_cast<f128>(w[2]);
 }
 
 // The exact value of a __float128 (at kWorkPrec).
 void from_f128(mpfr_ptr r, f128 q) {
     double const w0 = static_cast<double>(q);
-    f128 const q1 = q - w0;
+    f128 const q1 = q - static_cast<f128>(w0);
     double const w1 = static_cast<double>(q1);
-    double const w2 = static_cast<double>(q1 - w1);
+    double const w2 = static_cast<double>(q1 - static_cast<f128>(w1));
     double const w[3] = {w0, w1, w2};
     join_words(r, w, 3);
 }
@@ -1291,7 +1291,7 @@ void run_once(entry const &e, words const &w, std::size_t count) {
             break;
         default:
             bt_matrix(e, a, b, r, r2, count32(kOrder));
-            elements = kOrder;
+            elements = 0;  // one matrix of order kOrder
             break;
     }
     std::printf("%s calls=%zu elements=%zu\n", e.name, calls, elements);

@@ -30,6 +30,7 @@ for f in "${exports[@]}"; do
   read -r calls elements < <(sed -n "s/^$f calls=\([0-9]*\) elements=\([0-9]*\)$/\1 \2/p" "$out/$f.log")
   total=$(sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$out/$f.out")
   if [ -z "$total" ]; then total=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$out/$f.out"); fi
-  awk -v f="$f" -v c="$calls" -v e="$elements" -v t="$total" \
-    'BEGIN { printf "| %s | %d | %d | %d | %.0f | %.0f |\n", f, c, e, t, t / c, t / e }'
+  awk -v f="$f" -v c="$calls" -v e="$elements" -v t="$total" 'BEGIN {
+    if (e == 0) printf "| %s (order 32) | %d | - | %d | %.0f | - |\n", f, c, t, t / c
+    else printf "| %s | %d | %d | %d | %.0f | %.0f |\n", f, c, e, t, t / c, t / e }'
 done
