@@ -4,11 +4,13 @@
 # the matrix routines: one call of order 32) over the benchmark's input
 # files.  Instruction counts do not depend on the clock, the load of the
 # machine or the CPU model, so they compare across runs and machines.
-# Builds the benchmark into build/bench first.
+# Installs valgrind when missing and builds the benchmark into build/bench
+# first.  BENCH_BIN=PATH runs another build of the program instead (to
+# compare two versions of the libraries).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 count=${1:-64}
-command -v valgrind >/dev/null || { echo "callgrind.sh needs valgrind (Debian: valgrind)"; exit 1; }
+bash tools/install-deps.sh valgrind
 
 cmake -S . -B build/bench -G Ninja -DBINOTETRA_BUILD_BENCH=ON -DBINOTETRA_BUILD_TESTS=OFF >/dev/null
 cmake --build build/bench --target bench >/dev/null
