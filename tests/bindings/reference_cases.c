@@ -255,8 +255,8 @@ static void case_scalar(const char *name, int present, dd_scalar_fn f2, qd_scala
     record(name, &a, 1, &r, 1);
 }
 
-static const double exp_args[] = {0.0,   1.0,   -1.0,   0.5,      2.0,       700.0,
-                                  708.9, 709.0, -709.0, INFINITY, -INFINITY, NAN};
+static const double exp_args[] = {0.0,   1.0,   -1.0,   0.5,      2.0,       700.0, 708.9,
+                                  709.0, 710.0, -709.0, INFINITY, -INFINITY, NAN};
 static const double trig_args[] = {0.0,
                                    -0.0,
                                    1.0,
@@ -398,8 +398,12 @@ int main(void) {
     case_sqrt(4, 2, 6, 5);
     case_qdpow(5.0);
     case_qdpow(-3.0);
+    case_qdpow(-3.5); /* the integer part of the exponent, -3 */
+    case_qdpow(0.0);
+    case_qdpow(NAN);
     case_scalars(4);
     case_sum(4, 6, 1, 1);
+    case_sum(4, 3, 0, 0); /* empty with a nonzero number of rows */
     case_ip(4, 5, 0, -2);
     case_norm(4, 1, 4, 3);
     case_matrices(4, 3);
