@@ -288,16 +288,44 @@ static void case_scalars(int k) {
 
 /* ---- reductions ---------------------------------------------------------- */
 
-/* The sum of a random rows-by-cols array of magnitude 2^e (its dimensions
- * are the two sizes). */
+static void sum(int k, double *r, const comp *a) {
+    int32_t m = a->rows, n = a->cols;
+    if (k == 2)
+        ddsum(r, C2(*a), &m, &n);
+    else
+        qdsum(r, C4(*a), &m, &n);
+}
+
+/* Whether the sum r of a changes when any two components trade places in
+ * every element. */
+static int swaps_change_sum(int k, const comp *a, const double *r) {
+    for (int i = 0; i < k; i++) {
+        for (int j = i + 1; j < k; j++) {
+            comp b = *a;
+            double s[4];
+            memcpy(b.c[i], a->c[j], sizeof b.c[i]);
+            memcpy(b.c[j], a->c[i], sizeof b.c[j]);
+            sum(k, s, &b);
+            if (memcmp(r, s, (size_t)k * sizeof r[0]) == 0) return 0;
+        }
+    }
+    return 1;
+}
+
+/* The sum of a random m-by-n array of magnitude 2^e (its dimensions are the
+ * two sizes).  The value of an element does not depend on the order of its
+ * components, and the rounded sum often does not either: the array is drawn
+ * until trading any two components changes the sum, so that a binding that
+ * swaps components is caught. */
 static void case_sum(int k, int32_t m, int32_t n, int e) {
     if (!have(PRESENT_K(k, sum), NAME(k, sum), LIN(k))) return;
-    comp a = random_comp(k, m, n, e);
+    comp a;
     double r[4];
-    if (k == 2)
-        ddsum(r, C2(a), &m, &n);
-    else
-        qdsum(r, C4(a), &m, &n);
+    int tries = 0;
+    do {
+        a = random_comp(k, m, n, e);
+        sum(k, r, &a);
+    } while (m * n > 0 && !swaps_change_sum(k, &a, r) && ++tries < 100);
     comp s = result(k, r);
     record(NAME(k, sum), &a, 1, &s, 1);
 }
