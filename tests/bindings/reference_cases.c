@@ -1,7 +1,7 @@
 /*
  * reference_cases: calls every export of the four libraries directly from C
  * on a fixed set of inputs and prints inputs and results as binary64 bit
- * patterns.  The host bindings (Python, Octave, Fortran) read this
+ * patterns.  The host bindings (Python, Octave, Fortran, R) read this
  * listing, call the same export through their own interface on the same
  * inputs and must give the same bits: any mix-up of argument order,
  * component order, matrix layout or in/out roles in a binding shows up as a
