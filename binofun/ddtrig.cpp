@@ -50,6 +50,27 @@ inline bool reduce_checked(dd_value a, dd_reduced *red, dd_value *failure) {
     return ok;
 }
 
+// sin(j pi/2 + t) for a quadrant j in -2 .. 2, from the separate series of
+// sin t and cos t (the table step k is 0).
+dd_value dd_sin_quadrant(int j, dd_value t) {
+    switch (j) {
+        case 0:
+            return dd_sin_taylor(t);
+        case 1:
+            return dd_cos_taylor(t);
+        case -1:
+            return dd_neg(dd_cos_taylor(t));
+        default:
+            return dd_neg(dd_sin_taylor(t));
+    }
+}
+
+// The quadrant of x + pi/2 for a quadrant j of x, so that cos x is
+// sin(x + pi/2): 2 + 1 wraps to -1.
+inline int dd_shift_quadrant(int j) {
+    return j == 2 ? -1 : j + 1;
+}
+
 // Below, with x = j pi/2 + k pi/16 + t, u = cos(|k| pi/16), v = sin(|k| pi/16),
 // s = sin t and c = cos t; every product has the table entry as its first
 // operand.  j = 2 and j = -2 are the same quadrant.
@@ -66,16 +87,7 @@ dd_value dd_sin_value(dd_value a) {
     int const j = static_cast<int>(red.j);
     int const k = static_cast<int>(red.k);
     if (k == 0) {
-        switch (j) {
-            case 0:
-                return dd_sin_taylor(red.t);
-            case 1:
-                return dd_cos_taylor(red.t);
-            case -1:
-                return dd_neg(dd_cos_taylor(red.t));
-            default:
-                return dd_neg(dd_sin_taylor(red.t));
-        }
+        return dd_sin_quadrant(j, red.t);
     }
     dd_value const u = dd_cos_table[std::abs(k) - 1];
     dd_value const v = dd_sin_table[std::abs(k) - 1];
@@ -118,16 +130,7 @@ dd_value dd_cos_value(dd_value a) {
     int const j = static_cast<int>(red.j);
     int const k = static_cast<int>(red.k);
     if (k == 0) {
-        switch (j) {
-            case 0:
-                return dd_cos_taylor(red.t);
-            case 1:
-                return dd_neg(dd_sin_taylor(red.t));
-            case -1:
-                return dd_sin_taylor(red.t);
-            default:
-                return dd_neg(dd_cos_taylor(red.t));
-        }
+        return dd_sin_quadrant(dd_shift_quadrant(j), red.t);
     }
     dd_value const u = dd_cos_table[std::abs(k) - 1];
     dd_value const v = dd_sin_table[std::abs(k) - 1];

@@ -49,6 +49,23 @@ inline dd_reduced dd_trig_reduce(dd_value a) {
     return {t, j, k};
 }
 
+// The terms of the sine and cosine series from a^k/k! on, added to s: the
+// running power r (a^k with the sign of its term) times 1/k!, with r = r y
+// and k = k + 2 for each further term, while the last term added has a high
+// word above thresh and k < k_last.
+inline dd_value dd_taylor_terms(dd_value s, dd_value r, dd_value y, int k, int k_last,
+                                double thresh) {
+    dd_value t = dd_mul(r, dd_inv_fact_k(k));
+    s = dd_add(s, t);
+    while (std::fabs(t.hi) > thresh && k < k_last) {
+        r = dd_mul(r, y);
+        k = k + 2;
+        t = dd_mul(r, dd_inv_fact_k(k));
+        s = dd_add(s, t);
+    }
+    return s;
+}
+
 // sin a = a - a^3/3! + a^5/5! - ... for small a, with y = -a^2 formed as the
 // product (-a) a.  Terms a^3/3! .. a^17/17! are added until one has a high
 // word at most |a| eps / 2 (eight terms at |a| = 0.1, one below about
@@ -59,18 +76,8 @@ inline dd_value dd_sin_taylor(dd_value a) {
     }
     double const thresh = (std::fabs(a.hi) * 0.5) * DD_EPS;
     dd_value const y = dd_mul(dd_neg(a), a);
-    dd_value s = a;
-    dd_value r = dd_mul(a, y);
-    dd_value t = dd_mul(r, dd_inv_fact_k(3));
-    s = dd_add(s, t);
-    int k = 3;
-    while (std::fabs(t.hi) > thresh && k < 17) {
-        r = dd_mul(r, y);
-        k = k + 2;
-        t = dd_mul(r, dd_inv_fact_k(k));
-        s = dd_add(s, t);
-    }
-    return s;
+    dd_value const r = dd_mul(a, y);  // -a^3
+    return dd_taylor_terms(a, r, y, 3, 17, thresh);
 }
 
 // cos a = 1 - a^2/2 + a^4/4! - ... for small a.  Terms a^4/4! .. a^16/16!
@@ -83,19 +90,9 @@ inline dd_value dd_cos_taylor(dd_value a) {
     double const thresh = DD_EPS_HALF;
     dd_value const y = dd_mul(dd_neg(a), a);
     dd_value const h = {y.hi * 0.5, y.lo * 0.5};
-    dd_value s = dd_add_d(h, 1.0);
-    dd_value r = {h.hi + h.hi, h.lo + h.lo};
-    r = dd_mul(r, y);
-    dd_value t = dd_mul(r, dd_inv_fact_k(4));
-    s = dd_add(s, t);
-    int k = 4;
-    while (std::fabs(t.hi) > thresh && k < 16) {
-        r = dd_mul(r, y);
-        k = k + 2;
-        t = dd_mul(r, dd_inv_fact_k(k));
-        s = dd_add(s, t);
-    }
-    return s;
+    dd_value const s = dd_add_d(h, 1.0);
+    dd_value const r = dd_mul({h.hi + h.hi, h.lo + h.lo}, y);  // a^4
+    return dd_taylor_terms(s, r, y, 4, 16, thresh);
 }
 
 // sin a by its series and cos a = sqrt(1 - sin^2 a), which is never

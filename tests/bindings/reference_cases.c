@@ -1,10 +1,11 @@
 /*
  * reference_cases: calls every export of the four libraries directly from C
  * on a fixed set of inputs and prints inputs and results as binary64 bit
- * patterns.  The host bindings (Python, Octave) read this listing, call the
- * same export through their own interface on the same inputs and must give
- * the same bits: any mix-up of argument order, component order, matrix
- * layout or in/out roles in a binding shows up as a mismatch.
+ * patterns.  The host bindings (Python, Octave, Fortran, R) read this
+ * listing, call the same export through their own interface on the same
+ * inputs and must give the same bits: any mix-up of argument order,
+ * component order, matrix layout or in/out roles in a binding shows up as a
+ * mismatch.
  *
  * Listing format, one record per case:
  *
@@ -119,10 +120,6 @@ static void put(const char *tag, const comp *x) {
     for (int i = 0; i < x->k; i++) put_array(tag, x->rows, x->cols, x->c[i]);
 }
 
-static void put_result(const double *r, int k) {
-    for (int i = 0; i < k; i++) put_array("out", 1, 1, &r[i]);
-}
-
 static comp make(int k, int rows, int cols) {
     comp x;
     memset(&x, 0, sizeof x);
@@ -173,42 +170,94 @@ static void skip(const char *name, const char *lib) {
     printf("skip %s not exported by the built lib%s\n", name, lib);
 }
 
-/* ---- double-double cases ------------------------------------------------- */
+/* Whether an export of the built libraries can be called; lists it as
+ * skipped otherwise. */
+static int have(int present, const char *name, const char *lib) {
+    if (!present) skip(name, lib);
+    return present;
+}
+
+static void record(const char *name, const comp *in, int nin, const comp *out, int nout) {
+    printf("case %s\n", name);
+    for (int i = 0; i < nin; i++) put("in", &in[i]);
+    for (int i = 0; i < nout; i++) put("out", &out[i]);
+    printf("end\n");
+}
+
+/* A reduction's result as k outputs of one element each. */
+static comp result(int k, const double *r) {
+    comp x = make(k, 1, 1);
+    for (int j = 0; j < k; j++) x.c[j][0] = r[j];
+    return x;
+}
+
+/* The component arrays of x as arguments, for double-double (C2) and
+ * quad-double (C4) exports. */
+#define C2(x) (x).c[0], (x).c[1]
+#define C4(x) (x).c[0], (x).c[1], (x).c[2], (x).c[3]
+
+/* Both types of the exports that exist for double-double (k = 2) and
+ * quad-double (k = 4) alike. */
+#define NAME(k, f) ((k) == 2 ? "dd" #f : "qd" #f)
+#define PRESENT_K(k, f) ((k) == 2 ? PRESENT(dd##f) : PRESENT(qd##f))
+#define FUN(k) ((k) == 2 ? "binofun" : "tetrafun")
+#define LIN(k) ((k) == 2 ? "binolin" : "tetralin")
+
+/* ---- element-wise and scalar exports ------------------------------------ */
 
 static const double specials[] = {2.0, 0.0, -0.0, -1.0, INFINITY, -INFINITY, NAN, 1e-300, 4.0};
 
-static void case_ddsqrt(void) {
-    if (!PRESENT(ddsqrt)) {
-        skip("ddsqrt", "binofun");
-        return;
-    }
-    /* A 3x5 array: m and n are its two dimensions. */
-    comp a = listed_comp(2, specials, 9, 6, 3);
-    a.rows = 3;
-    a.cols = 5;
-    comp r = make(2, 3, 5);
-    int32_t m = 3, n = 5;
-    ddsqrt(r.c[0], r.c[1], a.c[0], a.c[1], &m, &n);
-    printf("case ddsqrt\n");
-    put("in", &a);
-    put("out", &r);
-    printf("end\n");
+/* Square roots of an m-by-n array: m and n are its two dimensions.  The
+ * special values come first, random values of magnitude 2^e fill the rest. */
+static void case_sqrt(int k, int32_t m, int32_t n, int e) {
+    if (!have(PRESENT_K(k, sqrt), NAME(k, sqrt), FUN(k))) return;
+    comp a = listed_comp(k, specials, 9, m * n - 9, e);
+    a.rows = m;
+    a.cols = n;
+    comp r = make(k, m, n);
+    if (k == 2)
+        ddsqrt(C2(r), C2(a), &m, &n);
+    else
+        qdsqrt(C4(r), C4(a), &m, &n);
+    record(NAME(k, sqrt), &a, 1, &r, 1);
+}
+
+static void case_qdpow(double e) {
+    if (!have(PRESENT(qdpow), "qdpow", "tetrafun")) return;
+    static const double lead[] = {2.0, -2.0, 0.0, 1.0};
+    comp in[2] = {listed_comp(4, lead, 4, 4, 0), make(1, 1, 1)};
+    comp r = make(4, 1, in[0].cols);
+    int32_t m = 1, n = in[0].cols;
+    in[1].c[0][0] = e;
+    qdpow(C4(r), C4(in[0]), &e, &m, &n);
+    record("qdpow", in, 2, &r, 1);
 }
 
 typedef int32_t(BINOTETRA_CALL *dd_scalar_fn)(double *, double *, double const *, double const *);
+typedef int32_t(BINOTETRA_CALL *qd_scalar_fn)(double *, double *, double *, double *,
+                                              double const *, double const *, double const *,
+                                              double const *);
 
-static void case_dd_scalar(const char *name, dd_scalar_fn f, const double *lead, int count) {
-    comp a = listed_comp(2, lead, count, 4, -1);
-    comp r = make(2, 1, a.cols);
-    for (int i = 0; i < a.cols; i++) f(&r.c[0][i], &r.c[1][i], &a.c[0][i], &a.c[1][i]);
-    printf("case %s\n", name);
-    put("in", &a);
-    put("out", &r);
-    printf("end\n");
+/* A scalar export of either type (the other function is NULL), applied to
+ * every element. */
+static void case_scalar(const char *name, int present, dd_scalar_fn f2, qd_scalar_fn f4,
+                        const double *lead, int count) {
+    const int k = name[0] == 'd' ? 2 : 4;
+    if (!have(present, name, FUN(k))) return;
+    comp a = listed_comp(k, lead, count, 4, -1);
+    comp r = make(k, 1, a.cols);
+    for (int i = 0; i < a.cols; i++) {
+        if (k == 2)
+            f2(&r.c[0][i], &r.c[1][i], &a.c[0][i], &a.c[1][i]);
+        else
+            f4(&r.c[0][i], &r.c[1][i], &r.c[2][i], &r.c[3][i], &a.c[0][i], &a.c[1][i], &a.c[2][i],
+               &a.c[3][i]);
+    }
+    record(name, &a, 1, &r, 1);
 }
 
-static const double exp_args[] = {0.0,   1.0,   -1.0,   0.5,      2.0,       700.0,
-                                  708.9, 709.0, -709.0, INFINITY, -INFINITY, NAN};
+static const double exp_args[] = {0.0,   1.0,   -1.0,   0.5,      2.0,       700.0, 708.9,
+                                  709.0, 710.0, -709.0, INFINITY, -INFINITY, NAN};
 static const double trig_args[] = {0.0,
                                    -0.0,
                                    1.0,
@@ -222,293 +271,170 @@ static const double trig_args[] = {0.0,
                                    INFINITY,
                                    NAN};
 
-static void case_dd_reductions(void) {
-    if (PRESENT(ddsum)) {
-        comp a = random_comp(2, 1, 7, 2);
-        double r[2];
-        int32_t m = 1, n = 7;
-        ddsum(r, a.c[0], a.c[1], &m, &n);
-        printf("case ddsum\n");
-        put("in", &a);
-        put_result(r, 2);
-        printf("end\n");
-        /* An empty array: the zero result, no element read. */
-        comp e = make(2, 1, 0);
-        m = 1;
-        n = 0;
-        ddsum(r, e.c[0], e.c[1], &m, &n);
-        printf("case ddsum\n");
-        put("in", &e);
-        put_result(r, 2);
-        printf("end\n");
+static void case_scalars(int k) {
+    const int ne = (int)(sizeof exp_args / sizeof exp_args[0]);
+    const int nt = (int)(sizeof trig_args / sizeof trig_args[0]);
+    if (k == 2) {
+        case_scalar("ddexp", PRESENT(ddexp), ddexp, NULL, exp_args, ne);
+        case_scalar("ddsin", PRESENT(ddsin), ddsin, NULL, trig_args, nt);
+        case_scalar("ddcos", PRESENT(ddcos), ddcos, NULL, trig_args, nt);
+        case_scalar("ddtan", PRESENT(ddtan), ddtan, NULL, trig_args, nt);
     } else {
-        skip("ddsum", "binolin");
-    }
-    if (PRESENT(ddip)) {
-        /* dd_mul(x, y) and dd_mul(y, x) may differ in the last bit: draw
-         * vectors until the two inner products differ, so that a binding
-         * that swaps x and y is caught. */
-        comp x, y;
-        double r[2], s[2];
-        int32_t n = 6;
-        int tries = 0;
-        do {
-            x = random_comp(2, 1, 6, 0);
-            y = random_comp(2, 1, 6, 1);
-            ddip(r, x.c[0], x.c[1], y.c[0], y.c[1], &n);
-            ddip(s, y.c[0], y.c[1], x.c[0], x.c[1], &n);
-        } while (memcmp(r, s, sizeof r) == 0 && ++tries < 100);
-        printf("case ddip\n");
-        put("in", &x);
-        put("in", &y);
-        put_result(r, 2);
-        printf("end\n");
-    } else {
-        skip("ddip", "binolin");
-    }
-    if (PRESENT(ddnorm_two)) {
-        comp x = random_comp(2, 5, 1, -3);
-        double r[2];
-        int32_t n = 5;
-        ddnorm_two(r, x.c[0], x.c[1], &n);
-        printf("case ddnorm_two\n");
-        put("in", &x);
-        put_result(r, 2);
-        printf("end\n");
-    } else {
-        skip("ddnorm_two", "binolin");
+        case_scalar("qdexp", PRESENT(qdexp), NULL, qdexp, exp_args, ne);
+        case_scalar("qdsin", PRESENT(qdsin), NULL, qdsin, trig_args, nt);
+        case_scalar("qdcos", PRESENT(qdcos), NULL, qdcos, trig_args, nt);
+        case_scalar("qdtan", PRESENT(qdtan), NULL, qdtan, trig_args, nt);
     }
 }
 
-static void case_dd_matrices(void) {
-    const int32_t n = 4;
-    if (PRESENT(ddgauss)) {
-        /* A random matrix: the pivot search interchanges rows. */
-        comp a = random_comp(2, n, n, 0), b = random_comp(2, n, 1, 0);
-        comp a0 = a, b0 = b, x = make(2, n, 1);
-        ddgauss(x.c[0], x.c[1], a.c[0], a.c[1], b.c[0], b.c[1], &n);
-        printf("case ddgauss\n");
-        put("in", &a0);
-        put("in", &b0);
-        put("out", &x);
-        put("out", &a);
-        put("out", &b);
-        printf("end\n");
-    } else {
-        skip("ddgauss", "binolin");
-    }
-    if (PRESENT(ddlu)) {
-        comp a = dominant_matrix(2, n), a0 = a, l = make(2, n, n), u = make(2, n, n);
-        ddlu(l.c[0], l.c[1], u.c[0], u.c[1], a.c[0], a.c[1], &n);
-        printf("case ddlu\n");
-        put("in", &a0);
-        put("out", &l);
-        put("out", &u);
-        put("out", &a);
-        printf("end\n");
-    } else {
-        skip("ddlu", "binolin");
-    }
-    if (PRESENT(ddinv)) {
-        comp a = dominant_matrix(2, n), a0 = a, v = make(2, n, n), y = make(2, n, 1);
-        ddinv(v.c[0], v.c[1], a.c[0], a.c[1], y.c[0], y.c[1], &n);
-        printf("case ddinv\n");
-        put("in", &a0);
-        put("out", &v);
-        put("out", &a);
-        put("out", &y);
-        printf("end\n");
-    } else {
-        skip("ddinv", "binolin");
-    }
+/* ---- reductions ---------------------------------------------------------- */
+
+static void sum(int k, double *r, const comp *a) {
+    int32_t m = a->rows, n = a->cols;
+    if (k == 2)
+        ddsum(r, C2(*a), &m, &n);
+    else
+        qdsum(r, C4(*a), &m, &n);
 }
 
-/* ---- quad-double cases --------------------------------------------------- */
-
-static void case_qdsqrt(void) {
-    if (!PRESENT(qdsqrt)) {
-        skip("qdsqrt", "tetrafun");
-        return;
+/* Whether the sum r of a changes when any two components trade places in
+ * every element. */
+static int swaps_change_sum(int k, const comp *a, const double *r) {
+    for (int i = 0; i < k; i++) {
+        for (int j = i + 1; j < k; j++) {
+            comp b = *a;
+            double s[4];
+            memcpy(b.c[i], a->c[j], sizeof b.c[i]);
+            memcpy(b.c[j], a->c[i], sizeof b.c[j]);
+            sum(k, s, &b);
+            if (memcmp(r, s, (size_t)k * sizeof r[0]) == 0) return 0;
+        }
     }
-    comp a = listed_comp(4, specials, 9, 3, 5);
-    a.rows = 2;
-    a.cols = 6;
-    comp r = make(4, 2, 6);
-    int32_t m = 2, n = 6;
-    qdsqrt(r.c[0], r.c[1], r.c[2], r.c[3], a.c[0], a.c[1], a.c[2], a.c[3], &m, &n);
-    printf("case qdsqrt\n");
-    put("in", &a);
-    put("out", &r);
-    printf("end\n");
+    return 1;
 }
 
-static void case_qdpow(double e) {
-    if (!PRESENT(qdpow)) {
-        skip("qdpow", "tetrafun");
-        return;
-    }
-    static const double lead[] = {2.0, -2.0, 0.0, 1.0};
-    comp a = listed_comp(4, lead, 4, 4, 0);
-    comp r = make(4, 1, a.cols);
-    int32_t m = 1, n = a.cols;
-    qdpow(r.c[0], r.c[1], r.c[2], r.c[3], a.c[0], a.c[1], a.c[2], a.c[3], &e, &m, &n);
-    printf("case qdpow\n");
-    put("in", &a);
-    put_array("in", 1, 1, &e);
-    put("out", &r);
-    printf("end\n");
+/* The sum of a random m-by-n array of magnitude 2^e (its dimensions are the
+ * two sizes).  The value of an element does not depend on the order of its
+ * components, and the rounded sum often does not either: the array is drawn
+ * until trading any two components changes the sum, so that a binding that
+ * swaps components is caught. */
+static void case_sum(int k, int32_t m, int32_t n, int e) {
+    if (!have(PRESENT_K(k, sum), NAME(k, sum), LIN(k))) return;
+    comp a;
+    double r[4];
+    int tries = 0;
+    do {
+        a = random_comp(k, m, n, e);
+        sum(k, r, &a);
+    } while (m * n > 0 && !swaps_change_sum(k, &a, r) && ++tries < 100);
+    comp s = result(k, r);
+    record(NAME(k, sum), &a, 1, &s, 1);
 }
 
-typedef int32_t(BINOTETRA_CALL *qd_scalar_fn)(double *, double *, double *, double *,
-                                              double const *, double const *, double const *,
-                                              double const *);
-
-static void case_qd_scalar(const char *name, qd_scalar_fn f, const double *lead, int count) {
-    comp a = listed_comp(4, lead, count, 4, -1);
-    comp r = make(4, 1, a.cols);
-    for (int i = 0; i < a.cols; i++)
-        f(&r.c[0][i], &r.c[1][i], &r.c[2][i], &r.c[3][i], &a.c[0][i], &a.c[1][i], &a.c[2][i],
-          &a.c[3][i]);
-    printf("case %s\n", name);
-    put("in", &a);
-    put("out", &r);
-    printf("end\n");
+static void ip(int k, double *r, const comp *x, const comp *y) {
+    int32_t n = x->rows * x->cols;
+    if (k == 2)
+        ddip(r, C2(*x), C2(*y), &n);
+    else
+        qdip(r, C4(*x), C4(*y), &n);
 }
 
-static void case_qd_reductions(void) {
-    if (PRESENT(qdsum)) {
-        comp a = random_comp(4, 6, 1, 1);
-        double r[4];
-        int32_t m = 6, n = 1;
-        qdsum(r, a.c[0], a.c[1], a.c[2], a.c[3], &m, &n);
-        printf("case qdsum\n");
-        put("in", &a);
-        put_result(r, 4);
-        printf("end\n");
-    } else {
-        skip("qdsum", "tetralin");
-    }
-    if (PRESENT(qdip)) {
-        /* As for ddip: inputs for which the order of the factors matters. */
-        comp x, y;
-        double r[4], s[4];
-        int32_t n = 5;
-        int tries = 0;
-        do {
-            x = random_comp(4, 1, 5, 0);
-            y = random_comp(4, 1, 5, -2);
-            qdip(r, x.c[0], x.c[1], x.c[2], x.c[3], y.c[0], y.c[1], y.c[2], y.c[3], &n);
-            qdip(s, y.c[0], y.c[1], y.c[2], y.c[3], x.c[0], x.c[1], x.c[2], x.c[3], &n);
-        } while (memcmp(r, s, sizeof r) == 0 && ++tries < 100);
-        printf("case qdip\n");
-        put("in", &x);
-        put("in", &y);
-        put_result(r, 4);
-        printf("end\n");
-    } else {
-        skip("qdip", "tetralin");
-    }
-    if (PRESENT(qdnorm_two)) {
-        comp x = random_comp(4, 1, 4, 3);
-        double r[4];
-        int32_t n = 4;
-        qdnorm_two(r, x.c[0], x.c[1], x.c[2], x.c[3], &n);
-        printf("case qdnorm_two\n");
-        put("in", &x);
-        put_result(r, 4);
-        printf("end\n");
-    } else {
-        skip("qdnorm_two", "tetralin");
-    }
+/* The inner product of two random vectors of n elements, of magnitudes 2^ex
+ * and 2^ey.  The products of the number types are not symmetric, so ip(x, y)
+ * and ip(y, x) may differ in the last bit: the vectors are drawn until they
+ * do, so that a binding that swaps x and y is caught. */
+static void case_ip(int k, int n, int ex, int ey) {
+    if (!have(PRESENT_K(k, ip), NAME(k, ip), LIN(k))) return;
+    comp xy[2];
+    double r[4], s[4];
+    int tries = 0;
+    do {
+        xy[0] = random_comp(k, 1, n, ex);
+        xy[1] = random_comp(k, 1, n, ey);
+        ip(k, r, &xy[0], &xy[1]);
+        ip(k, s, &xy[1], &xy[0]);
+    } while (memcmp(r, s, (size_t)k * sizeof r[0]) == 0 && ++tries < 100);
+    comp v = result(k, r);
+    record(NAME(k, ip), xy, 2, &v, 1);
 }
 
-static void case_qd_matrices(void) {
-    const int32_t n = 3;
-    if (PRESENT(qdgauss)) {
-        comp a = random_comp(4, n, n, 0), b = random_comp(4, n, 1, 0);
-        comp a0 = a, b0 = b, x = make(4, n, 1);
-        qdgauss(x.c[0], x.c[1], x.c[2], x.c[3], a.c[0], a.c[1], a.c[2], a.c[3], b.c[0], b.c[1],
-                b.c[2], b.c[3], &n);
-        printf("case qdgauss\n");
-        put("in", &a0);
-        put("in", &b0);
-        put("out", &x);
-        put("out", &a);
-        put("out", &b);
-        printf("end\n");
-    } else {
-        skip("qdgauss", "tetralin");
+/* The norm of a random rows-by-cols array of magnitude 2^e. */
+static void case_norm(int k, int rows, int cols, int e) {
+    if (!have(PRESENT_K(k, norm_two), NAME(k, norm_two), LIN(k))) return;
+    comp x = random_comp(k, rows, cols, e);
+    double r[4];
+    int32_t n = rows * cols;
+    if (k == 2)
+        ddnorm_two(r, C2(x), &n);
+    else
+        qdnorm_two(r, C4(x), &n);
+    comp v = result(k, r);
+    record(NAME(k, norm_two), &x, 1, &v, 1);
+}
+
+/* ---- matrix routines ----------------------------------------------------- */
+
+/* Every matrix routine takes three groups of k arrays (its results first,
+ * then the arrays it overwrites) and the order. */
+typedef int32_t(BINOTETRA_CALL *dd_matrix_fn)(double *, double *, double *, double *, double *,
+                                              double *, int32_t const *);
+typedef int32_t(BINOTETRA_CALL *qd_matrix_fn)(double *, double *, double *, double *, double *,
+                                              double *, double *, double *, double *, double *,
+                                              double *, double *, int32_t const *);
+
+/* Runs one matrix routine of either type on the groups g[0..2], the arrays
+ * it overwrites holding its inputs, and lists the inputs in[0..nin-1]
+ * (copies made before the call) and the three groups as they are after. */
+static void matrix_case(const char *name, dd_matrix_fn f2, qd_matrix_fn f4, const comp *in, int nin,
+                        comp *g, int32_t n) {
+    if (name[0] == 'd')
+        f2(C2(g[0]), C2(g[1]), C2(g[2]), &n);
+    else
+        f4(C4(g[0]), C4(g[1]), C4(g[2]), &n);
+    record(name, in, nin, g, 3);
+}
+
+static void case_matrices(int k, int32_t n) {
+    if (have(PRESENT_K(k, gauss), NAME(k, gauss), LIN(k))) {
+        /* A random matrix: the pivot search interchanges rows.  Results x,
+         * then the reduced A and b. */
+        comp in[2] = {random_comp(k, n, n, 0), random_comp(k, n, 1, 0)};
+        comp g[3] = {make(k, n, 1), in[0], in[1]};
+        matrix_case(NAME(k, gauss), ddgauss, qdgauss, in, 2, g, n);
     }
-    if (PRESENT(qdlu)) {
-        comp a = dominant_matrix(4, n), a0 = a, l = make(4, n, n), u = make(4, n, n);
-        qdlu(l.c[0], l.c[1], l.c[2], l.c[3], u.c[0], u.c[1], u.c[2], u.c[3], a.c[0], a.c[1], a.c[2],
-             a.c[3], &n);
-        printf("case qdlu\n");
-        put("in", &a0);
-        put("out", &l);
-        put("out", &u);
-        put("out", &a);
-        printf("end\n");
-    } else {
-        skip("qdlu", "tetralin");
+    if (have(PRESENT_K(k, lu), NAME(k, lu), LIN(k))) {
+        /* Results L and U, then the reduced A. */
+        comp a = dominant_matrix(k, n);
+        comp g[3] = {make(k, n, n), make(k, n, n), a};
+        matrix_case(NAME(k, lu), ddlu, qdlu, &a, 1, g, n);
     }
-    if (PRESENT(qdinv)) {
-        comp a = dominant_matrix(4, n), a0 = a, v = make(4, n, n), y = make(4, n, 1);
-        qdinv(v.c[0], v.c[1], v.c[2], v.c[3], a.c[0], a.c[1], a.c[2], a.c[3], y.c[0], y.c[1],
-              y.c[2], y.c[3], &n);
-        printf("case qdinv\n");
-        put("in", &a0);
-        put("out", &v);
-        put("out", &a);
-        put("out", &y);
-        printf("end\n");
-    } else {
-        skip("qdinv", "tetralin");
+    if (have(PRESENT_K(k, inv), NAME(k, inv), LIN(k))) {
+        /* The inverse, then the factors of A and the work vector. */
+        comp a = dominant_matrix(k, n);
+        comp g[3] = {make(k, n, n), a, make(k, n, 1)};
+        matrix_case(NAME(k, inv), ddinv, qdinv, &a, 1, g, n);
     }
 }
 
 int main(void) {
-    const int ne = (int)(sizeof exp_args / sizeof exp_args[0]);
-    const int nt = (int)(sizeof trig_args / sizeof trig_args[0]);
-    case_ddsqrt();
-    if (PRESENT(ddexp))
-        case_dd_scalar("ddexp", ddexp, exp_args, ne);
-    else
-        skip("ddexp", "binofun");
-    if (PRESENT(ddsin))
-        case_dd_scalar("ddsin", ddsin, trig_args, nt);
-    else
-        skip("ddsin", "binofun");
-    if (PRESENT(ddcos))
-        case_dd_scalar("ddcos", ddcos, trig_args, nt);
-    else
-        skip("ddcos", "binofun");
-    if (PRESENT(ddtan))
-        case_dd_scalar("ddtan", ddtan, trig_args, nt);
-    else
-        skip("ddtan", "binofun");
-    case_dd_reductions();
-    case_dd_matrices();
-    case_qdsqrt();
+    case_sqrt(2, 3, 5, 3);
+    case_scalars(2);
+    case_sum(2, 1, 7, 2);
+    case_sum(2, 1, 0, 0); /* empty: the zero result, no element read */
+    case_ip(2, 6, 0, 1);
+    case_norm(2, 5, 1, -3);
+    case_matrices(2, 4);
+    case_sqrt(4, 2, 6, 5);
     case_qdpow(5.0);
     case_qdpow(-3.0);
-    if (PRESENT(qdexp))
-        case_qd_scalar("qdexp", qdexp, exp_args, ne);
-    else
-        skip("qdexp", "tetrafun");
-    if (PRESENT(qdsin))
-        case_qd_scalar("qdsin", qdsin, trig_args, nt);
-    else
-        skip("qdsin", "tetrafun");
-    if (PRESENT(qdcos))
-        case_qd_scalar("qdcos", qdcos, trig_args, nt);
-    else
-        skip("qdcos", "tetrafun");
-    if (PRESENT(qdtan))
-        case_qd_scalar("qdtan", qdtan, trig_args, nt);
-    else
-        skip("qdtan", "tetrafun");
-    case_qd_reductions();
-    case_qd_matrices();
+    case_qdpow(-3.5); /* the integer part of the exponent, -3 */
+    case_qdpow(0.0);
+    case_qdpow(NAN);
+    case_scalars(4);
+    case_sum(4, 6, 1, 1);
+    case_sum(4, 3, 0, 0); /* empty with a nonzero number of rows */
+    case_ip(4, 5, 0, -2);
+    case_norm(4, 1, 4, 3);
+    case_matrices(4, 3);
     return fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include "support/mpfr.hpp"
+
 namespace bt_test {
 
 using mpfr_fn = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
@@ -23,11 +25,9 @@ struct oracle_error {
 inline oracle_error oracle(mpfr_fn f, double a_hi, double a_lo, double r_hi, double r_lo) {
     mpfr_t a, v, r;
     mpfr_inits2(320, a, v, r, static_cast<mpfr_ptr>(nullptr));
-    mpfr_set_d(a, a_hi, MPFR_RNDN);
-    mpfr_add_d(a, a, a_lo, MPFR_RNDN);
+    set_dd(a, a_hi, a_lo);
     f(v, a, MPFR_RNDN);
-    mpfr_set_d(r, r_hi, MPFR_RNDN);
-    mpfr_add_d(r, r, r_lo, MPFR_RNDN);
+    set_dd(r, r_hi, r_lo);
     mpfr_sub(r, r, v, MPFR_RNDN);
     oracle_error const e = {std::fabs(mpfr_get_d(r, MPFR_RNDN)), mpfr_get_d(v, MPFR_RNDN)};
     mpfr_clears(a, v, r, static_cast<mpfr_ptr>(nullptr));

@@ -12,6 +12,7 @@
 #include "binofun/trig_cases.hpp"
 #include "binofun/trig_kernels.hpp"
 #include "support/bits.hpp"
+#include "support/mpfr.hpp"
 
 using namespace binotetra;
 using bt_test::H;
@@ -144,8 +145,7 @@ TEST(TrigKernels, ReductionQuadrantAndStep) {
     mpfr_mul_ui(t, pi, 5, MPFR_RNDN);  // -pi/2 + 3 pi/16 = -5 pi/16
     mpfr_div_ui(t, t, 16, MPFR_RNDN);
     mpfr_ui_sub(t, 1, t, MPFR_RNDN);
-    mpfr_set_d(d, r.t.hi, MPFR_RNDN);
-    mpfr_add_d(d, d, r.t.lo, MPFR_RNDN);
+    bt_test::set_dd(d, r.t.hi, r.t.lo);
     mpfr_sub(d, d, t, MPFR_RNDN);
     EXPECT_LE(std::fabs(mpfr_get_d(d, MPFR_RNDN)), 0x1p-106);
     mpfr_clears(pi, t, d, static_cast<mpfr_ptr>(nullptr));

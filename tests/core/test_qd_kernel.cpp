@@ -12,9 +12,11 @@
 
 #include "core/qd/qd.hpp"
 #include "support/bits.hpp"
+#include "support/mpfr.hpp"
 
 using namespace binotetra;
 using bt_test::H;
+using bt_test::set_qd;
 
 namespace {
 
@@ -82,13 +84,6 @@ class random_qd {
     std::mt19937_64 rng_;
     mpfr_t x_;
 };
-
-void set_qd(mpfr_t r, qd_value v) {
-    mpfr_set_d(r, v.c0, MPFR_RNDN);
-    mpfr_add_d(r, r, v.c1, MPFR_RNDN);
-    mpfr_add_d(r, r, v.c2, MPFR_RNDN);
-    mpfr_add_d(r, r, v.c3, MPFR_RNDN);
-}
 
 // log2 of |got - want| / |want|, at 600 bits (-inf when exact).
 double log2_relative_error(qd_value got, mpfr_t const want) {

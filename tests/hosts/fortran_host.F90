@@ -1,8 +1,10 @@
-! fortran_host: the Fortran side of the host tests.  Builds the inputs of
-! reference.c in Fortran, calls every export through the binotetra module and
-! prints the same lines ("name: " and the bit patterns of every output array
-! in parameter order); the test compares them with the C program's lines.
-! It also checks the fixed answers that do not depend on rounding.
+! fortran_host < LISTING: the Fortran side of the host tests.  Reads the
+! listing of tests/bindings/reference_cases (every export called directly
+! from C on fixed inputs, inputs and results as bit patterns) from standard
+! input, calls every export through the binotetra module on the same inputs
+! and requires the same bits in every output, the arrays the matrix routines
+! overwrite included.  It also checks the fixed answers that do not depend
+! on rounding, and that Fortran arrays are the libraries' matrices.
 ! bt_exports.h defines BT_HAVE_<name> for each export of the built libraries.
 #include "bt_exports.h"
 module host_support
@@ -14,16 +16,22 @@ module host_support
     real(dp), parameter :: p60 = 2.0_dp**(-60), p64 = 2.0_dp**(-64)
     real(dp), parameter :: p120 = 2.0_dp**(-120), p124 = 2.0_dp**(-124)
     real(dp), parameter :: p180 = 2.0_dp**(-180), p184 = 2.0_dp**(-184)
+    character(16), parameter :: digits = '0123456789abcdef'
     integer :: failures = 0
+
+    ! One array of the listing: rows-by-cols values, column-major.
+    type :: array
+        integer :: rows = 0, cols = 0
+        real(dp), allocatable :: v(:)
+    end type array
 
 contains
 
-    ! --- output -------------------------------------------------------
+    ! --- bits ---------------------------------------------------------
 
     function hex(x) result(s)
         real(dp), intent(in) :: x
         character(16) :: s
-        character(16), parameter :: digits = '0123456789abcdef'
         integer(int64) :: b
         integer :: k, d
         b = transfer(x, b)
@@ -34,21 +42,38 @@ contains
         end do
     end function hex
 
-    subroutine put(name, v)
-        character(*), intent(in) :: name
+    function from_bits(b) result(x)
+        integer(int64), intent(in) :: b
+        real(dp) :: x
+        x = transfer(b, x)
+    end function from_bits
+
+    function from_hex(s) result(x)
+        character(16), intent(in) :: s
+        real(dp) :: x
+        integer(int64) :: b
+        integer :: k, d
+        b = 0
+        do k = 1, 16
+            d = index(digits, s(k:k)) - 1
+            if (d < 0) error stop 'fortran host: a bit pattern of the listing is not 16 hex digits'
+            b = ior(shiftl(b, 4), int(d, int64))
+        end do
+        x = from_bits(b)
+    end function from_hex
+
+    subroutine print_bits(label, v)
+        character(*), intent(in) :: label
         real(dp), intent(in) :: v(:)
         integer :: i
-        write (*, '(a,":")', advance='no') name
+        write (*, '(a)', advance='no') label
         do i = 1, size(v)
             write (*, '(" ",a)', advance='no') hex(v(i))
         end do
         write (*, '(a)') ''
-    end subroutine put
+    end subroutine print_bits
 
-    subroutine skipped(name)
-        character(*), intent(in) :: name
-        print '(a,a)', name, ': skipped (not in the built library)'
-    end subroutine skipped
+    ! --- checks -------------------------------------------------------
 
     ! The bits of v must be want (16 hex digits each).
     subroutine expect(what, v, want)
@@ -73,13 +98,76 @@ contains
         end if
     end subroutine expect_nan
 
-    function from_bits(b) result(x)
-        integer(int64), intent(in) :: b
-        real(dp) :: x
-        x = transfer(b, x)
-    end function from_bits
+    ! Fortran arrays are the libraries' column-major matrices: x must solve
+    ! a x = b as Fortran multiplies (to binary64 accuracy).
+    subroutine solves(what, a, x, b)
+        character(*), intent(in) :: what
+        real(dp), intent(in) :: a(:, :), x(:, :), b(:, :)
+        if (maxval(abs(matmul(a, x) - b)) > 1.0e-14_dp) then
+            print '(a,a,a)', '# FAIL ', what, ': the result does not fit the Fortran matrix'
+            failures = failures + 1
+        end if
+    end subroutine solves
 
-    ! --- inputs (as in reference.c) -----------------------------------
+    ! Every export returns 0.
+    subroutine status(st)
+        integer(c_int32_t), intent(in) :: st
+        if (st /= 0) then
+            print '(a,i0)', '# FAIL: a function returned ', st
+            failures = failures + 1
+        end if
+    end subroutine status
+
+    ! --- the listing --------------------------------------------------
+
+    ! "in ROWS COLS BITS..." or "out ROWS COLS BITS...".
+    subroutine read_array(line, a)
+        character(*), intent(in) :: line
+        type(array), intent(out) :: a
+        character(4) :: tag
+        integer :: p, i
+        read (line, *) tag, a%rows, a%cols
+        allocate (a%v(a%rows*a%cols))
+        p = 1
+        do i = 1, 3
+            p = p + index(line(p:), ' ')
+        end do
+        do i = 1, size(a%v)
+            a%v(i) = from_hex(line(p:p + 15))
+            p = p + 17
+        end do
+    end subroutine read_array
+
+    ! Sizes of a listed array as the libraries take them.
+    function rows(a) result(m)
+        type(array), intent(in) :: a
+        integer(c_int32_t) :: m
+        m = int(a%rows, c_int32_t)
+    end function rows
+
+    function cols(a) result(n)
+        type(array), intent(in) :: a
+        integer(c_int32_t) :: n
+        n = int(a%cols, c_int32_t)
+    end function cols
+
+    function length(a) result(n)
+        type(array), intent(in) :: a
+        integer(c_int32_t) :: n
+        n = int(size(a%v), c_int32_t)
+    end function length
+
+    ! A reduction's result r(1:k) as k outputs of one element.
+    subroutine spread_result(r, g)
+        real(dp), intent(in) :: r(:)
+        type(array), intent(inout) :: g(:)
+        integer :: j
+        do j = 1, size(g)
+            g(j)%v(1) = r(j)
+        end do
+    end subroutine spread_result
+
+    ! --- inputs of the fixed answers and the matrix layout -------------
 
     subroutine ddvec(n, s, hi, lo)
         integer, intent(in) :: n
@@ -105,7 +193,9 @@ contains
         end do
     end subroutine qdvec
 
-    ! a(i+1, j+1) is element k = i + j*nm of the C arrays: column-major.
+    ! Leading word 4 + i on the diagonal, (i + 2j + 1)/8 off it (not
+    ! symmetric, so a transposed layout changes the result); a(i+1, j+1) is
+    ! element k = i + j*nm of the C arrays.
     subroutine qdmat(c0, c1, c2, c3)
         real(dp), intent(out) :: c0(nm, nm), c1(nm, nm), c2(nm, nm), c3(nm, nm)
         integer :: i, j, k
@@ -124,23 +214,6 @@ contains
         end do
     end subroutine qdmat
 
-    subroutine ddmat(hi, lo)
-        real(dp), intent(out) :: hi(nm, nm), lo(nm, nm)
-        real(dp) :: c2(nm, nm), c3(nm, nm)
-        call qdmat(hi, lo, c2, c3)
-    end subroutine ddmat
-
-    ! Fortran arrays are the libraries' column-major matrices: x must solve
-    ! a x = b as Fortran multiplies (to binary64 accuracy).
-    subroutine solves(what, a, x, b)
-        character(*), intent(in) :: what
-        real(dp), intent(in) :: a(:, :), x(:, :), b(:, :)
-        if (maxval(abs(matmul(a, x) - b)) > 1.0e-14_dp) then
-            print '(a,a,a)', '# FAIL ', what, ': the result does not fit the Fortran matrix'
-            failures = failures + 1
-        end if
-    end subroutine solves
-
     function identity() result(e)
         real(dp) :: e(nm, nm)
         integer :: i
@@ -149,21 +222,6 @@ contains
             e(i, i) = 1
         end do
     end function identity
-
-    function flat(a) result(v)
-        real(dp), intent(in) :: a(nm, nm)
-        real(dp) :: v(nm*nm)
-        v = reshape(a, [nm*nm])
-    end function flat
-
-    ! Every export returns 0.
-    subroutine status(st)
-        integer(c_int32_t), intent(in) :: st
-        if (st /= 0) then
-            print '(a,i0)', '# FAIL: a function returned ', st
-            failures = failures + 1
-        end if
-    end subroutine status
 end module host_support
 
 program fortran_host
@@ -173,263 +231,330 @@ program fortran_host
     use host_support
     implicit none
 
-    call run_binofun()
-    call run_binolin()
-    call run_tetrafun()
-    call run_tetralin()
+    call compare_listing()
+    call fixed_answers()
+    call matrix_layout()
     if (failures /= 0) error stop 1
-    print '(a)', '# fortran host: fixed answers checked'
+    print '(a)', '# fortran host: fixed answers and matrix layout checked'
 
 contains
 
-    ! --- binofun ------------------------------------------------------
+    ! --- the listing --------------------------------------------------
 
-    subroutine run_binofun()
-        real(dp) :: a_hi(5), a_lo(5), r_hi(5), r_lo(5), x_hi, x_lo, y_hi, y_lo
-        x_hi = 0; x_lo = 0; y_hi = 0; y_lo = 0
+    subroutine compare_listing()
+        character(10), parameter :: exports(23) = [character(10) :: &
+            'ddsqrt', 'ddexp', 'ddsin', 'ddcos', 'ddtan', 'ddsum', 'ddip', 'ddnorm_two', &
+            'ddgauss', 'ddlu', 'ddinv', 'qdsqrt', 'qdexp', 'qdpow', 'qdsin', 'qdcos', 'qdtan', &
+            'qdsum', 'qdip', 'qdnorm_two', 'qdgauss', 'qdlu', 'qdinv']
+        logical :: listed(23)
+        character(8192) :: line
+        character(16) :: tag, name
+        type(array) :: ins(8), outs(12)
+        integer :: ios, nin, nout, cases
+        listed = .false.
+        cases = 0
+        nin = 0
+        nout = 0
+        do
+            read (*, '(a)', iostat=ios) line
+            if (ios /= 0) exit
+            read (line, *) tag
+            select case (tag)
+            case ('case')
+                read (line, *) tag, name
+                nin = 0
+                nout = 0
+            case ('in')
+                nin = nin + 1
+                call read_array(line, ins(nin))
+            case ('out')
+                nout = nout + 1
+                call read_array(line, outs(nout))
+            case ('end')
+                cases = cases + 1
+                call check(trim(name), ins(1:nin), outs(1:nout))
+            case ('skip')
+                read (line, *) tag, name
+                print '(a,a)', '# fortran host: skipped ', trim(line(6:))
+            case default
+                error stop 'fortran host: bad line in the listing'
+            end select
+            if (tag == 'case' .or. tag == 'skip') listed = listed .or. exports == name
+        end do
+        if (.not. all(listed)) then
+            print '(a)', '# FAIL the listing does not cover every export'
+            failures = failures + 1
+        end if
+        print '(a,i0,a)', '# fortran host: ', cases, ' listed calls compared with C'
+    end subroutine compare_listing
+
+    ! Calls the export on the listed inputs x; every output must have the
+    ! listed bits.  The outputs start as zeros, the arrays that the matrix
+    ! routines overwrite as copies of their inputs.
+    subroutine check(name, x, want)
+        character(*), intent(in) :: name
+        type(array), intent(in) :: x(:), want(:)
+        type(array) :: g(size(want))
+        integer :: j
+        do j = 1, size(want)
+            g(j)%rows = want(j)%rows
+            g(j)%cols = want(j)%cols
+            allocate (g(j)%v(size(want(j)%v)))
+            g(j)%v = 0
+        end do
+        if (.not. call_export(name, x, g)) then
+            print '(a,a,a)', '# FAIL ', name, ': listed by the C program but not callable here'
+            failures = failures + 1
+            return
+        end if
+        do j = 1, size(want)
+            if (any(transfer(g(j)%v, [0_int64]) /= transfer(want(j)%v, [0_int64]))) then
+                print '(a,a,a,i0,a)', '# FAIL ', name, ' output ', j, ':'
+                call print_bits('#   got     ', g(j)%v)
+                call print_bits('#   expected', want(j)%v)
+                failures = failures + 1
+            end if
+        end do
+    end subroutine check
+
+    ! The export name on the inputs x (component arrays in argument order,
+    ! the exponent of qdpow last), results in g; false when the built
+    ! libraries lack it.
+    function call_export(name, x, g) result(found)
+        character(*), intent(in) :: name
+        type(array), intent(in) :: x(:)
+        type(array), intent(inout) :: g(:)
+        logical :: found
+        real(dp) :: r(4)
+        found = .true.
+        select case (name)
 #ifdef BT_HAVE_ddsqrt
-        call ddvec(4, 0.5_dp, a_hi, a_lo)
-        call status(ddsqrt(r_hi, r_lo, a_hi, a_lo, 2_c_int32_t, 2_c_int32_t))
-        call put('ddsqrt', [r_hi(1:4), r_lo(1:4)])
+        case ('ddsqrt')
+            call status(ddsqrt(g(1)%v, g(2)%v, x(1)%v, x(2)%v, rows(x(1)), cols(x(1))))
+#endif
+#ifdef BT_HAVE_ddexp
+        case ('ddexp')
+            call each_dd(ddexp, x, g)
+#endif
+#ifdef BT_HAVE_ddsin
+        case ('ddsin')
+            call each_dd(ddsin, x, g)
+#endif
+#ifdef BT_HAVE_ddcos
+        case ('ddcos')
+            call each_dd(ddcos, x, g)
+#endif
+#ifdef BT_HAVE_ddtan
+        case ('ddtan')
+            call each_dd(ddtan, x, g)
+#endif
+#ifdef BT_HAVE_ddsum
+        case ('ddsum')
+            call status(ddsum(r, x(1)%v, x(2)%v, rows(x(1)), cols(x(1))))
+            call spread_result(r, g)
+#endif
+#ifdef BT_HAVE_ddip
+        case ('ddip')
+            call status(ddip(r, x(1)%v, x(2)%v, x(3)%v, x(4)%v, length(x(1))))
+            call spread_result(r, g)
+#endif
+#ifdef BT_HAVE_ddnorm_two
+        case ('ddnorm_two')
+            call status(ddnorm_two(r, x(1)%v, x(2)%v, length(x(1))))
+            call spread_result(r, g)
+#endif
+#ifdef BT_HAVE_ddgauss
+        case ('ddgauss')
+            g(3:6) = x(1:4)
+            call status(ddgauss(g(1)%v, g(2)%v, g(3)%v, g(4)%v, g(5)%v, g(6)%v, rows(x(1))))
+#endif
+#ifdef BT_HAVE_ddlu
+        case ('ddlu')
+            g(5:6) = x(1:2)
+            call status(ddlu(g(1)%v, g(2)%v, g(3)%v, g(4)%v, g(5)%v, g(6)%v, rows(x(1))))
+#endif
+#ifdef BT_HAVE_ddinv
+        case ('ddinv')
+            g(3:4) = x(1:2)
+            call status(ddinv(g(1)%v, g(2)%v, g(3)%v, g(4)%v, g(5)%v, g(6)%v, rows(x(1))))
+#endif
+#ifdef BT_HAVE_qdsqrt
+        case ('qdsqrt')
+            call status(qdsqrt(g(1)%v, g(2)%v, g(3)%v, g(4)%v, x(1)%v, x(2)%v, x(3)%v, x(4)%v, &
+                               rows(x(1)), cols(x(1))))
+#endif
+#ifdef BT_HAVE_qdpow
+        case ('qdpow')
+            call status(qdpow(g(1)%v, g(2)%v, g(3)%v, g(4)%v, x(1)%v, x(2)%v, x(3)%v, x(4)%v, &
+                              x(5)%v(1), rows(x(1)), cols(x(1))))
+#endif
+#ifdef BT_HAVE_qdexp
+        case ('qdexp')
+            call each_qd(qdexp, x, g)
+#endif
+#ifdef BT_HAVE_qdsin
+        case ('qdsin')
+            call each_qd(qdsin, x, g)
+#endif
+#ifdef BT_HAVE_qdcos
+        case ('qdcos')
+            call each_qd(qdcos, x, g)
+#endif
+#ifdef BT_HAVE_qdtan
+        case ('qdtan')
+            call each_qd(qdtan, x, g)
+#endif
+#ifdef BT_HAVE_qdsum
+        case ('qdsum')
+            call status(qdsum(r, x(1)%v, x(2)%v, x(3)%v, x(4)%v, rows(x(1)), cols(x(1))))
+            call spread_result(r, g)
+#endif
+#ifdef BT_HAVE_qdip
+        case ('qdip')
+            call status(qdip(r, x(1)%v, x(2)%v, x(3)%v, x(4)%v, x(5)%v, x(6)%v, x(7)%v, x(8)%v, &
+                             length(x(1))))
+            call spread_result(r, g)
+#endif
+#ifdef BT_HAVE_qdnorm_two
+        case ('qdnorm_two')
+            call status(qdnorm_two(r, x(1)%v, x(2)%v, x(3)%v, x(4)%v, length(x(1))))
+            call spread_result(r, g)
+#endif
+#ifdef BT_HAVE_qdgauss
+        case ('qdgauss')
+            g(5:12) = x(1:8)
+            call status(qdgauss(g(1)%v, g(2)%v, g(3)%v, g(4)%v, g(5)%v, g(6)%v, g(7)%v, g(8)%v, &
+                                g(9)%v, g(10)%v, g(11)%v, g(12)%v, rows(x(1))))
+#endif
+#ifdef BT_HAVE_qdlu
+        case ('qdlu')
+            g(9:12) = x(1:4)
+            call status(qdlu(g(1)%v, g(2)%v, g(3)%v, g(4)%v, g(5)%v, g(6)%v, g(7)%v, g(8)%v, &
+                             g(9)%v, g(10)%v, g(11)%v, g(12)%v, rows(x(1))))
+#endif
+#ifdef BT_HAVE_qdinv
+        case ('qdinv')
+            g(5:8) = x(1:4)
+            call status(qdinv(g(1)%v, g(2)%v, g(3)%v, g(4)%v, g(5)%v, g(6)%v, g(7)%v, g(8)%v, &
+                              g(9)%v, g(10)%v, g(11)%v, g(12)%v, rows(x(1))))
+#endif
+        case default
+            found = .false.
+        end select
+    end function call_export
+
+    ! A scalar function applied to every element.
+    subroutine each_dd(f, x, g)
+        procedure(ddexp) :: f
+        type(array), intent(in) :: x(:)
+        type(array), intent(inout) :: g(:)
+        integer :: i
+        do i = 1, size(x(1)%v)
+            call status(f(g(1)%v(i), g(2)%v(i), x(1)%v(i), x(2)%v(i)))
+        end do
+    end subroutine each_dd
+
+    subroutine each_qd(f, x, g)
+        procedure(qdexp) :: f
+        type(array), intent(in) :: x(:)
+        type(array), intent(inout) :: g(:)
+        integer :: i
+        do i = 1, size(x(1)%v)
+            call status(f(g(1)%v(i), g(2)%v(i), g(3)%v(i), g(4)%v(i), x(1)%v(i), x(2)%v(i), &
+                          x(3)%v(i), x(4)%v(i)))
+        end do
+    end subroutine each_qd
+
+    ! --- fixed answers ------------------------------------------------
+
+    subroutine fixed_answers()
+        real(dp) :: a_hi(6), a_lo(6), r_hi(5), r_lo(5), y_hi, y_lo, r(4)
+        real(dp) :: a0(3), a1(3), a2(3), a3(3), c0(3), c1(3), c2(3), c3(3), y0, y1, y2, y3
+        real(dp) :: nan
+        integer :: k
+        y_hi = 0; y_lo = 0; y0 = 0; y1 = 0; y2 = 0; y3 = 0
+#ifdef BT_HAVE_ddsqrt
         a_hi(1) = 2; a_lo(1) = 0
         call status(ddsqrt(r_hi, r_lo, a_hi, a_lo, 1_c_int32_t, 1_c_int32_t))
-        call put('ddsqrt.two', [r_hi(1), r_lo(1)])
         call expect('ddsqrt(2)', [r_hi(1), r_lo(1)], ['3ff6a09e667f3bcd', 'bc9bdd3413b26455'])
-        a_hi = [from_bits(ibset(0_int64, 63)), -1.0_dp, from_bits(int(z'7FF0000000000000', int64)), &
-                from_bits(int(z'7FF8000000000000', int64)), 0.0_dp]
+        a_hi(1:5) = [from_bits(ibset(0_int64, 63)), -1.0_dp, &
+                     from_bits(int(z'7FF0000000000000', int64)), &
+                     from_bits(int(z'7FF8000000000000', int64)), 0.0_dp]
         a_lo = 0
         call status(ddsqrt(r_hi, r_lo, a_hi, a_lo, 1_c_int32_t, 5_c_int32_t))
-        call put('ddsqrt.special', [r_hi, r_lo])
         call expect('ddsqrt(-0), ddsqrt(+0)', [r_hi(1), r_lo(1), r_hi(5), r_lo(5)], &
                     ['8000000000000000', '0000000000000000', '0000000000000000', '0000000000000000'])
         call expect_nan('ddsqrt(-1), ddsqrt(inf), ddsqrt(nan)', [r_hi(2:4), r_lo(2:4)])
-#else
-        call skipped('ddsqrt')
 #endif
 #ifdef BT_HAVE_ddexp
-        call status(ddexp(y_hi, y_lo, 1.25_dp, 3*p60))
-        call put('ddexp', [y_hi, y_lo])
-        x_hi = 710
-        call status(ddexp(y_hi, y_lo, x_hi, 0.0_dp))
-        call put('ddexp.overflow', [y_hi, y_lo])
+        call status(ddexp(y_hi, y_lo, 710.0_dp, 0.0_dp))
         call expect('ddexp(710)', [y_hi, y_lo], ['0000000000000000', '3ff0000000000000'])
-#else
-        call skipped('ddexp')
 #endif
-        x_hi = 0.625_dp; x_lo = 3*p60
-#ifdef BT_HAVE_ddsin
-        call status(ddsin(y_hi, y_lo, x_hi, x_lo))
-        call put('ddsin', [y_hi, y_lo])
-#else
-        call skipped('ddsin')
-#endif
-#ifdef BT_HAVE_ddcos
-        call status(ddcos(y_hi, y_lo, x_hi, x_lo))
-        call put('ddcos', [y_hi, y_lo])
-#else
-        call skipped('ddcos')
-#endif
-#ifdef BT_HAVE_ddtan
-        call status(ddtan(y_hi, y_lo, x_hi, x_lo))
-        call put('ddtan', [y_hi, y_lo])
-#else
-        call skipped('ddtan')
-#endif
-    end subroutine run_binofun
-
-    ! --- binolin ------------------------------------------------------
-
-    subroutine run_binolin()
-        real(dp) :: v_hi(6), v_lo(6), w_hi(5), w_lo(5), r(2)
-        real(dp) :: a_hi(nm, nm), a_lo(nm, nm), b_hi(nm), b_lo(nm), x_hi(nm), x_lo(nm)
-        real(dp) :: l_hi(nm, nm), l_lo(nm, nm), u_hi(nm, nm), u_lo(nm, nm)
 #ifdef BT_HAVE_ddsum
-        call ddvec(6, 0.5_dp, v_hi, v_lo)
-        call status(ddsum(r, v_hi, v_lo, 2_c_int32_t, 3_c_int32_t))
-        call put('ddsum', r)
+        call ddvec(6, 0.5_dp, a_hi, a_lo)
         r = -1
-        call status(ddsum(r, v_hi, v_lo, 0_c_int32_t, 3_c_int32_t))
-        call put('ddsum.empty', r)
-        call expect('ddsum of nothing', r, ['0000000000000000', '0000000000000000'])
-#else
-        call skipped('ddsum')
-#endif
-#ifdef BT_HAVE_ddip
-        call ddvec(5, 0.5_dp, v_hi, v_lo)
-        call ddvec(5, -1.5_dp, w_hi, w_lo)
-        call status(ddip(r, v_hi, v_lo, w_hi, w_lo, 5_c_int32_t))
-        call put('ddip', r)
-#else
-        call skipped('ddip')
-#endif
-#ifdef BT_HAVE_ddnorm_two
-        call ddvec(5, -1.625_dp, w_hi, w_lo)
-        call status(ddnorm_two(r, w_hi, w_lo, 5_c_int32_t))
-        call put('ddnorm_two', r)
-#else
-        call skipped('ddnorm_two')
-#endif
-#ifdef BT_HAVE_ddgauss
-        call ddmat(a_hi, a_lo)
-        call ddvec(nm, 1.0_dp, b_hi, b_lo)
-        x_hi = 0; x_lo = 0
-        call status(ddgauss(x_hi, x_lo, a_hi, a_lo, b_hi, b_lo, int(nm, c_int32_t)))
-        call put('ddgauss', [x_hi, x_lo, flat(a_hi), flat(a_lo), b_hi, b_lo])
-        call ddmat(a_hi, a_lo)
-        call ddvec(nm, 1.0_dp, b_hi, b_lo)
-        call solves('ddgauss', a_hi, reshape(x_hi, [nm, 1]), reshape(b_hi, [nm, 1]))
-#else
-        call skipped('ddgauss')
-#endif
-#ifdef BT_HAVE_ddlu
-        call ddmat(a_hi, a_lo)
-        l_hi = 0; l_lo = 0; u_hi = 0; u_lo = 0
-        call status(ddlu(l_hi, l_lo, u_hi, u_lo, a_hi, a_lo, int(nm, c_int32_t)))
-        call put('ddlu', [flat(l_hi), flat(l_lo), flat(u_hi), &
-                          flat(u_lo), flat(a_hi), flat(a_lo)])
-#else
-        call skipped('ddlu')
-#endif
-#ifdef BT_HAVE_ddinv
-        call ddmat(a_hi, a_lo)
-        l_hi = 0; l_lo = 0; x_hi = 0; x_lo = 0
-        call status(ddinv(l_hi, l_lo, a_hi, a_lo, x_hi, x_lo, int(nm, c_int32_t)))
-        call put('ddinv', [flat(l_hi), flat(l_lo), flat(a_hi), &
-                           flat(a_lo), x_hi, x_lo])
-        call ddmat(a_hi, a_lo)
-        call solves('ddinv', a_hi, l_hi, identity())
-#else
-        call skipped('ddinv')
-#endif
-    end subroutine run_binolin
-
-    ! --- tetrafun -----------------------------------------------------
-
-    subroutine run_tetrafun()
-        real(dp) :: a0(4), a1(4), a2(4), a3(4), c0(4), c1(4), c2(4), c3(4)
-        real(dp) :: x0, x1, x2, x3, y0, y1, y2, y3, e(4)
-        character(14), parameter :: pow_names(4) = &
-            [character(14) :: 'qdpow', 'qdpow.negative', 'qdpow.zero', 'qdpow.nan']
-        integer :: t, k
-        y0 = 0; y1 = 0; y2 = 0; y3 = 0
-#ifdef BT_HAVE_qdsqrt
-        call qdvec(4, 0.5_dp, a0, a1, a2, a3)
-        call status(qdsqrt(c0, c1, c2, c3, a0, a1, a2, a3, 2_c_int32_t, 2_c_int32_t))
-        call put('qdsqrt', [c0, c1, c2, c3])
-#else
-        call skipped('qdsqrt')
+        call status(ddsum(r, a_hi, a_lo, 0_c_int32_t, 3_c_int32_t))
+        call expect('ddsum of nothing', r(1:2), ['0000000000000000', '0000000000000000'])
 #endif
 #ifdef BT_HAVE_qdexp
-        call status(qdexp(y0, y1, y2, y3, 1.25_dp, 3*p60, 5*p120, 7*p180))
-        call put('qdexp', [y0, y1, y2, y3])
-        x0 = 710; x1 = 0; x2 = 0; x3 = 0
-        call status(qdexp(y0, y1, y2, y3, x0, x1, x2, x3))
-        call put('qdexp.overflow', [y0, y1, y2, y3])
+        call status(qdexp(y0, y1, y2, y3, 710.0_dp, 0.0_dp, 0.0_dp, 0.0_dp))
         call expect('qdexp(710)', [y0, y1, y2, y3], &
                     ['0000000000000000', '3ff0000000000000', '4000000000000000', '4008000000000000'])
-#else
-        call skipped('qdexp')
 #endif
 #ifdef BT_HAVE_qdpow
-        e = [5.0_dp, -3.5_dp, 0.0_dp, from_bits(int(z'7FF8000000000000', int64))]
-        do t = 1, 4
-            call qdvec(3, 0.5_dp, a0, a1, a2, a3)
-            call status(qdpow(c0, c1, c2, c3, a0, a1, a2, a3, e(t), 3_c_int32_t, 1_c_int32_t))
-            call put(trim(pow_names(t)), [c0(1:3), c1(1:3), c2(1:3), c3(1:3)])
-            if (t == 3) call expect('qdpow(x, 0)', [c0(1:3), c1(1:3), c2(1:3), c3(1:3)], &
-                                    [character(16) :: ('3ff0000000000000', k=1, 3), &
-                                     ('0000000000000000', k=1, 9)])
-            if (t == 4) call expect_nan('qdpow(x, NaN)', [c0(1:3), c1(1:3), c2(1:3), c3(1:3)])
-        end do
-#else
-        call skipped('qdpow')
+        call qdvec(3, 0.5_dp, a0, a1, a2, a3)
+        call status(qdpow(c0, c1, c2, c3, a0, a1, a2, a3, 0.0_dp, 3_c_int32_t, 1_c_int32_t))
+        call expect('qdpow(x, 0)', [c0, c1, c2, c3], &
+                    [character(16) :: ('3ff0000000000000', k=1, 3), ('0000000000000000', k=1, 9)])
+        nan = from_bits(int(z'7FF8000000000000', int64))
+        call status(qdpow(c0, c1, c2, c3, a0, a1, a2, a3, nan, 3_c_int32_t, 1_c_int32_t))
+        call expect_nan('qdpow(x, NaN)', [c0, c1, c2, c3])
 #endif
-        x0 = 0.625_dp; x1 = 3*p60; x2 = 5*p120; x3 = 7*p180
-#ifdef BT_HAVE_qdsin
-        call status(qdsin(y0, y1, y2, y3, x0, x1, x2, x3))
-        call put('qdsin', [y0, y1, y2, y3])
-#else
-        call skipped('qdsin')
-#endif
-#ifdef BT_HAVE_qdcos
-        call status(qdcos(y0, y1, y2, y3, x0, x1, x2, x3))
-        call put('qdcos', [y0, y1, y2, y3])
-#else
-        call skipped('qdcos')
-#endif
-#ifdef BT_HAVE_qdtan
-        call status(qdtan(y0, y1, y2, y3, x0, x1, x2, x3))
-        call put('qdtan', [y0, y1, y2, y3])
-#else
-        call skipped('qdtan')
-#endif
-    end subroutine run_tetrafun
-
-    ! --- tetralin -----------------------------------------------------
-
-    subroutine run_tetralin()
-        real(dp) :: v0(6), v1(6), v2(6), v3(6), w0(5), w1(5), w2(5), w3(5), r(4)
-        real(dp), dimension(nm, nm) :: a0, a1, a2, a3, l0, l1, l2, l3, u0, u1, u2, u3
-        real(dp), dimension(nm) :: b0, b1, b2, b3, x0, x1, x2, x3
-        integer :: t
 #ifdef BT_HAVE_qdsum
-        call qdvec(6, 0.5_dp, v0, v1, v2, v3)
-        call status(qdsum(r, v0, v1, v2, v3, 3_c_int32_t, 2_c_int32_t))
-        call put('qdsum', r)
+        call qdvec(3, 0.5_dp, a0, a1, a2, a3)
         r = -1
-        call status(qdsum(r, v0, v1, v2, v3, 3_c_int32_t, 0_c_int32_t))
-        call put('qdsum.empty', r)
-        call expect('qdsum of nothing', r, [character(16) :: ('0000000000000000', t=1, 4)])
-#else
-        call skipped('qdsum')
+        call status(qdsum(r, a0, a1, a2, a3, 3_c_int32_t, 0_c_int32_t))
+        call expect('qdsum of nothing', r, [character(16) :: ('0000000000000000', k=1, 4)])
 #endif
-#ifdef BT_HAVE_qdip
-        call qdvec(5, 0.5_dp, v0, v1, v2, v3)
-        call qdvec(5, -1.5_dp, w0, w1, w2, w3)
-        call status(qdip(r, v0, v1, v2, v3, w0, w1, w2, w3, 5_c_int32_t))
-        call put('qdip', r)
-#else
-        call skipped('qdip')
+    end subroutine fixed_answers
+
+    ! --- matrix layout ------------------------------------------------
+
+    subroutine matrix_layout()
+        real(dp), dimension(nm, nm) :: a0, a1, a2, a3, v0, v1, v2, v3
+        real(dp), dimension(nm) :: b0, b1, b2, b3, x0, x1, x2, x3
+#ifdef BT_HAVE_ddgauss
+        call qdmat(a0, a1, a2, a3)
+        call ddvec(nm, 1.0_dp, b0, b1)
+        x0 = 0; x1 = 0
+        call status(ddgauss(x0, x1, a0, a1, b0, b1, int(nm, c_int32_t)))
+        call qdmat(a0, a1, a2, a3)
+        call ddvec(nm, 1.0_dp, b0, b1)
+        call solves('ddgauss', a0, reshape(x0, [nm, 1]), reshape(b0, [nm, 1]))
 #endif
-#ifdef BT_HAVE_qdnorm_two
-        call qdvec(5, -1.625_dp, w0, w1, w2, w3)
-        call status(qdnorm_two(r, w0, w1, w2, w3, 5_c_int32_t))
-        call put('qdnorm_two', r)
-#else
-        call skipped('qdnorm_two')
+#ifdef BT_HAVE_ddinv
+        call qdmat(a0, a1, a2, a3)
+        v0 = 0; v1 = 0; x0 = 0; x1 = 0
+        call status(ddinv(v0, v1, a0, a1, x0, x1, int(nm, c_int32_t)))
+        call qdmat(a0, a1, a2, a3)
+        call solves('ddinv', a0, v0, identity())
 #endif
 #ifdef BT_HAVE_qdgauss
         call qdmat(a0, a1, a2, a3)
         call qdvec(nm, 1.0_dp, b0, b1, b2, b3)
         x0 = 0; x1 = 0; x2 = 0; x3 = 0
         call status(qdgauss(x0, x1, x2, x3, a0, a1, a2, a3, b0, b1, b2, b3, int(nm, c_int32_t)))
-        call put('qdgauss', [x0, x1, x2, x3, flat(a0), flat(a1), flat(a2), flat(a3), b0, b1, b2, b3])
         call qdmat(a0, a1, a2, a3)
         call qdvec(nm, 1.0_dp, b0, b1, b2, b3)
         call solves('qdgauss', a0, reshape(x0, [nm, 1]), reshape(b0, [nm, 1]))
-#else
-        call skipped('qdgauss')
-#endif
-#ifdef BT_HAVE_qdlu
-        call qdmat(a0, a1, a2, a3)
-        l0 = 0; l1 = 0; l2 = 0; l3 = 0; u0 = 0; u1 = 0; u2 = 0; u3 = 0
-        call status(qdlu(l0, l1, l2, l3, u0, u1, u2, u3, a0, a1, a2, a3, int(nm, c_int32_t)))
-        call put('qdlu', [flat(l0), flat(l1), flat(l2), flat(l3), flat(u0), flat(u1), flat(u2), &
-                          flat(u3), flat(a0), flat(a1), flat(a2), flat(a3)])
-#else
-        call skipped('qdlu')
 #endif
 #ifdef BT_HAVE_qdinv
         call qdmat(a0, a1, a2, a3)
-        l0 = 0; l1 = 0; l2 = 0; l3 = 0; x0 = 0; x1 = 0; x2 = 0; x3 = 0
-        call status(qdinv(l0, l1, l2, l3, a0, a1, a2, a3, x0, x1, x2, x3, int(nm, c_int32_t)))
-        call put('qdinv', [flat(l0), flat(l1), flat(l2), flat(l3), flat(a0), flat(a1), flat(a2), &
-                           flat(a3), x0, x1, x2, x3])
+        v0 = 0; v1 = 0; v2 = 0; v3 = 0; x0 = 0; x1 = 0; x2 = 0; x3 = 0
+        call status(qdinv(v0, v1, v2, v3, a0, a1, a2, a3, x0, x1, x2, x3, int(nm, c_int32_t)))
         call qdmat(a0, a1, a2, a3)
-        call solves('qdinv', a0, l0, identity())
-#else
-        call skipped('qdinv')
+        call solves('qdinv', a0, v0, identity())
 #endif
-    end subroutine run_tetralin
+    end subroutine matrix_layout
 
 end program fortran_host

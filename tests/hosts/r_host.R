@@ -1,9 +1,12 @@
-# r_host.R BINOTETRA_R: the R side of the host tests.  Builds the inputs of
-# reference.c in R, calls every export through R/binotetra.R (.C with
-# NAOK = TRUE) and prints the same lines: "name: " and the bit patterns of
-# every output array in parameter order; the test compares them with the C
-# program's lines.  It also checks the fixed answers that do not depend on
-# rounding.  Run with BINOTETRA_LIBDIR set to the folder of the libraries.
+# r_host.R BINOTETRA_R < LISTING: the R side of the host tests.  Reads the
+# listing of tests/bindings/reference_cases (every export called directly
+# from C on fixed inputs, inputs and results as bit patterns) from standard
+# input, calls every export through R/binotetra.R (.C with NAOK = TRUE) on
+# the same inputs and requires the same bits in every output, the arrays the
+# matrix routines overwrite included.  It also checks the fixed answers that
+# do not depend on rounding, that R's matrices are the libraries' matrices,
+# and that the wrappers refuse arguments the C functions would read beyond.
+# Run with BINOTETRA_LIBDIR set to the folder of the libraries.
 args <- commandArgs(trailingOnly = TRUE)
 source(args[1])
 loaded <- bt_load()
@@ -11,25 +14,81 @@ cat("# R host: loaded", paste0("lib", loaded), "from", Sys.getenv("BINOTETRA_LIB
 if (length(loaded) == 0) stop("no binotetra library loaded")
 
 failures <- 0
-put <- function(name, ...) cat(name, ":", paste0(" ", bt_bits(unlist(list(...)))), "\n", sep = "")
-skipped <- function(name) cat(name, ": skipped (not in the built library)\n", sep = "")
+fail <- function(...) {
+  cat("# FAIL", ..., "\n")
+  failures <<- failures + 1
+}
 expect <- function(what, got, want) {
-  bits <- bt_bits(got)
-  if (!identical(bits, want)) {
-    cat("# FAIL", what, ":", bits, "expected", want, "\n")
-    failures <<- failures + 1
-  }
+  bits <- bt_bits(unlist(got))
+  if (!identical(bits, want)) fail(what, ":", bits, "expected", want)
 }
 expect_nan <- function(what, got) {
-  if (!all(is.nan(unlist(got)))) {
-    cat("# FAIL", what, ": expected NaN everywhere\n")
-    failures <<- failures + 1
-  }
+  if (!all(is.nan(unlist(got)))) fail(what, ": expected NaN everywhere")
 }
 zero <- "0000000000000000"
 nan <- bt_from_bits("7ff8000000000000")
 
-# Inputs (as in reference.c): element i counted from 0.
+# The listing, one record per call: "case NAME", one line "in ROWS COLS
+# BITS..." per input array and "out ROWS COLS BITS..." per output array
+# (column-major, as R stores matrices), "end"; "skip NAME REASON" for an
+# export the built libraries lack.
+scalar_exports <- c("ddexp", "ddsin", "ddcos", "ddtan", "qdexp", "qdsin", "qdcos", "qdtan")
+call_export <- function(name, ins) {
+  if (!(name %in% scalar_exports)) return(do.call(get(name), ins))
+  # One number per call: the results of element i, component by component.
+  r <- lapply(seq_along(ins[[1]]), function(i) do.call(get(name), lapply(ins, `[`, i)))
+  lapply(seq_along(ins), function(j) vapply(r, function(x) x[[j]], 0))
+}
+listed <- character(0)
+cases <- 0
+stdin <- file("stdin")
+listing <- readLines(stdin)
+close(stdin)
+for (line in listing) {
+  tok <- strsplit(line, " ", fixed = TRUE)[[1]]
+  if (tok[1] == "case") {
+    name <- tok[2]
+    ins <- list()
+    outs <- list()
+  } else if (tok[1] %in% c("in", "out")) {
+    v <- matrix(bt_from_bits(tok[-(1:3)]), as.integer(tok[2]), as.integer(tok[3]))
+    if (tok[1] == "in") ins[[length(ins) + 1]] <- v else outs[[length(outs) + 1]] <- v
+  } else if (tok[1] == "end") {
+    listed <- c(listed, name)
+    cases <- cases + 1
+    if (!bt_has(name)) {
+      fail(name, ": listed by the C program but not callable from R")
+    } else {
+      got <- bt_bits(unlist(call_export(name, ins)))
+      want <- bt_bits(unlist(outs))
+      if (!identical(got, want)) fail(name, ":", got, "\n#   expected", want)
+    }
+  } else if (tok[1] == "skip") {
+    listed <- c(listed, tok[2])
+    cat("# R host: skipped", tok[-1], "\n")
+    if (bt_has(tok[2])) fail(tok[2], ": skipped by the C program but callable from R")
+  } else {
+    stop("bad listing line: ", line)
+  }
+}
+if (!setequal(listed, names(.bt_owner))) fail("the listing does not cover every export")
+cat("# R host:", cases, "listed calls give the same bits as C\n")
+
+# Fixed answers.
+if (bt_has("ddsqrt")) {
+  expect("ddsqrt(2)", ddsqrt(2), c("3ff6a09e667f3bcd", "bc9bdd3413b26455"))
+  r <- ddsqrt(c(-0, -1, Inf, nan, 0), c(0, 0, 0, 0, 0))
+  expect("ddsqrt(-0), ddsqrt(+0)", c(r$hi[c(1, 5)], r$lo[c(1, 5)]),
+         c("8000000000000000", zero, zero, zero))
+  expect_nan("ddsqrt(-1), ddsqrt(inf), ddsqrt(nan)", c(r$hi[2:4], r$lo[2:4]))
+}
+if (bt_has("ddexp")) expect("ddexp(710)", ddexp(710), c(zero, "3ff0000000000000"))
+if (bt_has("ddsum")) expect("ddsum of nothing", ddsum(double(0), double(0)), c(zero, zero))
+if (bt_has("qdexp")) {
+  expect("qdexp(710)", qdexp(710),
+         c(zero, "3ff0000000000000", "4000000000000000", "4008000000000000"))
+}
+# Inputs: element i counted from 0.
 ddvec <- function(n, s) {
   i <- seq_len(n) - 1
   list(hi = s + i / 4, lo = (2 * i + 1) * 2^-60)
@@ -39,6 +98,19 @@ qdvec <- function(n, s) {
   list(c0 = s + i / 4, c1 = (2 * i + 1) * 2^-60, c2 = (2 * i + 3) * 2^-120,
        c3 = (2 * i + 5) * 2^-180)
 }
+if (bt_has("qdpow")) {
+  a <- qdvec(3, 0.5)
+  p <- function(e) qdpow(a$c0, a$c1, a$c2, a$c3, e)
+  expect("qdpow(x, 0)", p(0), c(rep("3ff0000000000000", 3), rep(zero, 9)))
+  expect_nan("qdpow(x, NaN)", p(nan))
+}
+if (bt_has("qdsum")) {
+  expect("qdsum of nothing", qdsum(double(0), double(0), double(0), double(0)), rep(zero, 4))
+}
+
+# R matrices are the libraries' column-major matrices: the solution and the
+# inverse must fit the matrix as R multiplies it (to binary64 accuracy).
+# The matrix is not symmetric, so a transposed layout would not fit.
 nm <- 3
 qdmat <- function() {
   i <- row(matrix(0, nm, nm)) - 1
@@ -47,147 +119,31 @@ qdmat <- function() {
   list(c0 = ifelse(i == j, 4 + i, (i + 2 * j + 1) / 8), c1 = (2 * k + 1) * 2^-64,
        c2 = (2 * k + 1) * 2^-124, c3 = (2 * k + 1) * 2^-184)
 }
-
-# binofun
-if (bt_has("ddsqrt")) {
-  a <- ddvec(4, 0.5)
-  r <- ddsqrt(matrix(a$hi, 2, 2), matrix(a$lo, 2, 2))
-  put("ddsqrt", r$hi, r$lo)
-  r <- ddsqrt(2)
-  put("ddsqrt.two", r$hi, r$lo)
-  expect("ddsqrt(2)", c(r$hi, r$lo), c("3ff6a09e667f3bcd", "bc9bdd3413b26455"))
-  r <- ddsqrt(c(-0, -1, Inf, nan, 0), c(0, 0, 0, 0, 0))
-  put("ddsqrt.special", r$hi, r$lo)
-  expect("ddsqrt(-0), ddsqrt(+0)", c(r$hi[c(1, 5)], r$lo[c(1, 5)]),
-         c("8000000000000000", zero, zero, zero))
-  expect_nan("ddsqrt(-1), ddsqrt(inf), ddsqrt(nan)", c(r$hi[2:4], r$lo[2:4]))
-} else skipped("ddsqrt")
-if (bt_has("ddexp")) {
-  r <- ddexp(1.25, 3 * 2^-60)
-  put("ddexp", r$hi, r$lo)
-  r <- ddexp(710)
-  put("ddexp.overflow", r$hi, r$lo)
-  expect("ddexp(710)", c(r$hi, r$lo), c(zero, "3ff0000000000000"))
-} else skipped("ddexp")
-for (f in c("ddsin", "ddcos", "ddtan")) {
-  if (bt_has(f)) {
-    r <- get(f)(0.625, 3 * 2^-60)
-    put(f, r$hi, r$lo)
-  } else skipped(f)
-}
-
-# binolin
-if (bt_has("ddsum")) {
-  a <- ddvec(6, 0.5)
-  put("ddsum", ddsum(matrix(a$hi, 2, 3), matrix(a$lo, 2, 3)))
-  r <- ddsum(double(0), double(0))
-  put("ddsum.empty", r)
-  expect("ddsum of nothing", r, c(zero, zero))
-} else skipped("ddsum")
-if (bt_has("ddip")) {
-  x <- ddvec(5, 0.5)
-  y <- ddvec(5, -1.5)
-  put("ddip", ddip(x$hi, x$lo, y$hi, y$lo))
-} else skipped("ddip")
-if (bt_has("ddnorm_two")) {
-  x <- ddvec(5, -1.625)
-  put("ddnorm_two", ddnorm_two(x$hi, x$lo))
-} else skipped("ddnorm_two")
-# R matrices are the libraries' column-major matrices: the solution and the
-# inverse must fit the matrix as R multiplies it (to binary64 accuracy).
 solves <- function(what, a, x, b) {
-  if (max(abs(a %*% x - b)) > 1e-14) {
-    cat("# FAIL", what, ": the result does not fit the R matrix\n")
-    failures <<- failures + 1
-  }
+  if (max(abs(a %*% x - b)) > 1e-14) fail(what, ": the result does not fit the R matrix")
 }
 a <- qdmat()
 if (bt_has("ddgauss")) {
   b <- ddvec(nm, 1)
-  r <- ddgauss(a$c0, a$c1, b$hi, b$lo)
-  put("ddgauss", r)
-  solves("ddgauss", a$c0, r$x_hi, b$hi)
-} else skipped("ddgauss")
-if (bt_has("ddlu")) put("ddlu", ddlu(a$c0, a$c1)) else skipped("ddlu")
-if (bt_has("ddinv")) {
-  r <- ddinv(a$c0, a$c1)
-  put("ddinv", r)
-  solves("ddinv", a$c0, r$ainv_hi, diag(nm))
-} else skipped("ddinv")
-
-# tetrafun
-scalar <- function(lead) list(lead, 3 * 2^-60, 5 * 2^-120, 7 * 2^-180)
-if (bt_has("qdsqrt")) {
-  a <- lapply(qdvec(4, 0.5), matrix, 2, 2)
-  put("qdsqrt", qdsqrt(a$c0, a$c1, a$c2, a$c3))
-} else skipped("qdsqrt")
-if (bt_has("qdexp")) {
-  put("qdexp", do.call(qdexp, scalar(1.25)))
-  r <- qdexp(710)
-  put("qdexp.overflow", r)
-  expect("qdexp(710)", unlist(r),
-         c(zero, "3ff0000000000000", "4000000000000000", "4008000000000000"))
-} else skipped("qdexp")
-if (bt_has("qdpow")) {
-  a <- qdvec(3, 0.5)
-  p <- function(e) qdpow(a$c0, a$c1, a$c2, a$c3, e)
-  put("qdpow", p(5))
-  put("qdpow.negative", p(-3.5))
-  r <- p(0)
-  put("qdpow.zero", r)
-  expect("qdpow(x, 0)", unlist(r), c(rep("3ff0000000000000", 3), rep(zero, 9)))
-  r <- p(nan)
-  put("qdpow.nan", r)
-  expect_nan("qdpow(x, NaN)", r)
-} else skipped("qdpow")
-for (f in c("qdsin", "qdcos", "qdtan")) {
-  if (bt_has(f)) put(f, do.call(get(f), scalar(0.625))) else skipped(f)
+  solves("ddgauss", a$c0, ddgauss(a$c0, a$c1, b$hi, b$lo)$x_hi, b$hi)
 }
-
-# tetralin
-if (bt_has("qdsum")) {
-  a <- lapply(qdvec(6, 0.5), matrix, 3, 2)
-  put("qdsum", qdsum(a$c0, a$c1, a$c2, a$c3))
-  r <- qdsum(double(0), double(0), double(0), double(0))
-  put("qdsum.empty", r)
-  expect("qdsum of nothing", r, rep(zero, 4))
-} else skipped("qdsum")
-if (bt_has("qdip")) {
-  x <- qdvec(5, 0.5)
-  y <- qdvec(5, -1.5)
-  put("qdip", qdip(x$c0, x$c1, x$c2, x$c3, y$c0, y$c1, y$c2, y$c3))
-} else skipped("qdip")
-if (bt_has("qdnorm_two")) {
-  x <- qdvec(5, -1.625)
-  put("qdnorm_two", qdnorm_two(x$c0, x$c1, x$c2, x$c3))
-} else skipped("qdnorm_two")
-a <- qdmat()
+if (bt_has("ddinv")) solves("ddinv", a$c0, ddinv(a$c0, a$c1)$ainv_hi, diag(nm))
 if (bt_has("qdgauss")) {
   b <- qdvec(nm, 1)
-  r <- qdgauss(a$c0, a$c1, a$c2, a$c3, b$c0, b$c1, b$c2, b$c3)
-  put("qdgauss", r)
-  solves("qdgauss", a$c0, r$x_c0, b$c0)
-} else skipped("qdgauss")
-if (bt_has("qdlu")) put("qdlu", qdlu(a$c0, a$c1, a$c2, a$c3)) else skipped("qdlu")
-if (bt_has("qdinv")) {
-  r <- qdinv(a$c0, a$c1, a$c2, a$c3)
-  put("qdinv", r)
-  solves("qdinv", a$c0, r$ainv_c0, diag(nm))
-} else skipped("qdinv")
+  solves("qdgauss", a$c0, qdgauss(a$c0, a$c1, a$c2, a$c3, b$c0, b$c1, b$c2, b$c3)$x_c0, b$c0)
+}
+if (bt_has("qdinv")) solves("qdinv", a$c0, qdinv(a$c0, a$c1, a$c2, a$c3)$ainv_c0, diag(nm))
 
 # The wrappers refuse arguments the C functions would read beyond.
 refused <- function(expr) inherits(tryCatch(expr, error = function(e) e), "error")
 if (bt_has("ddsqrt") && !refused(ddsqrt(c(1, 2), 0))) {
-  cat("# FAIL ddsqrt accepted a low-word vector shorter than the high words\n")
-  failures <- failures + 1
+  fail("ddsqrt accepted a low-word vector shorter than the high words")
 }
 if (bt_has("ddip") && !refused(ddip(c(1, 2), c(0, 0), 1, 0))) {
-  cat("# FAIL ddip accepted vectors of different lengths\n")
-  failures <- failures + 1
+  fail("ddip accepted vectors of different lengths")
 }
 if (bt_has("ddgauss") && !refused(ddgauss(matrix(1, 2, 3), matrix(0, 2, 3), c(1, 1), c(0, 0)))) {
-  cat("# FAIL ddgauss accepted a matrix that is not square\n")
-  failures <- failures + 1
+  fail("ddgauss accepted a matrix that is not square")
 }
 
 if (failures > 0) quit(status = 1)

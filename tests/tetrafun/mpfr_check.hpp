@@ -1,6 +1,5 @@
-// MPFR as the oracle for the quad-double functions: the exact value of a
-// quad-double, and the distance of a result from the true value in powers
-// of two.
+// MPFR as the oracle for the quad-double functions: the distance of a
+// result from the true value in powers of two.
 #ifndef BINOTETRA_TESTS_TETRAFUN_MPFR_CHECK_HPP
 #define BINOTETRA_TESTS_TETRAFUN_MPFR_CHECK_HPP
 
@@ -8,6 +7,8 @@
 
 #include <cmath>
 #include <limits>
+
+#include "support/mpfr.hpp"
 
 namespace qd_check {
 
@@ -17,27 +18,16 @@ constexpr mpfr_prec_t EXACT_BITS = 2300;
 // Working precision of the reference functions.
 constexpr mpfr_prec_t REF_BITS = 600;
 
-// One MPFR number that clears itself.
-struct big {
-    mpfr_t v;
-    explicit big(mpfr_prec_t bits = EXACT_BITS) { mpfr_init2(v, bits); }
-    ~big() { mpfr_clear(v); }
-    big(big const &) = delete;
-    big &operator=(big const &) = delete;
+// One MPFR number that clears itself, by default wide enough for any exact
+// sum of four binary64 numbers.
+struct big : bt_test::mp_number {
+    explicit big(mpfr_prec_t bits = EXACT_BITS) : mp_number(bits) {}
 };
-
-// out = c[0] + c[1] + c[2] + c[3], exactly.
-inline void set_sum(mpfr_t out, double const c[4]) {
-    mpfr_set_d(out, c[0], MPFR_RNDN);
-    for (int i = 1; i < 4; ++i) {
-        mpfr_add_d(out, out, c[i], MPFR_RNDN);
-    }
-}
 
 // log2 |c0 + c1 + c2 + c3 - truth|, or -inf when they are equal.
 inline double log2_error(double const c[4], mpfr_t const truth) {
     big d;
-    set_sum(d.v, c);
+    bt_test::set_sum(d.v, c, 4);  // exact at EXACT_BITS
     mpfr_sub(d.v, d.v, truth, MPFR_RNDN);
     if (mpfr_zero_p(d.v)) {
         return -std::numeric_limits<double>::infinity();

@@ -8,27 +8,23 @@
 #include <random>
 
 #include "mpfr_check.hpp"
+#include "qd4.hpp"
 #include "support/bits.hpp"
+#include "support/mpfr.hpp"
 #include "tetrafun.h"
 
+using bt_test::expect_qd4;
 using bt_test::H;
 using bt_test::Inf;
 using bt_test::NaN;
+using bt_test::qd4;
 
 namespace {
-
-using qd4 = std::array<double, 4>;
 
 qd4 call_exp(qd4 const &a) {
     qd4 c;
     EXPECT_EQ(0, qdexp(&c[0], &c[1], &c[2], &c[3], &a[0], &a[1], &a[2], &a[3]));
     return c;
-}
-
-void expect_qd4(qd4 const &want, qd4 const &got, char const *what) {
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_BITS(want[i], got[i]) << what << ", component " << i;
-    }
 }
 
 double const E20 = H(0x3BC79CA10C924223);  // 1e-20
@@ -125,7 +121,7 @@ TEST(Qdexp, WithinTwoToTheMinus200OfMpfr) {
         qd4 const r = call_exp(a);
 
         qd_check::big truth(qd_check::REF_BITS);
-        qd_check::set_sum(truth.v, a.data());
+        bt_test::set_sum(truth.v, a.data(), 4);
         mpfr_exp(truth.v, truth.v, MPFR_RNDN);
         double const err = qd_check::log2_error(r.data(), truth.v);
         double const rel = err - qd_check::log2_abs(truth.v);

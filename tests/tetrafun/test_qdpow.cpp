@@ -10,16 +10,18 @@
 
 #include "core/qd/qd.hpp"
 #include "mpfr_check.hpp"
+#include "qd4.hpp"
 #include "support/bits.hpp"
+#include "support/mpfr.hpp"
 #include "tetrafun.h"
 
+using bt_test::expect_qd4;
 using bt_test::H;
 using bt_test::Inf;
 using bt_test::NaN;
+using bt_test::qd4;
 
 namespace {
-
-using qd4 = std::array<double, 4>;
 
 double const SENTINEL = H(0x7FF4DEADBEEF0001);  // a signalling-NaN pattern
 
@@ -54,13 +56,6 @@ std::vector<qd4> call_pow(std::vector<qd4> const &x, double e) {
 
 qd4 pow1(qd4 const &x, double e) {
     return call_pow({x}, e)[0];
-}
-
-void expect_qd4(qd4 const &want, qd4 const &got, std::string const &what) {
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_BITS(want[static_cast<std::size_t>(i)], got[static_cast<std::size_t>(i)])
-            << what << ", component " << i;
-    }
 }
 
 qd4 const ONE = {1.0, 0.0, 0.0, 0.0};
@@ -242,7 +237,7 @@ TEST(Qdpow, WithinTwoToTheMinus200OfMpfr) {
         std::vector<qd4> const r = call_pow(x, e);
         for (std::size_t i = 0; i < x.size(); ++i) {
             qd_check::big truth(qd_check::REF_BITS);
-            qd_check::set_sum(truth.v, x[i].data());
+            bt_test::set_sum(truth.v, x[i].data(), 4);
             mpfr_pow_si(truth.v, truth.v, e, MPFR_RNDN);
             double const rel =
                 qd_check::log2_error(r[i].data(), truth.v) - qd_check::log2_abs(truth.v);

@@ -9,17 +9,20 @@
 #include <string>
 
 #include "mpfr_check.hpp"
+#include "qd4.hpp"
 #include "support/bits.hpp"
+#include "support/mpfr.hpp"
 #include "tetrafun.h"
 #include "tetrafun/qdtrig.hpp"
 
+using bt_test::expect_qd4;
 using bt_test::H;
 using bt_test::Inf;
 using bt_test::NaN;
+using bt_test::qd4;
 
 namespace {
 
-using qd4 = std::array<double, 4>;
 using export_fn = int32_t (*)(double *, double *, double *, double *, double const *,
                               double const *, double const *, double const *);
 
@@ -36,12 +39,6 @@ qd4 call(function const &fn, qd4 const &a) {
     qd4 c;
     EXPECT_EQ(0, fn.f(&c[0], &c[1], &c[2], &c[3], &a[0], &a[1], &a[2], &a[3]));
     return c;
-}
-
-void expect_qd4(qd4 const &want, qd4 const &got, std::string const &what) {
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_BITS(want[i], got[i]) << what << ", component " << i;
-    }
 }
 
 void expect_qd(qd4 const &want, binotetra::qd_value const &got, std::string const &what) {
@@ -67,7 +64,7 @@ double const E5 = H(0x3EE4F8B588E368F1);  // 1e-5
 // amplifies the error of a small cosine).
 double log2_error(function const &fn, qd4 const &a, qd4 const &r) {
     qd_check::big x(qd_check::REF_BITS), truth(qd_check::REF_BITS);
-    qd_check::set_sum(x.v, a.data());
+    bt_test::set_sum(x.v, a.data(), 4);
     fn.mpfr_f(truth.v, x.v, MPFR_RNDN);
     double err = qd_check::log2_error(r.data(), truth.v);
     if (fn.f == qdtan) {

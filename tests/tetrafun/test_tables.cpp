@@ -10,6 +10,7 @@
 
 #include "mpfr_check.hpp"
 #include "support/bits.hpp"
+#include "support/mpfr.hpp"
 #include "tetrafun/tables.hpp"
 
 using namespace binotetra;
@@ -23,11 +24,6 @@ void expect_qd(std::array<std::uint64_t, 4> const &want, qd_value const &got) {
     EXPECT_EQ(want[1], bt_test::bits(got.c1)) << bt_test::show(got.c1);
     EXPECT_EQ(want[2], bt_test::bits(got.c2)) << bt_test::show(got.c2);
     EXPECT_EQ(want[3], bt_test::bits(got.c3)) << bt_test::show(got.c3);
-}
-
-void set_sum(mpfr_t out, qd_value const &q) {
-    double const c[4] = {q.c0, q.c1, q.c2, q.c3};
-    qd_check::set_sum(out, c);
 }
 
 // Each component at most half an ulp of the one before, and the four within
@@ -45,8 +41,8 @@ void expect_nearest_expansion(qd_value const &q, mpfr_t const v, char const *wha
 // -1 if a < b, 0 if equal, 1 if a > b, by exact value.
 int compare(qd_value const &a, qd_value const &b) {
     big x, y;
-    set_sum(x.v, a);
-    set_sum(y.v, b);
+    bt_test::set_qd(x.v, a);
+    bt_test::set_qd(y.v, b);
     return mpfr_cmp(x.v, y.v);
 }
 

@@ -18,15 +18,14 @@
 // errors of order 1 or at best 2^-106, far above them.
 #include <mpfr.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "support/bits.hpp"
+#include "support/mpfr_matrix.hpp"
 #include "tetralin.h"
 
 namespace {
@@ -37,35 +36,8 @@ constexpr std::size_t SN = static_cast<std::size_t>(N);
 
 double const U = std::ldexp(1.0, -209);
 
-// A vector of MPFR numbers at PREC bits.
-struct mp_vector {
-    std::vector<__mpfr_struct> v;
-    explicit mp_vector(std::size_t count) : v(count) {
-        for (auto &x : v) {
-            mpfr_init2(&x, PREC);
-            mpfr_set_zero(&x, 1);
-        }
-    }
-    ~mp_vector() {
-        for (auto &x : v) {
-            mpfr_clear(&x);
-        }
-    }
-    mp_vector(mp_vector const &) = delete;
-    mp_vector &operator=(mp_vector const &) = delete;
-    mpfr_ptr operator[](std::size_t k) { return &v[k]; }
-};
-
-// Four component arrays of `count` values, as the host holds them.
-struct qd_arrays {
-    std::vector<double> c[4];
-    explicit qd_arrays(std::size_t count) {
-        for (auto &w : c) {
-            w.assign(count, 0.0);
-        }
-    }
-    std::size_t size() const { return c[0].size(); }
-};
+using qd_arrays = bt_test::component_arrays<4>;
+using bt_test::mp_vector;
 
 // Uniform in [-1, 1) from 53 random bits; both steps are exact.
 double uniform(std::mt19937_64 &g) {
@@ -82,108 +54,6 @@ void random_qd(std::mt19937_64 &g, double shift, qd_arrays &a, std::size_t k) {
     }
 }
 
-// The exact value of element k.
-void set_qd(mpfr_ptr r, qd_arrays const &a, std::size_t k) {
-    int inexact = mpfr_set_d(r, a.c[0][k], MPFR_RNDN);
-    for (std::size_t w = 1; w < 4; ++w) {
-        inexact |= mpfr_add_d(r, r, a.c[w][k], MPFR_RNDN);
-    }
-    ASSERT_EQ(0, inexact) << "element " << k << " is not exact at " << PREC << " bits";
-}
-
-// Solves A X = B for m right-hand sides by elimination with partial
-// pivoting at PREC bits; A (n*n) and B (n*m) are column-major and
-// overwritten; X replaces B.
-void mp_solve(mp_vector &a, mp_vector &b, std::size_t n, std::size_t m) {
-    mpfr_t r, t;
-    mpfr_inits2(PREC, r, t, static_cast<mpfr_ptr>(nullptr));
-    for (std::size_t j = 0; j < n; ++j) {
-        std::size_t p = j;
-        for (std::size_t i = j + 1; i < n; ++i) {
-            if (mpfr_cmpabs(a[i + j * n], a[p + j * n]) > 0) {
-                p = i;
-            }
-        }
-        for (std::size_t k = 0; k < n; ++k) {
-            mpfr_swap(a[j + k * n], a[p + k * n]);
-        }
-        for (std::size_t k = 0; k < m; ++k) {
-            mpfr_swap(b[j + k * n], b[p + k * n]);
-        }
-        for (std::size_t i = j + 1; i < n; ++i) {
-            mpfr_div(r, a[i + j * n], a[j + j * n], MPFR_RNDN);
-            for (std::size_t k = j; k < n; ++k) {
-                mpfr_mul(t, r, a[j + k * n], MPFR_RNDN);
-                mpfr_sub(a[i + k * n], a[i + k * n], t, MPFR_RNDN);
-            }
-            for (std::size_t k = 0; k < m; ++k) {
-                mpfr_mul(t, r, b[j + k * n], MPFR_RNDN);
-                mpfr_sub(b[i + k * n], b[i + k * n], t, MPFR_RNDN);
-            }
-        }
-    }
-    for (std::size_t k = 0; k < m; ++k) {
-        for (std::size_t i = n; i-- > 0;) {
-            for (std::size_t l = i + 1; l < n; ++l) {
-                mpfr_mul(t, a[i + l * n], b[l + k * n], MPFR_RNDN);
-                mpfr_sub(b[i + k * n], b[i + k * n], t, MPFR_RNDN);
-            }
-            mpfr_div(b[i + k * n], b[i + k * n], a[i + i * n], MPFR_RNDN);
-        }
-    }
-    mpfr_clears(r, t, static_cast<mpfr_ptr>(nullptr));
-}
-
-// max over rows of the sum of |entries|, of an n*n column-major matrix.
-double mp_norm_inf(mp_vector &a, std::size_t n) {
-    mpfr_t s, t;
-    mpfr_inits2(PREC, s, t, static_cast<mpfr_ptr>(nullptr));
-    double best = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        mpfr_set_zero(s, 1);
-        for (std::size_t j = 0; j < n; ++j) {
-            mpfr_abs(t, a[i + j * n], MPFR_RNDN);
-            mpfr_add(s, s, t, MPFR_RNDN);
-        }
-        best = std::fmax(best, mpfr_get_d(s, MPFR_RNDU));
-    }
-    mpfr_clears(s, t, static_cast<mpfr_ptr>(nullptr));
-    return best;
-}
-
-// max_k |x_k - ref_k| / max_k |ref_k|, rounded up.
-double relative_error(qd_arrays const &x, mp_vector &ref) {
-    mpfr_t d, big;
-    mpfr_inits2(PREC, d, big, static_cast<mpfr_ptr>(nullptr));
-    mpfr_set_zero(big, 1);
-    double worst = 0.0;
-    for (std::size_t k = 0; k < x.size(); ++k) {
-        set_qd(d, x, k);
-        mpfr_sub(d, d, ref[k], MPFR_RNDN);
-        worst = std::fmax(worst, std::fabs(mpfr_get_d(d, MPFR_RNDA)));
-        if (mpfr_cmpabs(ref[k], big) > 0) {
-            mpfr_abs(big, ref[k], MPFR_RNDN);
-        }
-    }
-    double const scale = mpfr_get_d(big, MPFR_RNDZ);
-    mpfr_clears(d, big, static_cast<mpfr_ptr>(nullptr));
-    return worst / scale;
-}
-
-// The MPFR inverse of the quad-double matrix a, and cond_inf(a).
-double mp_inverse(qd_arrays const &a, mp_vector &inv) {
-    mp_vector m(SN * SN), m0(SN * SN);
-    for (std::size_t k = 0; k < SN * SN; ++k) {
-        set_qd(m[k], a, k);
-        set_qd(m0[k], a, k);
-    }
-    for (std::size_t i = 0; i < SN; ++i) {
-        mpfr_set_ui(inv[i + i * SN], 1, MPFR_RNDN);
-    }
-    mp_solve(m, inv, SN, SN);
-    return mp_norm_inf(m0, SN) * mp_norm_inf(inv, SN);
-}
-
 // A general random matrix (pivoting is needed) and a random right-hand
 // side, every word of every entry random.
 TEST(QdgaussAccuracy, RandomSystemAgainstMpfr) {
@@ -196,21 +66,21 @@ TEST(QdgaussAccuracy, RandomSystemAgainstMpfr) {
         random_qd(g, 0.0, b, k);
     }
 
-    mp_vector inv(SN * SN), m(SN * SN), ref(SN);
-    double const cond = mp_inverse(a, inv);
+    mp_vector inv(SN * SN, PREC), m(SN * SN, PREC), ref(SN, PREC);
+    double const cond = bt_test::mp_inverse(a, SN, inv);
     for (std::size_t k = 0; k < SN * SN; ++k) {
-        set_qd(m[k], a, k);
+        bt_test::set_element(m[k], a, k);
     }
     for (std::size_t k = 0; k < SN; ++k) {
-        set_qd(ref[k], b, k);
+        bt_test::set_element(ref[k], b, k);
     }
-    mp_solve(m, ref, SN, 1);
+    bt_test::mp_solve(m, ref, SN, 1);
 
     qdgauss(x.c[0].data(), x.c[1].data(), x.c[2].data(), x.c[3].data(), a.c[0].data(),
             a.c[1].data(), a.c[2].data(), a.c[3].data(), b.c[0].data(), b.c[1].data(),
             b.c[2].data(), b.c[3].data(), &N);
     double const bound = N * cond * U;
-    double const err = relative_error(x, ref);
+    double const err = bt_test::relative_error(x, ref);
     RecordProperty("cond", std::to_string(cond));
     RecordProperty("error_over_bound", std::to_string(err / bound));
     EXPECT_LT(cond, 1e5);  // the system is well conditioned
@@ -232,15 +102,15 @@ qd_arrays dominant_matrix() {
 
 TEST(QdinvAccuracy, RandomInverseAgainstMpfr) {
     qd_arrays a = dominant_matrix();
-    mp_vector inv(SN * SN);
-    double const cond = mp_inverse(a, inv);
+    mp_vector inv(SN * SN, PREC);
+    double const cond = bt_test::mp_inverse(a, SN, inv);
 
     qd_arrays v(SN * SN), y(SN);
     qdinv(v.c[0].data(), v.c[1].data(), v.c[2].data(), v.c[3].data(), a.c[0].data(), a.c[1].data(),
           a.c[2].data(), a.c[3].data(), y.c[0].data(), y.c[1].data(), y.c[2].data(), y.c[3].data(),
           &N);
     double const bound = N * cond * U;
-    double const err = relative_error(v, inv);
+    double const err = bt_test::relative_error(v, inv);
     RecordProperty("cond", std::to_string(cond));
     RecordProperty("error_over_bound", std::to_string(err / bound));
     EXPECT_LE(err, bound) << "cond " << cond;
@@ -263,41 +133,12 @@ TEST(QdluAccuracy, FactorsReproduceTheMatrix) {
          u.c[2].data(), u.c[3].data(), a.c[0].data(), a.c[1].data(), a.c[2].data(), a.c[3].data(),
          &N);
 
-    mpfr_t lu, alu, le, ue, t;
-    mpfr_inits2(PREC, lu, alu, le, ue, t, static_cast<mpfr_ptr>(nullptr));
-    double worst = 0.0;  // max |L U - A| / (n 2^-209 |L| |U|) over the entries
-    for (std::size_t i = 0; i < SN; ++i) {
-        for (std::size_t j = 0; j < SN; ++j) {
-            std::size_t const ij = i + j * SN;
-            // A equals U, and L is unit lower triangular.
-            for (std::size_t w = 0; w < 4; ++w) {
-                EXPECT_BITS(u.c[w][ij], a.c[w][ij]);
-                if (i <= j) {
-                    EXPECT_BITS(i == j && w == 0 ? 1.0 : 0.0, l.c[w][ij]);
-                }
-            }
-            if (i > j) {
-                // What elimination leaves below the diagonal is rounding
-                // residue, far below the entries of the row.
-                EXPECT_LE(std::fabs(u.c[0][ij]), std::ldexp(1.0, -200)) << i << ", " << j;
-            }
-            mpfr_set_zero(lu, 1);
-            mpfr_set_zero(alu, 1);
-            for (std::size_t k = 0; k <= std::min(i, j); ++k) {
-                set_qd(le, l, i + k * SN);
-                set_qd(ue, u, k + j * SN);
-                mpfr_mul(t, le, ue, MPFR_RNDN);
-                mpfr_add(lu, lu, t, MPFR_RNDN);
-                mpfr_abs(t, t, MPFR_RNDN);
-                mpfr_add(alu, alu, t, MPFR_RNDN);
-            }
-            set_qd(t, in, ij);
-            mpfr_sub(lu, lu, t, MPFR_RNDN);
-            double const bound = N * mpfr_get_d(alu, MPFR_RNDZ) * U;
-            worst = std::fmax(worst, std::fabs(mpfr_get_d(lu, MPFR_RNDA)) / bound);
-        }
-    }
-    mpfr_clears(lu, alu, le, ue, t, static_cast<mpfr_ptr>(nullptr));
+    // A equals U, L is unit lower triangular, and what elimination leaves
+    // below the diagonal is rounding residue, far below the entries of the
+    // row.
+    bt_test::expect_lu_shape(l, u, a, SN, std::ldexp(1.0, -200));
+    // max |L U - A| / (n 2^-209 |L| |U|) over the entries
+    double const worst = bt_test::lu_residual_over_bound(l, u, in, SN, U, PREC);
     RecordProperty("error_over_bound", std::to_string(worst));
     EXPECT_LE(worst, 1.0);
 }

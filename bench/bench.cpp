@@ -1,0 +1,1384 @@
+// bench: speed of the binotetra exports next to MPFR and GCC's __float128.
+//
+// For every export the program writes one file of random inputs (a fixed
+// seed, so the same file on every run and machine), reads it back and runs
+// on exactly those inputs:
+//
+//   binotetra   the export, called as a host calls it: component arrays
+//               and size cells through the public headers;
+//   MPFR        at 106 bits for the double-double exports and 212 bits for
+//               the quad-double ones, on the same values (exact at that
+//               precision), every result correctly rounded;
+//   __float128  libquadmath (113 bits), on the same values rounded to 113
+//               bits.
+//
+// Throughput is the time per element of a run over the whole input,
+// latency the time per call when the next call's input address depends on
+// the previous result (so the calls cannot overlap), both the minimum over
+// repeated runs.  Beside each time the program prints the worst relative
+// error of that peer's results, as bits, against MPFR at 400 bits on the
+// peer's own inputs.
+//
+// Usage:
+//   bench [--dir DIR] [--time SECONDS] [--only NAME,NAME...]
+//   bench --run NAME [--count C]    (one short run of one export, for
+//                                    bench/callgrind.sh)
+#include <mpfr.h>
+#include <quadmath.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "binofun.h"
+#include "binolin.h"
+#include "tetrafun.h"
+#include "tetralin.h"
+
+#ifndef BINOTETRA_BENCH_INPUTS
+#define BINOTETRA_BENCH_INPUTS "bench-inputs"
+#endif
+
+namespace {
+
+using f128 = __float128;
+
+constexpr std::uint64_t kSeed = 0x62696e6f74657472;  // "binotetr"
+constexpr std::size_t kCount = 1024;                 // elements per run
+constexpr std::size_t kOrder = 32;                   // order of the matrices
+constexpr long kPowExponent = 27;                    // qdpow: 4 squarings, 4 products
+constexpr mpfr_prec_t kRefPrec = 400;                // reference precision
+constexpr mpfr_prec_t kWorkPrec = 640;               // exact sums of binary64 words
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// ---------------------------------------------------------------------------
+// Small helpers
+// ---------------------------------------------------------------------------
+
+std::uint64_t bits(double x) {
+    std::uint64_t u;
+    std::memcpy(&u, &x, sizeof u);
+    return u;
+}
+
+std::uint64_t bits(f128 x) {
+    std::uint64_t u[2];
+    std::memcpy(u, &x, sizeof u);
+    return u[0] ^ u[1];
+}
+
+std::uint64_t bits(mpfr_srcptr x) {
+    mp_limb_t l;
+    std::memcpy(&l, mpfr_custom_get_significand(x), sizeof l);
+    return static_cast<std::uint64_t>(l);
+}
+
+// Zero, but the compiler cannot know it: index + (result & mask) makes the
+// next call's input address depend on the previous result.
+std::uint64_t opaque_zero() {
+    std::uint64_t z = 0;
+    asm volatile("" : "+r"(z));
+    return z;
+}
+
+double now_ns() {
+    return std::chrono::duration<double, std::nano>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double g_budget_ns = 0.25e9;  // measuring time per figure
+volatile double g_sink;       // keeps inline results alive
+
+// The figures of one table row are measured together, in rounds: each
+// round runs every job once (its setup untimed, then its run timed), and
+// rounds go on until they have taken the budget of all the jobs (at least 5
+// rounds, at most 2000); each job keeps its minimum.  Interleaving gives
+// every peer the same share of whatever else the machine is doing.
+struct job {
+    std::function<void()> setup, run;
+    double *out;   // receives best * scale
+    double scale;  // 1 / elements, or 1e-3 for microseconds per call
+    double best;
+};
+
+struct timing {
+    std::vector<job> jobs;
+    void add(
+        double *out, double scale, std::function<void()> run, std::function<void()> setup = [] {}) {
+        jobs.push_back({std::move(setup), std::move(run), out, scale,
+                        std::numeric_limits<double>::infinity()});
+    }
+    void measure() {
+        for (job &j : jobs) {  // warm caches and branch predictors
+            j.setup();
+            j.run();
+        }
+        double spent = 0.0;
+        double const budget = g_budget_ns * static_cast<double>(jobs.size());
+        for (int round = 0; round < 2000 && (round < 5 || spent < budget); ++round) {
+            for (job &j : jobs) {
+                j.setup();
+                double const t0 = now_ns();
+                j.run();
+                double const dt = now_ns() - t0;
+                j.best = std::min(j.best, dt);
+                spent += dt;
+            }
+        }
+        for (job const &j : jobs) {
+            *j.out = j.best * j.scale;
+        }
+    }
+};
+
+// splitmix64: a fixed, portable stream of 64-bit words.
+struct rng {
+    std::uint64_t s;
+    std::uint64_t next() {
+        std::uint64_t z = (s += 0x9e3779b97f4a7c15);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+        return z ^ (z >> 31);
+    }
+};
+
+// An owned array of MPFR numbers of one precision.
+struct mp_array {
+    std::vector<__mpfr_struct> v;
+    mp_array(std::size_t n, mpfr_prec_t prec) : v(n) {
+        for (auto &x : v) {
+            mpfr_init2(&x, prec);
+        }
+    }
+    mp_array(mp_array const &) = delete;
+    mp_array &operator=(mp_array const &) = delete;
+    ~mp_array() {
+        for (auto &x : v) {
+            mpfr_clear(&x);
+        }
+    }
+    mpfr_ptr operator[](std::size_t i) { return &v[i]; }
+    std::size_t size() const { return v.size(); }
+};
+
+// ---------------------------------------------------------------------------
+// Inputs: generation, the file, and each peer's view of them
+// ---------------------------------------------------------------------------
+
+// Binary64 words of the inputs, one array per component (component-array
+// layout, as the exports take them).
+struct words {
+    int k = 0;  // 2 or 4
+    std::size_t count = 0;
+    std::vector<double> c[4];
+};
+
+// u uniform in [0, 1) with 424 random bits, exact at kWorkPrec.
+void uniform(mpfr_ptr u, rng &g) {
+    mpfr_set_zero(u, 1);
+    for (int i = 1; i <= 8; ++i) {
+        double const d = std::ldexp(static_cast<double>(g.next() >> 11), -53 * i);
+        mpfr_add_d(u, u, d, MPFR_RNDN);
+    }
+}
+
+// Splits x (of at most 53*k bits) into k binary64 words by successive
+// rounding; the words add up to x exactly.
+void split_words(mpfr_srcptr x, int k, double *out) {
+    mpfr_t r;
+    mpfr_init2(r, kWorkPrec);
+    mpfr_set(r, x, MPFR_RNDN);
+    for (int i = 0; i < k; ++i) {
+        out[i] = mpfr_get_d(r, MPFR_RNDN);
+        mpfr_sub_d(r, r, out[i], MPFR_RNDN);
+    }
+    if (!mpfr_zero_p(r)) {
+        std::fprintf(stderr, "bench: an input does not split into %d words\n", k);
+        std::exit(1);
+    }
+    mpfr_clear(r);
+}
+
+// The exact value of k words.
+void join_words(mpfr_ptr r, double const *w, int k) {
+    mpfr_set_d(r, w[0], MPFR_RNDN);
+    for (int i = 1; i < k; ++i) {
+        mpfr_add_d(r, r, w[i], MPFR_RNDN);
+    }
+}
+
+// x rounded to 113 bits, as a __float128: three binary64 words of the
+// rounded value add up to it exactly in __float128 arithmetic.
+f128 to_f128(mpfr_srcptr x) {
+    mpfr_t r;
+    mpfr_init2(r, 113);
+    mpfr_set(r, x, MPFR_RNDN);
+    double w[3] = {};
+    split_words(r, 3, w);
+    mpfr_clear(r);
+    return (static_cast<f128>(w[0]) + static_cast<f128>(w[1])) + static_cast<f128>(w[2]);
+}
+
+// The exact value of a __float128 (at kWorkPrec).
+void from_f128(mpfr_ptr r, f128 q) {
+    double const w0 = static_cast<double>(q);
+    f128 const q1 = q - static_cast<f128>(w0);
+    double const w1 = static_cast<double>(q1);
+    double const w2 = static_cast<double>(q1 - static_cast<f128>(w1));
+    double const w[3] = {w0, w1, w2};
+    join_words(r, w, 3);
+}
+
+// The inputs of one function: `count` values drawn at random, rounded to
+// 53*k bits and split into k words.  Values are uniform in [lo, hi), or
+// 2^u with u uniform in [lo, hi) when log_scale is set; a matrix adds
+// `diag` to its diagonal (so that elimination without pivoting is stable).
+struct draw {
+    double lo, hi;
+    bool log_scale = false;
+    std::size_t matrix_order = 0;  // entries of an n*n matrix come first
+    double diag = 0.0;
+};
+
+words generate(int k, std::size_t count, draw const &d, std::uint64_t seed) {
+    rng g{seed};
+    words w;
+    w.k = k;
+    w.count = count;
+    for (int i = 0; i < k; ++i) {
+        w.c[i].resize(count);
+    }
+    mpfr_t u, x;
+    mpfr_init2(u, kWorkPrec);
+    mpfr_init2(x, 53 * k);
+    for (std::size_t i = 0; i < count; ++i) {
+        uniform(u, g);
+        mpfr_mul_d(u, u, d.hi - d.lo, MPFR_RNDN);
+        mpfr_add_d(u, u, d.lo, MPFR_RNDN);
+        if (d.log_scale) {
+            mpfr_exp2(u, u, MPFR_RNDN);
+        }
+        std::size_t const n = d.matrix_order;
+        if (n != 0 && i < n * n && i % n == i / n) {
+            mpfr_add_d(u, u, d.diag, MPFR_RNDN);
+        }
+        mpfr_set(x, u, MPFR_RNDN);
+        double out[4] = {};
+        split_words(x, k, out);
+        for (int j = 0; j < k; ++j) {
+            w.c[j][i] = out[j];
+        }
+    }
+    mpfr_clear(u);
+    mpfr_clear(x);
+    return w;
+}
+
+// File: one text line "binotetra-bench NAME words=K count=N seed=S", then
+// the K component arrays of N little-endian binary64 values each.
+void write_file(std::string const &path, std::string const &name, words const &w,
+                std::uint64_t seed) {
+    std::FILE *f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+    std::fprintf(f, "binotetra-bench %s words=%d count=%zu seed=%llu\n", name.c_str(), w.k, w.count,
+                 static_cast<unsigned long long>(seed));
+    for (int i = 0; i < w.k; ++i) {
+        std::fwrite(w.c[i].data(), sizeof(double), w.count, f);
+    }
+    std::fclose(f);
+}
+
+words read_file(std::string const &path) {
+    std::FILE *f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+    char name[64];
+    int k = 0;
+    std::size_t count = 0;
+    unsigned long long seed = 0;
+    words w;
+    if (std::fscanf(f, "binotetra-bench %63s words=%d count=%zu seed=%llu", name, &k, &count,
+                    &seed) != 4 ||
+        std::fgetc(f) != '\n' || (k != 2 && k != 4)) {
+        std::fprintf(stderr, "bench: %s is not an input file\n", path.c_str());
+        std::exit(1);
+    }
+    w.k = k;
+    w.count = count;
+    for (int i = 0; i < k; ++i) {
+        w.c[i].resize(count);
+        if (std::fread(w.c[i].data(), sizeof(double), count, f) != count) {
+            std::fprintf(stderr, "bench: %s is truncated\n", path.c_str());
+            std::exit(1);
+        }
+    }
+    std::fclose(f);
+    return w;
+}
+
+// The values of words [first, first + n) as MPFR numbers of the array's
+// precision (exact) and as __float128 (rounded to 113 bits).
+void to_mpfr(mp_array &out, words const &w, std::size_t first, std::size_t n) {
+    mpfr_t x;
+    mpfr_init2(x, kWorkPrec);
+    for (std::size_t i = 0; i < n; ++i) {
+        double c[4] = {};
+        for (int j = 0; j < w.k; ++j) {
+            c[j] = w.c[j][first + i];
+        }
+        join_words(x, c, w.k);
+        if (mpfr_set(out[i], x, MPFR_RNDN) != 0) {
+            std::fprintf(stderr, "bench: an input is not exact at %ld bits\n",
+                         static_cast<long>(mpfr_get_prec(out[i])));
+            std::exit(1);
+        }
+    }
+    mpfr_clear(x);
+}
+
+std::vector<f128> to_f128(words const &w, std::size_t first, std::size_t n) {
+    std::vector<f128> q(n);
+    mpfr_t x;
+    mpfr_init2(x, kWorkPrec);
+    for (std::size_t i = 0; i < n; ++i) {
+        double c[4] = {};
+        for (int j = 0; j < w.k; ++j) {
+            c[j] = w.c[j][first + i];
+        }
+        join_words(x, c, w.k);
+        q[i] = to_f128(x);
+    }
+    mpfr_clear(x);
+    return q;
+}
+
+// The __float128 values as MPFR numbers (exact).
+void f128_to_mpfr(mp_array &out, std::vector<f128> const &q) {
+    mpfr_t x;
+    mpfr_init2(x, kWorkPrec);
+    for (std::size_t i = 0; i < q.size(); ++i) {
+        from_f128(x, q[i]);
+        mpfr_set(out[i], x, MPFR_RNDN);
+    }
+    mpfr_clear(x);
+}
+
+// ---------------------------------------------------------------------------
+// Errors
+// ---------------------------------------------------------------------------
+
+// Accumulates the worst relative error of results against references, as
+// bits: -log2(max |r - ref| / scale), scale = |ref| elementwise or the
+// largest |ref| of the set (normwise, for matrices).
+struct error_bits {
+    double worst = 0.0;  // largest relative error seen
+    void add(mpfr_srcptr r, mpfr_srcptr ref, mpfr_srcptr scale) {
+        mpfr_t d;
+        mpfr_init2(d, kWorkPrec);
+        mpfr_sub(d, r, ref, MPFR_RNDN);
+        mpfr_div(d, d, scale, MPFR_RNDN);
+        double const e = std::fabs(mpfr_get_d(d, MPFR_RNDN));
+        worst = std::isnan(e) || std::isnan(worst) ? kNaN : std::max(worst, e);
+        mpfr_clear(d);
+    }
+    double value() const { return worst == 0.0 ? 999.0 : -std::log2(worst); }
+};
+
+// Relative error of the results in `res` (any precision) against `ref`.
+double elementwise_bits(mp_array &res, mp_array &ref, std::size_t n) {
+    error_bits e;
+    mpfr_t s;
+    mpfr_init2(s, kRefPrec);
+    for (std::size_t i = 0; i < n; ++i) {
+        mpfr_abs(s, ref[i], MPFR_RNDN);
+        e.add(res[i], ref[i], s);
+    }
+    mpfr_clear(s);
+    return e.value();
+}
+
+double normwise_bits(mp_array &res, mp_array &ref, std::vector<std::size_t> const &which) {
+    mpfr_t s;
+    mpfr_init2(s, kRefPrec);
+    mpfr_set_zero(s, 1);
+    for (std::size_t i : which) {
+        if (mpfr_cmpabs(ref[i], s) > 0) {
+            mpfr_abs(s, ref[i], MPFR_RNDN);
+        }
+    }
+    error_bits e;
+    for (std::size_t i : which) {
+        e.add(res[i], ref[i], s);
+    }
+    mpfr_clear(s);
+    return e.value();
+}
+
+// Results given as k component arrays, as exact MPFR numbers.
+void words_to_mpfr(mp_array &out, double const *const *c, int k, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        double w[4] = {};
+        for (int j = 0; j < k; ++j) {
+            w[j] = c[j][i];
+        }
+        join_words(out[i], w, k);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The table
+// ---------------------------------------------------------------------------
+
+struct figure {
+    double thr = kNaN;   // ns per element (matrices: us per call)
+    double lat = kNaN;   // ns per call
+    double bits = kNaN;  // worst relative error, as bits
+};
+
+struct line {
+    std::string name;
+    figure peer[3];  // binotetra, MPFR, __float128
+};
+
+std::vector<line> g_lines;
+std::vector<std::string> g_notes;
+
+std::string fmt_time(double t) {
+    char buf[32];
+    if (std::isnan(t)) {
+        return "-";
+    }
+    std::snprintf(buf, sizeof buf, t < 100.0 ? "%.1f" : "%.0f", t);
+    return buf;
+}
+
+std::string fmt_bits(double b) {
+    char buf[32];
+    if (std::isnan(b)) {
+        return "-";
+    }
+    if (b >= 999.0) {
+        return "exact";
+    }
+    std::snprintf(buf, sizeof buf, "%.1f", b);
+    return buf;
+}
+
+void print_table() {
+    std::printf(
+        "\n| function | binotetra thr | lat | bits | MPFR thr | lat | bits | __float128 thr | lat "
+        "| bits |\n");
+    std::printf("|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+    for (line const &l : g_lines) {
+        std::printf("| %s |", l.name.c_str());
+        for (figure const &f : l.peer) {
+            std::printf(" %s | %s | %s |", fmt_time(f.thr).c_str(), fmt_time(f.lat).c_str(),
+                        fmt_bits(f.bits).c_str());
+        }
+        std::printf("\n");
+    }
+    for (std::string const &n : g_notes) {
+        std::printf("\n%s", n.c_str());
+    }
+    std::printf("\n");
+}
+
+// ---------------------------------------------------------------------------
+// Functions of one argument: sqrt, exp, pow, sin, cos, tan
+// ---------------------------------------------------------------------------
+
+using mp_fn = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+using q_fn = f128 (*)(f128);
+
+int mp_pow(mpfr_ptr r, mpfr_srcptr a, mpfr_rnd_t rnd) {
+    return mpfr_pow_si(r, a, kPowExponent, rnd);
+}
+
+// The same square-and-multiply from the lowest bit as qdpow.
+f128 q_pow(f128 x) {
+    f128 y = 1;
+    f128 b = x;
+    for (long n = kPowExponent;;) {
+        if (n % 2 != 0) {
+            y = y * b;
+        }
+        n /= 2;
+        if (n == 0) {
+            break;
+        }
+        b = b * b;
+    }
+    return y;
+}
+
+// bt_many(r, a, n): the export over elements 0 .. n-1 (one call of an
+// element-wise export, n calls of a scalar one); bt_one(r, a): one call on
+// element 0 of r and a.
+template <class Many, class One>
+void unary(std::string const &name, words const &w, Many bt_many, One bt_one, mp_fn mp, q_fn q) {
+    int const k = w.k;
+    mpfr_prec_t const prec = 53 * k;
+    std::size_t const n = w.count;
+    double const per = 1.0 / static_cast<double>(n);
+    std::uint64_t const mask = opaque_zero();
+    line l;
+    l.name = name;
+    timing t;
+
+    // binotetra
+    std::vector<double> out[4];
+    double *r[4] = {};
+    double const *a[4] = {};
+    for (int j = 0; j < k; ++j) {
+        out[j].assign(n, 0.0);
+        r[j] = out[j].data();
+        a[j] = w.c[j].data();
+    }
+    t.add(&l.peer[0].thr, per, [&] { bt_many(r, a, n); });
+    t.add(&l.peer[0].lat, per, [&] {
+        std::uint64_t dep = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::size_t const j = i + (dep & mask);
+            double *ri[4] = {};
+            double const *aj[4] = {};
+            for (int c = 0; c < k; ++c) {
+                ri[c] = r[c] + i;
+                aj[c] = a[c] + j;
+            }
+            bt_one(ri, aj);
+            dep = bits(r[0][i]) ^ bits(r[k - 1][i]);
+        }
+    });
+
+    // MPFR
+    mp_array in(n, prec), mo(n, prec);
+    to_mpfr(in, w, 0, n);
+    t.add(&l.peer[1].thr, per, [&] {
+        for (std::size_t i = 0; i < n; ++i) {
+            mp(mo[i], in[i], MPFR_RNDN);
+        }
+    });
+    t.add(&l.peer[1].lat, per, [&] {
+        std::uint64_t dep = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            mp(mo[i], in[i + (dep & mask)], MPFR_RNDN);
+            dep = bits(mo[i]);
+        }
+    });
+
+    // __float128
+    std::vector<f128> qi = to_f128(w, 0, n), qo(n);
+    t.add(&l.peer[2].thr, per, [&] {
+        for (std::size_t i = 0; i < n; ++i) {
+            qo[i] = q(qi[i]);
+        }
+    });
+    t.add(&l.peer[2].lat, per, [&] {
+        std::uint64_t dep = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            qo[i] = q(qi[i + (dep & mask)]);
+            dep = bits(qo[i]);
+        }
+    });
+
+    t.measure();
+
+    // Errors: binotetra and MPFR against the reference on the exact inputs,
+    // __float128 against the reference on its own (rounded) inputs.
+    mp_array in_ref(n, kRefPrec), ref(n, kRefPrec), res(n, kWorkPrec);
+    to_mpfr(in_ref, w, 0, n);
+    for (std::size_t i = 0; i < n; ++i) {
+        mp(ref[i], in_ref[i], MPFR_RNDN);
+    }
+    words_to_mpfr(res, r, k, n);
+    l.peer[0].bits = elementwise_bits(res, ref, n);
+    l.peer[1].bits = elementwise_bits(mo, ref, n);
+    f128_to_mpfr(in_ref, qi);
+    for (std::size_t i = 0; i < n; ++i) {
+        mp(ref[i], in_ref[i], MPFR_RNDN);
+    }
+    f128_to_mpfr(res, qo);
+    l.peer[2].bits = elementwise_bits(res, ref, n);
+
+    g_lines.push_back(l);
+}
+
+// ---------------------------------------------------------------------------
+// Reductions: sum, inner product, norm
+// ---------------------------------------------------------------------------
+
+enum class reduction { sum, dot, norm };
+
+// The reference (MPFR at kRefPrec) and the MPFR and __float128 peers.
+void mp_reduce(reduction kind, mpfr_ptr acc, mp_array &x, mp_array &y, std::size_t n, bool fma) {
+    mpfr_set_zero(acc, 1);
+    if (kind == reduction::sum) {
+        for (std::size_t i = 0; i < n; ++i) {
+            mpfr_add(acc, acc, x[i], MPFR_RNDN);
+        }
+        return;
+    }
+    mp_array &z = kind == reduction::dot ? y : x;
+    if (fma) {
+        for (std::size_t i = 0; i < n; ++i) {
+            mpfr_fma(acc, x[i], z[i], acc, MPFR_RNDN);
+        }
+    } else {
+        mpfr_t p;
+        mpfr_init2(p, mpfr_get_prec(acc));
+        for (std::size_t i = 0; i < n; ++i) {
+            mpfr_mul(p, x[i], z[i], MPFR_RNDN);
+            mpfr_add(acc, acc, p, MPFR_RNDN);
+        }
+        mpfr_clear(p);
+    }
+    if (kind == reduction::norm) {
+        mpfr_sqrt(acc, acc, MPFR_RNDN);
+    }
+}
+
+f128 q_reduce(reduction kind, f128 const *x, f128 const *y, std::size_t n) {
+    f128 acc = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        acc += kind == reduction::sum ? x[i] : kind == reduction::dot ? x[i] * y[i] : x[i] * x[i];
+    }
+    return kind == reduction::norm ? sqrtq(acc) : acc;
+}
+
+// bt(result, x, y, n) calls the export; x and y are component arrays of the
+// first and second n values of the file (y only for the inner product).
+template <class Bt>
+void reduce(std::string const &name, reduction kind, words const &w, Bt bt) {
+    int const k = w.k;
+    mpfr_prec_t const prec = 53 * k;
+    std::size_t const n = kind == reduction::dot ? w.count / 2 : w.count;
+    std::size_t const y_first = kind == reduction::dot ? n : 0;
+    double const per = 1.0 / static_cast<double>(n);
+    line l;
+    l.name = name;
+    timing t;
+
+    double const *x[4] = {}, *y[4] = {};
+    for (int j = 0; j < k; ++j) {
+        x[j] = w.c[j].data();
+        y[j] = w.c[j].data() + y_first;
+    }
+    double result[4] = {};
+    t.add(&l.peer[0].thr, per, [&] { bt(result, x, y, static_cast<int32_t>(n)); });
+
+    mp_array xm(n, prec), ym(n, prec), acc(1, prec);
+    to_mpfr(xm, w, 0, n);
+    to_mpfr(ym, w, y_first, n);
+    t.add(&l.peer[1].thr, per, [&] { mp_reduce(kind, acc[0], xm, ym, n, true); });
+    double muladd = kNaN;
+    if (kind != reduction::sum) {
+        t.add(&muladd, per, [&] { mp_reduce(kind, acc[0], xm, ym, n, false); });
+    }
+
+    std::vector<f128> xq = to_f128(w, 0, n), yq = to_f128(w, y_first, n);
+    f128 qr = 0;
+    t.add(&l.peer[2].thr, per, [&] {
+        qr = q_reduce(kind, xq.data(), yq.data(), n);
+        g_sink = static_cast<double>(qr);
+    });
+
+    t.measure();
+    if (kind != reduction::sum) {
+        g_notes.push_back(name + ": MPFR with mpfr_mul and mpfr_add instead of mpfr_fma: " +
+                          fmt_time(muladd) + " ns per element.");
+    }
+
+    mp_array xr(n, kRefPrec), yr(n, kRefPrec), ref(1, kRefPrec), res(1, kWorkPrec);
+    to_mpfr(xr, w, 0, n);
+    to_mpfr(yr, w, y_first, n);
+    mp_reduce(kind, ref[0], xr, yr, n, true);
+    join_words(res[0], result, k);
+    l.peer[0].bits = elementwise_bits(res, ref, 1);
+    mp_reduce(kind, acc[0], xm, ym, n, true);  // the fma result, whichever ran last
+    l.peer[1].bits = elementwise_bits(acc, ref, 1);
+    f128_to_mpfr(xr, xq);
+    f128_to_mpfr(yr, yq);
+    mp_reduce(kind, ref[0], xr, yr, n, true);
+    from_f128(res[0], qr);
+    l.peer[2].bits = elementwise_bits(res, ref, 1);
+
+    g_lines.push_back(l);
+}
+
+// ---------------------------------------------------------------------------
+// Matrices: Gaussian elimination, LU, inverse
+// ---------------------------------------------------------------------------
+
+// The MPFR and __float128 peers run the algorithms of the exports: the same
+// loops, pivot choice and order of operations, each binotetra operation
+// replaced by one rounded MPFR or __float128 operation (a product and a
+// difference stay two operations).  Matrices are column-major, i + j*n.
+
+enum class matrix_op { gauss, lu, inv };
+
+// Gaussian elimination with partial pivoting on |a|, rows exchanged in full,
+// then back substitution.
+void mp_gauss(mp_array &a, mp_array &b, mp_array &x, std::size_t n, mpfr_ptr r, mpfr_ptr t) {
+    for (std::size_t j = 0; j + 1 < n; ++j) {
+        std::size_t p = j;
+        for (std::size_t i = j + 1; i < n; ++i) {
+            if (mpfr_cmpabs(a[i + j * n], a[p + j * n]) > 0) {
+                p = i;
+            }
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            mpfr_swap(a[j + k * n], a[p + k * n]);
+        }
+        mpfr_swap(b[j], b[p]);
+        for (std::size_t k = j + 1; k < n; ++k) {
+            mpfr_div(r, a[k + j * n], a[j + j * n], MPFR_RNDN);
+            for (std::size_t l = j + 1; l < n; ++l) {
+                mpfr_mul(t, r, a[j + l * n], MPFR_RNDN);
+                mpfr_sub(a[k + l * n], a[k + l * n], t, MPFR_RNDN);
+            }
+            mpfr_mul(t, r, b[j], MPFR_RNDN);
+            mpfr_sub(b[k], b[k], t, MPFR_RNDN);
+        }
+    }
+    for (std::size_t i = n; i-- > 0;) {
+        mpfr_set(r, b[i], MPFR_RNDN);
+        for (std::size_t k = i + 1; k < n; ++k) {
+            mpfr_mul(t, a[i + k * n], x[k], MPFR_RNDN);
+            mpfr_sub(r, r, t, MPFR_RNDN);
+        }
+        mpfr_div(x[i], r, a[i + i * n], MPFR_RNDN);
+    }
+}
+
+void q_gauss(f128 *a, f128 *b, f128 *x, std::size_t n) {
+    for (std::size_t j = 0; j + 1 < n; ++j) {
+        std::size_t p = j;
+        for (std::size_t i = j + 1; i < n; ++i) {
+            if (fabsq(a[i + j * n]) > fabsq(a[p + j * n])) {
+                p = i;
+            }
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            std::swap(a[j + k * n], a[p + k * n]);
+        }
+        std::swap(b[j], b[p]);
+        for (std::size_t k = j + 1; k < n; ++k) {
+            f128 const r = a[k + j * n] / a[j + j * n];
+            for (std::size_t l = j + 1; l < n; ++l) {
+                a[k + l * n] = a[k + l * n] - r * a[j + l * n];
+            }
+            b[k] = b[k] - r * b[j];
+        }
+    }
+    for (std::size_t i = n; i-- > 0;) {
+        f128 s = b[i];
+        for (std::size_t k = i + 1; k < n; ++k) {
+            s = s - a[i + k * n] * x[k];
+        }
+        x[i] = s / a[i + i * n];
+    }
+}
+
+// LU without pivoting: A reduced in place (row j updated from the pivot
+// column on), then L (unit lower) and U (upper) copied out of it.
+void mp_lu(mp_array &a, mp_array &lo, mp_array &up, std::size_t n, mpfr_ptr r, mpfr_ptr t) {
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            mpfr_div(r, a[j + i * n], a[i + i * n], MPFR_RNDN);
+            mpfr_set(lo[j + i * n], r, MPFR_RNDN);
+            for (std::size_t k = i; k < n; ++k) {
+                mpfr_mul(t, r, a[i + k * n], MPFR_RNDN);
+                mpfr_sub(a[j + k * n], a[j + k * n], t, MPFR_RNDN);
+            }
+        }
+    }
+    for (std::size_t j = 0; j < n; ++j) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i <= j) {
+                mpfr_set(up[i + j * n], a[i + j * n], MPFR_RNDN);
+                mpfr_set_si(lo[i + j * n], i == j ? 1 : 0, MPFR_RNDN);
+            } else {
+                mpfr_set_zero(up[i + j * n], 1);
+            }
+        }
+    }
+}
+
+void q_lu(f128 *a, f128 *lo, f128 *up, std::size_t n) {
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            f128 const r = a[j + i * n] / a[i + i * n];
+            lo[j + i * n] = r;
+            for (std::size_t k = i; k < n; ++k) {
+                a[j + k * n] = a[j + k * n] - r * a[i + k * n];
+            }
+        }
+    }
+    for (std::size_t j = 0; j < n; ++j) {
+        for (std::size_t i = 0; i < n; ++i) {
+            up[i + j * n] = i <= j ? a[i + j * n] : 0;
+            if (i <= j) {
+                lo[i + j * n] = i == j ? 1 : 0;
+            }
+        }
+    }
+}
+
+// Inverse through LU without pivoting: multipliers stored below the
+// diagonal, then per column a forward and a back substitution, each sum of
+// products accumulated from zero and subtracted once.
+void mp_inv(mp_array &a, mp_array &v, mp_array &y, std::size_t n, mpfr_ptr s, mpfr_ptr t) {
+    for (std::size_t j = 0; j < n; ++j) {
+        for (std::size_t i = 0; i < n; ++i) {
+            mpfr_set_si(v[i + j * n], i == j ? 1 : 0, MPFR_RNDN);
+        }
+    }
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            mpfr_div(a[j + i * n], a[j + i * n], a[i + i * n], MPFR_RNDN);
+            for (std::size_t k = i + 1; k < n; ++k) {
+                mpfr_mul(t, a[j + i * n], a[i + k * n], MPFR_RNDN);
+                mpfr_sub(a[j + k * n], a[j + k * n], t, MPFR_RNDN);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        mpfr_set(y[0], v[0 + i * n], MPFR_RNDN);
+        for (std::size_t j = 1; j < n; ++j) {
+            mpfr_set_zero(s, 1);
+            for (std::size_t k = 0; k < j; ++k) {
+                mpfr_mul(t, a[j + k * n], y[k], MPFR_RNDN);
+                mpfr_add(s, s, t, MPFR_RNDN);
+            }
+            mpfr_sub(y[j], v[j + i * n], s, MPFR_RNDN);
+        }
+        for (std::size_t r = n; r-- > 0;) {
+            mpfr_set_zero(s, 1);
+            for (std::size_t k = r + 1; k < n; ++k) {
+                mpfr_mul(t, a[r + k * n], v[k + i * n], MPFR_RNDN);
+                mpfr_add(s, s, t, MPFR_RNDN);
+            }
+            mpfr_sub(s, y[r], s, MPFR_RNDN);
+            mpfr_div(v[r + i * n], s, a[r + r * n], MPFR_RNDN);
+        }
+    }
+}
+
+void q_inv(f128 *a, f128 *v, f128 *y, std::size_t n) {
+    for (std::size_t j = 0; j < n; ++j) {
+        for (std::size_t i = 0; i < n; ++i) {
+            v[i + j * n] = i == j ? 1 : 0;
+        }
+    }
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            a[j + i * n] = a[j + i * n] / a[i + i * n];
+            for (std::size_t k = i + 1; k < n; ++k) {
+                a[j + k * n] = a[j + k * n] - a[j + i * n] * a[i + k * n];
+            }
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        y[0] = v[0 + i * n];
+        for (std::size_t j = 1; j < n; ++j) {
+            f128 s = 0;
+            for (std::size_t k = 0; k < j; ++k) {
+                s = s + a[j + k * n] * y[k];
+            }
+            y[j] = v[j + i * n] - s;
+        }
+        for (std::size_t r = n; r-- > 0;) {
+            f128 s = 0;
+            for (std::size_t k = r + 1; k < n; ++k) {
+                s = s + a[r + k * n] * v[k + i * n];
+            }
+            v[r + i * n] = (y[r] - s) / a[r + r * n];
+        }
+    }
+}
+
+// Runs one MPFR matrix routine; the outputs land in out (n*n, or n for
+// gauss).  For LU, out holds U on and above the diagonal and L below it.
+void mp_matrix(matrix_op op, mp_array &a, mp_array &b, mp_array &out, mp_array &aux, std::size_t n,
+               mpfr_ptr s, mpfr_ptr t) {
+    switch (op) {
+        case matrix_op::gauss:
+            mp_gauss(a, b, out, n, s, t);
+            break;
+        case matrix_op::lu:
+            mp_lu(a, aux, out, n, s, t);
+            break;
+        case matrix_op::inv:
+            mp_inv(a, out, aux, n, s, t);
+            break;
+    }
+}
+
+// Indices whose error is measured: x for gauss; the upper triangle of U and
+// the strict lower triangle of L for LU (the rest are fixed zeros and ones
+// or elimination residuals); every entry of the inverse.
+std::vector<std::size_t> measured(matrix_op op, std::size_t n) {
+    std::vector<std::size_t> idx;
+    std::size_t const m = op == matrix_op::gauss ? n : n * n;
+    for (std::size_t i = 0; i < m; ++i) {
+        idx.push_back(i);
+    }
+    return idx;
+}
+
+// For LU the U and L entries are merged into one array (U on and above the
+// diagonal, L below) before they are compared.
+void merge_lu(mp_array &u, mp_array &l, std::size_t n) {
+    for (std::size_t j = 0; j < n; ++j) {
+        for (std::size_t i = j + 1; i < n; ++i) {
+            mpfr_set(u[i + j * n], l[i + j * n], MPFR_RNDN);
+        }
+    }
+}
+
+// bt(a, b, p1, p2): one call of the export on the work arrays: the system
+// a (restored before every call) and b, the outputs p1 (x, L or the
+// inverse) and p2 (U or y).
+template <class Bt>
+void matrix(std::string const &name, matrix_op op, words const &w, Bt bt) {
+    int const k = w.k;
+    mpfr_prec_t const prec = 53 * k;
+    std::size_t const n = kOrder;
+    std::size_t const nn = n * n;
+    std::size_t const out_n = op == matrix_op::gauss ? n : nn;
+    auto const split_at = static_cast<std::ptrdiff_t>(nn);
+    line l;
+    l.name = name + " n=" + std::to_string(n) + " [us/call]";
+    timing t;
+
+    // binotetra
+    std::vector<double> a[4], b[4], o1[4], o2[4];
+    double *pa[4] = {}, *pb[4] = {}, *p1[4] = {}, *p2[4] = {};
+    for (int j = 0; j < k; ++j) {
+        a[j].assign(w.c[j].begin(), w.c[j].begin() + split_at);
+        b[j].assign(w.c[j].begin() + split_at, w.c[j].end());
+        o1[j].assign(nn, 0.0);
+        o2[j].assign(nn, 0.0);
+        pa[j] = a[j].data();
+        pb[j] = b[j].data();
+        p1[j] = o1[j].data();
+        p2[j] = o2[j].data();
+    }
+    t.add(
+        &l.peer[0].thr, 1e-3, [&] { bt(pa, pb, p1, p2); },
+        [&] {
+            for (int j = 0; j < k; ++j) {
+                std::copy(w.c[j].begin(), w.c[j].begin() + split_at, a[j].begin());
+                std::copy(w.c[j].begin() + split_at, w.c[j].end(), b[j].begin());
+            }
+        });
+
+    // MPFR
+    mp_array am(nn, prec), bm(n, prec), om(out_n, prec), xm(nn, prec);
+    mp_array a0(nn, prec), b0(n, prec);
+    to_mpfr(a0, w, 0, nn);
+    to_mpfr(b0, w, nn, n);
+    mpfr_t sm, tm;
+    mpfr_inits2(prec, sm, tm, static_cast<mpfr_ptr>(nullptr));
+    t.add(
+        &l.peer[1].thr, 1e-3, [&] { mp_matrix(op, am, bm, om, xm, n, sm, tm); },
+        [&] {
+            for (std::size_t i = 0; i < nn; ++i) {
+                mpfr_set(am[i], a0[i], MPFR_RNDN);
+            }
+            for (std::size_t i = 0; i < n; ++i) {
+                mpfr_set(bm[i], b0[i], MPFR_RNDN);
+            }
+        });
+
+    // __float128
+    std::vector<f128> const qa0 = to_f128(w, 0, nn), qb0 = to_f128(w, nn, n);
+    std::vector<f128> aq(nn), bq(n), oq(out_n), xq(nn);
+    t.add(
+        &l.peer[2].thr, 1e-3,
+        [&] {
+            switch (op) {
+                case matrix_op::gauss:
+                    q_gauss(aq.data(), bq.data(), oq.data(), n);
+                    break;
+                case matrix_op::lu:
+                    q_lu(aq.data(), xq.data(), oq.data(), n);
+                    break;
+                case matrix_op::inv:
+                    q_inv(aq.data(), oq.data(), xq.data(), n);
+                    break;
+            }
+        },
+        [&] {
+            aq = qa0;
+            bq = qb0;
+        });
+
+    t.measure();
+
+    // Errors, normwise, against the reference on the exact inputs (binotetra,
+    // MPFR) and on the rounded inputs (__float128).
+    std::vector<std::size_t> const idx = measured(op, n);
+    mp_array ar(nn, kRefPrec), br(n, kRefPrec), outr(out_n, kRefPrec), auxr(nn, kRefPrec);
+    mp_array res(out_n, kWorkPrec), aux_res(nn, kWorkPrec);
+    mpfr_t s, u;
+    mpfr_inits2(kRefPrec, s, u, static_cast<mpfr_ptr>(nullptr));
+    to_mpfr(ar, w, 0, nn);
+    to_mpfr(br, w, nn, n);
+    mp_matrix(op, ar, br, outr, auxr, n, s, u);
+    if (op == matrix_op::lu) {
+        merge_lu(outr, auxr, n);
+        words_to_mpfr(res, p2, k, out_n);   // U
+        words_to_mpfr(aux_res, p1, k, nn);  // L
+        merge_lu(res, aux_res, n);
+        merge_lu(om, xm, n);
+    } else {
+        words_to_mpfr(res, p1, k, out_n);
+    }
+    l.peer[0].bits = normwise_bits(res, outr, idx);
+    l.peer[1].bits = normwise_bits(om, outr, idx);
+
+    f128_to_mpfr(ar, qa0);
+    f128_to_mpfr(br, qb0);
+    mp_matrix(op, ar, br, outr, auxr, n, s, u);
+    f128_to_mpfr(res, oq);
+    if (op == matrix_op::lu) {
+        merge_lu(outr, auxr, n);
+        f128_to_mpfr(aux_res, xq);
+        merge_lu(res, aux_res, n);
+    }
+    l.peer[2].bits = normwise_bits(res, outr, idx);
+
+    mpfr_clears(sm, tm, s, u, static_cast<mpfr_ptr>(nullptr));
+    g_lines.push_back(l);
+}
+
+// ---------------------------------------------------------------------------
+// The exports
+// ---------------------------------------------------------------------------
+
+using ptrs = double *const *;
+using cptrs = double const *const *;
+
+int32_t const kOne = 1;
+
+int32_t count32(std::size_t n) {
+    return static_cast<int32_t>(n);
+}
+
+// Element-wise exports: one call over all elements.
+void bt_ddsqrt(ptrs r, cptrs a, std::size_t n) {
+    int32_t const m = count32(n);
+    ddsqrt(r[0], r[1], a[0], a[1], &m, &kOne);
+}
+void bt_qdsqrt(ptrs r, cptrs a, std::size_t n) {
+    int32_t const m = count32(n);
+    qdsqrt(r[0], r[1], r[2], r[3], a[0], a[1], a[2], a[3], &m, &kOne);
+}
+double const kPowExponentD = static_cast<double>(kPowExponent);
+void bt_qdpow(ptrs r, cptrs a, std::size_t n) {
+    int32_t const m = count32(n);
+    qdpow(r[0], r[1], r[2], r[3], a[0], a[1], a[2], a[3], &kPowExponentD, &m, &kOne);
+}
+
+// Scalar exports: one call per element.
+template <int32_t (*F)(double *, double *, double const *, double const *)>
+void bt_dd_scalar(ptrs r, cptrs a, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        F(r[0] + i, r[1] + i, a[0] + i, a[1] + i);
+    }
+}
+template <int32_t (*F)(double *, double *, double *, double *, double const *, double const *,
+                       double const *, double const *)>
+void bt_qd_scalar(ptrs r, cptrs a, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        F(r[0] + i, r[1] + i, r[2] + i, r[3] + i, a[0] + i, a[1] + i, a[2] + i, a[3] + i);
+    }
+}
+
+struct entry {
+    char const *name;
+    int k;
+    enum { elementwise, scalar, sum, dot, norm, gauss, lu, inv } kind;
+    draw d;
+    void (*many)(ptrs, cptrs, std::size_t);  // element-wise and scalar exports
+    mp_fn mp;
+    q_fn q;
+};
+
+f128 q_sqrt(f128 x) {
+    return sqrtq(x);
+}
+f128 q_exp(f128 x) {
+    return expq(x);
+}
+f128 q_sin(f128 x) {
+    return sinq(x);
+}
+f128 q_cos(f128 x) {
+    return cosq(x);
+}
+f128 q_tan(f128 x) {
+    return tanq(x);
+}
+
+constexpr double kTrig = 10.0;  // sin, cos, tan arguments in [-10, 10)
+
+draw const kSqrtDraw{-30.0, 30.0, true};  // 2^-30 .. 2^30
+draw const kExpDraw{-20.0, 20.0};
+draw const kTrigDraw{-kTrig, kTrig};
+draw const kPowDraw{0.5, 2.0};
+draw const kVecDraw{-1.0, 1.0};
+draw const kMatDraw{-1.0, 1.0, false, kOrder, static_cast<double>(kOrder)};
+
+entry const kEntries[] = {
+    {"ddsqrt", 2, entry::elementwise, kSqrtDraw, bt_ddsqrt, mpfr_sqrt, q_sqrt},
+    {"ddexp", 2, entry::scalar, kExpDraw, bt_dd_scalar<ddexp>, mpfr_exp, q_exp},
+    {"ddsin", 2, entry::scalar, kTrigDraw, bt_dd_scalar<ddsin>, mpfr_sin, q_sin},
+    {"ddcos", 2, entry::scalar, kTrigDraw, bt_dd_scalar<ddcos>, mpfr_cos, q_cos},
+    {"ddtan", 2, entry::scalar, kTrigDraw, bt_dd_scalar<ddtan>, mpfr_tan, q_tan},
+    {"ddsum", 2, entry::sum, kVecDraw, nullptr, nullptr, nullptr},
+    {"ddip", 2, entry::dot, kVecDraw, nullptr, nullptr, nullptr},
+    {"ddnorm_two", 2, entry::norm, kVecDraw, nullptr, nullptr, nullptr},
+    {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, nullptr},
+    {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, nullptr},
+    {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, nullptr},
+    {"qdsqrt", 4, entry::elementwise, kSqrtDraw, bt_qdsqrt, mpfr_sqrt, q_sqrt},
+    {"qdpow", 4, entry::elementwise, kPowDraw, bt_qdpow, mp_pow, q_pow},
+    {"qdexp", 4, entry::scalar, kExpDraw, bt_qd_scalar<qdexp>, mpfr_exp, q_exp},
+    {"qdsin", 4, entry::scalar, kTrigDraw, bt_qd_scalar<qdsin>, mpfr_sin, q_sin},
+    {"qdcos", 4, entry::scalar, kTrigDraw, bt_qd_scalar<qdcos>, mpfr_cos, q_cos},
+    {"qdtan", 4, entry::scalar, kTrigDraw, bt_qd_scalar<qdtan>, mpfr_tan, q_tan},
+    {"qdsum", 4, entry::sum, kVecDraw, nullptr, nullptr, nullptr},
+    {"qdip", 4, entry::dot, kVecDraw, nullptr, nullptr, nullptr},
+    {"qdnorm_two", 4, entry::norm, kVecDraw, nullptr, nullptr, nullptr},
+    {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, nullptr},
+    {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, nullptr},
+    {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, nullptr},
+};
+
+std::size_t count_of(entry const &e) {
+    switch (e.kind) {
+        case entry::dot:
+            return 2 * kCount;
+        case entry::gauss:
+        case entry::lu:
+        case entry::inv:
+            return kOrder * kOrder + kOrder;
+        default:
+            return kCount;
+    }
+}
+
+// The reduction and matrix exports on component arrays.
+void bt_reduce(entry const &e, double *res, cptrs x, cptrs y, int32_t n) {
+    std::string const name = e.name;
+    if (name == "ddsum") {
+        ddsum(res, x[0], x[1], &n, &kOne);
+    } else if (name == "ddip") {
+        ddip(res, x[0], x[1], y[0], y[1], &n);
+    } else if (name == "ddnorm_two") {
+        ddnorm_two(res, x[0], x[1], &n);
+    } else if (name == "qdsum") {
+        qdsum(res, x[0], x[1], x[2], x[3], &n, &kOne);
+    } else if (name == "qdip") {
+        qdip(res, x[0], x[1], x[2], x[3], y[0], y[1], y[2], y[3], &n);
+    } else {
+        qdnorm_two(res, x[0], x[1], x[2], x[3], &n);
+    }
+}
+
+// a, b: the system; p1: x, l or the inverse; p2: u or y.
+void bt_matrix(entry const &e, ptrs a, ptrs b, ptrs p1, ptrs p2, int32_t n) {
+    std::string const name = e.name;
+    if (name == "ddgauss") {
+        ddgauss(p1[0], p1[1], a[0], a[1], b[0], b[1], &n);
+    } else if (name == "ddlu") {
+        ddlu(p1[0], p1[1], p2[0], p2[1], a[0], a[1], &n);
+    } else if (name == "ddinv") {
+        ddinv(p1[0], p1[1], a[0], a[1], p2[0], p2[1], &n);
+    } else if (name == "qdgauss") {
+        qdgauss(p1[0], p1[1], p1[2], p1[3], a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3], &n);
+    } else if (name == "qdlu") {
+        qdlu(p1[0], p1[1], p1[2], p1[3], p2[0], p2[1], p2[2], p2[3], a[0], a[1], a[2], a[3], &n);
+    } else {
+        qdinv(p1[0], p1[1], p1[2], p1[3], a[0], a[1], a[2], a[3], p2[0], p2[1], p2[2], p2[3], &n);
+    }
+}
+
+void bench_entry(entry const &e, words const &w) {
+    std::fprintf(stderr, "bench: %s\n", e.name);
+    switch (e.kind) {
+        case entry::elementwise:
+        case entry::scalar: {
+            void (*many)(ptrs, cptrs, std::size_t) = e.many;
+            unary(
+                e.name, w, many, [many](ptrs r, cptrs a) { many(r, a, 1); }, e.mp, e.q);
+            break;
+        }
+        case entry::sum:
+        case entry::dot:
+        case entry::norm: {
+            reduction const kind = e.kind == entry::sum   ? reduction::sum
+                                   : e.kind == entry::dot ? reduction::dot
+                                                          : reduction::norm;
+            reduce(e.name, kind, w,
+                   [&e](double *res, cptrs x, cptrs y, int32_t n) { bt_reduce(e, res, x, y, n); });
+            break;
+        }
+        default: {
+            matrix_op const op = e.kind == entry::gauss ? matrix_op::gauss
+                                 : e.kind == entry::lu  ? matrix_op::lu
+                                                        : matrix_op::inv;
+            matrix(e.name, op, w, [&e](ptrs a, ptrs b, ptrs p1, ptrs p2) {
+                bt_matrix(e, a, b, p1, p2, count32(kOrder));
+            });
+            break;
+        }
+    }
+}
+
+// One short run of one export on the first `count` inputs, for callgrind
+// (which counts the instructions inside the export only).
+void run_once(entry const &e, words const &w, std::size_t count) {
+    int const k = w.k;
+    std::size_t const n = std::min(count, e.kind == entry::dot ? w.count / 2 : w.count);
+    std::vector<double> out[4], out2[4];
+    double *r[4] = {}, *r2[4] = {}, *a[4] = {}, *b[4] = {};
+    double const *x[4] = {}, *y[4] = {};
+    std::vector<double> copy[4];
+    for (int j = 0; j < k; ++j) {
+        out[j].assign(w.count, 0.0);
+        out2[j].assign(w.count, 0.0);
+        copy[j] = w.c[j];
+        r[j] = out[j].data();
+        r2[j] = out2[j].data();
+        a[j] = copy[j].data();
+        b[j] = copy[j].data() + kOrder * kOrder;
+        x[j] = w.c[j].data();
+        y[j] = w.c[j].data() + (e.kind == entry::dot ? w.count / 2 : 0);
+    }
+    double res[4] = {};
+    std::size_t calls = 1, elements = n;
+    switch (e.kind) {
+        case entry::elementwise:
+            e.many(r, x, n);
+            break;
+        case entry::scalar:
+            e.many(r, x, n);
+            calls = n;
+            break;
+        case entry::sum:
+        case entry::dot:
+        case entry::norm:
+            bt_reduce(e, res, x, y, count32(n));
+            break;
+        default:
+            bt_matrix(e, a, b, r, r2, count32(kOrder));
+            elements = 0;  // one matrix of order kOrder
+            break;
+    }
+    std::printf("%s calls=%zu elements=%zu\n", e.name, calls, elements);
+}
+
+// The time of one binary64 addition in a dependent chain: a yardstick for
+// the clock of the core the figures were taken on (3 cycles on the cores of
+// recent years, 4 on some).
+double add_latency_ns() {
+    double const tiny = g_sink * 0.0 + 0x1p-60;
+    double x = 1.0;
+    timing t;
+    double ns = kNaN;
+    constexpr int kAdds = 1 << 20;
+    t.add(&ns, 1.0 / kAdds, [&] {
+        for (int i = 0; i < kAdds; ++i) {
+            x = x + tiny;
+        }
+        g_sink = x;
+    });
+    t.measure();
+    return ns;
+}
+
+[[noreturn]] void usage() {
+    std::fprintf(stderr,
+                 "usage: bench [--dir DIR] [--time SECONDS] [--only NAME,...]\n"
+                 "       bench --run NAME [--count C] [--dir DIR]\n");
+    std::exit(2);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    std::string dir = BINOTETRA_BENCH_INPUTS;
+    std::string only, run;
+    std::size_t run_count = 64;
+    for (int i = 1; i < argc; ++i) {
+        std::string const arg = argv[i];
+        if (i + 1 >= argc) {
+            usage();
+        }
+        std::string const val = argv[++i];
+        if (arg == "--dir") {
+            dir = val;
+        } else if (arg == "--time") {
+            g_budget_ns = std::atof(val.c_str()) * 1e9;
+        } else if (arg == "--only") {
+            only = "," + val + ",";
+        } else if (arg == "--run") {
+            run = val;
+        } else if (arg == "--count") {
+            run_count = static_cast<std::size_t>(std::atol(val.c_str()));
+        } else {
+            usage();
+        }
+    }
+    std::filesystem::create_directories(dir);
+
+    std::uint64_t seed = kSeed;
+    for (entry const &e : kEntries) {
+        ++seed;  // each function its own stream, fixed
+        std::string const name = e.name;
+        if (!run.empty() ? name != run
+                         : !only.empty() && only.find("," + name + ",") == std::string::npos) {
+            continue;
+        }
+        std::string const path = dir + "/" + name + ".in";
+        write_file(path, name, generate(e.k, count_of(e), e.d, seed), seed);
+        words const w = read_file(path);
+        if (!run.empty()) {
+            run_once(e, w, run_count);
+            return 0;
+        }
+        bench_entry(e, w);
+    }
+    if (!run.empty()) {
+        std::fprintf(stderr, "bench: no export %s\n", run.c_str());
+        return 2;
+    }
+    std::printf(
+        "Times in ns (matrices: us per call); thr = per element over %zu elements, lat = per "
+        "call with each\ninput address depending on the previous result; bits = -log2 of the "
+        "worst relative error\n(matrices: normwise) against MPFR at 400 bits on each peer's own "
+        "inputs.  MPFR at %d bits\nfor dd rows, %d bits for qd rows; __float128 has 113 bits.\n",
+        kCount, 106, 212);
+    print_table();
+    std::printf("\nOne dependent binary64 addition: %.3f ns.\n", add_latency_ns());
+    return 0;
+}
