@@ -3,12 +3,15 @@
 # Installs the Debian packages that building and testing binotetra needs,
 # when they are missing.  The libraries themselves need only a C++17
 # compiler and CMake; the tests need GoogleTest and MPFR (the oracle), and
-# the clang build needs clang; the host binding tests need python3 with numpy,
+# the clang build needs clang, and its fuzz targets clang's libFuzzer
+# (libclang-rt-14-dev); the host binding tests need python3 with numpy,
 # pytest and mpmath, and octave with liboctave-dev (mkoctfile).  Runs apt-get
 # only when something is missing.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libgtest-dev libmpfr-dev libgmp-dev "$@")
+# The fuzz targets (clang configuration): libFuzzer.
+packages+=(libclang-rt-14-dev)
 # Host tests: the install-and-consume test (pkg-config), Fortran and R.
 packages+=(pkg-config gfortran r-base-core)
 # Host bindings: Python (numpy, pytest, mpmath) and Octave (mkoctfile).

@@ -1,0 +1,89 @@
+// binolin on bad input: the tables of support/bad_input_lin.hpp (sizes of
+// zero, of mixed sign and both negative; NaN and infinities in every word;
+// subnormals; values beyond the splitting limit 2^997; zero pivots) for two
+// words per number, and the rows whose answers are particular to the
+// double-double steps.
+#include "support/bad_input_lin.hpp"
+
+using namespace bt_bad;
+
+namespace {
+
+lin_api const api = {
+    2,
+    bt_test::available(ddsum),
+    bt_test::available(ddip),
+    bt_test::available(ddnorm_two),
+    bt_test::available(ddgauss),
+    bt_test::available(ddlu),
+    bt_test::available(ddinv),
+    [](double *r, cells *a, std::int32_t const *m, std::int32_t const *n) {
+        return ddsum(r, a[0].data(), a[1].data(), m, n);
+    },
+    [](double *r, cells *x, cells *y, std::int32_t const *n) {
+        return ddip(r, x[0].data(), x[1].data(), y[0].data(), y[1].data(), n);
+    },
+    [](double *r, cells *x, std::int32_t const *n) {
+        return ddnorm_two(r, x[0].data(), x[1].data(), n);
+    },
+    [](cells *x, cells *a, cells *b, std::int32_t const *n) {
+        return ddgauss(x[0].data(), x[1].data(), a[0].data(), a[1].data(), b[0].data(), b[1].data(),
+                       n);
+    },
+    [](cells *l, cells *u, cells *a, std::int32_t const *n) {
+        return ddlu(l[0].data(), l[1].data(), u[0].data(), u[1].data(), a[0].data(), a[1].data(),
+                    n);
+    },
+    [](cells *v, cells *a, cells *y, std::int32_t const *n) {
+        return ddinv(v[0].data(), v[1].data(), a[0].data(), a[1].data(), y[0].data(), y[1].data(),
+                     n);
+    },
+};
+
+}  // namespace
+
+TEST(BadInput, Ddsum) {
+    std::vector<sum_row> rows = common_sums();
+    rows.push_back({"one element not normalised, as stored", {{1.0, 1.0}}, 1, 1, {1.0, 1.0}});
+    rows.push_back({"renormalised by a second element", {{1.0, 1.0}, {0.0}}, 1, 2, {2.0, 0.0}});
+    check_sums(api, rows);
+}
+
+TEST(BadInput, Ddip) {
+    check_ips(api, common_ips());
+}
+
+TEST(BadInput, DdnormTwo) {
+    std::vector<ip_row> rows = common_norms();
+    // The general product of (1, 1) with itself drops the product of the low
+    // words: the square is (3, 0), and the norm the root of 3.
+    rows.push_back({"not normalised: (1, 1)",
+                    {{1.0, 1.0}},
+                    {},
+                    1,
+                    {bt_test::H(0x3FFBB67AE8584CAA), bt_test::H(0x3C9CEC95D0B5C1E3)}});
+    check_norms(api, rows);
+}
+
+TEST(BadInput, DdgaussNanAndInfinityInEveryWord) {
+    check_gauss_poison(api);
+}
+
+TEST(BadInput, Ddgauss) {
+    std::vector<small_row> rows = common_gauss_1();
+    // The quotient divides by the high word only: 2 / (1, 1) gives 2 - 2.
+    rows.push_back({"not normalised: 2 / (1, 1)", {1.0, 1.0}, {2.0}, {0.0, 0.0}});
+    check_gauss_1(api, rows);
+}
+
+TEST(BadInput, DdluAndDdinv) {
+    check_inv_lu_1(api, common_inv_lu_1());
+}
+
+TEST(BadInput, DdMatrixSizes) {
+    check_matrix_sizes(api);
+}
+
+TEST(BadInput, DdZeroPivots) {
+    check_zero_pivots(api);
+}

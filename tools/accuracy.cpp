@@ -1,0 +1,787 @@
+// accuracy: measures every export of the four libraries against MPFR.
+//
+// For each export and each of its argument ranges (tests/support/
+// accuracy.hpp) it draws random arguments, calls the export through its
+// public header as a host would, evaluates the exact answer with MPFR at 448
+// bits and reports the fewest and the median bits of the error (-log2 of
+// the error measure of the range) and the argument with the fewest bits.
+//
+//   accuracy [--samples N] [--seed S] [--threads T] [--only NAME]
+//            [--check] [--markdown FILE] [--plot DIR]
+//
+// N is the number of arguments per range of an elementary function (the
+// reductions use N/5 vectors, the matrix routines max(4, N/500) matrices).
+// The seed defaults to a fixed value; the environment variable
+// BINOTETRA_ACCURACY_SEED overrides it and --seed overrides both.  The seed
+// in use is printed: a failing run is repeated with it.  --check makes the
+// exit status 1 when a range keeps fewer bits than its bound.  An export
+// missing from its library is reported as skipped.
+#include "support/accuracy.hpp"
+
+#include <atomic>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/exports.hpp"
+
+using namespace bt_acc;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Samples and results
+// ---------------------------------------------------------------------------
+
+struct outcome {
+    range const *r = nullptr;
+    bool skipped = false;
+    std::vector<double> bits;  // one per sample that did not fail
+    long failures = 0;         // samples whose result is no value (failed())
+    double worst_bits = EXACT_BITS;
+    std::string worst;  // the argument that gave worst_bits
+    std::vector<std::pair<double, double>> plot;
+};
+
+struct settings {
+    long samples = 2000;
+    std::uint64_t seed = 0x2143FEDCull;
+    unsigned threads = 0;
+    char const *only = nullptr;
+    bool check = false;
+    char const *markdown = nullptr;
+    char const *plot = nullptr;
+};
+
+std::string hex_words(double const *w, int k) {
+    std::string s;
+    for (int i = 0; i < k; ++i) {
+        std::uint64_t u;
+        std::memcpy(&u, &w[i], sizeof u);
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%s0x%016" PRIX64, i ? " " : "", u);
+        s += buf;
+    }
+    return s;
+}
+
+void record(outcome &o, double b, std::string const &arg, bool fail = false) {
+    if (fail) {
+        ++o.failures;
+        return;
+    }
+    o.bits.push_back(b);
+    if (o.worst.empty() || b < o.worst_bits) {
+        o.worst_bits = b;
+        o.worst = arg;
+    }
+}
+
+int words_of(char const *name) {
+    return name[0] == 'q' ? 4 : 2;
+}
+
+// A random argument of an elementary-function range: the leading word by the
+// range's sampling, the lower words random and normalised.
+void draw(rng &g, range const &r, double *w, int k) {
+    switch (r.how) {
+        case sampling::uniform:
+            w[0] = uniform(g, r.lo, r.hi);
+            break;
+        case sampling::log_sym:
+            w[0] = random_sign(g) * log_uniform(g, r.lo, r.hi);
+            break;
+        case sampling::log_pos:
+            w[0] = log_uniform(g, r.lo, r.hi);
+            break;
+    }
+    random_tail(g, w, k);
+}
+
+fn function_of(char const *name) {
+    std::string const s = name + 2;
+    if (s == "sqrt") return fn::sqrt;
+    if (s == "exp") return fn::exp;
+    if (s == "sin") return fn::sin;
+    if (s == "cos") return fn::cos;
+    if (s == "tan") return fn::tan;
+    return fn::pow;
+}
+
+// Error of the k result words y for the argument x (already in MPFR) under
+// the range's measure.
+double scalar_bits(range const &r, fn f, mpfr_srcptr x, double const *y, int k, long n = 0) {
+    big exact;
+    reference(f, exact, x, n);
+    if (r.m == metric::mixed) {
+        big scale;
+        mixed_scale(f, scale, x, exact);
+        return scaled_bits(y, k, exact, scale);
+    }
+    return rel_bits(y, k, exact);
+}
+
+// ---------------------------------------------------------------------------
+// Elementary functions
+// ---------------------------------------------------------------------------
+
+using dd_scalar = int32_t (*)(double *, double *, double const *, double const *);
+using qd_scalar = int32_t (*)(double *, double *, double *, double *, double const *,
+                              double const *, double const *, double const *);
+
+dd_scalar dd_scalar_export(std::string const &s) {
+    if (s == "ddexp") return ddexp;
+    if (s == "ddsin") return ddsin;
+    if (s == "ddcos") return ddcos;
+    if (s == "ddtan") return ddtan;
+    return nullptr;
+}
+
+qd_scalar qd_scalar_export(std::string const &s) {
+    if (s == "qdexp") return qdexp;
+    if (s == "qdsin") return qdsin;
+    if (s == "qdcos") return qdcos;
+    if (s == "qdtan") return qdtan;
+    return nullptr;
+}
+
+bool present(std::string const &s) {
+    if (s == "ddsqrt") return bt_test::available(ddsqrt);
+    if (s == "qdsqrt") return bt_test::available(qdsqrt);
+    if (s == "qdpow") return bt_test::available(qdpow);
+    if (s == "ddsum") return bt_test::available(ddsum);
+    if (s == "ddip") return bt_test::available(ddip);
+    if (s == "ddnorm_two") return bt_test::available(ddnorm_two);
+    if (s == "ddgauss") return bt_test::available(ddgauss);
+    if (s == "ddlu") return bt_test::available(ddlu);
+    if (s == "ddinv") return bt_test::available(ddinv);
+    if (s == "qdsum") return bt_test::available(qdsum);
+    if (s == "qdip") return bt_test::available(qdip);
+    if (s == "qdnorm_two") return bt_test::available(qdnorm_two);
+    if (s == "qdgauss") return bt_test::available(qdgauss);
+    if (s == "qdlu") return bt_test::available(qdlu);
+    if (s == "qdinv") return bt_test::available(qdinv);
+    if (s[0] == 'd') return dd_scalar_export(s) != nullptr;
+    return qd_scalar_export(s) != nullptr;
+}
+
+// One call of an elementary function on the k words x, result in y.
+// Element-wise exports are called on one element here; run_elementary
+// calls them on whole arrays.
+void call_elementary(std::string const &s, double const *x, double *y, double e = 0.0) {
+    if (s[0] == 'd') {
+        dd_scalar_export(s)(&y[0], &y[1], &x[0], &x[1]);
+    } else if (s == "qdpow") {
+        std::int32_t const one = 1;
+        qdpow(&y[0], &y[1], &y[2], &y[3], &x[0], &x[1], &x[2], &x[3], &e, &one, &one);
+    } else {
+        qd_scalar_export(s)(&y[0], &y[1], &y[2], &y[3], &x[0], &x[1], &x[2], &x[3]);
+    }
+}
+
+void run_elementary(range const &r, long count, rng &g, outcome &o) {
+    std::string const s = r.fn;
+    int const k = words_of(r.fn);
+    fn const f = function_of(r.fn);
+    std::vector<double> in(static_cast<std::size_t>(count) * 4), out(in.size());
+    std::vector<double> expo(static_cast<std::size_t>(count));
+    for (long i = 0; i < count; ++i) {
+        double *x = &in[static_cast<std::size_t>(i) * 4];
+        if (f == fn::pow) {
+            // A non-integral exponent: its integer part is the power.
+            std::int64_t const n =
+                uniform_int(g, static_cast<std::int64_t>(r.lo), static_cast<std::int64_t>(r.hi));
+            double const frac = 0.999 * uniform(g);
+            expo[static_cast<std::size_t>(i)] =
+                n < 0 ? static_cast<double>(n) - frac : static_cast<double>(n) + frac;
+            x[0] = random_sign(g) * uniform(g, r.xlo, r.xhi);
+            random_tail(g, x, k);
+        } else {
+            draw(g, r, x, k);
+            if (r.k == kind::gapped) {
+                for (int j = 1; j < k; ++j) {
+                    x[j] = std::ldexp(x[j], -static_cast<int>(uniform_int(g, 0, 60)));
+                }
+            }
+        }
+    }
+    if (s == "ddsqrt" || s == "qdsqrt") {
+        // The whole sample as one array: exercises the element loop.
+        std::size_t const cnt = static_cast<std::size_t>(count), kk = static_cast<std::size_t>(k);
+        std::vector<double> a[4], c[4];
+        for (std::size_t j = 0; j < 4; ++j) {
+            a[j].assign(cnt, 0.0);
+            c[j].assign(cnt, 0.0);
+            for (std::size_t i = 0; j < kk && i < cnt; ++i) a[j][i] = in[i * 4 + j];
+        }
+        std::int32_t const m = static_cast<std::int32_t>(count), n = 1;
+        if (k == 2) {
+            ddsqrt(c[0].data(), c[1].data(), a[0].data(), a[1].data(), &m, &n);
+        } else {
+            qdsqrt(c[0].data(), c[1].data(), c[2].data(), c[3].data(), a[0].data(), a[1].data(),
+                   a[2].data(), a[3].data(), &m, &n);
+        }
+        for (std::size_t j = 0; j < kk; ++j) {
+            for (std::size_t i = 0; i < cnt; ++i) out[i * 4 + j] = c[j][i];
+        }
+    } else {
+        for (long i = 0; i < count; ++i) {
+            std::size_t const at = static_cast<std::size_t>(i) * 4;
+            call_elementary(s, &in[at], &out[at], expo[static_cast<std::size_t>(i)]);
+        }
+    }
+    big x;
+    for (long i = 0; i < count; ++i) {
+        std::size_t const at = static_cast<std::size_t>(i) * 4;
+        set_sum(x, &in[at], k);
+        long const n = static_cast<long>(std::trunc(expo[static_cast<std::size_t>(i)]));
+        double const b = scalar_bits(r, f, x, &out[at], k, n);
+        std::string arg = hex_words(&in[at], k);
+        if (f == fn::pow) {
+            arg += " ^ " + hex_words(&expo[static_cast<std::size_t>(i)], 1);
+        }
+        record(o, b, arg, failed(&out[at], k));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Reductions
+// ---------------------------------------------------------------------------
+
+// n random elements of the given kind as k component arrays; for an inner
+// product, y receives the second vector.
+void draw_vectors(rng &g, range const &r, std::size_t n, int k, std::vector<double> *x,
+                  std::vector<double> *y) {
+    for (int j = 0; j < k; ++j) {
+        x[j].assign(n, 0.0);
+        if (y) y[j].assign(n, 0.0);
+    }
+    auto element = [&](std::vector<double> *v, std::size_t i, double lead) {
+        double w[4] = {lead, 0, 0, 0};
+        random_tail(g, w, k);
+        for (int j = 0; j < k; ++j) v[j][i] = w[j];
+    };
+    auto lead_of = [&]() -> double {
+        switch (r.k) {
+            case kind::positive:
+                return 1.0 - uniform(g);
+            case kind::wide:
+                return random_sign(g) * std::exp2(uniform(g, -r.xlo, r.xlo));
+            default:
+                return uniform(g, -1.0, 1.0);
+        }
+    };
+    if (r.k != kind::cancelling) {
+        for (std::size_t i = 0; i < n; ++i) {
+            element(x, i, lead_of());
+            if (y) element(y, i, lead_of());
+        }
+        return;
+    }
+    // Pairs whose sums (or products) nearly cancel: t and -t (1 + d), d tiny;
+    // then shuffled, so that the cancelling partners lie far apart.
+    for (std::size_t i = 0; i + 1 < n; i += 2) {
+        double const t = uniform(g, -1.0, 1.0);
+        double const d =
+            std::ldexp(uniform(g, -1.0, 1.0), -static_cast<int>(uniform_int(g, 20, 60)));
+        if (y) {
+            double const u = uniform(g, -1.0, 1.0);
+            element(x, i, t);
+            element(y, i, u);
+            element(x, i + 1, t * (1.0 + d));
+            element(y, i + 1, -u);
+        } else {
+            element(x, i, t);
+            element(x, i + 1, -t * (1.0 + d));
+        }
+    }
+    if (n % 2) {
+        element(x, n - 1, ldexp(uniform(g, -1.0, 1.0), -40));
+        if (y) element(y, n - 1, uniform(g, -1.0, 1.0));
+    }
+    for (std::size_t i = n; i > 1; --i) {
+        std::size_t const j = static_cast<std::size_t>(next(g) % i);
+        for (int c = 0; c < k; ++c) {
+            std::swap(x[c][i - 1], x[c][j]);
+            if (y) std::swap(y[c][i - 1], y[c][j]);
+        }
+    }
+}
+
+void run_reduction(range const &r, long count, rng &g, outcome &o) {
+    std::string const s = r.fn;
+    int const k = words_of(r.fn);
+    std::vector<double> x[4], y[4];
+    for (long sample = 0; sample < count; ++sample) {
+        std::size_t const n = static_cast<std::size_t>(
+            uniform_int(g, static_cast<std::int64_t>(r.lo), static_cast<std::int64_t>(r.hi)));
+        bool const ip = s == "ddip" || s == "qdip";
+        draw_vectors(g, r, n, k, x, ip ? y : nullptr);
+        double res[4] = {0, 0, 0, 0};
+        std::int32_t const cnt = static_cast<std::int32_t>(n), one = 1;
+        if (s == "ddsum") ddsum(res, x[0].data(), x[1].data(), &one, &cnt);
+        if (s == "ddip") ddip(res, x[0].data(), x[1].data(), y[0].data(), y[1].data(), &cnt);
+        if (s == "ddnorm_two") ddnorm_two(res, x[0].data(), x[1].data(), &cnt);
+        if (s == "qdsum")
+            qdsum(res, x[0].data(), x[1].data(), x[2].data(), x[3].data(), &cnt, &one);
+        if (s == "qdip")
+            qdip(res, x[0].data(), x[1].data(), x[2].data(), x[3].data(), y[0].data(), y[1].data(),
+                 y[2].data(), y[3].data(), &cnt);
+        if (s == "qdnorm_two")
+            qdnorm_two(res, x[0].data(), x[1].data(), x[2].data(), x[3].data(), &cnt);
+        big exact, scale;
+        bool const norm = s == "ddnorm_two" || s == "qdnorm_two";
+        exact_reduction(norm ? reduction::squares
+                        : ip ? reduction::products
+                             : reduction::sum,
+                        n, k, x, y, exact, scale);
+        double b;
+        if (norm) {
+            mpfr_sqrt(exact, exact, MPFR_RNDN);
+            b = rel_bits(res, k, exact);
+        } else {
+            b = scaled_bits(res, k, exact, scale);
+        }
+        char arg[96];
+        std::snprintf(arg, sizeof arg, "n = %zu, vector %ld", n, sample);
+        record(o, b, arg, failed(res, k));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Matrix routines
+// ---------------------------------------------------------------------------
+
+// A matrix of order n in k component arrays, column-major.
+struct matrix {
+    std::size_t n = 0;
+    int k = 2;
+    std::vector<double> c[4];
+    double *p(int j) { return c[j].data(); }
+};
+
+matrix make_matrix(std::size_t n, int k) {
+    matrix a;
+    a.n = n;
+    a.k = k;
+    for (int j = 0; j < k; ++j) a.c[j].assign(n * n, 0.0);
+    return a;
+}
+
+// A random orthogonal matrix in binary64: a product of n Householder
+// reflections with random vectors.
+std::vector<double> random_orthogonal(rng &g, std::size_t n) {
+    std::vector<double> q(n * n, 0.0);
+    for (std::size_t i = 0; i < n; ++i) q[i + i * n] = 1.0;
+    std::vector<double> v(n);
+    for (std::size_t h = 0; h < n; ++h) {
+        double nn = 0.0;
+        for (double &e : v) {
+            e = uniform(g, -1.0, 1.0);
+            nn += e * e;
+        }
+        // q = q (I - 2 v v^T / v^T v)
+        for (std::size_t i = 0; i < n; ++i) {
+            double d = 0.0;
+            for (std::size_t j = 0; j < n; ++j) d += q[i + j * n] * v[j];
+            d = 2.0 * d / nn;
+            for (std::size_t j = 0; j < n; ++j) q[i + j * n] -= d * v[j];
+        }
+    }
+    return q;
+}
+
+matrix draw_matrix(rng &g, range const &r, std::size_t n, int k) {
+    matrix a = make_matrix(n, k);
+    std::vector<double> lead(n * n);
+    if (r.k == kind::cond_mat) {
+        std::vector<double> const u = random_orthogonal(g, n), v = random_orthogonal(g, n);
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = 0; j < n; ++j) {
+                double s = 0.0;
+                for (std::size_t l = 0; l < n; ++l) {
+                    double const sigma =
+                        std::pow(r.xhi, -static_cast<double>(l) / static_cast<double>(n - 1));
+                    s += u[i + l * n] * sigma * v[j + l * n];
+                }
+                lead[i + j * n] = s;
+            }
+        }
+    } else {
+        for (double &e : lead) e = uniform(g, -1.0, 1.0);
+    }
+    for (std::size_t i = 0; i < n * n; ++i) {
+        double w[4] = {lead[i], 0, 0, 0};
+        random_tail(g, w, k);
+        for (int j = 0; j < k; ++j) a.c[j][i] = w[j];
+    }
+    return a;
+}
+
+// The exact entries of a matrix (or vector, cols = 1) in MPFR.
+std::vector<big> to_big(matrix const &a, std::size_t rows, std::size_t cols) {
+    double const *c[4] = {a.c[0].data(), a.c[1].data(), a.c[2].data(), a.c[3].data()};
+    return bt_acc::to_big(c, a.k, rows * cols);
+}
+
+// Solves A X = B in place at the oracle's precision (partial pivoting);
+// A is n x n and B n x cols, both column-major.
+void mpfr_solve(std::vector<big> &a, std::vector<big> &b, std::size_t n, std::size_t cols) {
+    big t, f;
+    for (std::size_t j = 0; j < n; ++j) {
+        std::size_t p = j;
+        for (std::size_t i = j + 1; i < n; ++i) {
+            if (mpfr_cmpabs(a[i + j * n], a[p + j * n]) > 0) p = i;
+        }
+        for (std::size_t l = 0; l < n; ++l) mpfr_swap(a[j + l * n], a[p + l * n]);
+        for (std::size_t l = 0; l < cols; ++l) mpfr_swap(b[j + l * n], b[p + l * n]);
+        for (std::size_t i = j + 1; i < n; ++i) {
+            mpfr_div(f, a[i + j * n], a[j + j * n], MPFR_RNDN);
+            for (std::size_t l = j; l < n; ++l) {
+                mpfr_mul(t, f, a[j + l * n], MPFR_RNDN);
+                mpfr_sub(a[i + l * n], a[i + l * n], t, MPFR_RNDN);
+            }
+            for (std::size_t l = 0; l < cols; ++l) {
+                mpfr_mul(t, f, b[j + l * n], MPFR_RNDN);
+                mpfr_sub(b[i + l * n], b[i + l * n], t, MPFR_RNDN);
+            }
+        }
+    }
+    for (std::size_t l = 0; l < cols; ++l) {
+        for (std::size_t i = n; i-- > 0;) {
+            for (std::size_t c = i + 1; c < n; ++c) {
+                mpfr_mul(t, a[i + c * n], b[c + l * n], MPFR_RNDN);
+                mpfr_sub(b[i + l * n], b[i + l * n], t, MPFR_RNDN);
+            }
+            mpfr_div(b[i + l * n], b[i + l * n], a[i + i * n], MPFR_RNDN);
+        }
+    }
+}
+
+// max |y_i - x_i| / max |x_i| over the entries, in bits.
+double forward_bits(std::vector<big> const &y, std::vector<big> const &x) {
+    big err, top, t;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        mpfr_sub(t, y[i], x[i], MPFR_RNDN);
+        mpfr_abs(t, t, MPFR_RNDN);
+        if (mpfr_cmp(t, err) > 0) mpfr_set(err, t, MPFR_RNDN);
+        if (mpfr_cmpabs(x[i], top) > 0) mpfr_abs(top, x[i], MPFR_RNDN);
+    }
+    return bits_of(err, top);
+}
+
+bool finite(matrix const &a) {
+    for (int j = 0; j < a.k; ++j)
+        for (double e : a.c[j])
+            if (!std::isfinite(e)) return false;
+    return true;
+}
+
+void run_matrix(range const &r, long count, rng &g, outcome &o) {
+    std::string const s = r.fn;
+    int const k = words_of(r.fn);
+    for (long sample = 0; sample < count; ++sample) {
+        std::size_t const n = static_cast<std::size_t>(
+            uniform_int(g, static_cast<std::int64_t>(r.lo), static_cast<std::int64_t>(r.hi)));
+        std::int32_t const ni = static_cast<std::int32_t>(n);
+        matrix a = draw_matrix(g, r, n, k);
+        matrix const a0 = a;
+        std::vector<big> ea = to_big(a0, n, n);
+        double b = 0.0;
+        if (s == "ddgauss" || s == "qdgauss") {
+            matrix rhs = make_matrix(n, k), x = make_matrix(n, k);
+            for (std::size_t i = 0; i < n; ++i) {
+                double w[4] = {uniform(g, -1.0, 1.0), 0, 0, 0};
+                random_tail(g, w, k);
+                for (int j = 0; j < k; ++j) rhs.c[j][i] = w[j];
+            }
+            matrix const rhs0 = rhs;
+            if (k == 2) {
+                ddgauss(x.p(0), x.p(1), a.p(0), a.p(1), rhs.p(0), rhs.p(1), &ni);
+            } else {
+                qdgauss(x.p(0), x.p(1), x.p(2), x.p(3), a.p(0), a.p(1), a.p(2), a.p(3), rhs.p(0),
+                        rhs.p(1), rhs.p(2), rhs.p(3), &ni);
+            }
+            std::vector<big> ex = to_big(rhs0, n, 1), y = to_big(x, n, 1);
+            if (!finite(x)) {
+                b = 0.0;
+            } else if (r.m == metric::forward) {
+                std::vector<big> lu = to_big(a0, n, n);
+                mpfr_solve(lu, ex, n, 1);
+                b = forward_bits(y, ex);
+            } else {
+                b = backward_bits(ea, ex, y, n);
+            }
+        } else if (s == "ddlu" || s == "qdlu") {
+            matrix l = make_matrix(n, k), u = make_matrix(n, k);
+            if (k == 2) {
+                ddlu(l.p(0), l.p(1), u.p(0), u.p(1), a.p(0), a.p(1), &ni);
+            } else {
+                qdlu(l.p(0), l.p(1), l.p(2), l.p(3), u.p(0), u.p(1), u.p(2), u.p(3), a.p(0), a.p(1),
+                     a.p(2), a.p(3), &ni);
+            }
+            if (!finite(l) || !finite(u)) {
+                b = 0.0;
+            } else {
+                b = lu_bits(ea, to_big(l, n, n), to_big(u, n, n), n);
+            }
+        } else {
+            matrix v = make_matrix(n, k), yv = make_matrix(n, k);
+            if (k == 2) {
+                ddinv(v.p(0), v.p(1), a.p(0), a.p(1), yv.p(0), yv.p(1), &ni);
+            } else {
+                qdinv(v.p(0), v.p(1), v.p(2), v.p(3), a.p(0), a.p(1), a.p(2), a.p(3), yv.p(0),
+                      yv.p(1), yv.p(2), yv.p(3), &ni);
+            }
+            if (!finite(v)) {
+                b = 0.0;
+            } else if (r.m == metric::forward) {
+                std::vector<big> lu = to_big(a0, n, n), id(n * n);
+                for (std::size_t i = 0; i < n; ++i) mpfr_set_ui(id[i + i * n], 1, MPFR_RNDN);
+                mpfr_solve(lu, id, n, n);
+                b = forward_bits(to_big(v, n, n), id);
+            } else {
+                b = residual_bits(ea, to_big(v, n, n), n);
+            }
+        }
+        char arg[96];
+        std::snprintf(arg, sizeof arg, "n = %zu, matrix %ld", n, sample);
+        record(o, b, arg);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Plot data: the relative error of each elementary function against its
+// argument (for qdpow against the power, at bases near 1).
+// ---------------------------------------------------------------------------
+
+struct plot_spec {
+    char const *fn;
+    double lo, hi;
+    bool log;
+};
+
+plot_spec const plots[] = {
+    {"ddsqrt", 1e-300, 1e300, true}, {"ddexp", -708.0, 708.9, false},
+    {"ddsin", -10.0, 10.0, false},   {"ddcos", -10.0, 10.0, false},
+    {"ddtan", -10.0, 10.0, false},   {"qdsqrt", 1e-250, 1e250, true},
+    {"qdexp", -708.0, 708.9, false}, {"qdpow", -1000.0, 1000.0, false},
+    {"qdsin", -10.0, 10.0, false},   {"qdcos", -10.0, 10.0, false},
+    {"qdtan", -10.0, 10.0, false},
+};
+
+void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {
+    std::string const s = p.fn;
+    int const k = words_of(p.fn);
+    fn const f = function_of(p.fn);
+    range const r = {p.fn, "plot", sampling::uniform, 0, 0, metric::rel, 0, kind::none, 0, 0, 0};
+    big x;
+    for (long i = 0; i < count; ++i) {
+        double w[4] = {0, 0, 0, 0}, y[4] = {0, 0, 0, 0}, e = 0.0;
+        double const t = (static_cast<double>(i) + uniform(g)) / static_cast<double>(count);
+        double at;
+        if (f == fn::pow) {
+            e = std::trunc(p.lo + (p.hi - p.lo) * t);
+            at = e;
+            w[0] = uniform(g, 0.9, 1.1);
+        } else {
+            w[0] = p.log ? std::exp2(std::log2(p.lo) + (std::log2(p.hi) - std::log2(p.lo)) * t)
+                         : p.lo + (p.hi - p.lo) * t;
+            at = w[0];
+        }
+        random_tail(g, w, k);
+        if (s == "ddsqrt" || s == "qdsqrt") {
+            std::int32_t const one = 1;
+            if (k == 2)
+                ddsqrt(&y[0], &y[1], &w[0], &w[1], &one, &one);
+            else
+                qdsqrt(&y[0], &y[1], &y[2], &y[3], &w[0], &w[1], &w[2], &w[3], &one, &one);
+        } else {
+            call_elementary(s, w, y, e);
+        }
+        set_sum(x, w, k);
+        o.plot.emplace_back(at, scalar_bits(r, f, x, y, k, static_cast<long>(e)));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Driver
+// ---------------------------------------------------------------------------
+
+bool is_elementary(char const *name) {
+    std::string const s = name;
+    return s == "ddsqrt" || s == "ddexp" || s == "ddsin" || s == "ddcos" || s == "ddtan" ||
+           s == "qdsqrt" || s == "qdexp" || s == "qdpow" || s == "qdsin" || s == "qdcos" ||
+           s == "qdtan";
+}
+
+bool is_reduction(char const *name) {
+    std::string const s = name + 2;
+    return s == "sum" || s == "ip" || s == "norm_two";
+}
+
+std::uint64_t mix(std::uint64_t seed, std::size_t job) {
+    rng g = {seed ^ (0xA0761D6478BD642Full * (job + 1))};
+    return next(g);
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: accuracy [--samples N] [--seed S] [--threads T] [--only NAME] [--check]\n"
+                 "                [--markdown FILE] [--plot DIR]\n");
+    std::exit(2);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    settings cfg;
+    if (char const *env = std::getenv("BINOTETRA_ACCURACY_SEED")) {
+        cfg.seed = std::strtoull(env, nullptr, 0);
+    }
+    for (int i = 1; i < argc; ++i) {
+        std::string const a = argv[i];
+        auto value = [&]() -> char const * {
+            if (i + 1 >= argc) usage();
+            return argv[++i];
+        };
+        if (a == "--samples")
+            cfg.samples = std::strtol(value(), nullptr, 0);
+        else if (a == "--seed")
+            cfg.seed = std::strtoull(value(), nullptr, 0);
+        else if (a == "--threads")
+            cfg.threads = static_cast<unsigned>(std::strtoul(value(), nullptr, 0));
+        else if (a == "--only")
+            cfg.only = value();
+        else if (a == "--check")
+            cfg.check = true;
+        else if (a == "--markdown")
+            cfg.markdown = value();
+        else if (a == "--plot")
+            cfg.plot = value();
+        else
+            usage();
+    }
+    if (cfg.samples < 1) usage();
+    std::printf("accuracy: seed 0x%" PRIX64
+                " (set BINOTETRA_ACCURACY_SEED to repeat), %ld "
+                "arguments per range\n",
+                cfg.seed, cfg.samples);
+
+    std::vector<range> const &table = ranges();
+    std::vector<outcome> outcomes(table.size());
+    std::size_t const nplots = cfg.plot ? sizeof plots / sizeof plots[0] : 0;
+    std::vector<outcome> plot_out(nplots);
+    std::size_t const jobs = table.size() + nplots;
+    std::atomic<std::size_t> next_job{0};
+    auto worker = [&]() {
+        for (;;) {
+            std::size_t const j = next_job++;
+            if (j >= jobs) {
+                mpfr_free_cache();  // the constants MPFR keeps per thread
+                return;
+            }
+            rng g = {mix(cfg.seed, j)};
+            if (j >= table.size()) {
+                plot_spec const &p = plots[j - table.size()];
+                if (present(p.fn)) run_plot(p, 4000, g, plot_out[j - table.size()]);
+                continue;
+            }
+            range const &r = table[j];
+            outcome &o = outcomes[j];
+            o.r = &r;
+            if ((cfg.only && std::strcmp(cfg.only, r.fn) != 0) || !present(r.fn)) {
+                o.skipped = true;
+                continue;
+            }
+            if (is_elementary(r.fn)) {
+                run_elementary(r, cfg.samples, g, o);
+            } else if (is_reduction(r.fn)) {
+                run_reduction(r, std::max(1L, cfg.samples / 5), g, o);
+            } else {
+                run_matrix(r, std::max(4L, cfg.samples / 500), g, o);
+            }
+        }
+    };
+    unsigned threads = cfg.threads ? cfg.threads : std::thread::hardware_concurrency();
+    threads = std::max(1u, std::min(threads, static_cast<unsigned>(jobs)));
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
+    for (std::thread &t : pool) t.join();
+
+    int failures = 0;
+    std::string last;
+    std::FILE *md = cfg.markdown ? std::fopen(cfg.markdown, "w") : nullptr;
+    if (cfg.markdown && !md) {
+        std::perror(cfg.markdown);
+        return 2;
+    }
+    if (md) {
+        std::fprintf(md,
+                     "| export | range | error | samples | fewest bits | median bits | "
+                     "digits | bound | worst argument |\n"
+                     "|---|---|---|---|---|---|---|---|---|\n");
+    }
+    for (outcome const &o : outcomes) {
+        range const &r = *o.r;
+        if (o.skipped) {
+            if (!cfg.only && last != r.fn) {
+                std::printf("%-10s skipped: not in its library\n", r.fn);
+                if (md) std::fprintf(md, "| `%s` | (not built) | | | | | | | | |\n", r.fn);
+            }
+            last = r.fn;
+            continue;
+        }
+        last = r.fn;
+        long const total = static_cast<long>(o.bits.size()) + o.failures;
+        double const med = median(o.bits);
+        double const fewest = o.bits.empty() ? 0.0 : o.worst_bits;
+        bool const ok = fewest >= r.bound &&
+                        static_cast<double>(o.failures) <= r.failures * static_cast<double>(total);
+        if (!ok) ++failures;
+        std::printf(
+            "%-10s %-40s %-8s %7ld  failed %5ld  min %6.1f  median %6.1f  bound %4.0f  %s  "
+            "worst %s\n",
+            r.fn, r.name, metric_name(r.m), total, o.failures, fewest, med, r.bound,
+            ok ? "ok  " : "FAIL", o.worst.c_str());
+        if (md) {
+            char failed_col[32] = "0";
+            if (o.failures) {
+                std::snprintf(failed_col, sizeof failed_col, "%.1f %%",
+                              100.0 * static_cast<double>(o.failures) / static_cast<double>(total));
+            }
+            std::fprintf(md, "| `%s` | %s | %s | %ld | %s | %.1f | %.1f | %d | %.0f | `%s` |\n",
+                         r.fn, r.name, metric_name(r.m), total, failed_col, fewest, med,
+                         static_cast<int>(std::floor(fewest * 0.30102999566398120)), r.bound,
+                         o.worst.c_str());
+        }
+    }
+    if (md) std::fclose(md);
+    for (std::size_t i = 0; i < nplots; ++i) {
+        if (plot_out[i].plot.empty()) continue;
+        std::string const path = std::string(cfg.plot) + "/" + plots[i].fn + ".dat";
+        std::FILE *f = std::fopen(path.c_str(), "w");
+        if (!f) {
+            std::perror(path.c_str());
+            return 2;
+        }
+        for (auto const &pt : plot_out[i].plot)
+            std::fprintf(f, "%.17g %.3f\n", pt.first, pt.second);
+        std::fclose(f);
+    }
+    if (failures) {
+        std::printf("accuracy: %d range(s) below their bound (seed 0x%" PRIX64 ")\n", failures,
+                    cfg.seed);
+    }
+    return cfg.check && failures ? 1 : 0;
+}
