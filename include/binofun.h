@@ -44,9 +44,11 @@ BINOTETRA_API int32_t BINOTETRA_CALL ddexp(double *r_hi, double *r_lo, double co
 
 /*
  * Sine, cosine and tangent of one number.  NaN and infinities give
- * (NaN, NaN).  When the argument reduction fails (|a| beyond about 1e31),
- * the answer is the marker (0.0, 10.0) (quadrant out of range) or
- * (0.0, 20.0) (table step out of range).
+ * (NaN, NaN).  When the argument reduction fails, the answer is the marker
+ * (0.0, 10.0) (quadrant out of range) or (0.0, 20.0) (table step out of
+ * range): for many |a| beyond about 1e31, and for about 44 % of the
+ * arguments between 2.83e16 and 5.66e16 (a / 2pi between 2^52 and 2^53,
+ * where rounding the quotient to an integer can go one too far).
  */
 BINOTETRA_API int32_t BINOTETRA_CALL ddsin(double *r_hi, double *r_lo, double const *a_hi,
                                            double const *a_lo);

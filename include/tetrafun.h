@@ -57,9 +57,10 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdpow(double *c0, double *c1, double *c2, d
 
 /*
  * Sine, cosine and tangent of one number.  NaN and infinities give NaN in
- * all four components.  When the argument reduction leaves its range (some
- * arguments from about 3e32 on, all from about 1e300) qdsin and qdcos give
- * the marker (0, 0, 0, 1.0) and qdtan gives NaN.  The reduction carries an
+ * all four components.  When the argument reduction leaves its range (about
+ * 28 % of the arguments between 1.42e16 and 5.66e16, about 1 % from 1.4e32,
+ * all from about 1e300) qdsin and qdcos give the marker (0, 0, 0, 1.0) and
+ * qdtan gives NaN.  The reduction carries an
  * absolute error of about |a| * 2^-212, so beyond about 1e63 the results
  * mean nothing although no marker is given.
  */
