@@ -5,8 +5,9 @@ function varargout = qdcos (a0, a1, a2, a3)
 %
 %   A0 .. A3 are real double arrays of one size, the four components of the
 %   argument; the results have that size.  NaN and infinities give NaN.
-%   Beyond the range of the argument reduction (|a| about 1e300) the answer
-%   is the marker (0, 0, 0, 1), not a value of the function.
+%   Where the argument reduction leaves its range (all |a| from about 1e300,
+%   about 28 % of |a| between 1.42e16 and 5.66e16, about 1 % from 1.4e32)
+%   the answer is the marker (0, 0, 0, 1), not a value of the function.
 %
 %   All arguments are real double arrays; numbers are given by their
 %   component arrays, leading component first.  Only the outputs asked for

@@ -121,8 +121,9 @@ def ddexp(x):
 
 
 def ddsin(x):
-    """Double-double sine of every element.  Failed argument reduction
-    (|x| beyond about 1e31) gives (0.0, 10.0) or (0.0, 20.0)."""
+    """Double-double sine of every element.  Failed argument reduction gives
+    (0.0, 10.0) or (0.0, 20.0): for many |x| beyond about 1e31, and for about
+    44 % of |x| between 2.83e16 and 5.66e16."""
     return _scalar("ddsin", DoubleDouble, x)
 
 
@@ -143,8 +144,10 @@ def qdexp(x):
 
 
 def qdsin(x):
-    """Quad-double sine of every element.  Beyond the range of the argument
-    reduction (|x| about 1e300) the answer is the marker (0, 0, 0, 1)."""
+    """Quad-double sine of every element.  Where the argument reduction
+    leaves its range (all |x| from about 1e300, about 28 % of |x| between
+    1.42e16 and 5.66e16, about 1 % from 1.4e32) the answer is the marker
+    (0, 0, 0, 1)."""
     return _scalar("qdsin", QuadDouble, x)
 
 
