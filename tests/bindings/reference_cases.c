@@ -40,29 +40,7 @@
  * built library; weak references let this program start anyway and report
  * the export as skipped. */
 #if defined(BT_OPTIONAL_EXPORTS) && (defined(__GNUC__) || defined(__clang__))
-#pragma weak ddsqrt
-#pragma weak ddexp
-#pragma weak ddsin
-#pragma weak ddcos
-#pragma weak ddtan
-#pragma weak ddsum
-#pragma weak ddip
-#pragma weak ddnorm_two
-#pragma weak ddgauss
-#pragma weak ddlu
-#pragma weak ddinv
-#pragma weak qdsqrt
-#pragma weak qdexp
-#pragma weak qdpow
-#pragma weak qdsin
-#pragma weak qdcos
-#pragma weak qdtan
-#pragma weak qdsum
-#pragma weak qdip
-#pragma weak qdnorm_two
-#pragma weak qdgauss
-#pragma weak qdlu
-#pragma weak qdinv
+#include "support/weak_exports.h"
 #define PRESENT(f) ((f) != NULL)
 #else
 #define PRESENT(f) 1
