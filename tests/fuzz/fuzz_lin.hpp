@@ -20,20 +20,14 @@
 #include <string>
 
 #include "fuzz/fuzz_support.hpp"
+#include "support/lin_calls.hpp"
 
 namespace bt_fuzz {
 
-struct lin_api {
-    int k;                // words per number
-    double matrix_share;  // the share of the matrix bounds a fuzzed matrix must keep
-    char const *sum_name, *ip_name, *norm_name, *gauss_name, *lu_name, *inv_name;
-    bool (*present)(int which);  // 0 .. 5: sum, ip, norm, gauss, lu, inv
-    std::int32_t (*sum)(double *result, cells *a, std::int32_t const *m, std::int32_t const *n);
-    std::int32_t (*ip)(double *result, cells *x, cells *y, std::int32_t const *n);
-    std::int32_t (*norm)(double *result, cells *x, std::int32_t const *n);
-    std::int32_t (*gauss)(cells *x, cells *a, cells *b, std::int32_t const *n);
-    std::int32_t (*lu)(cells *l, cells *u, cells *a, std::int32_t const *n);
-    std::int32_t (*inv)(cells *v, cells *a, cells *y, std::int32_t const *n);
+// The exports of one library (support/lin_calls.hpp) and the share of the
+// matrix accuracy bounds that a fuzzed matrix must keep.
+struct lin_api : bt_test::lin_calls {
+    double matrix_share;
 };
 
 inline std::vector<cells *> all_of(cells *c, int k) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/bad_input.hpp"
+#include "support/lin_calls.hpp"
 
 namespace bt_bad {
 
@@ -26,16 +27,7 @@ double const P998 = bt_test::H(0x7E50000000000000);  // 2^998, beyond the splitt
 double const BIG = bt_test::H(0x7E6DDD4BAA009303);   // 1e301
 double const E30 = bt_test::H(0x39B4484BFEEBC2A0);   // 1e-30
 
-struct lin_api {
-    int k;
-    bool have_sum, have_ip, have_norm, have_gauss, have_lu, have_inv;
-    std::int32_t (*sum)(double *r, cells *a, std::int32_t const *m, std::int32_t const *n);
-    std::int32_t (*ip)(double *r, cells *x, cells *y, std::int32_t const *n);
-    std::int32_t (*norm)(double *r, cells *x, std::int32_t const *n);
-    std::int32_t (*gauss)(cells *x, cells *a, cells *b, std::int32_t const *n);
-    std::int32_t (*lu)(cells *l, cells *u, cells *a, std::int32_t const *n);
-    std::int32_t (*inv)(cells *v, cells *a, cells *y, std::int32_t const *n);
-};
+using lin_api = bt_test::lin_calls;  // the exports of one library
 
 inline elem widen(elem e, int k) {
     e.resize(static_cast<std::size_t>(k), 0.0);
@@ -86,7 +78,7 @@ struct sum_row {
 };
 
 inline void check_sums(lin_api const &api, std::vector<sum_row> const &rows) {
-    if (!api.have_sum) GTEST_SKIP() << "the sum is not built";
+    if (!api.present(bt_test::lin_sum)) GTEST_SKIP() << "the sum is not built";
     int const k = api.k;
     for (sum_row const &r : rows) {
         std::int64_t const count = std::int64_t{r.m} * r.n;
@@ -111,7 +103,7 @@ struct ip_row {
 };
 
 inline void check_ips(lin_api const &api, std::vector<ip_row> const &rows) {
-    if (!api.have_ip) GTEST_SKIP() << "the inner product is not built";
+    if (!api.present(bt_test::lin_ip)) GTEST_SKIP() << "the inner product is not built";
     int const k = api.k;
     for (ip_row const &r : rows) {
         std::size_t const n = static_cast<std::size_t>(std::max(0, r.n));
@@ -129,7 +121,7 @@ inline void check_ips(lin_api const &api, std::vector<ip_row> const &rows) {
 }
 
 inline void check_norms(lin_api const &api, std::vector<ip_row> const &rows) {
-    if (!api.have_norm) GTEST_SKIP() << "the norm is not built";
+    if (!api.present(bt_test::lin_norm)) GTEST_SKIP() << "the norm is not built";
     int const k = api.k;
     for (ip_row const &r : rows) {
         std::size_t const n = static_cast<std::size_t>(std::max(0, r.n));
@@ -218,17 +210,17 @@ inline void check_matrix_sizes(lin_api const &api) {
                            u = arrays_of({}, k);
         std::int32_t const sz[1] = {n};
         auto all = pointers(a) + pointers(b) + pointers(x) + pointers(u);
-        if (api.have_gauss) {
+        if (api.present(bt_test::lin_gauss)) {
             EXPECT_TRUE(guarded_call(all, all, {n}, sz,
                                      [&] { return api.gauss(x.data(), a.data(), b.data(), sz); }))
                 << "gauss, n = " << n;
         }
-        if (api.have_lu) {
+        if (api.present(bt_test::lin_lu)) {
             EXPECT_TRUE(guarded_call(all, all, {n}, sz,
                                      [&] { return api.lu(x.data(), u.data(), a.data(), sz); }))
                 << "lu, n = " << n;
         }
-        if (api.have_inv) {
+        if (api.present(bt_test::lin_inv)) {
             EXPECT_TRUE(guarded_call(all, all, {n}, sz,
                                      [&] { return api.inv(x.data(), a.data(), b.data(), sz); }))
                 << "inv, n = " << n;
@@ -240,7 +232,7 @@ inline void check_matrix_sizes(lin_api const &api) {
 // system: every word of the solution is NaN (for NaN) or not finite (for an
 // infinity).
 inline void check_gauss_poison(lin_api const &api) {
-    if (!api.have_gauss) GTEST_SKIP() << "gauss is not built";
+    if (!api.present(bt_test::lin_gauss)) GTEST_SKIP() << "gauss is not built";
     int const k = api.k;
     for (double bad : {NaN, Inf, -Inf}) {
         for (int which = 0; which < 6; ++which) {  // 4 entries of A, 2 of b
@@ -281,7 +273,7 @@ struct small_row {
 };
 
 inline void check_gauss_1(lin_api const &api, std::vector<small_row> const &rows) {
-    if (!api.have_gauss) GTEST_SKIP() << "gauss is not built";
+    if (!api.present(bt_test::lin_gauss)) GTEST_SKIP() << "gauss is not built";
     int const k = api.k;
     for (small_row const &r : rows) {
         std::vector<cells> a = arrays_of({r.a}, k), b = arrays_of({r.b}, k),
@@ -300,7 +292,7 @@ inline void check_inv_lu_1(lin_api const &api, std::vector<small_row> const &row
     int const k = api.k;
     for (small_row const &r : rows) {
         std::int32_t const sz[1] = {1};
-        if (api.have_inv) {
+        if (api.present(bt_test::lin_inv)) {
             std::vector<cells> a = arrays_of({r.a}, k), v = arrays_of({{7.0}}, k),
                                y = arrays_of({{7.0}}, k);
             EXPECT_TRUE(guarded_call(pointers(v) + pointers(a) + pointers(y), {}, {1}, sz, [&] {
@@ -309,7 +301,7 @@ inline void check_inv_lu_1(lin_api const &api, std::vector<small_row> const &row
             EXPECT_TRUE(expect_elem(r.x, element(v, 0))) << "inverse: " << r.what;
             EXPECT_TRUE(expect_elem({1.0}, element(y, 0))) << "work vector: " << r.what;
         }
-        if (api.have_lu) {
+        if (api.present(bt_test::lin_lu)) {
             std::vector<cells> a = arrays_of({r.a}, k), l = arrays_of({{7.0}}, k),
                                u = arrays_of({{7.0}}, k);
             EXPECT_TRUE(guarded_call(pointers(l) + pointers(u) + pointers(a), {}, {1}, sz, [&] {
@@ -328,7 +320,7 @@ inline void check_zero_pivots(lin_api const &api) {
     int const k = api.k;
     elem const nan(static_cast<std::size_t>(k), NaN);
     std::int32_t const sz[1] = {2};
-    if (api.have_gauss) {
+    if (api.present(bt_test::lin_gauss)) {
         std::vector<cells> a = arrays_of({{1.0}, {2.0}, {2.0}, {4.0}}, k),
                            b = arrays_of({{1.0}, {1.0}}, k), x = arrays_of({{0.0}, {0.0}}, k);
         EXPECT_TRUE(guarded_call(pointers(x) + pointers(a) + pointers(b), {}, {2}, sz,
@@ -337,7 +329,7 @@ inline void check_zero_pivots(lin_api const &api) {
         EXPECT_TRUE(expect_elem(nan, element(x, 1)));
         EXPECT_EQ(0.0, a[0][3]) << "A(1, 1) after the elimination";
     }
-    if (api.have_lu) {
+    if (api.present(bt_test::lin_lu)) {
         std::vector<cells> a = arrays_of({{0.0}, {1.0}, {1.0}, {3.0}}, k),
                            l = arrays_of({{7.0}, {7.0}, {7.0}, {7.0}}, k), u = l;
         EXPECT_TRUE(guarded_call(pointers(l) + pointers(u) + pointers(a), {}, {2}, sz,
@@ -351,7 +343,7 @@ inline void check_zero_pivots(lin_api const &api) {
         EXPECT_TRUE(expect_elem({0.0}, element(l, 2)));
         EXPECT_TRUE(expect_elem({1.0}, element(l, 3)));
     }
-    if (api.have_inv) {
+    if (api.present(bt_test::lin_inv)) {
         std::vector<cells> a = arrays_of({{0.0}, {1.0}, {1.0}, {0.0}}, k),
                            v = arrays_of({{7.0}, {7.0}, {7.0}, {7.0}}, k),
                            y = arrays_of({{7.0}, {7.0}}, k);

@@ -9,40 +9,7 @@ using namespace bt_bad;
 
 namespace {
 
-lin_api const api = {
-    4,
-    bt_test::available(qdsum),
-    bt_test::available(qdip),
-    bt_test::available(qdnorm_two),
-    bt_test::available(qdgauss),
-    bt_test::available(qdlu),
-    bt_test::available(qdinv),
-    [](double *r, cells *a, std::int32_t const *m, std::int32_t const *n) {
-        return qdsum(r, a[0].data(), a[1].data(), a[2].data(), a[3].data(), m, n);
-    },
-    [](double *r, cells *x, cells *y, std::int32_t const *n) {
-        return qdip(r, x[0].data(), x[1].data(), x[2].data(), x[3].data(), y[0].data(), y[1].data(),
-                    y[2].data(), y[3].data(), n);
-    },
-    [](double *r, cells *x, std::int32_t const *n) {
-        return qdnorm_two(r, x[0].data(), x[1].data(), x[2].data(), x[3].data(), n);
-    },
-    [](cells *x, cells *a, cells *b, std::int32_t const *n) {
-        return qdgauss(x[0].data(), x[1].data(), x[2].data(), x[3].data(), a[0].data(), a[1].data(),
-                       a[2].data(), a[3].data(), b[0].data(), b[1].data(), b[2].data(), b[3].data(),
-                       n);
-    },
-    [](cells *l, cells *u, cells *a, std::int32_t const *n) {
-        return qdlu(l[0].data(), l[1].data(), l[2].data(), l[3].data(), u[0].data(), u[1].data(),
-                    u[2].data(), u[3].data(), a[0].data(), a[1].data(), a[2].data(), a[3].data(),
-                    n);
-    },
-    [](cells *v, cells *a, cells *y, std::int32_t const *n) {
-        return qdinv(v[0].data(), v[1].data(), v[2].data(), v[3].data(), a[0].data(), a[1].data(),
-                     a[2].data(), a[3].data(), y[0].data(), y[1].data(), y[2].data(), y[3].data(),
-                     n);
-    },
-};
+lin_api const api = bt_test::tetralin_calls;
 
 }  // namespace
 
