@@ -22,13 +22,8 @@ include(CMakePackageConfigHelpers)
 
 set(BINOTETRA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/binotetra)
 
-set(_bt_description_binofun "Double-double elementary functions")
-set(_bt_description_binolin "Double-double vector and matrix routines")
-set(_bt_description_tetrafun "Quad-double elementary functions")
-set(_bt_description_tetralin "Quad-double vector and matrix routines")
-
 set(_bt_installed)
-foreach(_lib binofun binolin tetrafun tetralin)
+foreach(_lib IN LISTS BINOTETRA_LIBRARIES)
   if(TARGET ${_lib})
     list(APPEND _bt_installed ${_lib})
     # The same names inside a build that includes this project.
@@ -96,7 +91,7 @@ set(_bt_pc_dir ${CMAKE_CURRENT_BINARY_DIR}/pkgconfig)
 set(_bt_pc_names)
 foreach(_lib IN LISTS _bt_installed)
   set(BT_PC_NAME ${_lib})
-  set(BT_PC_DESCRIPTION "${_bt_description_${_lib}} (binotetra)")
+  set(BT_PC_DESCRIPTION "${BINOTETRA_${_lib}_DESCRIPTION} (binotetra)")
   set(BT_PC_REQUIRES "")
   set(BT_PC_LIBS "-L\${libdir} -l${_lib}")
   set(BT_PC_CFLAGS "-I\${includedir}")

@@ -2,7 +2,8 @@
  * A C99 host: includes every public header, calls each library once through
  * them and checks one result bit for bit.  It proves that the headers are C,
  * that the libraries load into a program with no C++ runtime, and that the
- * arithmetic of this translation unit is binary64 (FLT_EVAL_METHOD == 0).
+ * arithmetic of this translation unit is binary64 (FLT_EVAL_METHOD == 0),
+ * and that the export table declares every export as its header does.
  */
 #include <float.h>
 #include <math.h>
@@ -14,6 +15,18 @@
 #include "binolin.h"
 #include "tetrafun.h"
 #include "tetralin.h"
+
+/*
+ * Every export of the table declared again from its table entry: an entry
+ * that disagrees with its header in the number or the type of a parameter
+ * makes this translation unit fail to compile.
+ */
+#include "exports/parameters.h"
+#define BT_LIBRARY(library, k, description)
+#define BT_EXPORT(library, name, shape, k, params) BINOTETRA_API int32_t BINOTETRA_CALL name params;
+#include "exports/exports.def"
+#undef BT_LIBRARY
+#undef BT_EXPORT
 
 #if FLT_EVAL_METHOD != 0
 #error "binary64 expressions must be evaluated in binary64"

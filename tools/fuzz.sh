@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # fuzz.sh [SECONDS] [LIBRARY...]
-# Fuzzes the libFuzzer target of each library (default: all four) for
+# Fuzzes the libFuzzer target of each library (default: every library of the export table) for
 # SECONDS seconds (default 600), using all cores, starting from the
 # regression corpus tests/fuzz/corpus/<library>.  Afterwards the inputs that
 # reached new code are merged into that corpus (commit them).  A failing
@@ -15,7 +15,7 @@ bash tools/install-deps.sh
 seconds=${1:-600}
 [ $# -gt 0 ] && shift
 libs=("$@")
-[ ${#libs[@]} -eq 0 ] && libs=(binofun binolin tetrafun tetralin)
+[ ${#libs[@]} -eq 0 ] && mapfile -t libs < <(bash tools/libraries.sh)
 
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build/fuzz --target "${libs[@]/#/fuzz_}"

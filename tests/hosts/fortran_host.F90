@@ -1,5 +1,5 @@
 ! fortran_host < LISTING: the Fortran side of the host tests.  Reads the
-! listing of tests/bindings/reference_cases (every export called directly
+! listing of tests/listing/reference_cases (every export called directly
 ! from C on fixed inputs, inputs and results as bit patterns) from standard
 ! input, calls every export through the binotetra module on the same inputs
 ! and requires the same bits in every output, the arrays the matrix routines

@@ -19,7 +19,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 # The libraries: real file, SONAME link and development link; SONAME set.
 libs=()
-for lib in binofun binolin tetrafun tetralin; do
+for lib in $(bash "$source/tools/libraries.sh"); do
   real=$(ls "$prefix/$libdir"/lib$lib.so.*.*.* 2>/dev/null || true)
   [ -n "$real" ] || continue
   libs+=("$lib")

@@ -1,4 +1,4 @@
-// The 23 exports as weak references (support/weak_exports.h), for the C++
+// Every export as a weak reference (support/weak_exports.h), for the C++
 // programs that exercise every export of every library (the accuracy
 // report, the bad-input tables, the concurrency test, the fuzz targets), and
 // the test of whether one is present.

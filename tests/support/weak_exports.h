@@ -1,6 +1,7 @@
 /*
- * The 23 exports of the four libraries as weak references, for the test
- * programs (C and C++) that exercise every export of every library.  A
+ * Every export of the export table (exports/exports.def) as a weak
+ * reference, for the test programs (C and C++) that exercise every export
+ * of every library.  A
  * program built against a library that lacks an export, or against no
  * library at all, still links: the address of the missing function is null
  * and the program skips that export, saying so, instead of failing to build.
@@ -13,28 +14,12 @@
 #include "tetrafun.h"
 #include "tetralin.h"
 
-#pragma weak ddsqrt
-#pragma weak ddexp
-#pragma weak ddsin
-#pragma weak ddcos
-#pragma weak ddtan
-#pragma weak ddsum
-#pragma weak ddip
-#pragma weak ddnorm_two
-#pragma weak ddgauss
-#pragma weak ddlu
-#pragma weak ddinv
-#pragma weak qdsqrt
-#pragma weak qdexp
-#pragma weak qdpow
-#pragma weak qdsin
-#pragma weak qdcos
-#pragma weak qdtan
-#pragma weak qdsum
-#pragma weak qdip
-#pragma weak qdnorm_two
-#pragma weak qdgauss
-#pragma weak qdlu
-#pragma weak qdinv
+#define BT_WEAK_PRAGMA(text) _Pragma(#text)
+#define BT_LIBRARY(library, k, description)
+#define BT_EXPORT(library, name, shape, k, params) BT_WEAK_PRAGMA(weak name)
+#include "exports/exports.def"
+#undef BT_LIBRARY
+#undef BT_EXPORT
+#undef BT_WEAK_PRAGMA
 
 #endif /* BINOTETRA_TESTS_SUPPORT_WEAK_EXPORTS_H */

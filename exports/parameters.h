@@ -1,0 +1,21 @@
+/*
+ * The parameter kinds of exports/exports.def as C parameter declarations,
+ * for programs that build declarations or function-pointer types from the
+ * export table:
+ *
+ *   #include "exports/parameters.h"
+ *   #define BT_LIBRARY(library, k, description)
+ *   #define BT_EXPORT(library, name, shape, k, params) typedef int32_t name##_fn params;
+ *   #include "exports/exports.def"
+ */
+#ifndef BINOTETRA_EXPORTS_PARAMETERS_H
+#define BINOTETRA_EXPORTS_PARAMETERS_H
+
+#include <stdint.h>
+
+#define BT_OUT(p) double *p
+#define BT_IN(p) double const *p
+#define BT_IO(p) double *p
+#define BT_SIZE(p) int32_t const *p
+
+#endif /* BINOTETRA_EXPORTS_PARAMETERS_H */
