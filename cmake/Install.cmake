@@ -62,6 +62,7 @@ install(EXPORT binotetraTargets
   NAMESPACE binotetra::
   DESTINATION ${BINOTETRA_CMAKE_DIR}
   COMPONENT Development)
+string(REPLACE ";" ", " BINOTETRA_LIBRARIES_TEXT "${BINOTETRA_LIBRARIES}")
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/binotetraConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/binotetraConfig.cmake
   INSTALL_DESTINATION ${BINOTETRA_CMAKE_DIR})

@@ -21,7 +21,7 @@ for config in "${configs[@]}"; do
     *) echo "unknown configuration $config"; exit 2 ;;
   esac
   echo "=== $config: ${flags[*]:-default flags}"
-  cmake -S . -B "build/$config" -G Ninja -DBINOTETRA_WERROR=ON "${flags[@]}" >/dev/null
+  cmake -S . -B "build/$config" -G Ninja -DBINOTETRA_WERROR=ON -DBINOTETRA_BUILD_TESTS=ON "${flags[@]}" >/dev/null
   grep -E '^CMAKE_(C|CXX)_COMPILER:|^CMAKE_(C|CXX)_FLAGS:' "build/$config/CMakeCache.txt"
   cmake --build "build/$config" -j "$jobs"
   ctest --test-dir "build/$config" --output-on-failure -j "$jobs"
