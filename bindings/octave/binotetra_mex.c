@@ -57,6 +57,12 @@
 #define MAXK 4 /* components of a quad-double */
 #define SIZE_MAX32 2147483647.0
 
+/* An export whose parameters differ from those of its shape must not
+ * compile, whatever the flags. */
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic error "-Wincompatible-pointer-types"
+#endif
+
 /* The C type of each shape of the export table, for k = 2 and k = 4
  * components: outputs (O), inputs (I), the exponent (E) and size cells (S). */
 #define O2 double *, double *

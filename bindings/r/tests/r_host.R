@@ -4,7 +4,7 @@
 # wrapper function per export.  Reads the
 # listing of tests/listing/reference_cases (every export called directly
 # from C on fixed inputs, inputs and results as bit patterns) from standard
-# input, calls every export through R/binotetra.R (.C with NAOK = TRUE) on
+# input, calls every export through binotetra.R (.C with NAOK = TRUE) on
 # the same inputs and requires the same bits in every output, the arrays the
 # matrix routines overwrite included.  It also checks the fixed answers that
 # do not depend on rounding, that R's matrices are the libraries' matrices,
@@ -31,6 +31,7 @@ table_libraries <- sub("^BT_LIBRARY\\(([a-z]+), .*$", "\\1", lib_lines)
 table_owner <- setNames(sub("^BT_EXPORT\\(([a-z]+), .*$", "\\1", export_lines),
                         sub("^BT_EXPORT\\([a-z]+, ([a-z_0-9]+), .*$", "\\1", export_lines))
 if (length(table_libraries) == 0 || length(table_owner) == 0) stop(args[2], " lists nothing")
+table_failures <- failures
 if (!identical(unname(.bt_libraries), table_libraries) ||
     !identical(names(.bt_libraries), table_libraries)) {
   fail(".bt_libraries", paste(.bt_libraries, collapse = " "), "but the export table lists",
@@ -47,7 +48,9 @@ if (!identical(.bt_owner, table_owner)) {
 for (name in names(table_owner)) {
   if (!exists(name, mode = "function")) fail(name, ": no R function for this export")
 }
-cat("# R host: the wrapper table matches the", length(table_owner), "exports of the table\n")
+if (failures == table_failures) {
+  cat("# R host: the wrapper table matches the", length(table_owner), "exports of the table\n")
+}
 expect <- function(what, got, want) {
   bits <- bt_bits(unlist(got))
   if (!identical(bits, want)) fail(what, ":", bits, "expected", want)
