@@ -52,9 +52,9 @@ install(FILES ${_bt_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT D
 
 # The host bindings that need no compilation here: the R script and the
 # source of the Fortran module (compiled with the user's Fortran compiler).
-install(FILES ${PROJECT_SOURCE_DIR}/R/binotetra.R
+install(FILES ${PROJECT_SOURCE_DIR}/bindings/r/binotetra.R
   DESTINATION ${CMAKE_INSTALL_DATADIR}/binotetra/R COMPONENT Development)
-install(FILES ${PROJECT_SOURCE_DIR}/examples/fortran/binotetra.f90
+install(FILES ${PROJECT_SOURCE_DIR}/bindings/fortran/binotetra.f90
   DESTINATION ${CMAKE_INSTALL_DATADIR}/binotetra/fortran COMPONENT Development)
 
 # CMake package: binotetraConfig.cmake, its version file and the targets.

@@ -93,8 +93,8 @@ check_loads "$work/consumer-pc"
 "$work/consumer-pc"
 
 if [ -n "$rscript" ]; then
-  echo "--- R: the installed R/binotetra.R finds the installed libraries"
+  echo "--- R: the installed binotetra.R finds the installed libraries"
   BINOTETRA_LIBDIR= "$rscript" --vanilla \
-    "$source/tests/hosts/r_installed.R" "$prefix/$datadir/binotetra/R/binotetra.R" \
+    "$source/bindings/r/tests/r_installed.R" "$prefix/$datadir/binotetra/R/binotetra.R" \
     "$prefix/$libdir" "${libs[@]}"
 fi

@@ -1,7 +1,7 @@
 # binotetra.R: double-double and quad-double arithmetic for R, calling the
 # binotetra shared libraries through .C().
 #
-#   source("R/binotetra.R")
+#   source("bindings/r/binotetra.R")
 #   bt_load()                      # libraries from $BINOTETRA_LIBDIR, or from
 #                                  # LD_LIBRARY_PATH, pkg-config and the
 #                                  # system's library folders
@@ -146,14 +146,21 @@ ddsqrt <- function(a_hi, a_lo) {
   list(hi = .bt_shape(r$r_hi, a_hi), lo = .bt_shape(r$r_lo, a_hi))
 }
 
+# A scalar export applied to every element, one call per element.
 .bt_dd_scalar <- function(name, a_hi, a_lo) {
-  a_hi <- .bt_scalar(a_hi, "a_hi")
-  a_lo <- if (missing(a_lo)) 0 else .bt_scalar(a_lo, "a_lo")
-  r <- .bt_c(name, r_hi = double(1), r_lo = double(1), a_hi, a_lo)
-  list(hi = r$r_hi, lo = r$r_lo)
+  a_hi <- .bt_lead(a_hi, "a_hi")
+  a_lo <- .bt_dbl(a_lo, a_hi, "a_lo")
+  r_hi <- .bt_zeros(a_hi)
+  r_lo <- .bt_zeros(a_hi)
+  for (i in seq_along(a_hi)) {
+    r <- .bt_c(name, r_hi = double(1), r_lo = double(1), a_hi[i], a_lo[i])
+    r_hi[i] <- r$r_hi
+    r_lo[i] <- r$r_lo
+  }
+  list(hi = r_hi, lo = r_lo)
 }
 
-# exp, sin, cos, tan of one double-double (element 1 of a_hi, a_lo).
+# exp, sin, cos, tan of every element; list(hi, lo) shaped like a_hi.
 ddexp <- function(a_hi, a_lo) .bt_dd_scalar("ddexp", a_hi, a_lo)
 ddsin <- function(a_hi, a_lo) .bt_dd_scalar("ddsin", a_hi, a_lo)
 ddcos <- function(a_hi, a_lo) .bt_dd_scalar("ddcos", a_hi, a_lo)
@@ -261,13 +268,18 @@ qdpow <- function(a0, a1, a2, a3, e) {
 }
 
 .bt_qd_scalar <- function(name, a0, a1, a2, a3) {
-  a <- lapply(list(a0, a1, a2, a3), function(x) if (is.null(x)) 0 else .bt_scalar(x, name))
-  r <- .bt_c(name, c0 = double(1), c1 = double(1), c2 = double(1), c3 = double(1),
-             a[[1]], a[[2]], a[[3]], a[[4]])
-  list(c0 = r$c0, c1 = r$c1, c2 = r$c2, c3 = r$c3)
+  a <- .bt_qd_in(a0, a1, a2, a3)
+  r <- lapply(1:4, function(j) .bt_zeros(a$a0))
+  for (i in seq_along(a$a0)) {
+    out <- .bt_c(name, c0 = double(1), c1 = double(1), c2 = double(1), c3 = double(1),
+                 a$a0[i], a$a1[i], a$a2[i], a$a3[i])
+    for (j in 1:4) r[[j]][i] <- out[[j]]
+  }
+  names(r) <- c("c0", "c1", "c2", "c3")
+  r
 }
 
-# exp, sin, cos, tan of one quad-double.
+# exp, sin, cos, tan of every element: list(c0, c1, c2, c3) shaped like a0.
 qdexp <- function(a0, a1 = NULL, a2 = NULL, a3 = NULL) .bt_qd_scalar("qdexp", a0, a1, a2, a3)
 qdsin <- function(a0, a1 = NULL, a2 = NULL, a3 = NULL) .bt_qd_scalar("qdsin", a0, a1, a2, a3)
 qdcos <- function(a0, a1 = NULL, a2 = NULL, a3 = NULL) .bt_qd_scalar("qdcos", a0, a1, a2, a3)

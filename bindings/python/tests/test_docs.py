@@ -1,14 +1,13 @@
 """The examples of the documentation run and print what they show."""
 
 import doctest
-from pathlib import Path
 
 import pytest
 
 import binotetra as bt
-from conftest import need
+from conftest import ROOT, need
 
-PAGE = Path(__file__).resolve().parents[2] / "docs" / "hosts" / "python.md"
+PAGE = ROOT / "docs" / "hosts" / "python.md"
 
 
 @pytest.mark.parametrize("run", [

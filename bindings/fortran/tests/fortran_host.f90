@@ -5,8 +5,6 @@
 ! and requires the same bits in every output, the arrays the matrix routines
 ! overwrite included.  It also checks the fixed answers that do not depend
 ! on rounding, and that Fortran arrays are the libraries' matrices.
-! bt_exports.h defines BT_HAVE_<name> for each export of the built libraries.
-#include "bt_exports.h"
 module host_support
     use, intrinsic :: iso_c_binding, only: c_double, c_int32_t
     use, intrinsic :: iso_fortran_env, only: int64
@@ -328,116 +326,70 @@ contains
         real(dp) :: r(4)
         found = .true.
         select case (name)
-#ifdef BT_HAVE_ddsqrt
         case ('ddsqrt')
             call status(ddsqrt(g(1)%v, g(2)%v, x(1)%v, x(2)%v, rows(x(1)), cols(x(1))))
-#endif
-#ifdef BT_HAVE_ddexp
         case ('ddexp')
             call each_dd(ddexp, x, g)
-#endif
-#ifdef BT_HAVE_ddsin
         case ('ddsin')
             call each_dd(ddsin, x, g)
-#endif
-#ifdef BT_HAVE_ddcos
         case ('ddcos')
             call each_dd(ddcos, x, g)
-#endif
-#ifdef BT_HAVE_ddtan
         case ('ddtan')
             call each_dd(ddtan, x, g)
-#endif
-#ifdef BT_HAVE_ddsum
         case ('ddsum')
             call status(ddsum(r, x(1)%v, x(2)%v, rows(x(1)), cols(x(1))))
             call spread_result(r, g)
-#endif
-#ifdef BT_HAVE_ddip
         case ('ddip')
             call status(ddip(r, x(1)%v, x(2)%v, x(3)%v, x(4)%v, length(x(1))))
             call spread_result(r, g)
-#endif
-#ifdef BT_HAVE_ddnorm_two
         case ('ddnorm_two')
             call status(ddnorm_two(r, x(1)%v, x(2)%v, length(x(1))))
             call spread_result(r, g)
-#endif
-#ifdef BT_HAVE_ddgauss
         case ('ddgauss')
             g(3:6) = x(1:4)
             call status(ddgauss(g(1)%v, g(2)%v, g(3)%v, g(4)%v, g(5)%v, g(6)%v, rows(x(1))))
-#endif
-#ifdef BT_HAVE_ddlu
         case ('ddlu')
             g(5:6) = x(1:2)
             call status(ddlu(g(1)%v, g(2)%v, g(3)%v, g(4)%v, g(5)%v, g(6)%v, rows(x(1))))
-#endif
-#ifdef BT_HAVE_ddinv
         case ('ddinv')
             g(3:4) = x(1:2)
             call status(ddinv(g(1)%v, g(2)%v, g(3)%v, g(4)%v, g(5)%v, g(6)%v, rows(x(1))))
-#endif
-#ifdef BT_HAVE_qdsqrt
         case ('qdsqrt')
             call status(qdsqrt(g(1)%v, g(2)%v, g(3)%v, g(4)%v, x(1)%v, x(2)%v, x(3)%v, x(4)%v, &
                                rows(x(1)), cols(x(1))))
-#endif
-#ifdef BT_HAVE_qdpow
         case ('qdpow')
             call status(qdpow(g(1)%v, g(2)%v, g(3)%v, g(4)%v, x(1)%v, x(2)%v, x(3)%v, x(4)%v, &
                               x(5)%v(1), rows(x(1)), cols(x(1))))
-#endif
-#ifdef BT_HAVE_qdexp
         case ('qdexp')
             call each_qd(qdexp, x, g)
-#endif
-#ifdef BT_HAVE_qdsin
         case ('qdsin')
             call each_qd(qdsin, x, g)
-#endif
-#ifdef BT_HAVE_qdcos
         case ('qdcos')
             call each_qd(qdcos, x, g)
-#endif
-#ifdef BT_HAVE_qdtan
         case ('qdtan')
             call each_qd(qdtan, x, g)
-#endif
-#ifdef BT_HAVE_qdsum
         case ('qdsum')
             call status(qdsum(r, x(1)%v, x(2)%v, x(3)%v, x(4)%v, rows(x(1)), cols(x(1))))
             call spread_result(r, g)
-#endif
-#ifdef BT_HAVE_qdip
         case ('qdip')
             call status(qdip(r, x(1)%v, x(2)%v, x(3)%v, x(4)%v, x(5)%v, x(6)%v, x(7)%v, x(8)%v, &
                              length(x(1))))
             call spread_result(r, g)
-#endif
-#ifdef BT_HAVE_qdnorm_two
         case ('qdnorm_two')
             call status(qdnorm_two(r, x(1)%v, x(2)%v, x(3)%v, x(4)%v, length(x(1))))
             call spread_result(r, g)
-#endif
-#ifdef BT_HAVE_qdgauss
         case ('qdgauss')
             g(5:12) = x(1:8)
             call status(qdgauss(g(1)%v, g(2)%v, g(3)%v, g(4)%v, g(5)%v, g(6)%v, g(7)%v, g(8)%v, &
                                 g(9)%v, g(10)%v, g(11)%v, g(12)%v, rows(x(1))))
-#endif
-#ifdef BT_HAVE_qdlu
         case ('qdlu')
             g(9:12) = x(1:4)
             call status(qdlu(g(1)%v, g(2)%v, g(3)%v, g(4)%v, g(5)%v, g(6)%v, g(7)%v, g(8)%v, &
                              g(9)%v, g(10)%v, g(11)%v, g(12)%v, rows(x(1))))
-#endif
-#ifdef BT_HAVE_qdinv
         case ('qdinv')
             g(5:8) = x(1:4)
             call status(qdinv(g(1)%v, g(2)%v, g(3)%v, g(4)%v, g(5)%v, g(6)%v, g(7)%v, g(8)%v, &
                               g(9)%v, g(10)%v, g(11)%v, g(12)%v, rows(x(1))))
-#endif
         case default
             found = .false.
         end select
@@ -473,7 +425,6 @@ contains
         real(dp) :: nan
         integer :: k
         y_hi = 0; y_lo = 0; y0 = 0; y1 = 0; y2 = 0; y3 = 0
-#ifdef BT_HAVE_ddsqrt
         a_hi(1) = 2; a_lo(1) = 0
         call status(ddsqrt(r_hi, r_lo, a_hi, a_lo, 1_c_int32_t, 1_c_int32_t))
         call expect('ddsqrt(2)', [r_hi(1), r_lo(1)], ['3ff6a09e667f3bcd', 'bc9bdd3413b26455'])
@@ -485,23 +436,15 @@ contains
         call expect('ddsqrt(-0), ddsqrt(+0)', [r_hi(1), r_lo(1), r_hi(5), r_lo(5)], &
                     ['8000000000000000', '0000000000000000', '0000000000000000', '0000000000000000'])
         call expect_nan('ddsqrt(-1), ddsqrt(inf), ddsqrt(nan)', [r_hi(2:4), r_lo(2:4)])
-#endif
-#ifdef BT_HAVE_ddexp
         call status(ddexp(y_hi, y_lo, 710.0_dp, 0.0_dp))
         call expect('ddexp(710)', [y_hi, y_lo], ['0000000000000000', '3ff0000000000000'])
-#endif
-#ifdef BT_HAVE_ddsum
         call ddvec(6, 0.5_dp, a_hi, a_lo)
         r = -1
         call status(ddsum(r, a_hi, a_lo, 0_c_int32_t, 3_c_int32_t))
         call expect('ddsum of nothing', r(1:2), ['0000000000000000', '0000000000000000'])
-#endif
-#ifdef BT_HAVE_qdexp
         call status(qdexp(y0, y1, y2, y3, 710.0_dp, 0.0_dp, 0.0_dp, 0.0_dp))
         call expect('qdexp(710)', [y0, y1, y2, y3], &
                     ['0000000000000000', '3ff0000000000000', '4000000000000000', '4008000000000000'])
-#endif
-#ifdef BT_HAVE_qdpow
         call qdvec(3, 0.5_dp, a0, a1, a2, a3)
         call status(qdpow(c0, c1, c2, c3, a0, a1, a2, a3, 0.0_dp, 3_c_int32_t, 1_c_int32_t))
         call expect('qdpow(x, 0)', [c0, c1, c2, c3], &
@@ -509,13 +452,10 @@ contains
         nan = from_bits(int(z'7FF8000000000000', int64))
         call status(qdpow(c0, c1, c2, c3, a0, a1, a2, a3, nan, 3_c_int32_t, 1_c_int32_t))
         call expect_nan('qdpow(x, NaN)', [c0, c1, c2, c3])
-#endif
-#ifdef BT_HAVE_qdsum
         call qdvec(3, 0.5_dp, a0, a1, a2, a3)
         r = -1
         call status(qdsum(r, a0, a1, a2, a3, 3_c_int32_t, 0_c_int32_t))
         call expect('qdsum of nothing', r, [character(16) :: ('0000000000000000', k=1, 4)])
-#endif
     end subroutine fixed_answers
 
     ! --- matrix layout ------------------------------------------------
@@ -523,7 +463,6 @@ contains
     subroutine matrix_layout()
         real(dp), dimension(nm, nm) :: a0, a1, a2, a3, v0, v1, v2, v3
         real(dp), dimension(nm) :: b0, b1, b2, b3, x0, x1, x2, x3
-#ifdef BT_HAVE_ddgauss
         call qdmat(a0, a1, a2, a3)
         call ddvec(nm, 1.0_dp, b0, b1)
         x0 = 0; x1 = 0
@@ -531,15 +470,11 @@ contains
         call qdmat(a0, a1, a2, a3)
         call ddvec(nm, 1.0_dp, b0, b1)
         call solves('ddgauss', a0, reshape(x0, [nm, 1]), reshape(b0, [nm, 1]))
-#endif
-#ifdef BT_HAVE_ddinv
         call qdmat(a0, a1, a2, a3)
         v0 = 0; v1 = 0; x0 = 0; x1 = 0
         call status(ddinv(v0, v1, a0, a1, x0, x1, int(nm, c_int32_t)))
         call qdmat(a0, a1, a2, a3)
         call solves('ddinv', a0, v0, identity())
-#endif
-#ifdef BT_HAVE_qdgauss
         call qdmat(a0, a1, a2, a3)
         call qdvec(nm, 1.0_dp, b0, b1, b2, b3)
         x0 = 0; x1 = 0; x2 = 0; x3 = 0
@@ -547,14 +482,11 @@ contains
         call qdmat(a0, a1, a2, a3)
         call qdvec(nm, 1.0_dp, b0, b1, b2, b3)
         call solves('qdgauss', a0, reshape(x0, [nm, 1]), reshape(b0, [nm, 1]))
-#endif
-#ifdef BT_HAVE_qdinv
         call qdmat(a0, a1, a2, a3)
         v0 = 0; v1 = 0; v2 = 0; v3 = 0; x0 = 0; x1 = 0; x2 = 0; x3 = 0
         call status(qdinv(v0, v1, v2, v3, a0, a1, a2, a3, x0, x1, x2, x3, int(nm, c_int32_t)))
         call qdmat(a0, a1, a2, a3)
         call solves('qdinv', a0, v0, identity())
-#endif
     end subroutine matrix_layout
 
 end program fortran_host

@@ -1,6 +1,6 @@
 # example.R: double-double arithmetic from R (run from the top of the tree,
 # with BINOTETRA_LIBDIR naming the folder of the built libraries).
-source("R/binotetra.R")
+source("bindings/r/binotetra.R")
 cat("loaded:", paste0("lib", bt_load()), "\n")
 
 # The square roots of a 2-by-2 matrix, element by element.

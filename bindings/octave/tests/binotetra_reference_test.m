@@ -1,17 +1,38 @@
-function failures = binotetra_reference_test (program, page)
+function failures = binotetra_reference_test (program, page, table)
 % BINOTETRA_REFERENCE_TEST  Check the Octave functions bit for bit.
 %
-%   FAILURES = BINOTETRA_REFERENCE_TEST (PROGRAM, PAGE) runs PROGRAM (the
+%   FAILURES = BINOTETRA_REFERENCE_TEST (PROGRAM, PAGE, TABLE) runs PROGRAM (the
 %   reference_cases program of the build), which calls every export from C
 %   and lists inputs and results as bit patterns, calls the same exports
 %   through the .m functions and binotetra_mex on the same inputs, and
 %   compares every output with num2hex.  Known answers, the help text of
 %   every function and the argument checks of the gateway are tested too,
 %   and every octave block of the documentation page PAGE that is followed
-%   by a text block is run and must print that text.  Returns the number of
-%   failures; exports that the library lacks are reported as skipped.
+%   by a text block is run and must print that text.  The folder of the .m
+%   functions must hold exactly one for every export of the export table
+%   TABLE (exports/exports.def).  Returns the number of failures; exports
+%   that the library lacks are reported as skipped.
 
   failures = 0;
+  %% 0. One .m function for every export of the table, and none else.
+  exports = regexp (fileread (table), '(?m)^BT_EXPORT\(\w+, (\w+),', "tokens");
+  exports = cellfun (@(t) t{1}, exports, "UniformOutput", false);
+  if (isempty (exports))
+    error ("%s lists no export", table);
+  endif
+  folder = fileparts (fileparts (mfilename ("fullpath")));
+  files = dir (fullfile (folder, "*.m"));
+  functions = regexprep ({files.name}, '\.m$', "");
+  for f = setdiff (exports, functions)
+    printf ("FAIL %s is in the export table but %s has no %s.m\n", f{1}, folder, f{1});
+    failures += 1;
+  endfor
+  for f = setdiff (functions, exports)
+    printf ("FAIL %s/%s.m is no export of the export table\n", folder, f{1});
+    failures += 1;
+  endfor
+  printf ("%d exports in the table, %d .m functions\n", numel (exports), numel (functions));
+
   [status, listing] = system (['"' program '"']);
   if (status != 0)
     error ("%s failed with status %d", program, status);
@@ -83,9 +104,6 @@ function failures = binotetra_reference_test (program, page)
         endfor
     endswitch
   endwhile
-  exports = {"ddsqrt", "ddexp", "ddsin", "ddcos", "ddtan", "ddsum", "ddip", "ddnorm_two", ...
-             "ddgauss", "ddlu", "ddinv", "qdsqrt", "qdexp", "qdpow", "qdsin", "qdcos", ...
-             "qdtan", "qdsum", "qdip", "qdnorm_two", "qdgauss", "qdlu", "qdinv"};
   if (! isequal (sort (unique (names)), sort (exports)))
     printf ("FAIL the listing does not cover every export\n");
     failures += 1;

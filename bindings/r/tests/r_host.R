@@ -1,7 +1,10 @@
-# r_host.R BINOTETRA_R < LISTING: the R side of the host tests.  Reads the
+# r_host.R BINOTETRA_R TABLE < LISTING: the R side of the host tests.  Checks
+# the wrapper table of BINOTETRA_R against the export table TABLE
+# (exports/exports.def): the libraries, every export and its library, one
+# wrapper function per export.  Reads the
 # listing of tests/listing/reference_cases (every export called directly
 # from C on fixed inputs, inputs and results as bit patterns) from standard
-# input, calls every export through R/binotetra.R (.C with NAOK = TRUE) on
+# input, calls every export through binotetra.R (.C with NAOK = TRUE) on
 # the same inputs and requires the same bits in every output, the arrays the
 # matrix routines overwrite included.  It also checks the fixed answers that
 # do not depend on rounding, that R's matrices are the libraries' matrices,
@@ -18,6 +21,36 @@ fail <- function(...) {
   cat("# FAIL", ..., "\n")
   failures <<- failures + 1
 }
+
+# The export table: BT_LIBRARY(library, K, "description") and
+# BT_EXPORT(library, name, shape, K, (parameters)) lines.
+table <- readLines(args[2])
+lib_lines <- grep("^BT_LIBRARY\\(", table, value = TRUE)
+export_lines <- grep("^BT_EXPORT\\(", table, value = TRUE)
+table_libraries <- sub("^BT_LIBRARY\\(([a-z]+), .*$", "\\1", lib_lines)
+table_owner <- setNames(sub("^BT_EXPORT\\(([a-z]+), .*$", "\\1", export_lines),
+                        sub("^BT_EXPORT\\([a-z]+, ([a-z_0-9]+), .*$", "\\1", export_lines))
+if (length(table_libraries) == 0 || length(table_owner) == 0) stop(args[2], " lists nothing")
+table_failures <- failures
+if (!identical(unname(.bt_libraries), table_libraries) ||
+    !identical(names(.bt_libraries), table_libraries)) {
+  fail(".bt_libraries", paste(.bt_libraries, collapse = " "), "but the export table lists",
+       paste(table_libraries, collapse = " "))
+}
+if (!identical(.bt_owner, table_owner)) {
+  differ <- union(setdiff(names(.bt_owner), names(table_owner)),
+                  setdiff(names(table_owner), names(.bt_owner)))
+  both <- intersect(names(.bt_owner), names(table_owner))
+  differ <- c(differ, both[.bt_owner[both] != table_owner[both]])
+  fail(".bt_owner differs from the export table", if (length(differ)) "in" else "in order:",
+       differ)
+}
+for (name in names(table_owner)) {
+  if (!exists(name, mode = "function")) fail(name, ": no R function for this export")
+}
+if (failures == table_failures) {
+  cat("# R host: the wrapper table matches the", length(table_owner), "exports of the table\n")
+}
 expect <- function(what, got, want) {
   bits <- bt_bits(unlist(got))
   if (!identical(bits, want)) fail(what, ":", bits, "expected", want)
@@ -32,13 +65,9 @@ nan <- bt_from_bits("7ff8000000000000")
 # BITS..." per input array and "out ROWS COLS BITS..." per output array
 # (column-major, as R stores matrices), "end"; "skip NAME REASON" for an
 # export the built libraries lack.
-scalar_exports <- c("ddexp", "ddsin", "ddcos", "ddtan", "qdexp", "qdsin", "qdcos", "qdtan")
-call_export <- function(name, ins) {
-  if (!(name %in% scalar_exports)) return(do.call(get(name), ins))
-  # One number per call: the results of element i, component by component.
-  r <- lapply(seq_along(ins[[1]]), function(i) do.call(get(name), lapply(ins, `[`, i)))
-  lapply(seq_along(ins), function(j) vapply(r, function(x) x[[j]], 0))
-}
+# The scalar exports take the whole listed vector: the wrapper applies them
+# to every element.
+call_export <- function(name, ins) do.call(get(name), ins)
 listed <- character(0)
 cases <- 0
 stdin <- file("stdin")
@@ -88,6 +117,21 @@ if (bt_has("qdexp")) {
   expect("qdexp(710)", qdexp(710),
          c(zero, "3ff0000000000000", "4000000000000000", "4008000000000000"))
 }
+# The scalar exports apply to every element, as one call per element does,
+# and keep the dimensions of the argument.
+x <- matrix(c(0.5, -1, 2, 710), 2, 2)
+for (name in c("ddexp", "ddsin", "ddcos", "ddtan", "qdexp", "qdsin", "qdcos", "qdtan")) {
+  f <- get(name)
+  r <- f(x)
+  one <- lapply(seq_along(x), function(i) unlist(f(x[i])))
+  k <- length(r)
+  want <- bt_bits(unlist(lapply(seq_len(k), function(j) vapply(one, `[`, 0, j))))
+  if (!identical(bt_bits(unlist(r)), want)) fail(name, ": a matrix argument differs from its elements")
+  if (!all(vapply(r, function(v) identical(dim(v), dim(x)), TRUE))) {
+    fail(name, ": the results do not keep the dimensions of the argument")
+  }
+}
+
 # Inputs: element i counted from 0.
 ddvec <- function(n, s) {
   i <- seq_len(n) - 1

@@ -7,11 +7,14 @@ of the same build, whose listing the bindings are compared with.
 
 import os
 import subprocess
+from pathlib import Path
 
 import numpy as np
 import pytest
 
 import binotetra as bt
+
+ROOT = Path(__file__).resolve().parents[3]  # the top of the source tree
 
 
 def need(export):

@@ -119,39 +119,54 @@ def library_path(name):
 
 # ---- signatures ------------------------------------------------------------
 
+# The parameters of every export, as in exports/exports.def (the test
+# test_table.py compares the two): export -> (library, parameters), the
+# parameters in order as groups "kind name name ...", separated by "; ".
+# Kinds: out (double *, written), in (double const *, read), io (double *,
+# read and overwritten), size (int32_t const *, a size cell).
+SIGNATURES = {
+    "ddsqrt": ("binofun", "out r_hi r_lo; in a_hi a_lo; size m n"),
+    "ddexp": ("binofun", "out r_hi r_lo; in a_hi a_lo"),
+    "ddsin": ("binofun", "out r_hi r_lo; in a_hi a_lo"),
+    "ddcos": ("binofun", "out r_hi r_lo; in a_hi a_lo"),
+    "ddtan": ("binofun", "out r_hi r_lo; in a_hi a_lo"),
+    "ddsum": ("binolin", "out result; in a_hi a_lo; size m n"),
+    "ddip": ("binolin", "out result; in x_hi x_lo y_hi y_lo; size n"),
+    "ddnorm_two": ("binolin", "out result; in x_hi x_lo; size n"),
+    "ddgauss": ("binolin", "out x_hi x_lo; io a_hi a_lo b_hi b_lo; size n"),
+    "ddlu": ("binolin", "out l_hi l_lo u_hi u_lo; io a_hi a_lo; size n"),
+    "ddinv": ("binolin", "out ainv_hi ainv_lo; io a_hi a_lo y_hi y_lo; size n"),
+    "qdsqrt": ("tetrafun", "out c0 c1 c2 c3; in a0 a1 a2 a3; size m n"),
+    "qdexp": ("tetrafun", "out c0 c1 c2 c3; in a0 a1 a2 a3"),
+    "qdpow": ("tetrafun", "out c0 c1 c2 c3; in a0 a1 a2 a3 e; size m n"),
+    "qdsin": ("tetrafun", "out c0 c1 c2 c3; in a0 a1 a2 a3"),
+    "qdcos": ("tetrafun", "out c0 c1 c2 c3; in a0 a1 a2 a3"),
+    "qdtan": ("tetrafun", "out c0 c1 c2 c3; in a0 a1 a2 a3"),
+    "qdsum": ("tetralin", "out result; in a_c0 a_c1 a_c2 a_c3; size m n"),
+    "qdip": ("tetralin", "out result; in x_c0 x_c1 x_c2 x_c3 y_c0 y_c1 y_c2 y_c3; size n"),
+    "qdnorm_two": ("tetralin", "out result; in x_c0 x_c1 x_c2 x_c3; size n"),
+    "qdgauss": ("tetralin",
+                "out x_c0 x_c1 x_c2 x_c3; io a_c0 a_c1 a_c2 a_c3 b_c0 b_c1 b_c2 b_c3; size n"),
+    "qdlu": ("tetralin",
+             "out l_c0 l_c1 l_c2 l_c3 u_c0 u_c1 u_c2 u_c3; io a_c0 a_c1 a_c2 a_c3; size n"),
+    "qdinv": ("tetralin",
+              "out ainv_c0 ainv_c1 ainv_c2 ainv_c3; io a_c0 a_c1 a_c2 a_c3 y_c0 y_c1 y_c2 y_c3; size n"),
+}
+
+
+def parameters(export):
+    """The parameters of ``export`` in order, as (kind, name) pairs."""
+    return [(group.split()[0], name) for group in SIGNATURES[export][1].split("; ")
+            for name in group.split()[1:]]
+
+
 # Inputs are read-only contiguous binary64 arrays, outputs and in-and-out
 # arrays writeable ones; ndpointer checks both at every call.  Sizes are
 # 32-bit signed integers passed by address.
 _IN = np.ctypeslib.ndpointer(dtype=np.float64, flags="C_CONTIGUOUS,ALIGNED")
 _OUT = np.ctypeslib.ndpointer(dtype=np.float64, flags="C_CONTIGUOUS,ALIGNED,WRITEABLE")
 _SIZE = ctypes.POINTER(ctypes.c_int32)
-
-# export -> (library, argtypes)
-SIGNATURES = {
-    "ddsqrt": ("binofun", [_OUT] * 2 + [_IN] * 2 + [_SIZE] * 2),
-    "ddexp": ("binofun", [_OUT] * 2 + [_IN] * 2),
-    "ddsin": ("binofun", [_OUT] * 2 + [_IN] * 2),
-    "ddcos": ("binofun", [_OUT] * 2 + [_IN] * 2),
-    "ddtan": ("binofun", [_OUT] * 2 + [_IN] * 2),
-    "ddsum": ("binolin", [_OUT] + [_IN] * 2 + [_SIZE] * 2),
-    "ddip": ("binolin", [_OUT] + [_IN] * 4 + [_SIZE]),
-    "ddnorm_two": ("binolin", [_OUT] + [_IN] * 2 + [_SIZE]),
-    "ddgauss": ("binolin", [_OUT] * 6 + [_SIZE]),
-    "ddlu": ("binolin", [_OUT] * 6 + [_SIZE]),
-    "ddinv": ("binolin", [_OUT] * 6 + [_SIZE]),
-    "qdsqrt": ("tetrafun", [_OUT] * 4 + [_IN] * 4 + [_SIZE] * 2),
-    "qdexp": ("tetrafun", [_OUT] * 4 + [_IN] * 4),
-    "qdpow": ("tetrafun", [_OUT] * 4 + [_IN] * 5 + [_SIZE] * 2),
-    "qdsin": ("tetrafun", [_OUT] * 4 + [_IN] * 4),
-    "qdcos": ("tetrafun", [_OUT] * 4 + [_IN] * 4),
-    "qdtan": ("tetrafun", [_OUT] * 4 + [_IN] * 4),
-    "qdsum": ("tetralin", [_OUT] + [_IN] * 4 + [_SIZE] * 2),
-    "qdip": ("tetralin", [_OUT] + [_IN] * 8 + [_SIZE]),
-    "qdnorm_two": ("tetralin", [_OUT] + [_IN] * 4 + [_SIZE]),
-    "qdgauss": ("tetralin", [_OUT] * 12 + [_SIZE]),
-    "qdlu": ("tetralin", [_OUT] * 12 + [_SIZE]),
-    "qdinv": ("tetralin", [_OUT] * 12 + [_SIZE]),
-}
+ARGTYPES = {"out": _OUT, "in": _IN, "io": _OUT, "size": _SIZE}
 
 _functions = {}
 
@@ -162,13 +177,13 @@ def function(export):
     f = _functions.get(export)
     if f is not None:
         return f
-    lib, argtypes = SIGNATURES[export]
+    lib = SIGNATURES[export][0]
     handle = load(lib)
     try:
         f = getattr(handle, export)
     except AttributeError:
         raise LibraryNotFound(f"{export} is not exported by {library_path(lib)}") from None
-    f.argtypes = argtypes
+    f.argtypes = [ARGTYPES[kind] for kind, _ in parameters(export)]
     f.restype = ctypes.c_int32
     _functions[export] = f
     return f

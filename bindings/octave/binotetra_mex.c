@@ -1,6 +1,6 @@
 /*
- * binotetra_mex: MEX gateway to the 23 exports of binofun, binolin,
- * tetrafun and tetralin, for GNU Octave and MATLAB.
+ * binotetra_mex: MEX gateway to every export of binofun, binolin, tetrafun
+ * and tetralin, for GNU Octave and MATLAB.
  *
  *   [out1, out2, ...] = binotetra_mex ('name', in1, in2, ...)
  *
@@ -19,9 +19,14 @@
  *
  * binotetra_mex ('available', 'name') tells whether an export can be called.
  *
- * Built with only the documented MEX API:
- *   mkoctfile --mex -I../include binotetra_mex.c -L<libdir> -lbinofun -lbinolin -ltetrafun
- * -ltetralin mex -I../include binotetra_mex.c -L<libdir> -lbinofun -lbinolin -ltetrafun -ltetralin
+ * The list of exports, their libraries, shapes and numbers of components
+ * come from the export table exports/exports.def, included below as an
+ * X-macro; an export whose declaration does not have the parameters of its
+ * shape does not compile.  Built with only the documented MEX API, from the
+ * top of the source tree (the one -I makes include/ and exports/ visible):
+ *   mkoctfile --mex -I. bindings/octave/binotetra_mex.c -L<libdir> -lbinofun -lbinolin
+ *     -ltetrafun -ltetralin
+ *   mex -I. bindings/octave/binotetra_mex.c -L<libdir> -lbinofun -lbinolin -ltetrafun -ltetralin
  * Defining BINOTETRA_MEX_OPTIONAL_EXPORTS (GCC and Clang on ELF platforms)
  * makes the exports weak references, so that the gateway loads even when a
  * library lacks some of them; those report "not available".
@@ -30,36 +35,20 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "binofun.h"
-#include "binolin.h"
+#include "include/binofun.h"
+#include "include/binolin.h"
+#include "include/tetrafun.h"
+#include "include/tetralin.h"
 #include "mex.h"
-#include "tetrafun.h"
-#include "tetralin.h"
 
 #if defined(BINOTETRA_MEX_OPTIONAL_EXPORTS) && (defined(__GNUC__) || defined(__clang__))
-#pragma weak ddsqrt
-#pragma weak ddexp
-#pragma weak ddsin
-#pragma weak ddcos
-#pragma weak ddtan
-#pragma weak ddsum
-#pragma weak ddip
-#pragma weak ddnorm_two
-#pragma weak ddgauss
-#pragma weak ddlu
-#pragma weak ddinv
-#pragma weak qdsqrt
-#pragma weak qdexp
-#pragma weak qdpow
-#pragma weak qdsin
-#pragma weak qdcos
-#pragma weak qdtan
-#pragma weak qdsum
-#pragma weak qdip
-#pragma weak qdnorm_two
-#pragma weak qdgauss
-#pragma weak qdlu
-#pragma weak qdinv
+#define BT_WEAK_PRAGMA(text) _Pragma(#text)
+#define BT_LIBRARY(library, k, description)
+#define BT_EXPORT(library, name, shape, k, params) BT_WEAK_PRAGMA(weak name)
+#include "exports/exports.def"
+#undef BT_LIBRARY
+#undef BT_EXPORT
+#undef BT_WEAK_PRAGMA
 #define PRESENT(f) ((f) != NULL)
 #else
 #define PRESENT(f) 1
@@ -68,9 +57,76 @@
 #define MAXK 4 /* components of a quad-double */
 #define SIZE_MAX32 2147483647.0
 
-typedef int32_t(BINOTETRA_CALL *scalar2)(double *, double *, double const *, double const *);
-typedef int32_t(BINOTETRA_CALL *scalar4)(double *, double *, double *, double *, double const *,
-                                         double const *, double const *, double const *);
+/* An export whose parameters differ from those of its shape must not
+ * compile, whatever the flags. */
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic error "-Wincompatible-pointer-types"
+#endif
+
+/* The C type of each shape of the export table, for k = 2 and k = 4
+ * components: outputs (O), inputs (I), the exponent (E) and size cells (S). */
+#define O2 double *, double *
+#define O4 double *, double *, double *, double *
+#define I2 double const *, double const *
+#define I4 double const *, double const *, double const *, double const *
+#define E double const *
+#define S int32_t const *
+#define BT_SHAPES(X)                 \
+    X(elementwise_2, (O2, I2, S, S)) \
+    X(elementwise_4, (O4, I4, S, S)) \
+    X(power_2, (O2, I2, E, S, S))    \
+    X(power_4, (O4, I4, E, S, S))    \
+    X(scalar_2, (O2, I2))            \
+    X(scalar_4, (O4, I4))            \
+    X(sum_2, (double *, I2, S, S))   \
+    X(sum_4, (double *, I4, S, S))   \
+    X(ip_2, (double *, I2, I2, S))   \
+    X(ip_4, (double *, I4, I4, S))   \
+    X(norm_2, (double *, I2, S))     \
+    X(norm_4, (double *, I4, S))     \
+    X(gauss_2, (O2, O2, O2, S))      \
+    X(gauss_4, (O4, O4, O4, S))      \
+    X(lu_2, (O2, O2, O2, S))         \
+    X(lu_4, (O4, O4, O4, S))         \
+    X(inv_2, (O2, O2, O2, S))        \
+    X(inv_4, (O4, O4, O4, S))
+#define BT_FUNCTION_TYPE(type, params) typedef int32_t(BINOTETRA_CALL *type##_fn) params;
+BT_SHAPES(BT_FUNCTION_TYPE)
+#undef BT_FUNCTION_TYPE
+
+/* The export, called through the member of its shape and size. */
+union function {
+#define BT_MEMBER(type, params) type##_fn type;
+    BT_SHAPES(BT_MEMBER)
+#undef BT_MEMBER
+};
+#undef O2
+#undef O4
+#undef I2
+#undef I4
+#undef E
+#undef S
+
+/* The shapes of the export table. */
+enum shape {
+    SHAPE_elementwise,
+    SHAPE_power,
+    SHAPE_scalar,
+    SHAPE_sum,
+    SHAPE_ip,
+    SHAPE_norm,
+    SHAPE_gauss,
+    SHAPE_lu,
+    SHAPE_inv
+};
+
+struct entry {
+    const char *name;
+    int present; /* the export can be called */
+    enum shape shape;
+    int k; /* components of a number */
+    union function f;
+};
 
 static const char *current; /* the export being called, for messages */
 
@@ -80,7 +136,6 @@ static void fail(const char *id, const char *problem, const char *what) {
 }
 
 /* ---- argument checks ----------------------------------------------------- */
-
 static void check_double(const mxArray *a, const char *what) {
     if (!mxIsDouble(a) || mxIsComplex(a) || mxIsSparse(a))
         fail("binotetra:type", "must be a real full double array", what);
@@ -142,13 +197,13 @@ static void give(int nlhs, mxArray *plhs[], mxArray **res, int count) {
 
 /* ---- the shapes of the exports ------------------------------------------- */
 
-/* Element-wise exports and scalar exports applied to every element.  In
- * p[0 .. k-1]: the components; p[k]: the exponent of qdpow. */
-static void elementwise(const char *name, int k, const mxArray *const *p, mxArray **r) {
+/* Element-wise exports, qdpow (the exponent in p[k]) and the scalar exports
+ * applied to every element.  In p[0 .. k-1]: the components. */
+static void elementwise(const struct entry *e, const mxArray *const *p, mxArray **r) {
     const mxArray *a = p[0];
     double *c[MAXK], *x[MAXK];
     size_t i, count = mxGetNumberOfElements(a);
-    int j;
+    int j, k = e->k;
     check_number(p, k, "the argument");
     for (j = 0; j < k; j++) {
         r[j] = like(a);
@@ -156,46 +211,40 @@ static void elementwise(const char *name, int k, const mxArray *const *p, mxArra
         x[j] = data(p[j]);
     }
     if (count == 0) return;
-    if (strcmp(name, "ddsqrt") == 0 || strcmp(name, "qdsqrt") == 0 || strcmp(name, "qdpow") == 0) {
-        /* m = rows, n = all further dimensions; the libraries multiply the
-         * two sizes exactly. */
-        int32_t m = size32((double)mxGetM(a), "the number of rows");
-        int32_t n = size32((double)mxGetN(a), "the number of columns");
-        if (name[0] == 'd') {
-            ddsqrt(c[0], c[1], x[0], x[1], &m, &n);
-        } else if (name[2] == 's') {
-            qdsqrt(c[0], c[1], c[2], c[3], x[0], x[1], x[2], x[3], &m, &n);
-        } else {
-            double e = mxGetScalar(p[4]);
-            qdpow(c[0], c[1], c[2], c[3], x[0], x[1], x[2], x[3], &e, &m, &n);
+    if (e->shape == SHAPE_scalar) {
+        for (i = 0; i < count; i++) {
+            if (k == 2)
+                e->f.scalar_2(c[0] + i, c[1] + i, x[0] + i, x[1] + i);
+            else
+                e->f.scalar_4(c[0] + i, c[1] + i, c[2] + i, c[3] + i, x[0] + i, x[1] + i, x[2] + i,
+                              x[3] + i);
         }
         return;
     }
     {
-        scalar2 f2 = NULL;
-        scalar4 f4 = NULL;
-        if (strcmp(name, "ddexp") == 0) f2 = ddexp;
-        if (strcmp(name, "ddsin") == 0) f2 = ddsin;
-        if (strcmp(name, "ddcos") == 0) f2 = ddcos;
-        if (strcmp(name, "ddtan") == 0) f2 = ddtan;
-        if (strcmp(name, "qdexp") == 0) f4 = qdexp;
-        if (strcmp(name, "qdsin") == 0) f4 = qdsin;
-        if (strcmp(name, "qdcos") == 0) f4 = qdcos;
-        if (strcmp(name, "qdtan") == 0) f4 = qdtan;
-        for (i = 0; i < count; i++) {
-            if (f2)
-                f2(c[0] + i, c[1] + i, x[0] + i, x[1] + i);
+        /* m = rows, n = all further dimensions; the libraries multiply the
+         * two sizes exactly. */
+        int32_t m = size32((double)mxGetM(a), "the number of rows");
+        int32_t n = size32((double)mxGetN(a), "the number of columns");
+        if (e->shape == SHAPE_power) {
+            double ex = mxGetScalar(p[k]);
+            if (k == 2)
+                e->f.power_2(c[0], c[1], x[0], x[1], &ex, &m, &n);
             else
-                f4(c[0] + i, c[1] + i, c[2] + i, c[3] + i, x[0] + i, x[1] + i, x[2] + i, x[3] + i);
+                e->f.power_4(c[0], c[1], c[2], c[3], x[0], x[1], x[2], x[3], &ex, &m, &n);
+        } else if (k == 2) {
+            e->f.elementwise_2(c[0], c[1], x[0], x[1], &m, &n);
+        } else {
+            e->f.elementwise_4(c[0], c[1], c[2], c[3], x[0], x[1], x[2], x[3], &m, &n);
         }
     }
 }
 
 /* Reductions: one 1x1 result per component. */
-static void reduction(const char *name, int k, int nvec, const mxArray *const *p, mxArray **r) {
+static void reduction(const struct entry *e, const mxArray *const *p, mxArray **r) {
     double res[MAXK];
     double *x[2 * MAXK];
-    int j;
+    int j, k = e->k, nvec = e->shape == SHAPE_ip ? 2 : 1;
     check_number(p, k, "x");
     if (nvec == 2) {
         check_number(p + k, k, "y");
@@ -203,29 +252,29 @@ static void reduction(const char *name, int k, int nvec, const mxArray *const *p
             fail("binotetra:size", "must have as many elements as x", "y");
     }
     for (j = 0; j < nvec * k; j++) x[j] = data(p[j]);
-    if (strstr(name, "sum")) {
+    if (e->shape == SHAPE_sum) {
         int32_t m = size32((double)mxGetM(p[0]), "the number of rows");
         int32_t n = size32((double)mxGetN(p[0]), "the number of columns");
         if (k == 2)
-            ddsum(res, x[0], x[1], &m, &n);
+            e->f.sum_2(res, x[0], x[1], &m, &n);
         else
-            qdsum(res, x[0], x[1], x[2], x[3], &m, &n);
+            e->f.sum_4(res, x[0], x[1], x[2], x[3], &m, &n);
     } else {
         int32_t n = size32((double)mxGetNumberOfElements(p[0]), "the length");
-        if (strcmp(name, "ddip") == 0) ddip(res, x[0], x[1], x[2], x[3], &n);
-        if (strcmp(name, "qdip") == 0)
-            qdip(res, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], &n);
-        if (strcmp(name, "ddnorm_two") == 0) ddnorm_two(res, x[0], x[1], &n);
-        if (strcmp(name, "qdnorm_two") == 0) qdnorm_two(res, x[0], x[1], x[2], x[3], &n);
+        if (e->shape == SHAPE_ip && k == 2) e->f.ip_2(res, x[0], x[1], x[2], x[3], &n);
+        if (e->shape == SHAPE_ip && k == 4)
+            e->f.ip_4(res, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], &n);
+        if (e->shape == SHAPE_norm && k == 2) e->f.norm_2(res, x[0], x[1], &n);
+        if (e->shape == SHAPE_norm && k == 4) e->f.norm_4(res, x[0], x[1], x[2], x[3], &n);
     }
     for (j = 0; j < k; j++) r[j] = mxCreateDoubleScalar(res[j]);
 }
 
 /* Gaussian elimination: outputs x, then the reduced A and b. */
-static void gauss(int k, const mxArray *const *p, mxArray **r) {
+static void gauss(const struct entry *e, const mxArray *const *p, mxArray **r) {
     double *x[MAXK], *a[MAXK], *b[MAXK];
     int32_t n;
-    int j;
+    int j, k = e->k;
     check_number(p, k, "A");
     check_number(p + k, k, "b");
     n = order(p[0], "A");
@@ -240,16 +289,16 @@ static void gauss(int k, const mxArray *const *p, mxArray **r) {
         b[j] = data(r[2 * k + j]);
     }
     if (k == 2)
-        ddgauss(x[0], x[1], a[0], a[1], b[0], b[1], &n);
+        e->f.gauss_2(x[0], x[1], a[0], a[1], b[0], b[1], &n);
     else
-        qdgauss(x[0], x[1], x[2], x[3], a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3], &n);
+        e->f.gauss_4(x[0], x[1], x[2], x[3], a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3], &n);
 }
 
 /* LU factorisation: outputs L, U, then the reduced A. */
-static void lu(int k, const mxArray *const *p, mxArray **r) {
+static void lu(const struct entry *e, const mxArray *const *p, mxArray **r) {
     double *l[MAXK], *u[MAXK], *a[MAXK];
     int32_t n;
-    int j;
+    int j, k = e->k;
     check_number(p, k, "A");
     n = order(p[0], "A");
     for (j = 0; j < k; j++) {
@@ -261,16 +310,16 @@ static void lu(int k, const mxArray *const *p, mxArray **r) {
         a[j] = data(r[2 * k + j]);
     }
     if (k == 2)
-        ddlu(l[0], l[1], u[0], u[1], a[0], a[1], &n);
+        e->f.lu_2(l[0], l[1], u[0], u[1], a[0], a[1], &n);
     else
-        qdlu(l[0], l[1], l[2], l[3], u[0], u[1], u[2], u[3], a[0], a[1], a[2], a[3], &n);
+        e->f.lu_4(l[0], l[1], l[2], l[3], u[0], u[1], u[2], u[3], a[0], a[1], a[2], a[3], &n);
 }
 
 /* Inverse: outputs the inverse, then the factors of A and the work vector. */
-static void inv(int k, const mxArray *const *p, mxArray **r) {
+static void inv(const struct entry *e, const mxArray *const *p, mxArray **r) {
     double *v[MAXK], *a[MAXK], *y[MAXK];
     int32_t n;
-    int j;
+    int j, k = e->k;
     check_number(p, k, "A");
     n = order(p[0], "A");
     for (j = 0; j < k; j++) {
@@ -282,35 +331,23 @@ static void inv(int k, const mxArray *const *p, mxArray **r) {
         y[j] = data(r[2 * k + j]);
     }
     if (k == 2)
-        ddinv(v[0], v[1], a[0], a[1], y[0], y[1], &n);
+        e->f.inv_2(v[0], v[1], a[0], a[1], y[0], y[1], &n);
     else
-        qdinv(v[0], v[1], v[2], v[3], a[0], a[1], a[2], a[3], y[0], y[1], y[2], y[3], &n);
+        e->f.inv_4(v[0], v[1], v[2], v[3], a[0], a[1], a[2], a[3], y[0], y[1], y[2], y[3], &n);
 }
 
 /* ---- dispatch ------------------------------------------------------------ */
 
-enum shape { ELEMENTWISE, POWER, REDUCE1, REDUCE2, GAUSS, LU, INV };
-
-struct entry {
-    const char *name;
-    int present; /* the export can be called */
-    enum shape shape;
-};
-
+/* The entry of the export `name` in *e; 0 when there is none. */
 static int lookup(const char *name, struct entry *e) {
+    /* An automatic table: the weak addresses are not constant expressions. */
     const struct entry table[] = {
-        {"ddsqrt", PRESENT(ddsqrt), ELEMENTWISE}, {"ddexp", PRESENT(ddexp), ELEMENTWISE},
-        {"ddsin", PRESENT(ddsin), ELEMENTWISE},   {"ddcos", PRESENT(ddcos), ELEMENTWISE},
-        {"ddtan", PRESENT(ddtan), ELEMENTWISE},   {"ddsum", PRESENT(ddsum), REDUCE1},
-        {"ddip", PRESENT(ddip), REDUCE2},         {"ddnorm_two", PRESENT(ddnorm_two), REDUCE1},
-        {"ddgauss", PRESENT(ddgauss), GAUSS},     {"ddlu", PRESENT(ddlu), LU},
-        {"ddinv", PRESENT(ddinv), INV},           {"qdsqrt", PRESENT(qdsqrt), ELEMENTWISE},
-        {"qdexp", PRESENT(qdexp), ELEMENTWISE},   {"qdpow", PRESENT(qdpow), POWER},
-        {"qdsin", PRESENT(qdsin), ELEMENTWISE},   {"qdcos", PRESENT(qdcos), ELEMENTWISE},
-        {"qdtan", PRESENT(qdtan), ELEMENTWISE},   {"qdsum", PRESENT(qdsum), REDUCE1},
-        {"qdip", PRESENT(qdip), REDUCE2},         {"qdnorm_two", PRESENT(qdnorm_two), REDUCE1},
-        {"qdgauss", PRESENT(qdgauss), GAUSS},     {"qdlu", PRESENT(qdlu), LU},
-        {"qdinv", PRESENT(qdinv), INV},
+#define BT_LIBRARY(library, k, description)
+#define BT_EXPORT(library, name, shape, k, params) \
+    {#name, PRESENT(name), SHAPE_##shape, k, {.shape##_##k = name}},
+#include "exports/exports.def"
+#undef BT_LIBRARY
+#undef BT_EXPORT
     };
     size_t i;
     for (i = 0; i < sizeof table / sizeof table[0]; i++) {
@@ -325,34 +362,34 @@ static int lookup(const char *name, struct entry *e) {
 /* Inputs and results of each shape, for a number of k components. */
 static int inputs(enum shape s, int k) {
     switch (s) {
-        case ELEMENTWISE:
+        case SHAPE_elementwise:
+        case SHAPE_scalar:
+        case SHAPE_sum:
+        case SHAPE_norm:
+        case SHAPE_lu:
+        case SHAPE_inv:
             return k;
-        case POWER:
+        case SHAPE_power:
             return k + 1;
-        case REDUCE1:
-            return k;
-        case REDUCE2:
+        case SHAPE_ip:
+        case SHAPE_gauss:
             return 2 * k;
-        case GAUSS:
-            return 2 * k;
-        case LU:
-            return k;
-        case INV:
-            return k;
     }
     return 0;
 }
 
 static int results(enum shape s, int k) {
     switch (s) {
-        case ELEMENTWISE:
-        case POWER:
-        case REDUCE1:
-        case REDUCE2:
+        case SHAPE_elementwise:
+        case SHAPE_power:
+        case SHAPE_scalar:
+        case SHAPE_sum:
+        case SHAPE_ip:
+        case SHAPE_norm:
             return k;
-        case GAUSS:
-        case LU:
-        case INV:
+        case SHAPE_gauss:
+        case SHAPE_lu:
+        case SHAPE_inv:
             return 3 * k;
     }
     return 0;
@@ -364,7 +401,7 @@ static char *name_of(const mxArray *a) {
 }
 
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
-    struct entry e;
+    struct entry entry, *e = &entry;
     mxArray *res[3 * MAXK];
     char *name;
     int k, nin, nout;
@@ -376,50 +413,51 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
         char *what = nrhs == 2 ? name_of(prhs[1]) : NULL;
         if (what == NULL)
             mexErrMsgIdAndTxt("binotetra:usage", "usage: binotetra_mex ('available', 'name')");
-        plhs[0] = mxCreateLogicalScalar(lookup(what, &e) && e.present);
+        plhs[0] = mxCreateLogicalScalar(lookup(what, e) && e->present);
         mxFree(what);
         mxFree(name);
         return;
     }
-    if (!lookup(name, &e))
+    if (!lookup(name, e))
         mexErrMsgIdAndTxt("binotetra:unknown", "binotetra_mex: no export named '%s'", name);
     mxFree(name);
-    current = e.name;
-    if (!e.present)
-        mexErrMsgIdAndTxt("binotetra:missing", "%s is not available in the loaded library", e.name);
-    k = e.name[0] == 'd' ? 2 : 4;
-    nin = inputs(e.shape, k);
-    nout = results(e.shape, k);
+    current = e->name;
+    if (!e->present)
+        mexErrMsgIdAndTxt("binotetra:missing", "%s is not available in the loaded library",
+                          e->name);
+    k = e->k;
+    nin = inputs(e->shape, k);
+    nout = results(e->shape, k);
     if (nrhs - 1 != nin)
-        mexErrMsgIdAndTxt("binotetra:usage", "%s takes %d input arrays, not %d", e.name, nin,
+        mexErrMsgIdAndTxt("binotetra:usage", "%s takes %d input arrays, not %d", e->name, nin,
                           nrhs - 1);
     if (nlhs > nout)
-        mexErrMsgIdAndTxt("binotetra:usage", "%s gives at most %d outputs", e.name, nout);
+        mexErrMsgIdAndTxt("binotetra:usage", "%s gives at most %d outputs", e->name, nout);
     prhs++;
-    switch (e.shape) {
-        case ELEMENTWISE:
-            elementwise(e.name, k, prhs, res);
-            break;
-        case POWER:
+    switch (e->shape) {
+        case SHAPE_power:
             check_double(prhs[k], "the exponent");
             if (mxGetNumberOfElements(prhs[k]) != 1)
                 fail("binotetra:size", "must be a scalar", "the exponent");
-            elementwise(e.name, k, prhs, res);
+            elementwise(e, prhs, res);
             break;
-        case REDUCE1:
-            reduction(e.name, k, 1, prhs, res);
+        case SHAPE_elementwise:
+        case SHAPE_scalar:
+            elementwise(e, prhs, res);
             break;
-        case REDUCE2:
-            reduction(e.name, k, 2, prhs, res);
+        case SHAPE_sum:
+        case SHAPE_ip:
+        case SHAPE_norm:
+            reduction(e, prhs, res);
             break;
-        case GAUSS:
-            gauss(k, prhs, res);
+        case SHAPE_gauss:
+            gauss(e, prhs, res);
             break;
-        case LU:
-            lu(k, prhs, res);
+        case SHAPE_lu:
+            lu(e, prhs, res);
             break;
-        case INV:
-            inv(k, prhs, res);
+        case SHAPE_inv:
+            inv(e, prhs, res);
             break;
     }
     give(nlhs, plhs, res, nout);

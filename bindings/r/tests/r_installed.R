@@ -1,4 +1,4 @@
-# r_installed.R BINOTETRA_R LIBDIR LIBRARY...: an installed R/binotetra.R,
+# r_installed.R BINOTETRA_R LIBDIR LIBRARY...: an installed binotetra.R,
 # asked to search (bt_load("")), must load exactly the installed libraries
 # LIBRARY... from LIBDIR and compute with them.
 args <- commandArgs(trailingOnly = TRUE)

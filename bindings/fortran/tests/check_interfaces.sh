@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# check_interfaces.sh MODULE TABLE: the bind(C) interfaces of the Fortran
+# module MODULE (binotetra.f90) against the export table TABLE
+# (exports/exports.def).  Every export of the table must have exactly one
+# public interface, bound to its C name, with the table's parameters in
+# order: the same names, real(c_double) arrays or scalars for the binary64
+# parameters and integer(c_int32_t) for the size cells, intent(in) for what
+# the export only reads, intent(inout) for what it reads and overwrites, and
+# intent(out) or intent(inout) for what it writes; and the module may bind
+# nothing else.
+set -euo pipefail
+module=$1 table=$2
+
+# One line per export of the table: "name param:kind ...", kinds out, in,
+# io and size.
+want=$(sed -nE 's/^BT_EXPORT\(([a-z]+), ([a-z_0-9]+), [a-z]+, [24], \((.*)\)\)$/\2 \3/p' "$table" |
+       sed -E 's/BT_(OUT|IN|IO|SIZE)\(([a-z_0-9]+)\),? ?/\2:\L\1 /g; s/ +$//')
+[ -n "$want" ] || { echo "FAIL: $table lists no export"; exit 1; }
+
+# The same from the module: continuation lines joined, then each
+# "function f(args) result(status) bind(c, name="f")" with the declarations
+# of its arguments up to "end function".
+got=$(sed -E 's/!.*$//' "$module" | awk '
+  { line = line $0 }
+  /&[[:space:]]*$/ { sub(/&[[:space:]]*$/, "", line); next }
+  { gsub(/[[:space:]]*&[[:space:]]*/, " ", line); print tolower(line); line = "" }' |
+  awk '
+  /^[[:space:]]*public[[:space:]]*::/ {
+    sub(/^[^:]*::/, ""); gsub(/[[:space:],]+/, " "); n = split($0, p, " ")
+    for (i = 1; i <= n; i++) public[p[i]] = 1
+    next
+  }
+  /^[[:space:]]*function .*bind\(c, *name *= *"/ {
+    match($0, /name *= *"[^"]*"/); bound = substr($0, RSTART, RLENGTH)
+    sub(/^name *= *"/, "", bound); sub(/"$/, "", bound)
+    head = $0; sub(/^[[:space:]]*function[[:space:]]+/, "", head)
+    fname = head; sub(/\(.*/, "", fname)
+    args = head; sub(/^[^(]*\(/, "", args); sub(/\).*/, "", args); gsub(/[[:space:]]/, "", args)
+    nargs = split(args, arg, ",")
+    delete kind
+    inside = 1
+    if (fname != bound) printf "MISMATCH %s is bound to the C name %s\n", fname, bound
+    next
+  }
+  inside && /^[[:space:]]*end function/ {
+    out = bound
+    for (i = 1; i <= nargs; i++) out = out " " arg[i] ":" (arg[i] in kind ? kind[arg[i]] : "undeclared")
+    print out
+    if (!(bound in public)) printf "MISMATCH %s is not public\n", bound
+    inside = 0
+    next
+  }
+  inside && /::/ {
+    decl = $0; sub(/::.*/, "", decl); gsub(/[[:space:]]/, "", decl)
+    names = $0; sub(/^[^:]*::/, "", names); gsub(/\([^)]*\)/, "", names); gsub(/[[:space:]]/, "", names)
+    type = decl ~ /^real\(c_double\)/ ? "real" : decl ~ /^integer\(c_int32_t\)/ ? "int" : "other"
+    intent = decl ~ /intent\(inout\)/ ? "inout" : decl ~ /intent\(out\)/ ? "out" : \
+             decl ~ /intent\(in\)/ ? "in" : "none"
+    n = split(names, v, ",")
+    for (i = 1; i <= n; i++) kind[v[i]] = type "/" intent
+  }')
+
+# Compare: table kind out accepts real/out and real/inout, in real/in, io
+# real/inout, size int/in.
+status=0
+report=$(awk -v want="$want" -v got="$got" '
+  BEGIN {
+    ok["out"] = "real/out real/inout"; ok["in"] = "real/in"; ok["io"] = "real/inout"
+    ok["size"] = "int/in"
+    n = split(got, g, "\n")
+    for (i = 1; i <= n; i++) {
+      if (g[i] ~ /^MISMATCH /) { print "FAIL " substr(g[i], 10); bad = 1; continue }
+      split(g[i], f, " ")
+      if (f[1] in fortran) { print "FAIL " f[1] " is bound twice"; bad = 1 }
+      fortran[f[1]] = g[i]
+    }
+    n = split(want, w, "\n")
+    for (i = 1; i <= n; i++) {
+      k = split(w[i], t, " "); name = t[1]; table[name] = 1
+      if (!(name in fortran)) { print "FAIL " name ": no interface in the module"; bad = 1; continue }
+      m = split(fortran[name], f, " ")
+      if (m != k) {
+        printf "FAIL %s: %d arguments in the module, %d in the table\n", name, m - 1, k - 1
+        bad = 1
+        continue
+      }
+      for (j = 2; j <= k; j++) {
+        split(t[j], tp, ":"); split(f[j], fp, ":")
+        if (tp[1] != fp[1] || index(" " ok[tp[2]] " ", " " fp[2] " ") == 0) {
+          printf "FAIL %s argument %d: %s (%s) in the module, %s (%s) in the table\n",
+                 name, j - 1, fp[1], fp[2], tp[1], tp[2]
+          bad = 1
+        }
+      }
+    }
+    for (name in fortran)
+      if (!(name in table)) { print "FAIL " name ": bound in the module, not in the table"; bad = 1 }
+    if (!bad) printf "the module binds the %d exports of the table\n", n
+    exit bad
+  }') || status=$?
+echo "$report"
+exit "$status"
