@@ -33,9 +33,9 @@ constexpr double DD_EPS_HALF = 0x1.ffffffffffff9p-106;  // 0x395FFFFFFFFFFFF9
 // a = 2 pi z + j pi/2 + k pi/16 + t.  j and k are whole numbers held in
 // binary64 (NaN for a NaN or infinite a); nothing is checked here.
 struct dd_trig_reduced {
-    dd_value t;  // remainder, |t| <= pi/32 up to rounding
     double j;    // multiple of pi/2
     double k;    // multiple of pi/16
+    dd_value t;  // remainder, |t| <= pi/32 up to rounding
 };
 
 struct dd_sin_cos {
@@ -57,7 +57,7 @@ inline dd_trig_reduced dd_trig_reduce(dd_value a) {
     dd_value t = dd_sub(r, dd_mul_d(dd_pi2, j));
     double const k = std::floor(t.hi / dd_pi16.hi + 0.5);
     t = dd_sub(t, dd_mul_d(dd_pi16, k));
-    return {t, j, k};
+    return {j, k, t};
 }
 
 // Fixed answers of a failed reduction (not values of the functions).

@@ -28,14 +28,14 @@
 namespace binotetra {
 
 // x = 2 pi n + j pi/2 + k pi/1024 + t.  j and k are whole numbers held in
-// binary64 (NaN for a NaN or infinite x); nothing is checked here.
+// binary64 (NaN for a NaN or infinite x); nothing is checked here (see
+// qd_trig_reduce_checked).
 struct qd_trig_reduced {
-    double j;
-    double k;
-    qd_value t;
+    double j;    // multiple of pi/2
+    double k;    // multiple of pi/1024
+    qd_value t;  // remainder, |t| <= about pi/2048
 };
 
-// Reduction as above; the range checks are qd_trig_reduce_checked below.
 inline qd_trig_reduced qd_trig_reduce(qd_value x) {
     qd_value const n = qd_nint(qd_div(x, qd_2pi));
     qd_value r = qd_sub(x, qd_mul(qd_2pi, n));  // |r| <= about pi
