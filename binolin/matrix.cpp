@@ -6,15 +6,16 @@
 
 #include "binolin.h"
 #include "core/dd/dd.hpp"
+#include "core/linalg/dd_element.hpp"
 
 using namespace binotetra;
 
 namespace {
 
-using dd_view = component_view<dd_value, 2>;
+using dd_view = component_view<dd_value>;
 
 inline dd_view view(double *hi, double *lo, std::int64_t n) {
-    return {{hi, lo}, n};
+    return {{{hi, lo}}, n};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Quad-double trigonometric kernels: argument reduction, the Taylor series
-// of sine and cosine on the remainder, and the combination with the tables
-// of sin and cos of k pi/1024.
+// of sine and cosine on the remainder, the combination with the tables of
+// sin and cos of k pi/1024, and the values of qdsin, qdcos and qdtan.
+// binofun/ddtrig.hpp is its double-double sibling, function for function.
 //
 // An argument x is written as x = 2 pi n + j pi/2 + k pi/1024 + t with whole
 // numbers n, j (quadrant, -2 .. 2), k (table step, -256 .. 256) and a
@@ -19,7 +20,6 @@
 #define BINOTETRA_TETRAFUN_QDTRIG_HPP
 
 #include <cmath>
-#include <limits>
 
 #include "core/dd/dd.hpp"
 #include "core/qd/qd.hpp"
@@ -27,31 +27,13 @@
 
 namespace binotetra {
 
-// Nearest whole number of a quad-double.  The first component that is not
-// whole is rounded by nint_d (ties away from zero) and the components after
-// it are dropped unseen, even when the rounded one lies halfway: (2.5,
-// -1e-17, 0, 0) gives 3.  The reduction only needs a nearby whole number.
-inline qd_value qd_nint(qd_value a) {
-    double const w0 = nint_d(a.c0);
-    double w1 = 0.0, w2 = 0.0, w3 = 0.0;
-    if (w0 == a.c0) {
-        w1 = nint_d(a.c1);
-        if (w1 == a.c1) {
-            w2 = nint_d(a.c2);
-            if (w2 == a.c2) {
-                w3 = nint_d(a.c3);
-            }
-        }
-    }
-    return qd_renorm(w0, w1, w2, w3, 0.0);
-}
-
 // x = 2 pi n + j pi/2 + k pi/1024 + t.  j and k are whole numbers held in
-// binary64 (NaN for a NaN or infinite x); nothing is checked here.
+// binary64 (NaN for a NaN or infinite x); nothing is checked here (see
+// qd_trig_reduce_checked).
 struct qd_trig_reduced {
-    double j;
-    double k;
-    qd_value t;
+    double j;    // multiple of pi/2
+    double k;    // multiple of pi/1024
+    qd_value t;  // remainder, |t| <= about pi/2048
 };
 
 inline qd_trig_reduced qd_trig_reduce(qd_value x) {
@@ -65,9 +47,24 @@ inline qd_trig_reduced qd_trig_reduce(qd_value x) {
     return {j, k, t};
 }
 
-// 1/n! for n = 3 .. 17.
-inline qd_value qd_inv_fact_of(int n) {
-    return qd_inv_fact[n - qd_inv_fact_first];
+// The fixed answer of a failed reduction (not a value of the functions): a
+// zero c0 with c3 = 1.
+constexpr qd_value QD_TRIG_MARKER = {0.0, 0.0, 0.0, 1.0};
+
+// The reduction and its checks.  Returns false with *failure set to NaN (a
+// NaN j or k, from a NaN or infinite argument) or the marker (j outside
+// -2 .. 2 or |k| above 256).
+inline bool qd_trig_reduce_checked(qd_value a, qd_trig_reduced *r, qd_value *failure) {
+    *r = qd_trig_reduce(a);
+    if (std::isnan(r->j) || std::isnan(r->k)) {
+        *failure = qd_nan();
+        return false;
+    }
+    if (r->j < -2.0 || r->j > 2.0 || std::fabs(r->k) > 256.0) {
+        *failure = QD_TRIG_MARKER;
+        return false;
+    }
+    return true;
 }
 
 // sin x = x - x^3/3! + x^5/5! - ... + x^17/17!: eight terms, no convergence
@@ -77,10 +74,10 @@ inline qd_value qd_sin_series(qd_value x) {
     qd_value const m = qd_neg(qd_mul(x, x));  // -x^2
     qd_value s = x;
     qd_value p = qd_mul(x, m);
-    s = qd_add(s, qd_mul(p, qd_inv_fact_of(3)));
+    s = qd_add(s, qd_mul(p, qd_inv_fact_k(3)));
     for (int n = 5; n <= 17; n += 2) {
         p = qd_mul(p, m);
-        s = qd_add(s, qd_mul(p, qd_inv_fact_of(n)));
+        s = qd_add(s, qd_mul(p, qd_inv_fact_k(n)));
     }
     return s;
 }
@@ -102,10 +99,10 @@ inline qd_value qd_cos_taylor(qd_value x) {
     qd_value const m = qd_neg(qd_mul(x, x));  // -x^2
     qd_value s = qd_add_d(qd_mul_d(m, 0.5), 1.0);
     qd_value p = qd_mul(m, m);  // x^4
-    s = qd_add(s, qd_mul(p, qd_inv_fact_of(4)));
+    s = qd_add(s, qd_mul(p, qd_inv_fact_k(4)));
     for (int n = 6; n <= 16; n += 2) {
         p = qd_mul(p, m);
-        s = qd_add(s, qd_mul(p, qd_inv_fact_of(n)));
+        s = qd_add(s, qd_mul(p, qd_inv_fact_k(n)));
     }
     return s;
 }
@@ -124,6 +121,27 @@ inline qd_sin_cos qd_sincos_taylor(qd_value x) {
     qd_value const s = qd_sin_series(x);
     qd_value const c = qd_sqrt(d_sub_qd(1.0, qd_mul(s, s)));
     return {s, c};
+}
+
+// The quadrant of x + pi/2 for a quadrant j of x: cos x = sin(x + pi/2).
+// 2 + 1 wraps to -1; -2 and 2 are the same quadrant.
+inline int qd_shift_quadrant(int j) {
+    return j == 2 ? -1 : j + 1;
+}
+
+// sin(q pi/2 + t) for a quadrant q in -2 .. 2 (table step 0), from the
+// separate series of sin t and cos t.
+inline qd_value qd_sin_quadrant(int q, qd_value t) {
+    switch (q) {
+        case 0:
+            return qd_sin_taylor(t);
+        case 1:
+            return qd_cos_taylor(t);
+        case -1:
+            return qd_neg(qd_cos_taylor(t));
+        default:  // 2 or -2
+            return qd_neg(qd_sin_taylor(t));
+    }
 }
 
 // sin(q pi/2 + k pi/1024 + t) for a quadrant q in -2 .. 2 and a table step
@@ -147,52 +165,60 @@ inline qd_value qd_sin_combine(int q, double k, qd_value C, qd_value S, qd_value
     }
 }
 
-// The quadrant of x + pi/2 for a quadrant j of x: cos x = sin(x + pi/2).
-// 2 + 1 wraps to -1; -2 and 2 are the same quadrant.
-inline int qd_shift_quadrant(int j) {
-    return j == 2 ? -1 : j + 1;
-}
-
-// The out-of-range marker (0, 0, 0, 1): not a number anyone computes, a zero
-// c0 with c3 = 1.
-constexpr qd_value qd_trig_marker = {0.0, 0.0, 0.0, 1.0};
-
-inline qd_value qd_nan4() {
-    double const nan = std::numeric_limits<double>::quiet_NaN();
-    return {nan, nan, nan, nan};
-}
-
-// Where a reduced argument leads: NaN (a NaN or infinite argument), out of
-// range (the marker), or a quadrant in -2 .. 2 with a step in -256 .. 256.
-enum class qd_trig_case { nan, out_of_range, in_range };
-
-inline qd_trig_case qd_trig_classify(qd_trig_reduced const &r) {
-    if (std::isnan(r.j) || std::isnan(r.k)) {
-        return qd_trig_case::nan;
+// sin(q pi/2 + k pi/1024 + t) for a checked reduction r and a quadrant q
+// (r.j for the sine, its shift for the cosine): the separate series for
+// k = 0, the tables and the joint kernel otherwise.
+inline qd_value qd_sin_reduced(int q, qd_trig_reduced const &r) {
+    if (r.k == 0.0) {
+        return qd_sin_quadrant(q, r.t);
     }
-    if (r.j < -2.0 || r.j > 2.0 || std::fabs(r.k) > 256.0) {
-        return qd_trig_case::out_of_range;
-    }
-    return qd_trig_case::in_range;
+    int const row = static_cast<int>(std::fabs(r.k));
+    qd_value const C = qd_cos_table(row);
+    qd_value const S = qd_sin_table(row);
+    qd_sin_cos const u = qd_sincos_taylor(r.t);
+    return qd_sin_combine(q, r.k, C, S, u.s, u.c);
 }
 
-// sin a and cos a from one reduction, for the tangent.  Unlike the sine and
-// cosine exports, the joint kernel serves also for k = 0, so its cosine may
-// differ in the last bits from that of qdcos there.  A zero a0 gives (0, 1),
-// a NaN or infinite argument NaN in both, an argument beyond the reduction's
+// sin a.  A zero c0 (either sign) gives +0; the other components are not
+// looked at.
+inline qd_value qd_sin(qd_value a) {
+    if (a.c0 == 0.0) {
+        return {0.0, 0.0, 0.0, 0.0};
+    }
+    qd_trig_reduced r;
+    qd_value failure;
+    if (!qd_trig_reduce_checked(a, &r, &failure)) {
+        return failure;
+    }
+    return qd_sin_reduced(static_cast<int>(r.j), r);
+}
+
+// cos a = sin(a + pi/2).  A zero c0 (either sign) gives 1.
+inline qd_value qd_cos(qd_value a) {
+    if (a.c0 == 0.0) {
+        return {1.0, 0.0, 0.0, 0.0};
+    }
+    qd_trig_reduced r;
+    qd_value failure;
+    if (!qd_trig_reduce_checked(a, &r, &failure)) {
+        return failure;
+    }
+    return qd_sin_reduced(qd_shift_quadrant(static_cast<int>(r.j)), r);
+}
+
+// sin a and cos a from one reduction, for the tangent.  Unlike qd_sin and
+// qd_cos, the joint kernel serves also for k = 0, so its cosine may differ
+// in the last bits from that of qd_cos there.  A zero a0 gives (0, 1), a NaN
+// or infinite argument NaN in both, an argument beyond the reduction's
 // range the marker in both.
 inline qd_sin_cos qd_sincos(qd_value a) {
     if (a.c0 == 0.0) {
         return {{0.0, 0.0, 0.0, 0.0}, {1.0, 0.0, 0.0, 0.0}};
     }
-    qd_trig_reduced const r = qd_trig_reduce(a);
-    switch (qd_trig_classify(r)) {
-        case qd_trig_case::nan:
-            return {qd_nan4(), qd_nan4()};
-        case qd_trig_case::out_of_range:
-            return {qd_trig_marker, qd_trig_marker};
-        case qd_trig_case::in_range:
-            break;
+    qd_trig_reduced r;
+    qd_value failure;
+    if (!qd_trig_reduce_checked(a, &r, &failure)) {
+        return {failure, failure};
     }
     qd_sin_cos const u = qd_sincos_taylor(r.t);
     int const j = static_cast<int>(r.j);
@@ -214,6 +240,18 @@ inline qd_sin_cos qd_sincos(qd_value a) {
     qd_value const s = qd_sin_combine(j, r.k, C, S, u.s, u.c);
     qd_value const c = qd_sin_combine(qd_shift_quadrant(j), r.k, C, S, u.s, u.c);
     return {s, c};
+}
+
+// tan a = sin a / cos a from one reduction (qd_sincos).  Beyond the
+// reduction's range both parts are the marker and the quotient is NaN
+// (0 / 0 first).
+//
+// Twinned on purpose with dd_tan, which turns the pair of k pi/16 + t into
+// quadrant j by negating its members instead of combining the rows for the
+// shifted quadrant; the two forms differ in the sign of a zero low word.
+inline qd_value qd_tan(qd_value a) {
+    qd_sin_cos const sc = qd_sincos(a);
+    return qd_div(sc.s, sc.c);
 }
 
 }  // namespace binotetra

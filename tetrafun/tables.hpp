@@ -19,7 +19,7 @@ namespace binotetra {
 extern qd_value const qd_ln2;
 
 // e, the result of qdexp for the argument 1.  c0, c1, c2 follow the rule;
-// c3 is 1.515630159841219e-49 (0x35CC5A6D2B53C26C), one ulp below the
+// c3 is 0x1.c5a6d2b53c26cp-163 (0x35CC5A6D2B53C26C), one ulp below the
 // nearest binary64 to the remainder, kept because it is the value qdexp has
 // always returned.
 extern qd_value const qd_e;
@@ -32,17 +32,22 @@ extern qd_value const qd_pi2;
 extern qd_value const qd_pi1024;
 
 // Taylor coefficients: entry k - 3 holds 1/k! for k = 3, 4, ..., 17.
-constexpr int qd_inv_fact_first = 3;
-constexpr int qd_inv_fact_last = 17;
-extern qd_value const qd_inv_fact[qd_inv_fact_last - qd_inv_fact_first + 1];
+constexpr int QD_INV_FACT_FIRST = 3;
+constexpr int QD_INV_FACT_LAST = 17;
+extern qd_value const qd_inv_fact[QD_INV_FACT_LAST - QD_INV_FACT_FIRST + 1];
+
+// 1/k! for 3 <= k <= 17; the callers guarantee the range.
+inline qd_value qd_inv_fact_k(int k) {
+    return qd_inv_fact[k - QD_INV_FACT_FIRST];
+}
 
 // sin(k pi/1024) and cos(k pi/1024) for the table steps k = 1 .. 256 (the
 // first eighth of a turn), entry k - 1 holding row k.  The sine rows
 // increase strictly with k, the cosine rows decrease strictly, and row 256
 // of both is the same value, sqrt(2)/2.  There is no row 0.
-constexpr int qd_trig_table_rows = 256;
-extern qd_value const qd_sin_rows[qd_trig_table_rows];
-extern qd_value const qd_cos_rows[qd_trig_table_rows];
+constexpr int QD_TRIG_TABLE_ROWS = 256;
+extern qd_value const qd_sin_rows[QD_TRIG_TABLE_ROWS];
+extern qd_value const qd_cos_rows[QD_TRIG_TABLE_ROWS];
 
 // Row k of the tables, for 1 <= k <= 256; the callers guarantee the range.
 inline qd_value qd_sin_table(int k) {

@@ -5,7 +5,7 @@
 // reads and writes nothing.
 #include "core/linalg/matrix.hpp"
 
-#include "core/linalg/qd_matrix.hpp"
+#include "core/linalg/qd_element.hpp"
 #include "core/qd/qd.hpp"
 #include "tetralin.h"
 
@@ -13,10 +13,10 @@ using namespace binotetra;
 
 namespace {
 
-using qd_view = component_view<qd_value, 4>;
+using qd_view = component_view<qd_value>;
 
 inline qd_view view(double *c0, double *c1, double *c2, double *c3, std::int64_t n) {
-    return {{c0, c1, c2, c3}, n};
+    return {{{c0, c1, c2, c3}}, n};
 }
 
 }  // namespace

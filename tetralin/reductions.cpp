@@ -1,25 +1,16 @@
-// qdsum, qdip, qdnorm_two: quad-double reductions of vectors.
-//
-// Accumulation is strictly sequential in increasing index order, with no
-// blocking, pairing or scaling, so the result is a fixed function of the
-// inputs.  Each reduction accumulates in a local and writes `result` once,
-// after its last read, so `result` may overlap an input.
-#include "core/dd/frame.hpp"
+// qdsum, qdip, qdnorm_two: quad-double reductions of vectors, the shared
+// templates of core/linalg/reductions.hpp instantiated for qd_value (the
+// same code as ddsum, ddip and ddnorm_two).  Each result is accumulated in
+// a local and written once, after the last read, so `result` may overlap
+// an input.
+#include "core/linalg/reductions.hpp"
+
+#include "core/frame.hpp"
+#include "core/linalg/qd_element.hpp"
 #include "core/qd/qd.hpp"
 #include "tetralin.h"
 
 using namespace binotetra;
-
-namespace {
-
-inline void store(double *result, qd_value v) {
-    result[0] = v.c0;
-    result[1] = v.c1;
-    result[2] = v.c2;
-    result[3] = v.c3;
-}
-
-}  // namespace
 
 // Sum of the m*n elements by qd_add from element 0.  One element is returned
 // exactly as stored (not renormalised); an empty sum is four +0.
@@ -27,14 +18,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdsum(double *result, double con
                                                       double const *a_c1, double const *a_c2,
                                                       double const *a_c3, int32_t const *m,
                                                       int32_t const *n) {
-    qd_value s = {0.0, 0.0, 0.0, 0.0};
-    if (element_count(m, n) > 0) {
-        s = {a_c0[0], a_c1[0], a_c2[0], a_c3[0]};
-        for (std::int64_t i = 1; i < element_count(m, n); ++i) {
-            s = qd_add(s, {a_c0[i], a_c1[i], a_c2[i], a_c3[i]});
-        }
-    }
-    store(result, s);
+    store_result(result, sum_elements<qd_value>({{a_c0, a_c1, a_c2, a_c3}}, m, n));
     return 0;
 }
 
@@ -45,13 +29,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdip(double *result, double cons
                                                      double const *x_c3, double const *y_c0,
                                                      double const *y_c1, double const *y_c2,
                                                      double const *y_c3, int32_t const *n) {
-    qd_value s = {0.0, 0.0, 0.0, 0.0};
-    for (std::int32_t i = 0; i < *n; ++i) {
-        qd_value const x = {x_c0[i], x_c1[i], x_c2[i], x_c3[i]};
-        qd_value const y = {y_c0[i], y_c1[i], y_c2[i], y_c3[i]};
-        s = qd_add(s, qd_mul(x, y));
-    }
-    store(result, s);
+    store_result(
+        result, inner_product<qd_value>({{x_c0, x_c1, x_c2, x_c3}}, {{y_c0, y_c1, y_c2, y_c3}}, n));
     return 0;
 }
 
@@ -61,14 +40,6 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdip(double *result, double cons
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdnorm_two(double *result, double const *x_c0,
                                                            double const *x_c1, double const *x_c2,
                                                            double const *x_c3, int32_t const *n) {
-    qd_value s = {0.0, 0.0, 0.0, 0.0};
-    if (*n > 0) {
-        s = qd_sqr({x_c0[0], x_c1[0], x_c2[0], x_c3[0]});
-        for (std::int32_t i = 1; i < *n; ++i) {
-            s = qd_add(s, qd_sqr({x_c0[i], x_c1[i], x_c2[i], x_c3[i]}));
-        }
-        s = qd_sqrt(s);
-    }
-    store(result, s);
+    store_result(result, norm_two<qd_value>({{x_c0, x_c1, x_c2, x_c3}}, n));
     return 0;
 }

@@ -128,29 +128,19 @@ words generate(evaluator f, long k) {
     return w[0];
 }
 
-// The shortest decimal that reads back to x, written as a double literal.
-std::string literal(double x) {
-    char buf[40];
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(buf, sizeof buf, "%.*g", digits, x);
-        if (bits(std::strtod(buf, nullptr)) == bits(x)) {
-            break;
-        }
-    }
-    std::string s = buf;
-    if (s.find_first_of(".en") == std::string::npos) {
-        s += ".0";
-    }
-    return s;
-}
-
 std::string hex(double x) {
     char buf[24];
     std::snprintf(buf, sizeof buf, "0x%016" PRIX64, bits(x));
     return buf;
 }
 
-// A named quad-double constant: one component a line, each with its bits.
+// One word as written in the tables of both libraries: the exact hex-float
+// literal, then its bit pattern and a decimal that reads back to it.
+void print_word(double w, char const *close) {
+    std::printf("%a%s,  // 0x%016" PRIX64 " %.17g\n", w, close, bits(w), w);
+}
+
+// A named quad-double constant: one component a line.
 void print_constant(char const *comment, char const *name, words const &w,
                     char const *c3_note = nullptr) {
     std::printf("\n%s\nqd_value const %s = {\n", comment, name);
@@ -158,21 +148,24 @@ void print_constant(char const *comment, char const *name, words const &w,
         if (j == 3 && c3_note) {
             std::printf("%s", c3_note);
         }
-        std::printf("    %s,  // %s\n", literal(w.c[j]).c_str(), hex(w.c[j]).c_str());
+        std::printf("    ");
+        print_word(w.c[j], "");
     }
     std::printf("};\n");
 }
 
-// A table of quad-doubles: the bits of a row on a comment line, then the row.
+// A table of quad-doubles: a line naming the index, then the row, one
+// component a line.
 void print_table(char const *comment, char const *name, evaluator f, long first, long last,
                  char const *index_name) {
     std::printf("\n%s\nqd_value const %s[%ld] = {\n", comment, name, last - first + 1);
     for (long k = first; k <= last; ++k) {
         words const w = generate(f, k);
-        std::printf("    // %s = %ld: %s %s %s %s\n", index_name, k, hex(w.c[0]).c_str(),
-                    hex(w.c[1]).c_str(), hex(w.c[2]).c_str(), hex(w.c[3]).c_str());
-        std::printf("    {%s, %s, %s, %s},\n", literal(w.c[0]).c_str(), literal(w.c[1]).c_str(),
-                    literal(w.c[2]).c_str(), literal(w.c[3]).c_str());
+        std::printf("    // %s = %ld\n", index_name, k);
+        for (int j = 0; j < 4; ++j) {
+            std::printf(j == 0 ? "    {" : "     ");
+            print_word(w.c[j], j == 3 ? "}" : "");
+        }
     }
     std::printf("};\n");
 }
@@ -189,7 +182,8 @@ int main() {
         "// by component: c0 is the binary64 nearest to v, c1 the binary64 nearest to\n"
         "// v - c0, c2 nearest to v - c0 - c1, c3 nearest to v - c0 - c1 - c2 (exact\n"
         "// differences, ties to even), v computed with MPFR at %ld bits and checked\n"
-        "// at %ld.  Only c3 of e departs from the rule, as noted there.\n"
+        "// at %ld.  Only c3 of e departs from the rule, as noted there.  Every word\n"
+        "// is an exact hex-float literal, followed by its bit pattern and a decimal.\n"
         "#include \"tetrafun/tables.hpp\"\n"
         "\n"
         "namespace binotetra {\n",
@@ -207,7 +201,7 @@ int main() {
         "    // c3 is kept at the value that qdexp has always returned for the\n"
         "    // argument 1, not the binary64 nearest to the remainder, which is\n"
         "    // " +
-        literal(e_c3_nearest) + " (" + hex(e_c3_nearest) + ").\n";
+        hex(e_c3_nearest) + ".\n";
     print_constant("// e", "qd_e", e, e_note.c_str());
 
     print_constant("// 2 pi", "qd_2pi", generate(eval_pi_scaled, 1));

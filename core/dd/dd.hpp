@@ -24,6 +24,9 @@
 #define BINOTETRA_CORE_DD_DD_HPP
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 #if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
 #error \
@@ -105,9 +108,43 @@ inline double nint_d(double d) {
     return std::floor(std::fabs(d) + 0.5) * -1.0;
 }
 
+// 2^m for an integer m in -1074 .. 1023, built from its bit pattern: the
+// biased exponent m + 1023 for m >= -1022 (normal), a single significand bit
+// below (subnormal; 2^-1023 is 0x0008000000000000, 2^-1074 is 0x1).
+//
+// Every such 2^m is a binary64 number, so a correct ldexp(1.0, m) returns
+// exactly this value for the same m: the two are the same bits over the
+// whole range.  A product x * 2^m is then one rounding of the exact x 2^m,
+// which is exact (and equal to ldexp(x, m)) whenever x 2^m neither
+// overflows nor falls below the normal range.
+inline double pow2(int m) {
+    std::uint64_t const u =
+        m >= -1022 ? static_cast<std::uint64_t>(m + 1023) << 52 : std::uint64_t{1} << (m + 1074);
+    double d;
+    std::memcpy(&d, &u, sizeof d);
+    return d;
+}
+
 // ---------------------------------------------------------------------------
 // Double-double operations
 // ---------------------------------------------------------------------------
+
+// Quiet NaN in both words.
+inline dd_value dd_nan() {
+    double const nan = std::numeric_limits<double>::quiet_NaN();
+    return {nan, nan};
+}
+
+// -a, word by word (exact).
+inline dd_value dd_neg(dd_value a) {
+    return {-a.hi, -a.lo};
+}
+
+// Both words multiplied by f, a power of two: exact unless a word overflows
+// or falls below the normal range, where each word is rounded once.
+inline dd_value dd_scale(dd_value a, double f) {
+    return {a.hi * f, a.lo * f};
+}
 
 // a + b: one two_sum on the high words, the low words added with one
 // rounding.
@@ -129,6 +166,11 @@ inline dd_value dd_add_d(dd_value a, double b) {
     dd_value s = two_sum(b, a.hi);
     s.lo = a.lo + s.lo;
     return quick_two_sum(s.hi, s.lo);
+}
+
+// x - b = dd_add_d(-b, x), bit for bit: the two_sum starts with x.
+inline dd_value d_sub_dd(double x, dd_value b) {
+    return dd_add_d(dd_neg(b), x);
 }
 
 // a * b: exact product of the high words, then the cross terms a0*b1 and

@@ -2,15 +2,16 @@
 // type: Gaussian elimination with partial pivoting, LU factorisation without
 // pivoting and the inverse through LU.
 //
-// A number type T (dd_value below, qd_value in core/linalg/qd_matrix.hpp) is
-// used through a handful of free functions, found by argument-dependent
-// lookup or as explicit specialisations:
+// A number type T is used through a handful of free functions, found by
+// argument-dependent lookup or as explicit specialisations; its element
+// file provides them (core/linalg/dd_element.hpp for dd_value,
+// core/linalg/qd_element.hpp for qd_value):
 //
 //   add(a, b), sub(a, b), mul(a, b), div(a, b)   the kernel operations
 //   lead(a)                                      the leading component
 //   zero<T>(), one<T>()                          the constants 0 and 1
-//   gather<T>(c, k), scatter(c, k, v)            element k of K component
-//                                                arrays c[0] .. c[K-1]
+//
+// Elements are loaded and stored through the frame of core/frame.hpp.
 //
 // The product of the kernel is not bitwise symmetric, so every mul below
 // names its first operand deliberately; the loops run in the directions
@@ -24,10 +25,9 @@
 #define BINOTETRA_CORE_LINALG_MATRIX_HPP
 
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 
-#include "core/dd/dd.hpp"
+#include "core/frame.hpp"
 
 namespace binotetra {
 
@@ -35,61 +35,19 @@ template <class T>
 T zero();
 template <class T>
 T one();
-template <class T>
-T gather(double *const *c, std::int64_t k);
 
 // K component arrays seen as a matrix with leading dimension n (a vector is
 // the view of its single column, j = 0).  Nothing but the index arithmetic
-// and the per-component loads and stores.
-template <class T, std::size_t K>
+// on top of the frame's element loads and stores.
+template <class T>
 struct component_view {
-    static_assert(sizeof(T) == K * sizeof(double), "one binary64 word per component");
-
-    double *c[K];
+    component_arrays<T> a;
     std::int64_t n;
 
-    T load(std::int64_t i, std::int64_t j = 0) const { return gather<T>(c, i + j * n); }
-    void store(std::int64_t i, std::int64_t j, T v) const { scatter(c, i + j * n, v); }
-    void store(std::int64_t i, T v) const { scatter(c, i, v); }
+    T load(std::int64_t i, std::int64_t j = 0) const { return a.load(i + j * n); }
+    void store(std::int64_t i, std::int64_t j, T v) const { a.store(i + j * n, v); }
+    void store(std::int64_t i, T v) const { a.store(i, v); }
 };
-
-// ---------------------------------------------------------------------------
-// dd_value as an element
-// ---------------------------------------------------------------------------
-
-// Another number type takes part by providing the same set of functions.
-
-inline dd_value add(dd_value a, dd_value b) {
-    return dd_add(a, b);
-}
-inline dd_value sub(dd_value a, dd_value b) {
-    return dd_sub(a, b);
-}
-inline dd_value mul(dd_value a, dd_value b) {
-    return dd_mul(a, b);
-}
-inline dd_value div(dd_value a, dd_value b) {
-    return dd_div(a, b);
-}
-inline double lead(dd_value a) {
-    return a.hi;
-}
-template <>
-inline dd_value zero<dd_value>() {
-    return {0.0, 0.0};
-}
-template <>
-inline dd_value one<dd_value>() {
-    return {1.0, 0.0};
-}
-template <>
-inline dd_value gather<dd_value>(double *const *c, std::int64_t k) {
-    return {c[0][k], c[1][k]};
-}
-inline void scatter(double *const *c, std::int64_t k, dd_value v) {
-    c[0][k] = v.hi;
-    c[1][k] = v.lo;
-}
 
 // ---------------------------------------------------------------------------
 // Gaussian elimination with partial pivoting and back substitution
@@ -108,8 +66,8 @@ inline void scatter(double *const *c, std::int64_t k, dd_value v) {
 // row.  A zero pivot is not detected: the quotient then is infinite or NaN,
 // its product with the zero divisor NaN, and so is every solution element
 // that depends on it.
-template <class T, std::size_t K>
-void gauss_solve(component_view<T, K> x, component_view<T, K> a, component_view<T, K> b) {
+template <class T>
+void gauss_solve(component_view<T> x, component_view<T> a, component_view<T> b) {
     std::int64_t const n = a.n;
     for (std::int64_t i = 0; i < n; ++i) {
         x.store(i, zero<T>());
@@ -163,8 +121,8 @@ void gauss_solve(component_view<T, K> x, component_view<T, K> a, component_view<
 // whenever it changes, and U equals A afterwards.  Row 0 of A is never
 // changed.  A zero pivot is not avoided and makes that step's multipliers,
 // and the rows below, NaN.
-template <class T, std::size_t K>
-void lu_factor(component_view<T, K> l, component_view<T, K> u, component_view<T, K> a) {
+template <class T>
+void lu_factor(component_view<T> l, component_view<T> u, component_view<T> a) {
     std::int64_t const n = a.n;
     for (std::int64_t i = 0; i < n; ++i) {
         for (std::int64_t j = 0; j < n; ++j) {
@@ -201,8 +159,8 @@ void lu_factor(component_view<T, K> l, component_view<T, K> u, component_view<T,
 // differ).  The empty sum of the last row is still subtracted.  A zero
 // pivot is not avoided, even for an invertible A such as a permutation,
 // and spreads NaN into the inverse.
-template <class T, std::size_t K>
-void lu_invert(component_view<T, K> v, component_view<T, K> a, component_view<T, K> y) {
+template <class T>
+void lu_invert(component_view<T> v, component_view<T> a, component_view<T> y) {
     std::int64_t const n = a.n;
     for (std::int64_t i = 0; i < n; ++i) {
         for (std::int64_t j = 0; j < n; ++j) {

@@ -32,6 +32,7 @@
 #define BINOTETRA_CORE_QD_QD_HPP
 
 #include <cmath>
+#include <limits>
 
 #include "core/dd/dd.hpp"
 
@@ -54,9 +55,21 @@ struct three_sum_value {
     double v;
 };
 
+// Quiet NaN in all four components.
+inline qd_value qd_nan() {
+    double const nan = std::numeric_limits<double>::quiet_NaN();
+    return {nan, nan, nan, nan};
+}
+
 // -a, component by component (exact).
 inline qd_value qd_neg(qd_value a) {
     return {-a.c0, -a.c1, -a.c2, -a.c3};
+}
+
+// Components multiplied one by one by f, a power of two: exact unless a
+// component overflows or falls below the normal range.
+inline qd_value qd_scale(qd_value a, double f) {
+    return {a.c0 * f, a.c1 * f, a.c2 * f, a.c3 * f};
 }
 
 // ---------------------------------------------------------------------------
@@ -301,6 +314,30 @@ inline qd_value qd_sqrt(qd_value a) {
         x = qd_add(x, t);
     }
     return qd_mul(a, x);
+}
+
+// ---------------------------------------------------------------------------
+// Nearest integer
+// ---------------------------------------------------------------------------
+
+// Nearest whole number of a quad-double.  The first component that is not
+// whole is rounded by nint_d (ties away from zero) and the components after
+// it are dropped unseen, even when the rounded one lies halfway: (2.5,
+// -1e-17, 0, 0) gives 3.  The trigonometric reduction only needs a nearby
+// whole number.
+inline qd_value qd_nint(qd_value a) {
+    double const w0 = nint_d(a.c0);
+    double w1 = 0.0, w2 = 0.0, w3 = 0.0;
+    if (w0 == a.c0) {
+        w1 = nint_d(a.c1);
+        if (w1 == a.c1) {
+            w2 = nint_d(a.c2);
+            if (w2 == a.c2) {
+                w3 = nint_d(a.c3);
+            }
+        }
+    }
+    return qd_renorm(w0, w1, w2, w3, 0.0);
 }
 
 }  // namespace binotetra

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "binofun/ddtrig.hpp"
 #include "binofun/oracle.hpp"
 #include "binofun/tables.cpp"  // NOLINT: the table definitions, compiled in here
 #include "binofun/trig_cases.hpp"
-#include "binofun/trig_kernels.hpp"
 #include "support/bits.hpp"
 #include "support/mpfr.hpp"
 
@@ -69,11 +69,11 @@ TEST(BinofunTables, EveryEntryIsTheNearestDoubleDouble) {
         mpfr_mul_ui(x, pi, static_cast<unsigned long>(k), MPFR_RNDN);
         mpfr_div_ui(x, x, 16, MPFR_RNDN);
         mpfr_sin(x, x, MPFR_RNDN);
-        expect_dd(nearest_dd(x), dd_sin_table[k - 1], ("sin " + what).c_str());
+        expect_dd(nearest_dd(x), dd_sin_table(k), ("sin " + what).c_str());
         mpfr_mul_ui(x, pi, static_cast<unsigned long>(k), MPFR_RNDN);
         mpfr_div_ui(x, x, 16, MPFR_RNDN);
         mpfr_cos(x, x, MPFR_RNDN);
-        expect_dd(nearest_dd(x), dd_cos_table[k - 1], ("cos " + what).c_str());
+        expect_dd(nearest_dd(x), dd_cos_table(k), ("cos " + what).c_str());
     }
     mpfr_clears(pi, x, static_cast<mpfr_ptr>(nullptr));
 }
@@ -95,14 +95,14 @@ TEST(BinofunTables, KnownBitPatterns) {
         {dd_inv_fact_k(6), 0x3F56C16C16C16C17, 0xBBEF49F49F49F49F},
         {dd_inv_fact_k(12), 0x3E21EED8EFF8D898, 0xBAC2AEC959E14C06},
         {dd_inv_fact_k(17), 0x3CE952C77030AD4A, 0x398AC981465DDC6C},
-        {dd_sin_table[0], 0x3FC8F8B83C69A60B, 0xBC626D19B9FF8D82},
-        {dd_sin_table[1], 0x3FD87DE2A6AEA963, 0xBC672CEDD3D5A610},
-        {dd_sin_table[2], 0x3FE1C73B39AE68C8, 0x3C8B25DD267F6600},
-        {dd_sin_table[3], 0x3FE6A09E667F3BCD, 0xBC8BDD3413B26456},
-        {dd_cos_table[0], 0x3FEF6297CFF75CB0, 0x3C7562172A361FD3},
-        {dd_cos_table[1], 0x3FED906BCF328D46, 0x3C7457E610231AC2},
-        {dd_cos_table[2], 0x3FEA9B66290EA1A3, 0x3C39F630E8B6DAC8},
-        {dd_cos_table[3], 0x3FE6A09E667F3BCD, 0xBC8BDD3413B26456},
+        {dd_sin_table(1), 0x3FC8F8B83C69A60B, 0xBC626D19B9FF8D82},
+        {dd_sin_table(2), 0x3FD87DE2A6AEA963, 0xBC672CEDD3D5A610},
+        {dd_sin_table(3), 0x3FE1C73B39AE68C8, 0x3C8B25DD267F6600},
+        {dd_sin_table(4), 0x3FE6A09E667F3BCD, 0xBC8BDD3413B26456},
+        {dd_cos_table(1), 0x3FEF6297CFF75CB0, 0x3C7562172A361FD3},
+        {dd_cos_table(2), 0x3FED906BCF328D46, 0x3C7457E610231AC2},
+        {dd_cos_table(3), 0x3FEA9B66290EA1A3, 0x3C39F630E8B6DAC8},
+        {dd_cos_table(4), 0x3FE6A09E667F3BCD, 0xBC8BDD3413B26456},
     };
     for (auto const &r : rows) {
         EXPECT_BITS(H(r.hi), r.stored.hi);
@@ -132,13 +132,13 @@ TEST(TrigKernels, ReductionQuadrantAndStep) {
         double j, k;
     } const cases[] = {{1.0, 1.0, -3.0}, {3.0, 2.0, -1.0}, {-3.0, -2.0, 1.0}};
     for (auto const &c : cases) {
-        dd_reduced const r = dd_trig_reduce({c.a, 0.0});
+        dd_trig_reduced const r = dd_trig_reduce({c.a, 0.0});
         EXPECT_BITS(c.j, r.j) << c.a;
         EXPECT_BITS(c.k, r.k) << c.a;
     }
 
     // t = 1 - pi/2 + 3 pi/16 to within the error of the constants.
-    dd_reduced const r = dd_trig_reduce({1.0, 0.0});
+    dd_trig_reduced const r = dd_trig_reduce({1.0, 0.0});
     mpfr_t pi, t, d;
     mpfr_inits2(320, pi, t, d, static_cast<mpfr_ptr>(nullptr));
     mpfr_const_pi(pi, MPFR_RNDN);
@@ -153,7 +153,7 @@ TEST(TrigKernels, ReductionQuadrantAndStep) {
     // The arguments of the combination tests reach the (j, k) they claim,
     // with a remainder of at most pi/32.
     for (auto const &c : bt_test::TRIG_BRANCH_CASES) {
-        dd_reduced const b = dd_trig_reduce({c.a_hi, c.a_lo});
+        dd_trig_reduced const b = dd_trig_reduce({c.a_hi, c.a_lo});
         EXPECT_EQ(c.j, b.j) << bt_test::show(c.a_hi);
         EXPECT_EQ(c.k, b.k) << bt_test::show(c.a_hi);
         EXPECT_LE(std::fabs(b.t.hi), dd_pi16.hi / 2.0) << bt_test::show(c.a_hi);
@@ -163,7 +163,7 @@ TEST(TrigKernels, ReductionQuadrantAndStep) {
 TEST(TrigKernels, SeriesAtZeroAndAtTheEdgeOfTheRange) {
     expect_dd({0.0, 0.0}, dd_sin_taylor({0.0, 0.0}), "sin 0");
     expect_dd({1.0, 0.0}, dd_cos_taylor({0.0, 0.0}), "cos 0");
-    dd_sincos const z = dd_sincos_taylor({0.0, 0.0});
+    dd_sin_cos const z = dd_sincos_taylor({0.0, 0.0});
     expect_dd({0.0, 0.0}, z.s, "sincos 0: sin");
     expect_dd({1.0, 0.0}, z.c, "sincos 0: cos");
 
@@ -173,7 +173,7 @@ TEST(TrigKernels, SeriesAtZeroAndAtTheEdgeOfTheRange) {
     dd_value const args[] = {pi32,           {-pi32.hi, -pi32.lo}, {0.1, 0.0},
                              {0x1p-30, 0.0}, {3e-16, 0.0},         {1e-9, 0.0}};
     for (dd_value const &a : args) {
-        dd_sincos const sc = dd_sincos_taylor(a);
+        dd_sin_cos const sc = dd_sincos_taylor(a);
         dd_value const s = dd_sin_taylor(a);
         dd_value const c = dd_cos_taylor(a);
         EXPECT_BITS(s.hi, sc.s.hi);

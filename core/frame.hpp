@@ -1,0 +1,120 @@
+// The calling frame shared by the exports of all four libraries: numbers
+// passed as K component arrays (K = 2 for dd_value, 4 for qd_value), the
+// 64-bit element count, the element-wise loop and the one write of a
+// reduction's result.  Written once for every number type: a type takes
+// part by being a struct of K binary64 words, most significant first.
+#ifndef BINOTETRA_CORE_FRAME_HPP
+#define BINOTETRA_CORE_FRAME_HPP
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+namespace binotetra {
+
+// Number of binary64 words of a number type.
+template <class T>
+constexpr std::size_t word_count = sizeof(T) / sizeof(double);
+
+template <class T>
+constexpr bool is_word_struct =
+    std::is_trivially_copyable<T>::value &&std::is_standard_layout<T>::value &&
+    sizeof(T) == word_count<T> * sizeof(double);
+
+// Element count of an element-wise export or a sum: the product of the two
+// 32-bit size cells, formed exactly in 64-bit arithmetic (it cannot
+// overflow), so that any two factors of the count may be passed.  Zero or a
+// negative product means "no element".
+inline std::int64_t element_count(std::int32_t const *m, std::int32_t const *n) {
+    return static_cast<std::int64_t>(*m) * static_cast<std::int64_t>(*n);
+}
+
+// Element k of the K arrays c[0] .. c[K-1]: word j of the number is c[j][k].
+// The words are copied, never computed on, so every bit (signed zeros, NaN
+// payloads) passes unchanged.
+template <class T>
+T load_element(double const *const *c, std::int64_t k) {
+    static_assert(is_word_struct<T>, "a number is a struct of binary64 words");
+    double w[word_count<T>];
+    for (std::size_t j = 0; j < word_count<T>; ++j) {
+        w[j] = c[j][k];
+    }
+    T v;
+    std::memcpy(&v, w, sizeof v);
+    return v;
+}
+
+// Writes v as element k of the arrays, word 0 first.
+template <class T>
+void store_element(double *const *c, std::int64_t k, T v) {
+    static_assert(is_word_struct<T>, "a number is a struct of binary64 words");
+    double w[word_count<T>];
+    std::memcpy(w, &v, sizeof v);
+    for (std::size_t j = 0; j < word_count<T>; ++j) {
+        c[j][k] = w[j];
+    }
+}
+
+// The K component arrays of an input.
+template <class T>
+struct const_component_arrays {
+    double const *c[word_count<T>];
+
+    T load(std::int64_t k) const { return load_element<T>(c, k); }
+};
+
+// The K component arrays of an output (which may also be read).
+template <class T>
+struct component_arrays {
+    double *c[word_count<T>];
+
+    T load(std::int64_t k) const { return load_element<T>(c, k); }
+    void store(std::int64_t k, T v) const { store_element(c, k, v); }
+};
+
+// The element-wise loop: r[i] = element(i) for i = 0 .. m*n - 1.  element(i)
+// reads whatever it needs of element i and returns its result before
+// anything of element i is written, so the output arrays may be the input
+// arrays.  The count is re-formed from the size cells before every element
+// (they are int32 cells, which the double stores cannot alias, so the
+// compiler may keep it in a register).
+template <class T, class F>
+void for_each_element(component_arrays<T> r, std::int32_t const *m, std::int32_t const *n,
+                      F element) {
+    for (std::int64_t i = 0; i < element_count(m, n); ++i) {
+        T const v = element(i);
+        r.store(i, v);
+    }
+}
+
+// r[i] = f(a[i]), element by element, in place allowed.
+template <class T, class F>
+void map_elements(component_arrays<T> r, const_component_arrays<T> a, std::int32_t const *m,
+                  std::int32_t const *n, F f) {
+    for_each_element(r, m, n, [a, f](std::int64_t i) { return f(a.load(i)); });
+}
+
+// A scalar export: r[0] = f(a[0]); the argument is read in full before the
+// result is written, so it may run in place.
+template <class T, class F>
+void map_scalar(component_arrays<T> r, const_component_arrays<T> a, F f) {
+    r.store(0, f(a.load(0)));
+}
+
+// The result of a reduction: K consecutive words result[0] .. result[K-1],
+// written once, after the reduction's last read of its inputs (it
+// accumulates in locals), so that result may overlap an input.
+template <class T>
+void store_result(double *result, T v) {
+    static_assert(is_word_struct<T>, "a number is a struct of binary64 words");
+    double w[word_count<T>];
+    std::memcpy(w, &v, sizeof v);
+    for (std::size_t j = 0; j < word_count<T>; ++j) {
+        result[j] = w[j];
+    }
+}
+
+}  // namespace binotetra
+
+#endif  // BINOTETRA_CORE_FRAME_HPP

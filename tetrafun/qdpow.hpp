@@ -1,0 +1,63 @@
+// Quad-double integer power (the value kernel of qdpow).
+//
+// x^N by square-and-multiply from the lowest bit of N upwards, N being the
+// integer part of |e|; a negative e takes 1 / x^N with d_div_qd.  Each
+// product and square is within about 2^-208 relative, and the error of a
+// square doubles with every further squaring, so x^N is within about
+// N * 2^-207 relative (2^-201 for N = 40), plus 2^-206 for the reciprocal.
+#ifndef BINOTETRA_TETRAFUN_QDPOW_HPP
+#define BINOTETRA_TETRAFUN_QDPOW_HPP
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/qd/qd.hpp"
+
+namespace binotetra {
+
+// 2^63: exponents of this magnitude or more (and infinities, NaN) have no
+// integer part in int64_t.
+constexpr double QD_POW_EXPONENT_LIMIT = 0x1p63;
+
+// x^n for n >= 0.  n = 1 returns x as it is, without renormalisation.
+inline qd_value qd_pow_n(qd_value x, std::int64_t n) {
+    if (n == 0) {
+        return {1.0, 0.0, 0.0, 0.0};
+    }
+    if (n == 1) {
+        return x;
+    }
+    qd_value y = {1.0, 0.0, 0.0, 0.0};
+    qd_value b = x;
+    for (;;) {
+        if (n % 2 != 0) {
+            y = qd_mul(y, b);  // y first: the first product is 1 * x
+        }
+        n /= 2;
+        if (n == 0) {
+            break;
+        }
+        b = qd_sqr(b);
+    }
+    return y;
+}
+
+// x^e for a binary64 exponent e, of which the integer part counts: e = 0
+// gives 1 (whatever x holds), |e| >= 2^63, infinite or NaN gives NaN.
+inline qd_value qd_pow(qd_value x, double e) {
+    if (e == 0.0) {
+        return {1.0, 0.0, 0.0, 0.0};
+    }
+    if (!(std::fabs(e) < QD_POW_EXPONENT_LIMIT)) {
+        return qd_nan();
+    }
+    qd_value y = qd_pow_n(x, static_cast<std::int64_t>(std::fabs(e)));  // truncates
+    if (e < 0.0) {
+        y = d_div_qd(1.0, y);
+    }
+    return y;
+}
+
+}  // namespace binotetra
+
+#endif  // BINOTETRA_TETRAFUN_QDPOW_HPP
