@@ -1067,8 +1067,7 @@ int main(int argc, char **argv) {
         }
         if (!symbol[0] || !symbol[1]) {
             int const ok = !symbol[0] && symbol[1] && listed(absent, e->name);
-            printf("%-12s %-9s %s in %s%s\n", e->name, e->library,
-                   ok ? "skipped: absent" : "missing",
+            printf("%-12s %-9s %s in %s%s\n", e->name, e->library, ok ? "skipped: not" : "missing",
                    !symbol[0] && !symbol[1] ? "A and B"
                    : !symbol[0]             ? "A"
                                             : "B",
