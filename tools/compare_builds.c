@@ -1,7 +1,7 @@
 /*
  * compare_builds: do two builds of the libraries give the same bits?
  *
- *   compare_builds DIR_A DIR_B [--count N] [--seed S] [--absent-in-a NAME,NAME,...]
+ *   compare_builds DIR_A DIR_B [--count N] [--seed S] [--any-nan] [--absent-in-a NAME,...]
  *
  * Loads lib<library>.so of every library of the export table
  * (exports/exports.def) from DIR_A and from DIR_B, calls every export of
@@ -9,7 +9,10 @@
  * for bit: every output word, every overwritten matrix, right-hand side and
  * work vector, the inputs (which must stay as they were), the guard words
  * around every array (which must not be written) and the return value.
- * Two NaNs agree only when their bit patterns do.
+ * Two NaNs agree only when their bit patterns do (sign and payload); with
+ * --any-nan any two NaNs agree, and the NaN words that differ are counted
+ * apart (builds by different compilers can propagate different NaN
+ * operands, which IEEE 754 leaves open).
  *
  * N (default 100000) inputs per export: N elements for the element-wise
  * exports, in arrays of lengths 0 .. N, in place and not, at several
@@ -221,6 +224,20 @@ static uint64_t bits(double x) {
     uint64_t u;
     memcpy(&u, &x, sizeof u);
     return u;
+}
+
+static int is_nan(uint64_t u) {
+    return (u & 0x7ff0000000000000u) == 0x7ff0000000000000u && (u & 0x000fffffffffffffu) != 0;
+}
+
+/* --any-nan: two NaNs agree whatever their sign and payload. */
+static int any_nan = 0;
+
+/* 0: the words agree; 1: they differ only as NaN patterns; 2: they differ. */
+static int word_differs(double a, double b) {
+    uint64_t const u = bits(a), v = bits(b);
+    if (u == v) return 0;
+    return is_nan(u) && is_nan(v) ? 1 : 2;
 }
 
 /* ---- Numbers ---- */
@@ -631,20 +648,26 @@ static size_t vector_length(struct rng *r) {
 }
 
 /*
- * A vector: mostly numbers of a few binades (sums with cancellation), some
- * over all binades, with odd elements mixed in.
+ * A vector of one of several kinds: numbers of a few binades with random
+ * signs (cancellation), pairs that cancel almost exactly, numbers over all
+ * binades, numbers whose squares overflow, and a few vectors with odd
+ * elements mixed in (which make most results infinite or NaN).
  */
 static void vector(struct rng *r, double *const *a, int k, size_t len) {
-    uint32_t const style = below(r, 4);
+    uint32_t const style = below(r, 8);
     double x[MAXK];
     size_t i;
+    int j;
     for (i = 0; i < len; ++i) {
-        if (below(r, 32) == 0) {
-            odd(r, x, k);
-        } else if (style == 0) {
+        if (style == 0) {
             any(r, x, k);
         } else if (style == 1) {
-            binade(r, x, k, 480, 520); /* squares overflow */
+            binade(r, x, k, 480, 520);
+        } else if (style == 2 && below(r, 16) == 0) {
+            odd(r, x, k);
+        } else if (style == 3 && i % 2 == 1) {
+            for (j = 0; j < k; ++j) x[j] = -x[j];          /* the previous element negated, */
+            tail(r, x, (int)below(r, (uint32_t)k) + 1, k); /* but for its tail */
         } else {
             binade(r, x, k, -4, 4);
         }
@@ -848,7 +871,7 @@ static void report(struct call const *c, size_t index, struct arena const *orig,
     size_t w, first = c->words, differ = 0;
     int p;
     for (w = 0; w < c->words; ++w) {
-        if (bits(ba->mem.w[w]) != bits(bb->mem.w[w])) {
+        if (word_differs(ba->mem.w[w], bb->mem.w[w]) > any_nan) {
             if (first == c->words) first = w;
             ++differ;
         }
@@ -925,7 +948,7 @@ static enum domain domain_of(char const *name) {
 
 /* Compares one export over `total` inputs; returns the number of mismatching calls. */
 static size_t compare(struct export const *e, void *const *symbol, uint64_t seed, size_t total,
-                      size_t *calls, size_t *words, size_t *mismatch_words) {
+                      size_t *calls, size_t *words, size_t *mismatch_words, size_t *nan_words) {
     static struct arena orig;
     static struct build b[2];
     struct rng r;
@@ -936,7 +959,7 @@ static size_t compare(struct export const *e, void *const *symbol, uint64_t seed
     size_t warm = 0;
     size_t const cap = (size_t)1 << 20;
     rng_seed(&r, seed, e->name);
-    *calls = *words = *mismatch_words = 0;
+    *calls = *words = *mismatch_words = *nan_words = 0;
     while (done < total || *calls == 0) {
         int p;
         int32_t ra, rb;
@@ -983,11 +1006,18 @@ static size_t compare(struct export const *e, void *const *symbol, uint64_t seed
             if ((e->kinds[p] == 'O' || e->kinds[p] == 'B')) *words += c.len[p];
         if (ra != rb || memcmp(b[0].mem.w, b[1].mem.w, c.words * sizeof(double)) != 0 ||
             memcmp(b[0].size, b[1].size, sizeof b[0].size) != 0) {
-            size_t w;
-            for (w = 0; w < c.words; ++w)
-                if (bits(b[0].mem.w[w]) != bits(b[1].mem.w[w])) ++*mismatch_words;
-            if (bad < SHOWN) report(&c, *calls - 1, &orig, &b[0], &b[1], ra, rb);
-            ++bad;
+            size_t w, value_words = 0;
+            for (w = 0; w < c.words; ++w) {
+                int const how = word_differs(b[0].mem.w[w], b[1].mem.w[w]);
+                value_words += how == 2;
+                *nan_words += how == 1;
+            }
+            *mismatch_words += value_words;
+            if (ra != rb || value_words > 0 || !any_nan ||
+                memcmp(b[0].size, b[1].size, sizeof b[0].size) != 0) {
+                if (bad < SHOWN) report(&c, *calls - 1, &orig, &b[0], &b[1], ra, rb);
+                ++bad;
+            }
         }
     }
     return bad;
@@ -1007,7 +1037,7 @@ static int listed(char const *list, char const *name) {
 
 static int usage(void) {
     fprintf(stderr,
-            "usage: compare_builds DIR_A DIR_B [--count N] [--seed S] "
+            "usage: compare_builds DIR_A DIR_B [--count N] [--seed S] [--any-nan] "
             "[--absent-in-a NAME,...]\n");
     return 2;
 }
@@ -1027,6 +1057,9 @@ int main(int argc, char **argv) {
             count = strtoull(argv[++a], &end, 0);
         } else if (!strcmp(argv[a], "--seed") && a + 1 < argc) {
             seed = strtoull(argv[++a], &end, 0);
+        } else if (!strcmp(argv[a], "--any-nan")) {
+            any_nan = 1;
+            continue;
         } else if (!strcmp(argv[a], "--absent-in-a") && a + 1 < argc) {
             absent = argv[++a];
             continue;
@@ -1052,7 +1085,7 @@ int main(int argc, char **argv) {
         struct export const *e = &exports[i];
         char want[MAXP + 1];
         void *symbol[2] = {NULL, NULL};
-        size_t calls, words, mismatch_words, bad;
+        size_t calls, words, mismatch_words, nan_words, bad;
         for (l = 0; strcmp(libraries[l].name, e->library); ++l) {
         }
         if (e->k != libraries[l].k || !expected_kinds(e->shape, e->k, want) ||
@@ -1079,10 +1112,13 @@ int main(int argc, char **argv) {
             }
             continue;
         }
-        bad = compare(e, symbol, seed, (size_t)count, &calls, &words, &mismatch_words);
+        bad = compare(e, symbol, seed, (size_t)count, &calls, &words, &mismatch_words, &nan_words);
         printf("%-12s %-9s calls %8zu  words %9zu  mismatches %zu", e->name, e->library, calls,
                words, bad);
-        if (bad) printf(" calls, %zu words", mismatch_words);
+        if (bad || nan_words) {
+            printf(" (words differing: %zu in value, %zu only in NaN sign or payload%s)",
+                   mismatch_words, nan_words, any_nan ? ", allowed" : "");
+        }
         printf("\n");
         fflush(stdout);
         if (bad) {

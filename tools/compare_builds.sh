@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# compare_builds.sh REV [BUILD_DIR] [--count N] [--seed S]
+# compare_builds.sh REV [BUILD_DIR] [--count N] [--seed S] [--any-nan]
 #
 # Proves that the libraries of the working tree give the same bits as those
 # of git revision REV (a restructuring or a speed-up must change no result
@@ -7,7 +7,7 @@
 # directory, Release, tests and examples off) and of the working tree, or
 # takes the working tree's libraries from BUILD_DIR (brought up to date
 # first when it is a CMake build tree), builds tools/compare_builds.c and
-# runs it: A = REV, B = the working tree; --count and --seed are passed on.
+# runs it: A = REV, B = the working tree; the options are passed on.
 #
 # The export table of the working tree drives the calls.  An export that
 # REV does not have yet (not in its export table or, before the table, not
@@ -21,7 +21,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-[ $# -ge 1 ] || { echo "usage: $0 REV [BUILD_DIR] [--count N] [--seed S]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 REV [BUILD_DIR] [--count N] [--seed S] [--any-nan]" >&2; exit 2; }
 rev=$1
 shift
 build=
