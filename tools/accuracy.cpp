@@ -16,7 +16,7 @@
 // in use is printed: a failing run is repeated with it.  --check makes the
 // exit status 1 when a range keeps fewer bits than its bound.  An export
 // missing from its library is reported as skipped.
-#include "support/accuracy.hpp"
+#include "tests/support/accuracy.hpp"
 
 #include <atomic>
 #include <cinttypes>
@@ -27,7 +27,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/exports.hpp"
+#include "tests/support/exports.hpp"
 
 using namespace bt_acc;
 

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "support/mpfr.hpp"
+#include "tests/support/mpfr.hpp"
 
 namespace bt_test {
 

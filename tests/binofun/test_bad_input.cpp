@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "support/bad_input.hpp"
+#include "tests/support/bad_input.hpp"
 
 using bt_bad::cells;
 using bt_bad::make_cells;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "binofun.h"
-#include "binofun/oracle.hpp"
-#include "support/bits.hpp"
+#include "tests/binofun/oracle.hpp"
+#include "tests/support/bits.hpp"
 
 using bt_test::H;
 using bt_test::Inf;

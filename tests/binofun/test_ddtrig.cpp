@@ -6,9 +6,9 @@
 #include <string>
 
 #include "binofun.h"
-#include "binofun/oracle.hpp"
-#include "binofun/trig_cases.hpp"
-#include "support/bits.hpp"
+#include "tests/binofun/oracle.hpp"
+#include "tests/binofun/trig_cases.hpp"
+#include "tests/support/bits.hpp"
 
 using bt_test::H;
 using bt_test::Inf;

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string>
 
-#include "binofun/oracle.hpp"
 #include "binofun/tables.cpp"  // NOLINT: the table definitions, compiled in here
-#include "binofun/trig_cases.hpp"
 #include "binofun/trig_kernels.hpp"
-#include "support/bits.hpp"
-#include "support/mpfr.hpp"
+#include "tests/binofun/oracle.hpp"
+#include "tests/binofun/trig_cases.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/mpfr.hpp"
 
 using namespace binotetra;
 using bt_test::H;

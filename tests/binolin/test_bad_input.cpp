@@ -3,7 +3,7 @@
 // subnormals; values beyond the splitting limit 2^997; zero pivots) for two
 // words per number, and the rows whose answers are particular to the
 // double-double steps.
-#include "support/bad_input_lin.hpp"
+#include "tests/support/bad_input_lin.hpp"
 
 using namespace bt_bad;
 

@@ -22,8 +22,8 @@
 #include <string>
 
 #include "binolin.h"
-#include "support/bits.hpp"
-#include "support/mpfr_matrix.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/mpfr_matrix.hpp"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "support/accuracy.hpp"
-#include "support/bits.hpp"
-#include "support/exports.hpp"
+#include "tests/support/accuracy.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/exports.hpp"
 
 namespace {
 

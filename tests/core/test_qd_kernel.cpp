@@ -11,8 +11,8 @@
 #include <string>
 
 #include "core/qd/qd.hpp"
-#include "support/bits.hpp"
-#include "support/mpfr.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/mpfr.hpp"
 
 using namespace binotetra;
 using bt_test::H;

@@ -8,7 +8,7 @@
 // ranges must give a result within the range's bound.
 #include <algorithm>
 
-#include "fuzz/fuzz_support.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
 
 using namespace bt_fuzz;
 

@@ -1,6 +1,6 @@
 // Fuzz target of binolin: ddsum, ddip, ddnorm_two, ddgauss, ddlu, ddinv.
 // The checks are those of fuzz_lin.hpp, for two words per number.
-#include "fuzz/fuzz_lin.hpp"
+#include "tests/fuzz/fuzz_lin.hpp"
 
 using namespace bt_fuzz;
 

@@ -19,8 +19,8 @@
 #include <limits>
 #include <string>
 
-#include "fuzz/fuzz_support.hpp"
-#include "support/lin_calls.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
+#include "tests/support/lin_calls.hpp"
 
 namespace bt_fuzz {
 

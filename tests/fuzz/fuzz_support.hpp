@@ -20,9 +20,9 @@
 #include <limits>
 #include <vector>
 
-#include "support/accuracy.hpp"
-#include "support/exports.hpp"
-#include "support/guarded.hpp"
+#include "tests/support/accuracy.hpp"
+#include "tests/support/exports.hpp"
+#include "tests/support/guarded.hpp"
 
 namespace bt_fuzz {
 

@@ -9,7 +9,7 @@
 // range's bound.
 #include <algorithm>
 
-#include "fuzz/fuzz_support.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
 
 using namespace bt_fuzz;
 

@@ -1,6 +1,6 @@
 // Fuzz target of tetralin: qdsum, qdip, qdnorm_two, qdgauss, qdlu, qdinv.
 // The checks are those of fuzz_lin.hpp, for four words per number.
-#include "fuzz/fuzz_lin.hpp"
+#include "tests/fuzz/fuzz_lin.hpp"
 
 using namespace bt_fuzz;
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "support/accuracy.hpp"
-#include "support/bits.hpp"
-#include "support/exports.hpp"
-#include "support/guarded.hpp"
+#include "tests/support/accuracy.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/exports.hpp"
+#include "tests/support/guarded.hpp"
 
 namespace bt_bad {
 

@@ -5,7 +5,7 @@
 #ifndef BINOTETRA_TESTS_SUPPORT_EXPORTS_HPP
 #define BINOTETRA_TESTS_SUPPORT_EXPORTS_HPP
 
-#include "support/weak_exports.h"
+#include "tests/support/weak_exports.h"
 
 namespace bt_test {
 

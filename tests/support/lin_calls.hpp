@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "support/exports.hpp"
-#include "support/guarded.hpp"
+#include "tests/support/exports.hpp"
+#include "tests/support/guarded.hpp"
 
 namespace bt_test {
 

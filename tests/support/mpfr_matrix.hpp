@@ -14,8 +14,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "support/bits.hpp"
-#include "support/mpfr.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/mpfr.hpp"
 
 namespace bt_test {
 

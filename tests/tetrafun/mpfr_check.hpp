@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "support/mpfr.hpp"
+#include "tests/support/mpfr.hpp"
 
 namespace qd_check {
 

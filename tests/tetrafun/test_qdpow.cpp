@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/qd/qd.hpp"
-#include "mpfr_check.hpp"
-#include "qd4.hpp"
-#include "support/bits.hpp"
-#include "support/mpfr.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/mpfr.hpp"
+#include "tests/tetrafun/mpfr_check.hpp"
+#include "tests/tetrafun/qd4.hpp"
 #include "tetrafun.h"
 
 using bt_test::expect_qd4;

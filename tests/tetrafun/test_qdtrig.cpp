@@ -8,10 +8,10 @@
 #include <random>
 #include <string>
 
-#include "mpfr_check.hpp"
-#include "qd4.hpp"
-#include "support/bits.hpp"
-#include "support/mpfr.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/mpfr.hpp"
+#include "tests/tetrafun/mpfr_check.hpp"
+#include "tests/tetrafun/qd4.hpp"
 #include "tetrafun.h"
 #include "tetrafun/qdtrig.hpp"
 

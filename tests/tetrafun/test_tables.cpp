@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <set>
 
-#include "mpfr_check.hpp"
-#include "support/bits.hpp"
-#include "support/mpfr.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/mpfr.hpp"
+#include "tests/tetrafun/mpfr_check.hpp"
 #include "tetrafun/tables.hpp"
 
 using namespace binotetra;

@@ -24,8 +24,8 @@
 #include <random>
 #include <string>
 
-#include "support/bits.hpp"
-#include "support/mpfr_matrix.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/mpfr_matrix.hpp"
 #include "tetralin.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/qd/qd.hpp"
-#include "support/bits.hpp"
+#include "tests/support/bits.hpp"
 #include "tetralin.h"
 
 using bt_test::H;
