@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/accuracy.hpp"
 #include "tests/support/bits.hpp"
 #include "tests/support/exports.hpp"
+#include "tests/support/random.hpp"
 
 namespace {
 

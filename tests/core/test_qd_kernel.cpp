@@ -15,8 +15,8 @@
 #include "tests/support/mpfr.hpp"
 
 using namespace binotetra;
+using bt_mp::set_qd;
 using bt_test::H;
-using bt_test::set_qd;
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/accuracy.hpp"
 #include "tests/support/bits.hpp"
 #include "tests/support/exports.hpp"
 #include "tests/support/guarded.hpp"
+#include "tests/support/mpfr.hpp"
 
 namespace bt_bad {
 
@@ -55,12 +55,12 @@ inline ::testing::AssertionResult expect_words(double const *want, double const 
 // The k result words y against MPFR's f of the exact sum of the k argument
 // words x: at least `bits` bits of relative error (for arguments that are
 // not normalised, whose result the steps define only as "about f").
-inline ::testing::AssertionResult expect_near(bt_acc::fn f, double const *x, double const *y, int k,
+inline ::testing::AssertionResult expect_near(bt_mp::fn f, double const *x, double const *y, int k,
                                               double bits) {
-    bt_acc::big ax, exact;
-    bt_acc::set_sum(ax, x, k);
-    bt_acc::reference(f, exact, ax);
-    double const b = bt_acc::rel_bits(y, k, exact);
+    bt_mp::number ax, exact;
+    bt_mp::set_sum(ax, x, k);
+    bt_mp::reference(f, exact, ax);
+    double const b = bt_mp::rel_bits(y, k, exact);
     if (b < bits) {
         return ::testing::AssertionFailure() << "result " << words(y, k) << " keeps " << b
                                              << " bits of " << words(x, k) << ", want " << bits;
