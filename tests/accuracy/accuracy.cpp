@@ -1,7 +1,7 @@
 // accuracy: measures every export of the four libraries against MPFR.
 //
-// For each export and each of its argument ranges (tests/support/
-// accuracy.hpp) it draws random arguments, calls the export through its
+// For each export and each of its argument ranges (tests/accuracy/
+// ranges.hpp) it draws random arguments, calls the export through its
 // public header as a host would, evaluates the exact answer with MPFR at 448
 // bits and reports the fewest and the median bits of the error (-log2 of
 // the error measure of the range) and the argument with the fewest bits.
@@ -151,24 +151,15 @@ qd_scalar qd_scalar_export(std::string const &s) {
     return nullptr;
 }
 
+// Whether the export named s is in its library (every export of the table).
 bool present(std::string const &s) {
-    if (s == "ddsqrt") return bt_test::available(ddsqrt);
-    if (s == "qdsqrt") return bt_test::available(qdsqrt);
-    if (s == "qdpow") return bt_test::available(qdpow);
-    if (s == "ddsum") return bt_test::available(ddsum);
-    if (s == "ddip") return bt_test::available(ddip);
-    if (s == "ddnorm_two") return bt_test::available(ddnorm_two);
-    if (s == "ddgauss") return bt_test::available(ddgauss);
-    if (s == "ddlu") return bt_test::available(ddlu);
-    if (s == "ddinv") return bt_test::available(ddinv);
-    if (s == "qdsum") return bt_test::available(qdsum);
-    if (s == "qdip") return bt_test::available(qdip);
-    if (s == "qdnorm_two") return bt_test::available(qdnorm_two);
-    if (s == "qdgauss") return bt_test::available(qdgauss);
-    if (s == "qdlu") return bt_test::available(qdlu);
-    if (s == "qdinv") return bt_test::available(qdinv);
-    if (s[0] == 'd') return dd_scalar_export(s) != nullptr;
-    return qd_scalar_export(s) != nullptr;
+#define BT_LIBRARY(library, k, description)
+#define BT_EXPORT(library, name, shape, k, params) \
+    if (s == #name) return bt_test::available(name);
+#include "exports/exports.def"
+#undef BT_LIBRARY
+#undef BT_EXPORT
+    return false;
 }
 
 // One call of an elementary function on the k words x, result in y.
@@ -568,16 +559,22 @@ void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {
 // Driver
 // ---------------------------------------------------------------------------
 
+// The call shape of an export in the export table ("" for no export).
+std::string shape_of(char const *name) {
+    for (bt_test::table_entry const &e : bt_test::export_table()) {
+        if (std::strcmp(e.name, name) == 0) return e.shape;
+    }
+    return "";
+}
+
 bool is_elementary(char const *name) {
-    std::string const s = name;
-    return s == "ddsqrt" || s == "ddexp" || s == "ddsin" || s == "ddcos" || s == "ddtan" ||
-           s == "qdsqrt" || s == "qdexp" || s == "qdpow" || s == "qdsin" || s == "qdcos" ||
-           s == "qdtan";
+    std::string const s = shape_of(name);
+    return s == "elementwise" || s == "scalar" || s == "power";
 }
 
 bool is_reduction(char const *name) {
-    std::string const s = name + 2;
-    return s == "sum" || s == "ip" || s == "norm_two";
+    std::string const s = shape_of(name);
+    return s == "sum" || s == "ip" || s == "norm";
 }
 
 std::uint64_t mix(std::uint64_t seed, std::size_t job) {
@@ -635,6 +632,28 @@ int main(int argc, char **argv) {
                 cfg.seed, cfg.samples);
 
     std::vector<range> const &table = ranges();
+    // Every export of the table has its ranges, and every elementary
+    // function its plot: adding an export without them fails here.
+    std::vector<std::string> ranged, plotted, elementary;
+    for (range const &r : table) ranged.emplace_back(r.fn);
+    for (plot_spec const &p : plots) plotted.emplace_back(p.fn);
+    for (bt_test::table_entry const &e : bt_test::export_table()) {
+        std::string const shape = e.shape;
+        if (shape == "elementwise" || shape == "scalar" || shape == "power") {
+            elementary.emplace_back(e.name);
+        }
+    }
+    bt_test::coverage const cr = bt_test::covers(ranged), cp = bt_test::covers(plotted);
+    std::sort(plotted.begin(), plotted.end());
+    std::sort(elementary.begin(), elementary.end());
+    if (!cr.exact() || !cp.unknown.empty() || plotted != elementary) {
+        std::printf(
+            "accuracy: exports without ranges: %s; unknown ranges: %s; plots: %s, "
+            "elementary functions: %s\n",
+            bt_test::join(cr.missing).c_str(), bt_test::join(cr.unknown).c_str(),
+            bt_test::join(plotted).c_str(), bt_test::join(elementary).c_str());
+        return 1;
+    }
     std::vector<outcome> outcomes(table.size());
     std::size_t const nplots = cfg.plot ? sizeof plots / sizeof plots[0] : 0;
     std::vector<outcome> plot_out(nplots);

@@ -235,3 +235,8 @@ TEST(BadInput, Ddtan) {
                             });
     check_scalar("ddtan", ddtan, bt_mp::fn::tan, rows);
 }
+
+// Adding an export to the table without its rows here fails.
+TEST(BadInput, EveryExportOfBinofun) {
+    EXPECT_TRUE(bt_bad::every_export_has_a_test("binofun"));
+}

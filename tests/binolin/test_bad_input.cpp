@@ -58,3 +58,11 @@ TEST(BadInput, DdMatrixSizes) {
 TEST(BadInput, DdZeroPivots) {
     check_zero_pivots(api);
 }
+
+// Adding an export to the table without its rows here fails.
+TEST(BadInput, EveryExportOfBinolin) {
+    EXPECT_TRUE(bt_bad::every_export_has_a_test("binolin"));
+    bt_test::coverage const c = bt_test::covers(bt_test::names(api), "binolin");
+    EXPECT_TRUE(c.exact()) << "missing " << bt_test::join(c.missing) << ", unknown "
+                           << bt_test::join(c.unknown);
+}

@@ -11,5 +11,5 @@ lin_api const api = {{bt_test::binolin_calls}, 1.0};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const *data, std::size_t size) {
-    return fuzz_lin(data, size, api);
+    return fuzz_lin(data, size, api, "binolin");
 }

@@ -278,7 +278,10 @@ inline void fuzz_matrix(input &in, lin_api const &api, int which) {
     }
 }
 
-inline int fuzz_lin(std::uint8_t const *data, std::size_t size, lin_api const &api) {
+inline int fuzz_lin(std::uint8_t const *data, std::size_t size, lin_api const &api,
+                    char const *library) {
+    static bool const covered = (expect_covers(library, bt_test::names(api)), true);
+    (void)covered;
     input in = {data, size, false};
     std::uint8_t const pick = u8(in);
     in.clean = pick >= 128;

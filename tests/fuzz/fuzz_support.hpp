@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "tests/accuracy/ranges.hpp"
@@ -173,6 +174,18 @@ inline void number(input &in, double *w, int k) {
 inline void expect(bool ok, char const *what, char const *name) {
     if (!ok) {
         fail(what, name);
+    }
+}
+
+// The target of `library` picks among exactly the exports of the export
+// table (exports/exports.def): checked on the first input, so that adding an
+// export to the table without fuzzing it fails the replay of the corpus.
+inline void expect_covers(char const *library, std::vector<std::string> const &names) {
+    bt_test::coverage const c = bt_test::covers(names, library);
+    if (!c.exact()) {
+        std::fprintf(stderr, "fuzz: the target of %s misses %s and picks unknown %s\n", library,
+                     bt_test::join(c.missing).c_str(), bt_test::join(c.unknown).c_str());
+        fail("the target does not cover the export table", library);
     }
 }
 

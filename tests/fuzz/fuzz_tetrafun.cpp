@@ -157,6 +157,10 @@ void fuzz_scalar(input &in, char const *name, scalar f, bt_mp::fn which) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const *data, std::size_t size) {
+    // The exports picked by pick % 6, in that order.
+    static bool const covered =
+        (expect_covers("tetrafun", {"qdsqrt", "qdpow", "qdexp", "qdsin", "qdcos", "qdtan"}), true);
+    (void)covered;
     input in = {data, size, false};
     std::uint8_t const pick = u8(in);
     in.clean = pick >= 128;

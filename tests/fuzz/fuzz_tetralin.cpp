@@ -17,5 +17,5 @@ lin_api const api = {{bt_test::tetralin_calls}, 0.5};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const *data, std::size_t size) {
-    return fuzz_lin(data, size, api);
+    return fuzz_lin(data, size, api, "tetralin");
 }

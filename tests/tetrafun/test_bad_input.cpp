@@ -279,3 +279,8 @@ TEST(BadInput, Qdtan) {
         });
     check_rows("qdtan", bt_test::available(qdtan), scalar_call(qdtan), bt_mp::fn::tan, rows);
 }
+
+// Adding an export to the table without its rows here fails.
+TEST(BadInput, EveryExportOfTetrafun) {
+    EXPECT_TRUE(bt_bad::every_export_has_a_test("tetrafun"));
+}

@@ -60,3 +60,11 @@ TEST(BadInput, QdMatrixSizes) {
 TEST(BadInput, QdZeroPivots) {
     check_zero_pivots(api);
 }
+
+// Adding an export to the table without its rows here fails.
+TEST(BadInput, EveryExportOfTetralin) {
+    EXPECT_TRUE(bt_bad::every_export_has_a_test("tetralin"));
+    bt_test::coverage const c = bt_test::covers(bt_test::names(api), "tetralin");
+    EXPECT_TRUE(c.exact()) << "missing " << bt_test::join(c.missing) << ", unknown "
+                           << bt_test::join(c.unknown);
+}
