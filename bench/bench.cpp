@@ -16,7 +16,8 @@
 // latency the time per call when the next call's input address depends on
 // the previous result (so the calls cannot overlap), both the minimum over
 // repeated runs.  Beside each time the program prints the worst relative
-// error of that peer's results, as bits, against MPFR at 400 bits on the
+// error of that peer's results, as bits, against MPFR at 448 bits (the
+// oracle of the tests, tests/support/mpfr.hpp) on the
 // peer's own inputs.
 //
 // Usage:
@@ -36,11 +37,13 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "binofun.h"
 #include "binolin.h"
+#include "tests/support/mpfr.hpp"
 #include "tetrafun.h"
 #include "tetralin.h"
 
@@ -56,7 +59,7 @@ constexpr std::uint64_t kSeed = 0x62696e6f74657472;  // "binotetr"
 constexpr std::size_t kCount = 1024;                 // elements per run
 constexpr std::size_t kOrder = 32;                   // order of the matrices
 constexpr long kPowExponent = 27;                    // qdpow: 4 squarings, 4 products
-constexpr mpfr_prec_t kRefPrec = 400;                // reference precision
+constexpr mpfr_prec_t kRefPrec = bt_mp::PREC;        // reference precision
 constexpr mpfr_prec_t kWorkPrec = 640;               // exact sums of binary64 words
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -153,24 +156,8 @@ struct rng {
     }
 };
 
-// An owned array of MPFR numbers of one precision.
-struct mp_array {
-    std::vector<__mpfr_struct> v;
-    mp_array(std::size_t n, mpfr_prec_t prec) : v(n) {
-        for (auto &x : v) {
-            mpfr_init2(&x, prec);
-        }
-    }
-    mp_array(mp_array const &) = delete;
-    mp_array &operator=(mp_array const &) = delete;
-    ~mp_array() {
-        for (auto &x : v) {
-            mpfr_clear(&x);
-        }
-    }
-    mpfr_ptr operator[](std::size_t i) { return &v[i]; }
-    std::size_t size() const { return v.size(); }
-};
+// An owned array of MPFR numbers of one precision (the oracle's).
+using mp_array = bt_mp::vector;
 
 // ---------------------------------------------------------------------------
 // Inputs: generation, the file, and each peer's view of them
@@ -210,12 +197,9 @@ void split_words(mpfr_srcptr x, int k, double *out) {
     mpfr_clear(r);
 }
 
-// The exact value of k words.
+// The exact value of k words (exact at kWorkPrec).
 void join_words(mpfr_ptr r, double const *w, int k) {
-    mpfr_set_d(r, w[0], MPFR_RNDN);
-    for (int i = 1; i < k; ++i) {
-        mpfr_add_d(r, r, w[i], MPFR_RNDN);
-    }
+    bt_mp::set_sum(r, w, k);
 }
 
 // x rounded to 113 bits, as a __float128: three binary64 words of the
@@ -930,6 +914,31 @@ void mp_matrix(matrix_op op, mp_array &a, mp_array &b, mp_array &out, mp_array &
     }
 }
 
+// The reference answer at kRefPrec: the solution and the inverse by the
+// oracle's elimination with partial pivoting (tests/support/mpfr.hpp), the
+// factors by the export's elimination without pivoting (the factors of a
+// matrix depend on the pivot order).  a and b are overwritten.
+void reference_matrix(matrix_op op, mp_array &a, mp_array &b, mp_array &out, mp_array &aux,
+                      std::size_t n, mpfr_ptr s, mpfr_ptr t) {
+    switch (op) {
+        case matrix_op::gauss:
+            bt_mp::solve(a, b, n, 1);
+            for (std::size_t i = 0; i < n; ++i) {
+                mpfr_set(out[i], b[i], MPFR_RNDN);
+            }
+            break;
+        case matrix_op::lu:
+            mp_lu(a, aux, out, n, s, t);
+            break;
+        case matrix_op::inv:
+            for (std::size_t i = 0; i < n * n; ++i) {
+                mpfr_set_ui(out[i], i % (n + 1) == 0 ? 1 : 0, MPFR_RNDN);
+            }
+            bt_mp::solve(a, out, n, n);
+            break;
+    }
+}
+
 // Indices whose error is measured: x for gauss; the upper triangle of U and
 // the strict lower triangle of L for LU (the rest are fixed zeros and ones
 // or elimination residuals); every entry of the inverse.
@@ -1041,7 +1050,7 @@ void matrix(std::string const &name, matrix_op op, words const &w, Bt bt) {
     mpfr_inits2(kRefPrec, s, u, static_cast<mpfr_ptr>(nullptr));
     to_mpfr(ar, w, 0, nn);
     to_mpfr(br, w, nn, n);
-    mp_matrix(op, ar, br, outr, auxr, n, s, u);
+    reference_matrix(op, ar, br, outr, auxr, n, s, u);
     if (op == matrix_op::lu) {
         merge_lu(outr, auxr, n);
         words_to_mpfr(res, p2, k, out_n);   // U
@@ -1056,7 +1065,7 @@ void matrix(std::string const &name, matrix_op op, words const &w, Bt bt) {
 
     f128_to_mpfr(ar, qa0);
     f128_to_mpfr(br, qb0);
-    mp_matrix(op, ar, br, outr, auxr, n, s, u);
+    reference_matrix(op, ar, br, outr, auxr, n, s, u);
     f128_to_mpfr(res, oq);
     if (op == matrix_op::lu) {
         merge_lu(outr, auxr, n);
@@ -1316,6 +1325,27 @@ double add_latency_ns() {
     return ns;
 }
 
+// The entries are the exports of the export table, each once: adding an
+// export without its benchmark fails here.
+bool covers_the_export_table() {
+    std::set<std::string> const table = {
+#define BT_LIBRARY(library, k, description)
+#define BT_EXPORT(library, name, shape, k, params) #name,
+#include "exports/exports.def"
+#undef BT_LIBRARY
+#undef BT_EXPORT
+    };
+    std::set<std::string> benched;
+    for (entry const &e : kEntries) {
+        benched.insert(e.name);
+    }
+    if (benched == table && benched.size() == sizeof kEntries / sizeof kEntries[0]) {
+        return true;
+    }
+    std::fprintf(stderr, "bench: the entries are not the exports of exports/exports.def\n");
+    return false;
+}
+
 [[noreturn]] void usage() {
     std::fprintf(stderr,
                  "usage: bench [--dir DIR] [--time SECONDS] [--only NAME,...]\n"
@@ -1350,6 +1380,9 @@ int main(int argc, char **argv) {
         }
     }
     std::filesystem::create_directories(dir);
+    if (!covers_the_export_table()) {
+        return 1;
+    }
 
     std::uint64_t seed = kSeed;
     for (entry const &e : kEntries) {
@@ -1375,9 +1408,9 @@ int main(int argc, char **argv) {
     std::printf(
         "Times in ns (matrices: us per call); thr = per element over %zu elements, lat = per "
         "call with each\ninput address depending on the previous result; bits = -log2 of the "
-        "worst relative error\n(matrices: normwise) against MPFR at 400 bits on each peer's own "
+        "worst relative error\n(matrices: normwise) against MPFR at %d bits on each peer's own "
         "inputs.  MPFR at %d bits\nfor dd rows, %d bits for qd rows; __float128 has 113 bits.\n",
-        kCount, 106, 212);
+        kCount, static_cast<int>(kRefPrec), 106, 212);
     print_table();
     std::printf("\nOne dependent binary64 addition: %.3f ns.\n", add_latency_ns());
     return 0;

@@ -18,8 +18,8 @@ bin=${BENCH_BIN:-build/bench/bench/bench}
 out=build/bench/callgrind
 mkdir -p "$out"
 
-exports=(ddsqrt ddexp ddsin ddcos ddtan ddsum ddip ddnorm_two ddgauss ddlu ddinv
-         qdsqrt qdpow qdexp qdsin qdcos qdtan qdsum qdip qdnorm_two qdgauss qdlu qdinv)
+# Every export of the export table, in its order.
+mapfile -t exports < <(sed -n 's/^BT_EXPORT([a-z]*, \([a-z_0-9]*\),.*/\1/p' exports/exports.def)
 
 printf '| export | calls | elements | instructions | per call | per element |\n'
 printf '|---|--:|--:|--:|--:|--:|\n'

@@ -86,7 +86,7 @@ number of significant decimal digits a user can rely on over the whole range.
 A double-double carries about 106 bits (32 digits), a quad-double about 212
 bits (63 digits); the last bit or two of either is not correctly rounded.
 
-The error measures (see `tests/support/accuracy.hpp`):
+The error measures (see `tests/accuracy/ranges.hpp`):
 
 - **rel**: relative error |y - f| / |f|.
 - **mixed**: |y - f| / max(|f|, |x f'(x)|).  Away from the zeros and poles

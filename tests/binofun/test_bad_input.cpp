@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "support/bad_input.hpp"
+#include "tests/support/bad_input.hpp"
 
 using bt_bad::cells;
 using bt_bad::make_cells;
@@ -36,7 +36,7 @@ struct row {
 
 using scalar = int32_t (*)(double *, double *, double const *, double const *);
 
-void check_scalar(char const *name, scalar f, bt_acc::fn which, std::vector<row> const &rows) {
+void check_scalar(char const *name, scalar f, bt_mp::fn which, std::vector<row> const &rows) {
     if (!bt_test::available(f)) GTEST_SKIP() << name << " is not built";
     for (row const &r : rows) {
         cells a[2] = {make_cells(1), make_cells(1)}, out[2] = {make_cells(1), make_cells(1)};
@@ -102,7 +102,7 @@ TEST(BadInput, Ddsqrt) {
             std::int32_t const one = 1;
             return ddsqrt(r_hi, r_lo, a_hi, a_lo, &one, &one);
         },
-        bt_acc::fn::sqrt, rows);
+        bt_mp::fn::sqrt, rows);
 
     // All rows as one array: no element affects another.
     std::size_t const n = rows.size();
@@ -119,7 +119,7 @@ TEST(BadInput, Ddsqrt) {
     for (std::size_t i = 0; i < n; ++i) {
         double const y[2] = {r[0][i], r[1][i]};
         if (rows[i].near > 0.0) {
-            EXPECT_TRUE(bt_bad::expect_near(bt_acc::fn::sqrt, rows[i].a, y, 2, rows[i].near));
+            EXPECT_TRUE(bt_bad::expect_near(bt_mp::fn::sqrt, rows[i].a, y, 2, rows[i].near));
         } else {
             EXPECT_TRUE(bt_bad::expect_words(rows[i].want, y, 2)) << rows[i].what;
         }
@@ -169,7 +169,7 @@ TEST(BadInput, DdsqrtSizes) {
 }
 
 TEST(BadInput, Ddexp) {
-    check_scalar("ddexp", ddexp, bt_acc::fn::exp,
+    check_scalar("ddexp", ddexp, bt_mp::fn::exp,
                  {
                      {"NaN", {NaN, 0.0}, {NaN, NaN}, 0},
                      {"NaN low word", {1.0, NaN}, {NaN, NaN}, 0},
@@ -203,7 +203,7 @@ TEST(BadInput, Ddsin) {
                     {"not normalised: (0, 1e-20)", {0.0, E20}, {0.0, 0.0}, 0},
                     {"least subnormal", {TINY, 0.0}, {TINY, Z}, 0},
                 });
-    check_scalar("ddsin", ddsin, bt_acc::fn::sin, rows);
+    check_scalar("ddsin", ddsin, bt_mp::fn::sin, rows);
 }
 
 TEST(BadInput, Ddcos) {
@@ -218,7 +218,7 @@ TEST(BadInput, Ddcos) {
                                  0},
                                 {"least subnormal", {TINY, 0.0}, {1.0, Z}, 0},
                             });
-    check_scalar("ddcos", ddcos, bt_acc::fn::cos, rows);
+    check_scalar("ddcos", ddcos, bt_mp::fn::cos, rows);
 }
 
 TEST(BadInput, Ddtan) {
@@ -233,5 +233,10 @@ TEST(BadInput, Ddtan) {
                                  0},
                                 {"least subnormal", {TINY, 0.0}, {TINY, Z}, 0},
                             });
-    check_scalar("ddtan", ddtan, bt_acc::fn::tan, rows);
+    check_scalar("ddtan", ddtan, bt_mp::fn::tan, rows);
+}
+
+// Adding an export to the table without its rows here fails.
+TEST(BadInput, EveryExportOfBinofun) {
+    EXPECT_TRUE(bt_bad::every_export_has_a_test("binofun"));
 }

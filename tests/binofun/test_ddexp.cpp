@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "binofun.h"
-#include "binofun/oracle.hpp"
-#include "support/bits.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/mpfr.hpp"
 
 using bt_test::H;
 using bt_test::Inf;
@@ -86,7 +86,7 @@ TEST(Ddexp, BoundsNaNAndInfinities) {
         double r_hi, r_lo;
         call_ddexp(a, 0.0, &r_hi, &r_lo);
         EXPECT_NE(0.0, r_hi) << a;
-        bt_test::oracle_error const e = bt_test::oracle(mpfr_exp, a, 0.0, r_hi, r_lo);
+        bt_mp::dd_error const e = bt_mp::dd_error_of(mpfr_exp, a, 0.0, r_hi, r_lo);
         EXPECT_LE(e.err, exp_bound(a, e.value)) << "a = " << bt_test::show(a);
     }
 }
@@ -106,7 +106,7 @@ TEST(Ddexp, SubnormalResults) {
     double const args[] = {-700.0, -708.4, -708.5, -708.9, -708.99, std::nextafter(-709.0, 0.0)};
     for (double a : args) {
         call_ddexp(a, 0.0, &r_hi, &r_lo);
-        bt_test::oracle_error const e = bt_test::oracle(mpfr_exp, a, 0.0, r_hi, r_lo);
+        bt_mp::dd_error const e = bt_mp::dd_error_of(mpfr_exp, a, 0.0, r_hi, r_lo);
         EXPECT_LE(e.err, exp_bound(a, e.value)) << "a = " << bt_test::show(a);
         if (a < -708.39) {
             EXPECT_LT(std::fabs(r_hi), 0x1p-1022) << a;
@@ -122,7 +122,7 @@ TEST(Ddexp, LowWordOfOneTakesTheSeries) {
     call_ddexp(1.0, e20, &r_hi, &r_lo);
     EXPECT_BITS(H(0x4005BF0A8B145769), r_hi);
     EXPECT_NE(bt_test::bits(H(0x3CA4D57EE2B1013A)), bt_test::bits(r_lo));
-    bt_test::oracle_error const e = bt_test::oracle(mpfr_exp, 1.0, e20, r_hi, r_lo);
+    bt_mp::dd_error const e = bt_mp::dd_error_of(mpfr_exp, 1.0, e20, r_hi, r_lo);
     EXPECT_LE(e.err, exp_bound(1.0, e.value));
 }
 
@@ -151,7 +151,7 @@ TEST(Ddexp, AccurateAgainstMpfr) {
         double const lo = i % 3 == 0 ? 0.0 : hi * 0x1p-54 * unit(rng);
         double r_hi, r_lo;
         call_ddexp(hi, lo, &r_hi, &r_lo);
-        bt_test::oracle_error const e = bt_test::oracle(mpfr_exp, hi, lo, r_hi, r_lo);
+        bt_mp::dd_error const e = bt_mp::dd_error_of(mpfr_exp, hi, lo, r_hi, r_lo);
         double const bound = exp_bound(hi, e.value);
         ASSERT_LE(e.err, bound) << "a = " << bt_test::show(hi) << " + " << bt_test::show(lo);
         worst = std::fmax(worst, e.err / bound);

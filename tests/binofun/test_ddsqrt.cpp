@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "binofun.h"
-#include "support/bits.hpp"
+#include "tests/support/bits.hpp"
 
 using bt_test::H;
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "binofun.h"
-#include "binofun/oracle.hpp"
-#include "binofun/trig_cases.hpp"
-#include "support/bits.hpp"
+#include "tests/binofun/trig_cases.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/mpfr.hpp"
 
 using bt_test::H;
 using bt_test::Inf;
@@ -21,7 +21,7 @@ using dd_export = int32_t (*)(double *, double *, double const *, double const *
 struct trig_function {
     char const *name;
     dd_export f;
-    bt_test::mpfr_fn oracle;
+    bt_mp::function oracle;
 };
 
 trig_function const SIN = {"ddsin", ddsin, mpfr_sin};
@@ -51,7 +51,7 @@ double trig_bound(trig_function const &fn, double a, double value) {
 }
 
 void expect_accurate(trig_function const &fn, double a_hi, double a_lo, dd_result r) {
-    bt_test::oracle_error const e = bt_test::oracle(fn.oracle, a_hi, a_lo, r.hi, r.lo);
+    bt_mp::dd_error const e = bt_mp::dd_error_of(fn.oracle, a_hi, a_lo, r.hi, r.lo);
     EXPECT_LE(e.err, trig_bound(fn, a_hi, e.value))
         << fn.name << "(" << bt_test::show(a_hi) << " + " << bt_test::show(a_lo) << ")";
 }
@@ -169,7 +169,7 @@ TEST(Ddtrig, AccurateAgainstMpfr) {
                                         : unit(rng) * std::pow(10.0, large(rng));
             double const lo = i % 3 == 0 ? 0.0 : hi * 0x1p-54 * unit(rng);
             dd_result const r = call(fn, hi, lo);
-            bt_test::oracle_error const e = bt_test::oracle(fn.oracle, hi, lo, r.hi, r.lo);
+            bt_mp::dd_error const e = bt_mp::dd_error_of(fn.oracle, hi, lo, r.hi, r.lo);
             double const bound = trig_bound(fn, hi, e.value);
             ASSERT_LE(e.err, bound)
                 << fn.name << "(" << bt_test::show(hi) << " + " << bt_test::show(lo) << ")";

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "binofun.h"
-#include "binofun/golden_cases.hpp"
-#include "support/bits.hpp"
+#include "tests/binofun/golden_cases.hpp"
+#include "tests/support/bits.hpp"
 
 namespace {
 

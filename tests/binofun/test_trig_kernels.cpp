@@ -8,11 +8,10 @@
 #include <string>
 
 #include "binofun/ddtrig.hpp"
-#include "binofun/oracle.hpp"
 #include "binofun/tables.cpp"  // NOLINT: the table definitions, compiled in here
-#include "binofun/trig_cases.hpp"
-#include "support/bits.hpp"
-#include "support/mpfr.hpp"
+#include "tests/binofun/trig_cases.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/mpfr.hpp"
 
 using namespace binotetra;
 using bt_test::H;
@@ -145,7 +144,7 @@ TEST(TrigKernels, ReductionQuadrantAndStep) {
     mpfr_mul_ui(t, pi, 5, MPFR_RNDN);  // -pi/2 + 3 pi/16 = -5 pi/16
     mpfr_div_ui(t, t, 16, MPFR_RNDN);
     mpfr_ui_sub(t, 1, t, MPFR_RNDN);
-    bt_test::set_dd(d, r.t.hi, r.t.lo);
+    bt_mp::set_dd(d, r.t.hi, r.t.lo);
     mpfr_sub(d, d, t, MPFR_RNDN);
     EXPECT_LE(std::fabs(mpfr_get_d(d, MPFR_RNDN)), 0x1p-106);
     mpfr_clears(pi, t, d, static_cast<mpfr_ptr>(nullptr));
@@ -178,11 +177,11 @@ TEST(TrigKernels, SeriesAtZeroAndAtTheEdgeOfTheRange) {
         dd_value const c = dd_cos_taylor(a);
         EXPECT_BITS(s.hi, sc.s.hi);
         EXPECT_BITS(s.lo, sc.s.lo);
-        bt_test::oracle_error e = bt_test::oracle(mpfr_sin, a.hi, a.lo, s.hi, s.lo);
+        bt_mp::dd_error e = bt_mp::dd_error_of(mpfr_sin, a.hi, a.lo, s.hi, s.lo);
         EXPECT_LE(e.err, 0x1p-104 * std::fabs(e.value)) << "sin " << bt_test::show(a.hi);
-        e = bt_test::oracle(mpfr_cos, a.hi, a.lo, c.hi, c.lo);
+        e = bt_mp::dd_error_of(mpfr_cos, a.hi, a.lo, c.hi, c.lo);
         EXPECT_LE(e.err, 0x1p-104) << "cos " << bt_test::show(a.hi);
-        e = bt_test::oracle(mpfr_cos, a.hi, a.lo, sc.c.hi, sc.c.lo);
+        e = bt_mp::dd_error_of(mpfr_cos, a.hi, a.lo, sc.c.hi, sc.c.lo);
         EXPECT_LE(e.err, 0x1p-104) << "sincos " << bt_test::show(a.hi);
     }
 }

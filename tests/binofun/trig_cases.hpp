@@ -9,7 +9,7 @@
 #ifndef BINOTETRA_TESTS_BINOFUN_TRIG_CASES_HPP
 #define BINOTETRA_TESTS_BINOFUN_TRIG_CASES_HPP
 
-#include "support/bits.hpp"
+#include "tests/support/bits.hpp"
 
 namespace bt_test {
 

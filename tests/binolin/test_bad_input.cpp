@@ -3,7 +3,7 @@
 // subnormals; values beyond the splitting limit 2^997; zero pivots) for two
 // words per number, and the rows whose answers are particular to the
 // double-double steps.
-#include "support/bad_input_lin.hpp"
+#include "tests/support/bad_input_lin.hpp"
 
 using namespace bt_bad;
 
@@ -57,4 +57,12 @@ TEST(BadInput, DdMatrixSizes) {
 
 TEST(BadInput, DdZeroPivots) {
     check_zero_pivots(api);
+}
+
+// Adding an export to the table without its rows here fails.
+TEST(BadInput, EveryExportOfBinolin) {
+    EXPECT_TRUE(bt_bad::every_export_has_a_test("binolin"));
+    bt_test::coverage const c = bt_test::covers(bt_test::names(api), "binolin");
+    EXPECT_TRUE(c.exact()) << "missing " << bt_test::join(c.missing) << ", unknown "
+                           << bt_test::join(c.unknown);
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "binolin.h"
-#include "support/bits.hpp"
+#include "tests/support/bits.hpp"
 
 using bt_test::H;
 using bt_test::NaN;

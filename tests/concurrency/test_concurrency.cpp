@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "support/accuracy.hpp"
-#include "support/bits.hpp"
-#include "support/exports.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/exports.hpp"
+#include "tests/support/random.hpp"
 
 namespace {
 
@@ -323,9 +323,15 @@ constexpr std::uint64_t CASES = 6;  // argument sets per export
 
 }  // namespace
 
+// The jobs are those of the export table, one per export, in its order.
+TEST(Concurrency, JobsAreTheExportTable) {
+    std::vector<std::string> names;
+    for (job const &j : jobs()) names.emplace_back(j.name);
+    EXPECT_EQ(bt_test::export_names(), names);
+}
+
 TEST(Concurrency, EveryExportFromManyThreadsGivesTheBitsOfOneThread) {
     std::vector<job> const &table = jobs();
-    ASSERT_EQ(23u, table.size());
     std::vector<std::size_t> live;
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (table[i].present) {

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "core/dd/dd.hpp"
-#include "support/bits.hpp"
+#include "tests/support/bits.hpp"
 
 using namespace binotetra;
 using bt_test::H;

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "core/qd/qd.hpp"
-#include "support/bits.hpp"
-#include "support/mpfr.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/mpfr.hpp"
 
 using namespace binotetra;
+using bt_mp::set_qd;
 using bt_test::H;
-using bt_test::set_qd;
 
 namespace {
 

@@ -8,7 +8,7 @@
 // ranges must give a result within the range's bound.
 #include <algorithm>
 
-#include "fuzz/fuzz_support.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
 
 using namespace bt_fuzz;
 
@@ -55,13 +55,13 @@ void fuzz_ddsqrt(input &in) {
         if (std::isnan(x[0]) || x[0] < 0.0) {
             expect(std::isnan(y[0]) && std::isnan(y[1]), "expected NaN", name);
         }
-        check_elementary(name, bt_acc::fn::sqrt, x, y, 2);
+        check_elementary(name, bt_mp::fn::sqrt, x, y, 2);
     }
 }
 
 using scalar = int32_t (*)(double *, double *, double const *, double const *);
 
-void fuzz_scalar(input &in, char const *name, scalar f, bt_acc::fn which) {
+void fuzz_scalar(input &in, char const *name, scalar f, bt_mp::fn which) {
     double x[2];
     number(in, x, 2);
     cells a[2] = {make_cells(1), make_cells(1)}, r[2] = {make_cells(1), make_cells(1)};
@@ -76,7 +76,7 @@ void fuzz_scalar(input &in, char const *name, scalar f, bt_acc::fn which) {
     expect(same(p[0][0], y[0]) && same(p[1][0], y[1]), "in place differs", name);
 
     bool const nan_in = std::isnan(x[0]) || std::isnan(x[1]);
-    if (which == bt_acc::fn::exp) {
+    if (which == bt_mp::fn::exp) {
         if (x[0] >= 709.0) {
             expect(same(y[0], 0.0) && same(y[1], 1.0), "overflow answer is not (0, 1)", name);
         } else if (x[0] <= -709.0) {
@@ -93,6 +93,10 @@ void fuzz_scalar(input &in, char const *name, scalar f, bt_acc::fn which) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const *data, std::size_t size) {
+    // The exports picked by pick % 5, in that order.
+    static bool const covered =
+        (expect_covers("binofun", {"ddsqrt", "ddexp", "ddsin", "ddcos", "ddtan"}), true);
+    (void)covered;
     input in = {data, size, false};
     std::uint8_t const pick = u8(in);
     in.clean = pick >= 128;
@@ -101,16 +105,16 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const *data, std::size_t size
             if (bt_test::available(ddsqrt)) fuzz_ddsqrt(in);
             break;
         case 1:
-            if (bt_test::available(ddexp)) fuzz_scalar(in, "ddexp", ddexp, bt_acc::fn::exp);
+            if (bt_test::available(ddexp)) fuzz_scalar(in, "ddexp", ddexp, bt_mp::fn::exp);
             break;
         case 2:
-            if (bt_test::available(ddsin)) fuzz_scalar(in, "ddsin", ddsin, bt_acc::fn::sin);
+            if (bt_test::available(ddsin)) fuzz_scalar(in, "ddsin", ddsin, bt_mp::fn::sin);
             break;
         case 3:
-            if (bt_test::available(ddcos)) fuzz_scalar(in, "ddcos", ddcos, bt_acc::fn::cos);
+            if (bt_test::available(ddcos)) fuzz_scalar(in, "ddcos", ddcos, bt_mp::fn::cos);
             break;
         default:
-            if (bt_test::available(ddtan)) fuzz_scalar(in, "ddtan", ddtan, bt_acc::fn::tan);
+            if (bt_test::available(ddtan)) fuzz_scalar(in, "ddtan", ddtan, bt_mp::fn::tan);
             break;
     }
     return 0;

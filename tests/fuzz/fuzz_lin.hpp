@@ -19,8 +19,8 @@
 #include <limits>
 #include <string>
 
-#include "fuzz/fuzz_support.hpp"
-#include "support/lin_calls.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
+#include "tests/support/lin_calls.hpp"
 
 namespace bt_fuzz {
 
@@ -73,10 +73,10 @@ inline bool all_finite(cells const *c, int k, std::size_t n) {
     return true;
 }
 
-inline std::vector<bt_acc::big> exact(cells const *c, int k, std::size_t n) {
+inline bt_mp::vector exact(cells const *c, int k, std::size_t n) {
     double const *p[4] = {nullptr, nullptr, nullptr, nullptr};
     for (int j = 0; j < k; ++j) p[j] = c[j].data();
-    return bt_acc::to_big(p, k, n);
+    return bt_mp::to_numbers(p, k, n);
 }
 
 inline void below(char const *name, double bits, double bound) {
@@ -158,23 +158,23 @@ inline void fuzz_reduction(input &in, lin_api const &api, int which) {
     }
     int const span = which == 0 ? 500 : 250;
     if (!moderate(x, k, n, span) || (which == 1 && !moderate(y, k, n, span))) return;
-    bt_acc::big ex, scale;
+    bt_mp::number ex, scale;
     std::vector<double> vx[4], vy[4];
     for (int j = 0; j < k; ++j) {
         vx[j].assign(x[j].data(), x[j].data() + n);
         if (which == 1) vy[j].assign(y[j].data(), y[j].data() + n);
     }
-    bt_acc::reduction const what = which == 0   ? bt_acc::reduction::sum
-                                   : which == 1 ? bt_acc::reduction::products
-                                                : bt_acc::reduction::squares;
-    bt_acc::exact_reduction(what, n, k, vx, which == 1 ? vy : nullptr, ex, scale);
+    bt_mp::reduction const what = which == 0   ? bt_mp::reduction::sum
+                                  : which == 1 ? bt_mp::reduction::products
+                                               : bt_mp::reduction::squares;
+    bt_mp::exact_reduction(what, n, k, vx, which == 1 ? vy : nullptr, ex, scale);
     double res[4];
     for (int j = 0; j < k; ++j) res[j] = r[static_cast<std::size_t>(j)];
     if (which == 2) {
         mpfr_sqrt(ex, ex, MPFR_RNDN);
-        below(name, bt_acc::rel_bits(res, k, ex), bt_acc::least_bound(name, bt_acc::metric::rel));
+        below(name, bt_mp::rel_bits(res, k, ex), bt_acc::least_bound(name, bt_acc::metric::rel));
     } else {
-        below(name, bt_acc::scaled_bits(res, k, ex, scale),
+        below(name, bt_mp::scaled_bits(res, k, ex, scale),
               bt_acc::least_bound(name, bt_acc::metric::sum));
     }
 }
@@ -240,7 +240,7 @@ inline void fuzz_matrix(input &in, lin_api const &api, int which) {
         }
         if (!bt_acc::normalised(w, k) || !bt_acc::normalised(v, k)) return;
     }
-    std::vector<bt_acc::big> const ea = exact(a0, k, n * n);
+    bt_mp::vector const ea = exact(a0, k, n * n);
     // On a failure, the matrix (column-major) and right-hand side go to stderr.
     auto below = [&](char const *what, double bits, double bound) {
         if (bits >= bound) return;
@@ -264,21 +264,24 @@ inline void fuzz_matrix(input &in, lin_api const &api, int which) {
         double const g = growth_bits(a0, a, n, [&](std::size_t i, std::size_t c) {
             return a[0][i + c * n] / a[0][c + c * n];
         });
-        below(name, bt_acc::backward_bits(ea, exact(b0, k, n), exact(o1, k, n), n),
+        below(name, bt_mp::backward_bits(ea, exact(b0, k, n), exact(o1, k, n), n),
               share * bt_acc::least_bound(name, bt_acc::metric::backward) - g - cancelled);
     } else if (which == 4) {
         if (!all_finite(o2, k, n * n)) return;
-        below(name, bt_acc::lu_bits(ea, exact(o1, k, n * n), exact(o2, k, n * n), n),
+        below(name, bt_mp::lu_bits(ea, exact(o1, k, n * n), exact(o2, k, n * n), n),
               share * bt_acc::least_bound(name, bt_acc::metric::lu) - cancelled);
     } else {
         double const g =
             growth_bits(a0, a, n, [&](std::size_t i, std::size_t c) { return a[0][i + c * n]; });
-        below(name, bt_acc::residual_bits(ea, exact(o1, k, n * n), n),
+        below(name, bt_mp::residual_bits(ea, exact(o1, k, n * n), n),
               share * bt_acc::least_bound(name, bt_acc::metric::residual) - g - cancelled);
     }
 }
 
-inline int fuzz_lin(std::uint8_t const *data, std::size_t size, lin_api const &api) {
+inline int fuzz_lin(std::uint8_t const *data, std::size_t size, lin_api const &api,
+                    char const *library) {
+    static bool const covered = (expect_covers(library, bt_test::names(api)), true);
+    (void)covered;
     input in = {data, size, false};
     std::uint8_t const pick = u8(in);
     in.clean = pick >= 128;

@@ -18,11 +18,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
-#include "support/accuracy.hpp"
-#include "support/exports.hpp"
-#include "support/guarded.hpp"
+#include "tests/accuracy/ranges.hpp"
+#include "tests/support/exports.hpp"
+#include "tests/support/guarded.hpp"
+#include "tests/support/mpfr.hpp"
+#include "tests/support/random.hpp"
 
 namespace bt_fuzz {
 
@@ -174,6 +177,18 @@ inline void expect(bool ok, char const *what, char const *name) {
     }
 }
 
+// The target of `library` picks among exactly the exports of the export
+// table (exports/exports.def): checked on the first input, so that adding an
+// export to the table without fuzzing it fails the replay of the corpus.
+inline void expect_covers(char const *library, std::vector<std::string> const &names) {
+    bt_test::coverage const c = bt_test::covers(names, library);
+    if (!c.exact()) {
+        std::fprintf(stderr, "fuzz: the target of %s misses %s and picks unknown %s\n", library,
+                     bt_test::join(c.missing).c_str(), bt_test::join(c.unknown).c_str());
+        fail("the target does not cover the export table", library);
+    }
+}
+
 // One call under watch: the guards of every array are poisoned while `call`
 // runs; afterwards every guard must be intact, every input array (and the
 // size cells, copied into `sizes`) unchanged, and the return value 0.
@@ -213,7 +228,7 @@ void watched(char const *name, std::vector<cells *> const &arrays,
 // ranges with gapped words when its words leave gaps, bt_acc::tight); then
 // the result must keep the bits that bt_acc::ranges() promises, and may be a
 // failed result only where the range allows failures.
-inline void check_elementary(char const *name, bt_acc::fn f, double const *x, double const *y,
+inline void check_elementary(char const *name, bt_mp::fn f, double const *x, double const *y,
                              int k) {
     if (!bt_acc::normalised(x, k)) {
         return;
@@ -224,22 +239,22 @@ inline void check_elementary(char const *name, bt_acc::fn f, double const *x, do
                name);
         return;
     }
-    bt_acc::big ax;
-    bt_acc::set_sum(ax, x, k);
+    bt_mp::number ax;
+    bt_mp::set_sum(ax, x, k);
     for (bt_acc::metric m : {bt_acc::metric::rel, bt_acc::metric::mixed}) {
         double const bound = bt_acc::bound_at(name, m, x[0], gapped);
         if (bound <= 0.0) {
             continue;
         }
-        bt_acc::big exact;
-        bt_acc::reference(f, exact, ax);
+        bt_mp::number exact;
+        bt_mp::reference(f, exact, ax);
         double bits;
         if (m == bt_acc::metric::mixed) {
-            bt_acc::big scale;
-            bt_acc::mixed_scale(f, scale, ax, exact);
-            bits = bt_acc::scaled_bits(y, k, exact, scale);
+            bt_mp::number scale;
+            bt_mp::mixed_scale(f, scale, ax, exact);
+            bits = bt_mp::scaled_bits(y, k, exact, scale);
         } else {
-            bits = bt_acc::rel_bits(y, k, exact);
+            bits = bt_mp::rel_bits(y, k, exact);
         }
         if (bits < bound) {
             std::fprintf(stderr, "fuzz: %s: %.1f bits (%s) at", name, bits, bt_acc::metric_name(m));

@@ -9,7 +9,7 @@
 // range's bound.
 #include <algorithm>
 
-#include "fuzz/fuzz_support.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
 
 using namespace bt_fuzz;
 
@@ -80,7 +80,7 @@ void fuzz_elementwise(input &in, bool pow) {
             } else if (x[0] == 0.0 || std::isnan(x[0]) || x[0] < 0.0 || std::isinf(x[0])) {
                 for (double v : y) expect(std::isnan(v), "expected NaN", name);
             }
-            check_elementary(name, bt_acc::fn::sqrt, x, y, 4);
+            check_elementary(name, bt_mp::fn::sqrt, x, y, 4);
             continue;
         }
         if (ev == 0.0) {
@@ -99,10 +99,10 @@ void fuzz_elementwise(input &in, bool pow) {
         if (!bt_acc::tight(x, 4) || x[0] == 0.0) continue;
         double const bound = bt_acc::bound_pow(pw, x[0]);
         if (bound <= 0.0) continue;
-        bt_acc::big ax, exact;
-        bt_acc::set_sum(ax, x, 4);
-        bt_acc::reference(bt_acc::fn::pow, exact, ax, static_cast<long>(pw));
-        double const bits = bt_acc::rel_bits(y, 4, exact);
+        bt_mp::number ax, exact;
+        bt_mp::set_sum(ax, x, 4);
+        bt_mp::reference(bt_mp::fn::pow, exact, ax, static_cast<long>(pw));
+        double const bits = bt_mp::rel_bits(y, 4, exact);
         if (bits < bound) {
             std::fprintf(stderr, "fuzz: qdpow: %.1f bits, power %" PRId64 ", bound %.0f\n", bits,
                          pw, bound);
@@ -114,7 +114,7 @@ void fuzz_elementwise(input &in, bool pow) {
 using scalar = int32_t (*)(double *, double *, double *, double *, double const *, double const *,
                            double const *, double const *);
 
-void fuzz_scalar(input &in, char const *name, scalar f, bt_acc::fn which) {
+void fuzz_scalar(input &in, char const *name, scalar f, bt_mp::fn which) {
     double x[4];
     number(in, x, 4);
     cells a[4] = {make_cells(1), make_cells(1), make_cells(1), make_cells(1)};
@@ -135,7 +135,7 @@ void fuzz_scalar(input &in, char const *name, scalar f, bt_acc::fn which) {
         y[j] = c[j][0];
         expect(same(p[j][0], y[j]), "in place differs", name);
     }
-    if (which == bt_acc::fn::exp) {
+    if (which == bt_mp::fn::exp) {
         if (x[0] >= 709.0) {
             expect(same(y[0], 0.0) && same(y[1], 1.0) && same(y[2], 2.0) && same(y[3], 3.0),
                    "overflow answer is not (0, 1, 2, 3)", name);
@@ -145,7 +145,7 @@ void fuzz_scalar(input &in, char const *name, scalar f, bt_acc::fn which) {
             for (double v : y) expect(std::isnan(v), "expected NaN", name);
         }
     } else if (x[0] == 0.0) {
-        double const z = which == bt_acc::fn::cos ? 1.0 : 0.0;
+        double const z = which == bt_mp::fn::cos ? 1.0 : 0.0;
         expect(same(y[0], z) && same(y[1], 0.0) && same(y[2], 0.0) && same(y[3], 0.0),
                "wrong answer for a zero leading word", name);
     } else if (!std::isfinite(x[0])) {
@@ -157,6 +157,10 @@ void fuzz_scalar(input &in, char const *name, scalar f, bt_acc::fn which) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const *data, std::size_t size) {
+    // The exports picked by pick % 6, in that order.
+    static bool const covered =
+        (expect_covers("tetrafun", {"qdsqrt", "qdpow", "qdexp", "qdsin", "qdcos", "qdtan"}), true);
+    (void)covered;
     input in = {data, size, false};
     std::uint8_t const pick = u8(in);
     in.clean = pick >= 128;
@@ -168,16 +172,16 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const *data, std::size_t size
             if (bt_test::available(qdpow)) fuzz_elementwise(in, true);
             break;
         case 2:
-            if (bt_test::available(qdexp)) fuzz_scalar(in, "qdexp", qdexp, bt_acc::fn::exp);
+            if (bt_test::available(qdexp)) fuzz_scalar(in, "qdexp", qdexp, bt_mp::fn::exp);
             break;
         case 3:
-            if (bt_test::available(qdsin)) fuzz_scalar(in, "qdsin", qdsin, bt_acc::fn::sin);
+            if (bt_test::available(qdsin)) fuzz_scalar(in, "qdsin", qdsin, bt_mp::fn::sin);
             break;
         case 4:
-            if (bt_test::available(qdcos)) fuzz_scalar(in, "qdcos", qdcos, bt_acc::fn::cos);
+            if (bt_test::available(qdcos)) fuzz_scalar(in, "qdcos", qdcos, bt_mp::fn::cos);
             break;
         default:
-            if (bt_test::available(qdtan)) fuzz_scalar(in, "qdtan", qdtan, bt_acc::fn::tan);
+            if (bt_test::available(qdtan)) fuzz_scalar(in, "qdtan", qdtan, bt_mp::fn::tan);
             break;
     }
     return 0;

@@ -1,6 +1,6 @@
 // Fuzz target of tetralin: qdsum, qdip, qdnorm_two, qdgauss, qdlu, qdinv.
 // The checks are those of fuzz_lin.hpp, for four words per number.
-#include "fuzz/fuzz_lin.hpp"
+#include "tests/fuzz/fuzz_lin.hpp"
 
 using namespace bt_fuzz;
 
@@ -17,5 +17,5 @@ lin_api const api = {{bt_test::tetralin_calls}, 0.5};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const *data, std::size_t size) {
-    return fuzz_lin(data, size, api);
+    return fuzz_lin(data, size, api, "tetralin");
 }

@@ -40,7 +40,7 @@
  * built library; weak references let this program start anyway and report
  * the export as skipped. */
 #if defined(BT_OPTIONAL_EXPORTS) && (defined(__GNUC__) || defined(__clang__))
-#include "support/weak_exports.h"
+#include "tests/support/weak_exports.h"
 #define PRESENT(f) ((f) != NULL)
 #else
 #define PRESENT(f) 1

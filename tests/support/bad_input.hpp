@@ -6,14 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "support/accuracy.hpp"
-#include "support/bits.hpp"
-#include "support/exports.hpp"
-#include "support/guarded.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/exports.hpp"
+#include "tests/support/guarded.hpp"
+#include "tests/support/mpfr.hpp"
 
 namespace bt_bad {
 
@@ -55,12 +56,12 @@ inline ::testing::AssertionResult expect_words(double const *want, double const 
 // The k result words y against MPFR's f of the exact sum of the k argument
 // words x: at least `bits` bits of relative error (for arguments that are
 // not normalised, whose result the steps define only as "about f").
-inline ::testing::AssertionResult expect_near(bt_acc::fn f, double const *x, double const *y, int k,
+inline ::testing::AssertionResult expect_near(bt_mp::fn f, double const *x, double const *y, int k,
                                               double bits) {
-    bt_acc::big ax, exact;
-    bt_acc::set_sum(ax, x, k);
-    bt_acc::reference(f, exact, ax);
-    double const b = bt_acc::rel_bits(y, k, exact);
+    bt_mp::number ax, exact;
+    bt_mp::set_sum(ax, x, k);
+    bt_mp::reference(f, exact, ax);
+    double const b = bt_mp::rel_bits(y, k, exact);
     if (b < bits) {
         return ::testing::AssertionFailure() << "result " << words(y, k) << " keeps " << b
                                              << " bits of " << words(x, k) << ", want " << bits;
@@ -94,6 +95,38 @@ template <class Call>
     }
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         if (size_cells[i] != sizes[i]) return ::testing::AssertionFailure() << "changed a size";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Every export of `library` has a test of the suite BadInput: one whose
+// name, without case and underscores, contains the export's name without
+// underscores (BadInput.DdnormTwo for ddnorm_two, BadInput.DdluAndDdinv for
+// ddlu and ddinv).
+inline ::testing::AssertionResult every_export_has_a_test(char const *library) {
+    auto plain = [](std::string s) {
+        std::string t;
+        for (char c : s) {
+            if (c != '_') t += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return t;
+    };
+    std::vector<std::string> tested;
+    ::testing::UnitTest const &all = *::testing::UnitTest::GetInstance();
+    for (int i = 0; i < all.total_test_suite_count(); ++i) {
+        ::testing::TestSuite const &suite = *all.GetTestSuite(i);
+        if (std::string(suite.name()) != "BadInput") continue;
+        for (int j = 0; j < suite.total_test_count(); ++j) {
+            std::string const name = plain(suite.GetTestInfo(j)->name());
+            for (std::string const &e : bt_test::export_names(library)) {
+                if (name.find(plain(e)) != std::string::npos) tested.push_back(e);
+            }
+        }
+    }
+    bt_test::coverage const c = bt_test::covers(tested, library);
+    if (!c.missing.empty()) {
+        return ::testing::AssertionFailure()
+               << "no bad-input test for " << bt_test::join(c.missing);
     }
     return ::testing::AssertionSuccess();
 }

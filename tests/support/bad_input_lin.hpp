@@ -14,8 +14,8 @@
 #include <limits>
 #include <vector>
 
-#include "support/bad_input.hpp"
-#include "support/lin_calls.hpp"
+#include "tests/support/bad_input.hpp"
+#include "tests/support/lin_calls.hpp"
 
 namespace bt_bad {
 

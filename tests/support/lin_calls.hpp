@@ -7,9 +7,11 @@
 #define BINOTETRA_TESTS_SUPPORT_LIN_CALLS_HPP
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
-#include "support/exports.hpp"
-#include "support/guarded.hpp"
+#include "tests/support/exports.hpp"
+#include "tests/support/guarded.hpp"
 
 namespace bt_test {
 
@@ -29,6 +31,11 @@ struct lin_calls {
     std::int32_t (*lu)(cells *l, cells *u, cells *a, std::int32_t const *n);
     std::int32_t (*inv)(cells *v, cells *a, cells *y, std::int32_t const *n);
 };
+
+// The names of the six exports of c, to be checked against the export table.
+inline std::vector<std::string> names(lin_calls const &c) {
+    return {c.sum_name, c.ip_name, c.norm_name, c.gauss_name, c.lu_name, c.inv_name};
+}
 
 inline bool binolin_present(int which) {
     switch (which) {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "support/bits.hpp"
+#include "tests/support/bits.hpp"
 
 namespace bt_test {
 

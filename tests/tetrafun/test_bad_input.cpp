@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "support/bad_input.hpp"
+#include "tests/support/bad_input.hpp"
 
 using bt_bad::cells;
 using bt_bad::make_cells;
@@ -36,7 +36,7 @@ double const Z = bt_bad::any_zero();
 
 // Calls f on one element through guarded arrays of one cell each.
 template <class F>
-void check_rows(char const *name, bool present, F f, bt_acc::fn which,
+void check_rows(char const *name, bool present, F f, bt_mp::fn which,
                 std::vector<row> const &rows) {
     if (!present) GTEST_SKIP() << name << " is not built";
     for (row const &r : rows) {
@@ -106,7 +106,7 @@ TEST(BadInput, Qdsqrt) {
         return qdsqrt(c[0].data(), c[1].data(), c[2].data(), c[3].data(), a[0].data(), a[1].data(),
                       a[2].data(), a[3].data(), &one, &one);
     };
-    check_rows("qdsqrt", bt_test::available(qdsqrt), call, bt_acc::fn::sqrt, rows);
+    check_rows("qdsqrt", bt_test::available(qdsqrt), call, bt_mp::fn::sqrt, rows);
 }
 
 // The count is the exact 64-bit product of the size cells; the arrays hold
@@ -158,7 +158,7 @@ TEST(BadInput, QdsqrtAndQdpowSizes) {
 
 TEST(BadInput, Qdexp) {
     check_rows(
-        "qdexp", bt_test::available(qdexp), scalar_call(qdexp), bt_acc::fn::exp,
+        "qdexp", bt_test::available(qdexp), scalar_call(qdexp), bt_mp::fn::exp,
         {
             {"NaN", {NaN, 0, 0, 0}, {NaN, NaN, NaN, NaN}, 0},
             {"NaN second word", {1.0, NaN, 0, 0}, {NaN, NaN, NaN, NaN}, 0},
@@ -245,7 +245,7 @@ TEST(BadInput, Qdsin) {
                     {"1e300: the out-of-range marker", {E300P, 0, 0, 0}, {0.0, 0.0, 0.0, 1.0}, 0},
                     {"least subnormal", {TINY, 0, 0, 0}, {TINY, Z, Z, Z}, 0},
                 });
-    check_rows("qdsin", bt_test::available(qdsin), scalar_call(qdsin), bt_acc::fn::sin, rows);
+    check_rows("qdsin", bt_test::available(qdsin), scalar_call(qdsin), bt_mp::fn::sin, rows);
 }
 
 TEST(BadInput, Qdcos) {
@@ -260,7 +260,7 @@ TEST(BadInput, Qdcos) {
                     {"1e300: the out-of-range marker", {E300P, 0, 0, 0}, {0.0, 0.0, 0.0, 1.0}, 0},
                     {"least subnormal", {TINY, 0, 0, 0}, {1.0, Z, Z, Z}, 0},
                 });
-    check_rows("qdcos", bt_test::available(qdcos), scalar_call(qdcos), bt_acc::fn::cos, rows);
+    check_rows("qdcos", bt_test::available(qdcos), scalar_call(qdcos), bt_mp::fn::cos, rows);
 }
 
 TEST(BadInput, Qdtan) {
@@ -277,5 +277,10 @@ TEST(BadInput, Qdtan) {
             {"1e300: the marker over the marker", {E300P, 0, 0, 0}, {NaN, NaN, NaN, NaN}, 0},
             {"least subnormal", {TINY, 0, 0, 0}, {TINY, Z, Z, Z}, 0},
         });
-    check_rows("qdtan", bt_test::available(qdtan), scalar_call(qdtan), bt_acc::fn::tan, rows);
+    check_rows("qdtan", bt_test::available(qdtan), scalar_call(qdtan), bt_mp::fn::tan, rows);
+}
+
+// Adding an export to the table without its rows here fails.
+TEST(BadInput, EveryExportOfTetrafun) {
+    EXPECT_TRUE(bt_bad::every_export_has_a_test("tetrafun"));
 }

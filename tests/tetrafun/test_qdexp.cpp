@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <random>
 
-#include "mpfr_check.hpp"
-#include "qd4.hpp"
-#include "support/bits.hpp"
-#include "support/mpfr.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/mpfr.hpp"
+#include "tests/tetrafun/qd4.hpp"
 #include "tetrafun.h"
 
 using bt_test::expect_qd4;
@@ -120,11 +119,11 @@ TEST(Qdexp, WithinTwoToTheMinus200OfMpfr) {
         a[3] = std::ldexp(tail(rng), std::ilogb(a0) - 162);
         qd4 const r = call_exp(a);
 
-        qd_check::big truth(qd_check::REF_BITS);
-        bt_test::set_sum(truth.v, a.data(), 4);
+        bt_mp::number truth;
+        bt_mp::set_sum(truth.v, a.data(), 4);
         mpfr_exp(truth.v, truth.v, MPFR_RNDN);
-        double const err = qd_check::log2_error(r.data(), truth.v);
-        double const rel = err - qd_check::log2_abs(truth.v);
+        double const err = bt_mp::log2_error(r.data(), 4, truth.v);
+        double const rel = err - bt_mp::log2_abs(truth.v);
         bool const ok = rel <= -200.0 || err <= -1072.0;
         EXPECT_TRUE(ok) << "exp of " << bt_test::show(a0) << ": error 2^" << rel << " relative";
         if (err > -1072.0 && rel > worst) {

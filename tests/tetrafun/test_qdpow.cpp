@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "core/qd/qd.hpp"
-#include "mpfr_check.hpp"
-#include "qd4.hpp"
-#include "support/bits.hpp"
-#include "support/mpfr.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/mpfr.hpp"
+#include "tests/tetrafun/qd4.hpp"
 #include "tetrafun.h"
 
 using bt_test::expect_qd4;
@@ -236,11 +235,11 @@ TEST(Qdpow, WithinTwoToTheMinus200OfMpfr) {
     for (int e = -40; e <= 40; ++e) {
         std::vector<qd4> const r = call_pow(x, e);
         for (std::size_t i = 0; i < x.size(); ++i) {
-            qd_check::big truth(qd_check::REF_BITS);
-            bt_test::set_sum(truth.v, x[i].data(), 4);
+            bt_mp::number truth;
+            bt_mp::set_sum(truth.v, x[i].data(), 4);
             mpfr_pow_si(truth.v, truth.v, e, MPFR_RNDN);
             double const rel =
-                qd_check::log2_error(r[i].data(), truth.v) - qd_check::log2_abs(truth.v);
+                bt_mp::log2_error(r[i].data(), 4, truth.v) - bt_mp::log2_abs(truth.v);
             EXPECT_LE(rel, -200.0) << "x = " << bt_test::show(x[i][0]) << ", e = " << e;
             worst = std::max(worst, rel);
         }

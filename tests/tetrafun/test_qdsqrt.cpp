@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "support/bits.hpp"
+#include "tests/support/bits.hpp"
 #include "tetrafun.h"
 
 using bt_test::H;

@@ -8,10 +8,9 @@
 #include <random>
 #include <string>
 
-#include "mpfr_check.hpp"
-#include "qd4.hpp"
-#include "support/bits.hpp"
-#include "support/mpfr.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/mpfr.hpp"
+#include "tests/tetrafun/qd4.hpp"
 #include "tetrafun.h"
 #include "tetrafun/qdtrig.hpp"
 
@@ -63,14 +62,14 @@ double const E5 = H(0x3EE4F8B588E368F1);  // 1e-5
 // for the tangent relative to max(1, |tan a|) / |cos a| (the quotient
 // amplifies the error of a small cosine).
 double log2_error(function const &fn, qd4 const &a, qd4 const &r) {
-    qd_check::big x(qd_check::REF_BITS), truth(qd_check::REF_BITS);
-    bt_test::set_sum(x.v, a.data(), 4);
+    bt_mp::number x, truth;
+    bt_mp::set_sum(x.v, a.data(), 4);
     fn.mpfr_f(truth.v, x.v, MPFR_RNDN);
-    double err = qd_check::log2_error(r.data(), truth.v);
+    double err = bt_mp::log2_error(r.data(), 4, truth.v);
     if (fn.f == qdtan) {
-        err -= std::max(0.0, qd_check::log2_abs(truth.v));
+        err -= std::max(0.0, bt_mp::log2_abs(truth.v));
         mpfr_cos(truth.v, x.v, MPFR_RNDN);
-        err += std::min(0.0, qd_check::log2_abs(truth.v));
+        err += std::min(0.0, bt_mp::log2_abs(truth.v));
     }
     return err;
 }

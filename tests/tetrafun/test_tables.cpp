@@ -8,14 +8,13 @@
 #include <cstdint>
 #include <set>
 
-#include "mpfr_check.hpp"
-#include "support/bits.hpp"
-#include "support/mpfr.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/mpfr.hpp"
 #include "tetrafun/tables.hpp"
 
 using namespace binotetra;
+using bt_mp::number;
 using bt_test::H;
-using qd_check::big;
 
 namespace {
 
@@ -34,15 +33,16 @@ void expect_nearest_expansion(qd_value const &q, mpfr_t const v, char const *wha
         double const half_ulp = std::ldexp(1.0, std::ilogb(c[i - 1]) - 53);
         EXPECT_LE(std::fabs(c[i]), half_ulp) << what << " row " << row << " component " << i;
     }
-    double const err = qd_check::log2_error(c, v);
+    double const err = bt_mp::log2_error(c, 4, v);
     EXPECT_LE(err, std::ilogb(c[3]) - 53) << what << " row " << row;
 }
 
 // -1 if a < b, 0 if equal, 1 if a > b, by exact value.
 int compare(qd_value const &a, qd_value const &b) {
-    big x, y;
-    bt_test::set_qd(x.v, a);
-    bt_test::set_qd(y.v, b);
+    // Exact at 2300 bits whatever the exponents of the eight words.
+    number x(2300), y(2300);
+    bt_mp::set_qd(x.v, a);
+    bt_mp::set_qd(y.v, b);
     return mpfr_cmp(x.v, y.v);
 }
 
@@ -82,7 +82,7 @@ TEST(TetrafunTables, InverseFactorials) {
     expect_qd({0x3CE952C77030AD4A, 0x398AC981465DDC6C, 0xB5A588B72E53BC5F, 0x3227079E8909271A},
               qd_inv_fact[17 - 3]);
     for (int k = 3; k <= 17; ++k) {
-        big v(qd_check::REF_BITS);
+        number v;
         mpfr_fac_ui(v.v, static_cast<unsigned long>(k), MPFR_RNDN);
         mpfr_ui_div(v.v, 1, v.v, MPFR_RNDN);
         expect_nearest_expansion(qd_inv_fact[k - 3], v.v, "1/k!", k);
@@ -112,7 +112,7 @@ TEST(TetrafunTables, TellingRows) {
 // and the cosine rows decrease strictly; across both tables only the two
 // rows 256 are equal.
 TEST(TetrafunTables, RowProperties) {
-    big angle(qd_check::REF_BITS), v(qd_check::REF_BITS);
+    number angle, v;
     std::set<std::array<std::uint64_t, 4>> seen;
     int duplicates = 0;
     for (int k = 1; k <= 256; ++k) {
@@ -140,7 +140,7 @@ TEST(TetrafunTables, RowProperties) {
 }
 
 TEST(TetrafunTables, ConstantsAreNearestExpansions) {
-    big v(qd_check::REF_BITS);
+    number v;
     mpfr_const_log2(v.v, MPFR_RNDN);
     expect_nearest_expansion(qd_ln2, v.v, "ln 2", 0);
     mpfr_const_pi(v.v, MPFR_RNDN);
@@ -151,6 +151,6 @@ TEST(TetrafunTables, ConstantsAreNearestExpansions) {
     mpfr_exp(v.v, v.v, MPFR_RNDN);
     double const c[4] = {qd_e.c0, qd_e.c1, qd_e.c2, qd_e.c3};
     double const ulp_c3 = std::ilogb(qd_e.c3) - 52;
-    EXPECT_GT(qd_check::log2_error(c, v.v), ulp_c3 - 1.0);
-    EXPECT_LT(qd_check::log2_error(c, v.v), ulp_c3 + std::log2(1.5));
+    EXPECT_GT(bt_mp::log2_error(c, 4, v.v), ulp_c3 - 1.0);
+    EXPECT_LT(bt_mp::log2_error(c, 4, v.v), ulp_c3 + std::log2(1.5));
 }

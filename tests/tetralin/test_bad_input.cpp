@@ -3,7 +3,7 @@
 // subnormals; values beyond the splitting limit 2^997; zero pivots) for four
 // words per number, and the rows whose answers are particular to the
 // quad-double steps.
-#include "support/bad_input_lin.hpp"
+#include "tests/support/bad_input_lin.hpp"
 
 using namespace bt_bad;
 
@@ -59,4 +59,12 @@ TEST(BadInput, QdMatrixSizes) {
 
 TEST(BadInput, QdZeroPivots) {
     check_zero_pivots(api);
+}
+
+// Adding an export to the table without its rows here fails.
+TEST(BadInput, EveryExportOfTetralin) {
+    EXPECT_TRUE(bt_bad::every_export_has_a_test("tetralin"));
+    bt_test::coverage const c = bt_test::covers(bt_test::names(api), "tetralin");
+    EXPECT_TRUE(c.exact()) << "missing " << bt_test::join(c.missing) << ", unknown "
+                           << bt_test::join(c.unknown);
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/bits.hpp"
+#include "tests/support/bits.hpp"
 #include "tetralin.h"
 
 using bt_test::H;

@@ -1,11 +1,13 @@
-// qdsum, qdip and qdnorm_two through the public header.
+// qdsum, qdip and qdnorm_two through the public header: the cases
+// particular to four words per number, checked against the quad-double
+// kernels (the cases of both number types are tests/lin/test_reductions.cpp).
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
 
 #include "core/qd/qd.hpp"
-#include "support/bits.hpp"
+#include "tests/support/bits.hpp"
 #include "tetralin.h"
 
 using bt_test::H;
@@ -53,41 +55,6 @@ std::vector<binotetra::qd_value> random_vector(std::uint64_t seed, int n) {
 // qdsum
 // ---------------------------------------------------------------------------
 
-TEST(Qdsum, OneElementIsReturnedAsStored) {
-    double const a_c0[] = {1.0, 0.0}, a_c1[] = {1.0, 0.0}, a_c2[] = {1.0, 0.0}, a_c3[] = {1.0, 0.0};
-    double r[4];
-    std::int32_t const m = 1, one = 1, two = 2;
-    EXPECT_EQ(0, qdsum(r, a_c0, a_c1, a_c2, a_c3, &m, &one));
-    expect_result({1.0, 1.0, 1.0, 1.0}, r);
-    // Adding (0, 0, 0, 0) renormalises.
-    qdsum(r, a_c0, a_c1, a_c2, a_c3, &m, &two);
-    expect_result({4.0, 0.0, 0.0, 0.0}, r);
-}
-
-// Two negative sizes: the count is 2, and the lower words survive the
-// cancellation of the leading ones.
-TEST(Qdsum, LowerWordsSurviveCancellation) {
-    double const p60 = 0x1p-60, p120 = 0x1p-120, p180 = 0x1p-180;
-    vec const a({{1.0, p60, p120, p180}, {-1.0, 0.0, 0.0, 0.0}, {5.0, 0.0, 0.0, 0.0}});
-    double r[4];
-    std::int32_t const m = -2, n = -1;
-    EXPECT_EQ(0, qdsum(r, a.c[0].data(), a.c[1].data(), a.c[2].data(), a.c[3].data(), &m, &n));
-    expect_result({p60, p120, p180, 0.0}, r);
-}
-
-// A sum of no element is four +0 and reads nothing (the arrays are null).
-// 65537 * -65535 would wrap to 1 in 32 bits.
-TEST(Qdsum, EmptyCountGivesZeroAndReadsNothing) {
-    struct {
-        std::int32_t m, n;
-    } const sizes[] = {{0, 3}, {3, 0}, {-1, 4}, {65537, -65535}};
-    for (auto const &s : sizes) {
-        double r[4] = {SENTINEL, SENTINEL, SENTINEL, SENTINEL};
-        EXPECT_EQ(0, qdsum(r, nullptr, nullptr, nullptr, nullptr, &s.m, &s.n));
-        expect_result({0.0, 0.0, 0.0, 0.0}, r);
-    }
-}
-
 // The sum is accumulated in order: the same elements as qd_add from
 // element 0.  The result is written once, at the end, so it may overlap the
 // input.
@@ -105,29 +72,6 @@ TEST(Qdsum, SequentialAndMayOverlapTheInput) {
     // result = a_c0, the four words at a_c0[0 .. 3].
     qdsum(a.c[0].data(), a.c[0].data(), a.c[1].data(), a.c[2].data(), a.c[3].data(), &m, &n);
     expect_result(want, a.c[0].data());
-}
-
-// ---------------------------------------------------------------------------
-// qdip
-// ---------------------------------------------------------------------------
-
-TEST(Qdip, ExactProductOfTenthAndTen) {
-    vec const x({{H(0x3FB999999999999A), 0.0, 0.0, 0.0}});  // 0.1
-    vec const y({{10.0, 0.0, 0.0, 0.0}});
-    double r[4];
-    std::int32_t const n = 1;
-    EXPECT_EQ(0, qdip(r, x.c[0].data(), x.c[1].data(), x.c[2].data(), x.c[3].data(), y.c[0].data(),
-                      y.c[1].data(), y.c[2].data(), y.c[3].data(), &n));
-    expect_result({1.0, H(0x3C90000000000000), 0.0, 0.0}, r);  // 1 + 2^-54
-}
-
-TEST(Qdip, EmptyVectorGivesZeroAndReadsNothing) {
-    for (std::int32_t const n : {0, -1, -65535}) {
-        double r[4] = {SENTINEL, SENTINEL, SENTINEL, SENTINEL};
-        EXPECT_EQ(
-            0, qdip(r, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &n));
-        expect_result({0.0, 0.0, 0.0, 0.0}, r);
-    }
 }
 
 // x is the first factor of every product: pick elements whose two products
@@ -158,33 +102,6 @@ TEST(Qdip, XIsTheFirstFactor) {
         if (n == 1) {
             EXPECT_NE(bt_test::bits(swapped.c3), bt_test::bits(r[3]));
         }
-    }
-}
-
-// ---------------------------------------------------------------------------
-// qdnorm_two
-// ---------------------------------------------------------------------------
-
-TEST(QdnormTwo, Pythagoras) {
-    vec const x({{3.0, 0.0, 0.0, 0.0}, {4.0, 0.0, 0.0, 0.0}});
-    double r[4];
-    std::int32_t const n = 2;
-    EXPECT_EQ(0, qdnorm_two(r, x.c[0].data(), x.c[1].data(), x.c[2].data(), x.c[3].data(), &n));
-    expect_result({5.0, 0.0, 0.0, 0.0}, r);
-}
-
-// The norm of zeros is +0, not the NaN of the reciprocal square root of 0;
-// no element gives four +0 and reads nothing.
-TEST(QdnormTwo, ZeroVectorAndEmptyVectorGiveZero) {
-    vec const x({{0.0, 0.0, 0.0, 0.0}, {-0.0, -0.0, 0.0, 0.0}, {0.0, 0.0, -0.0, -0.0}});
-    double r[4];
-    std::int32_t const three = 3;
-    qdnorm_two(r, x.c[0].data(), x.c[1].data(), x.c[2].data(), x.c[3].data(), &three);
-    expect_result({0.0, 0.0, 0.0, 0.0}, r);
-    for (std::int32_t const n : {0, -5}) {
-        double z[4] = {SENTINEL, SENTINEL, SENTINEL, SENTINEL};
-        EXPECT_EQ(0, qdnorm_two(z, nullptr, nullptr, nullptr, nullptr, &n));
-        expect_result({0.0, 0.0, 0.0, 0.0}, z);
     }
 }
 
@@ -219,22 +136,4 @@ TEST(QdnormTwo, ResultMayOverlapTheInput) {
     for (int k = 0; k < 4; ++k) {
         EXPECT_BITS(r[k], x.c[1][static_cast<std::size_t>(k)]);
     }
-}
-
-// ---------------------------------------------------------------------------
-// All three
-// ---------------------------------------------------------------------------
-
-TEST(Reductions, InfinityAndNanPropagate) {
-    vec const x({{1.0, 0.0, 0.0, 0.0}, {NaN, 0.0, 0.0, 0.0}, {2.0, 0.0, 0.0, 0.0}});
-    vec const i({{1.0, 0.0, 0.0, 0.0}, {bt_test::Inf, 0.0, 0.0, 0.0}});
-    double r[4];
-    std::int32_t const one = 1, three = 3, two = 2;
-    qdsum(r, x.c[0].data(), x.c[1].data(), x.c[2].data(), x.c[3].data(), &one, &three);
-    expect_result({NaN, NaN, NaN, NaN}, r);
-    qdip(r, x.c[0].data(), x.c[1].data(), x.c[2].data(), x.c[3].data(), x.c[0].data(),
-         x.c[1].data(), x.c[2].data(), x.c[3].data(), &three);
-    expect_result({NaN, NaN, NaN, NaN}, r);
-    qdnorm_two(r, i.c[0].data(), i.c[1].data(), i.c[2].data(), i.c[3].data(), &two);
-    expect_result({NaN, NaN, NaN, NaN}, r);
 }

@@ -1,7 +1,7 @@
 // accuracy: measures every export of the four libraries against MPFR.
 //
-// For each export and each of its argument ranges (tests/support/
-// accuracy.hpp) it draws random arguments, calls the export through its
+// For each export and each of its argument ranges (tests/accuracy/
+// ranges.hpp) it draws random arguments, calls the export through its
 // public header as a host would, evaluates the exact answer with MPFR at 448
 // bits and reports the fewest and the median bits of the error (-log2 of
 // the error measure of the range) and the argument with the fewest bits.
@@ -16,8 +16,6 @@
 // in use is printed: a failing run is repeated with it.  --check makes the
 // exit status 1 when a range keeps fewer bits than its bound.  An export
 // missing from its library is reported as skipped.
-#include "support/accuracy.hpp"
-
 #include <atomic>
 #include <cinttypes>
 #include <cstdio>
@@ -27,9 +25,13 @@
 #include <thread>
 #include <vector>
 
-#include "support/exports.hpp"
+#include "tests/accuracy/ranges.hpp"
+#include "tests/support/exports.hpp"
+#include "tests/support/mpfr.hpp"
+#include "tests/support/random.hpp"
 
 using namespace bt_acc;
+using namespace bt_mp;
 
 namespace {
 
@@ -115,10 +117,10 @@ fn function_of(char const *name) {
 // Error of the k result words y for the argument x (already in MPFR) under
 // the range's measure.
 double scalar_bits(range const &r, fn f, mpfr_srcptr x, double const *y, int k, long n = 0) {
-    big exact;
+    number exact;
     reference(f, exact, x, n);
     if (r.m == metric::mixed) {
-        big scale;
+        number scale;
         mixed_scale(f, scale, x, exact);
         return scaled_bits(y, k, exact, scale);
     }
@@ -149,24 +151,15 @@ qd_scalar qd_scalar_export(std::string const &s) {
     return nullptr;
 }
 
+// Whether the export named s is in its library (every export of the table).
 bool present(std::string const &s) {
-    if (s == "ddsqrt") return bt_test::available(ddsqrt);
-    if (s == "qdsqrt") return bt_test::available(qdsqrt);
-    if (s == "qdpow") return bt_test::available(qdpow);
-    if (s == "ddsum") return bt_test::available(ddsum);
-    if (s == "ddip") return bt_test::available(ddip);
-    if (s == "ddnorm_two") return bt_test::available(ddnorm_two);
-    if (s == "ddgauss") return bt_test::available(ddgauss);
-    if (s == "ddlu") return bt_test::available(ddlu);
-    if (s == "ddinv") return bt_test::available(ddinv);
-    if (s == "qdsum") return bt_test::available(qdsum);
-    if (s == "qdip") return bt_test::available(qdip);
-    if (s == "qdnorm_two") return bt_test::available(qdnorm_two);
-    if (s == "qdgauss") return bt_test::available(qdgauss);
-    if (s == "qdlu") return bt_test::available(qdlu);
-    if (s == "qdinv") return bt_test::available(qdinv);
-    if (s[0] == 'd') return dd_scalar_export(s) != nullptr;
-    return qd_scalar_export(s) != nullptr;
+#define BT_LIBRARY(library, k, description)
+#define BT_EXPORT(library, name, shape, k, params) \
+    if (s == #name) return bt_test::available(name);
+#include "exports/exports.def"
+#undef BT_LIBRARY
+#undef BT_EXPORT
+    return false;
 }
 
 // One call of an elementary function on the k words x, result in y.
@@ -234,7 +227,7 @@ void run_elementary(range const &r, long count, rng &g, outcome &o) {
             call_elementary(s, &in[at], &out[at], expo[static_cast<std::size_t>(i)]);
         }
     }
-    big x;
+    number x;
     for (long i = 0; i < count; ++i) {
         std::size_t const at = static_cast<std::size_t>(i) * 4;
         set_sum(x, &in[at], k);
@@ -333,7 +326,7 @@ void run_reduction(range const &r, long count, rng &g, outcome &o) {
                  y[2].data(), y[3].data(), &cnt);
         if (s == "qdnorm_two")
             qdnorm_two(res, x[0].data(), x[1].data(), x[2].data(), x[3].data(), &cnt);
-        big exact, scale;
+        number exact, scale;
         bool const norm = s == "ddnorm_two" || s == "qdnorm_two";
         exact_reduction(norm ? reduction::squares
                         : ip ? reduction::products
@@ -423,55 +416,9 @@ matrix draw_matrix(rng &g, range const &r, std::size_t n, int k) {
 }
 
 // The exact entries of a matrix (or vector, cols = 1) in MPFR.
-std::vector<big> to_big(matrix const &a, std::size_t rows, std::size_t cols) {
+vector to_numbers(matrix const &a, std::size_t rows, std::size_t cols) {
     double const *c[4] = {a.c[0].data(), a.c[1].data(), a.c[2].data(), a.c[3].data()};
-    return bt_acc::to_big(c, a.k, rows * cols);
-}
-
-// Solves A X = B in place at the oracle's precision (partial pivoting);
-// A is n x n and B n x cols, both column-major.
-void mpfr_solve(std::vector<big> &a, std::vector<big> &b, std::size_t n, std::size_t cols) {
-    big t, f;
-    for (std::size_t j = 0; j < n; ++j) {
-        std::size_t p = j;
-        for (std::size_t i = j + 1; i < n; ++i) {
-            if (mpfr_cmpabs(a[i + j * n], a[p + j * n]) > 0) p = i;
-        }
-        for (std::size_t l = 0; l < n; ++l) mpfr_swap(a[j + l * n], a[p + l * n]);
-        for (std::size_t l = 0; l < cols; ++l) mpfr_swap(b[j + l * n], b[p + l * n]);
-        for (std::size_t i = j + 1; i < n; ++i) {
-            mpfr_div(f, a[i + j * n], a[j + j * n], MPFR_RNDN);
-            for (std::size_t l = j; l < n; ++l) {
-                mpfr_mul(t, f, a[j + l * n], MPFR_RNDN);
-                mpfr_sub(a[i + l * n], a[i + l * n], t, MPFR_RNDN);
-            }
-            for (std::size_t l = 0; l < cols; ++l) {
-                mpfr_mul(t, f, b[j + l * n], MPFR_RNDN);
-                mpfr_sub(b[i + l * n], b[i + l * n], t, MPFR_RNDN);
-            }
-        }
-    }
-    for (std::size_t l = 0; l < cols; ++l) {
-        for (std::size_t i = n; i-- > 0;) {
-            for (std::size_t c = i + 1; c < n; ++c) {
-                mpfr_mul(t, a[i + c * n], b[c + l * n], MPFR_RNDN);
-                mpfr_sub(b[i + l * n], b[i + l * n], t, MPFR_RNDN);
-            }
-            mpfr_div(b[i + l * n], b[i + l * n], a[i + i * n], MPFR_RNDN);
-        }
-    }
-}
-
-// max |y_i - x_i| / max |x_i| over the entries, in bits.
-double forward_bits(std::vector<big> const &y, std::vector<big> const &x) {
-    big err, top, t;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        mpfr_sub(t, y[i], x[i], MPFR_RNDN);
-        mpfr_abs(t, t, MPFR_RNDN);
-        if (mpfr_cmp(t, err) > 0) mpfr_set(err, t, MPFR_RNDN);
-        if (mpfr_cmpabs(x[i], top) > 0) mpfr_abs(top, x[i], MPFR_RNDN);
-    }
-    return bits_of(err, top);
+    return bt_mp::to_numbers(c, a.k, rows * cols);
 }
 
 bool finite(matrix const &a) {
@@ -490,7 +437,7 @@ void run_matrix(range const &r, long count, rng &g, outcome &o) {
         std::int32_t const ni = static_cast<std::int32_t>(n);
         matrix a = draw_matrix(g, r, n, k);
         matrix const a0 = a;
-        std::vector<big> ea = to_big(a0, n, n);
+        vector ea = to_numbers(a0, n, n);
         double b = 0.0;
         if (s == "ddgauss" || s == "qdgauss") {
             matrix rhs = make_matrix(n, k), x = make_matrix(n, k);
@@ -506,12 +453,12 @@ void run_matrix(range const &r, long count, rng &g, outcome &o) {
                 qdgauss(x.p(0), x.p(1), x.p(2), x.p(3), a.p(0), a.p(1), a.p(2), a.p(3), rhs.p(0),
                         rhs.p(1), rhs.p(2), rhs.p(3), &ni);
             }
-            std::vector<big> ex = to_big(rhs0, n, 1), y = to_big(x, n, 1);
+            vector ex = to_numbers(rhs0, n, 1), y = to_numbers(x, n, 1);
             if (!finite(x)) {
                 b = 0.0;
             } else if (r.m == metric::forward) {
-                std::vector<big> lu = to_big(a0, n, n);
-                mpfr_solve(lu, ex, n, 1);
+                vector lu = to_numbers(a0, n, n);
+                solve(lu, ex, n, 1);
                 b = forward_bits(y, ex);
             } else {
                 b = backward_bits(ea, ex, y, n);
@@ -527,7 +474,7 @@ void run_matrix(range const &r, long count, rng &g, outcome &o) {
             if (!finite(l) || !finite(u)) {
                 b = 0.0;
             } else {
-                b = lu_bits(ea, to_big(l, n, n), to_big(u, n, n), n);
+                b = lu_bits(ea, to_numbers(l, n, n), to_numbers(u, n, n), n);
             }
         } else {
             matrix v = make_matrix(n, k), yv = make_matrix(n, k);
@@ -540,12 +487,12 @@ void run_matrix(range const &r, long count, rng &g, outcome &o) {
             if (!finite(v)) {
                 b = 0.0;
             } else if (r.m == metric::forward) {
-                std::vector<big> lu = to_big(a0, n, n), id(n * n);
+                vector lu = to_numbers(a0, n, n), id(n * n);
                 for (std::size_t i = 0; i < n; ++i) mpfr_set_ui(id[i + i * n], 1, MPFR_RNDN);
-                mpfr_solve(lu, id, n, n);
-                b = forward_bits(to_big(v, n, n), id);
+                solve(lu, id, n, n);
+                b = forward_bits(to_numbers(v, n, n), id);
             } else {
-                b = residual_bits(ea, to_big(v, n, n), n);
+                b = residual_bits(ea, to_numbers(v, n, n), n);
             }
         }
         char arg[96];
@@ -579,7 +526,7 @@ void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {
     int const k = words_of(p.fn);
     fn const f = function_of(p.fn);
     range const r = {p.fn, "plot", sampling::uniform, 0, 0, metric::rel, 0, kind::none, 0, 0, 0};
-    big x;
+    number x;
     for (long i = 0; i < count; ++i) {
         double w[4] = {0, 0, 0, 0}, y[4] = {0, 0, 0, 0}, e = 0.0;
         double const t = (static_cast<double>(i) + uniform(g)) / static_cast<double>(count);
@@ -612,16 +559,22 @@ void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {
 // Driver
 // ---------------------------------------------------------------------------
 
+// The call shape of an export in the export table ("" for no export).
+std::string shape_of(char const *name) {
+    for (bt_test::table_entry const &e : bt_test::export_table()) {
+        if (std::strcmp(e.name, name) == 0) return e.shape;
+    }
+    return "";
+}
+
 bool is_elementary(char const *name) {
-    std::string const s = name;
-    return s == "ddsqrt" || s == "ddexp" || s == "ddsin" || s == "ddcos" || s == "ddtan" ||
-           s == "qdsqrt" || s == "qdexp" || s == "qdpow" || s == "qdsin" || s == "qdcos" ||
-           s == "qdtan";
+    std::string const s = shape_of(name);
+    return s == "elementwise" || s == "scalar" || s == "power";
 }
 
 bool is_reduction(char const *name) {
-    std::string const s = name + 2;
-    return s == "sum" || s == "ip" || s == "norm_two";
+    std::string const s = shape_of(name);
+    return s == "sum" || s == "ip" || s == "norm";
 }
 
 std::uint64_t mix(std::uint64_t seed, std::size_t job) {
@@ -679,6 +632,28 @@ int main(int argc, char **argv) {
                 cfg.seed, cfg.samples);
 
     std::vector<range> const &table = ranges();
+    // Every export of the table has its ranges, and every elementary
+    // function its plot: adding an export without them fails here.
+    std::vector<std::string> ranged, plotted, elementary;
+    for (range const &r : table) ranged.emplace_back(r.fn);
+    for (plot_spec const &p : plots) plotted.emplace_back(p.fn);
+    for (bt_test::table_entry const &e : bt_test::export_table()) {
+        std::string const shape = e.shape;
+        if (shape == "elementwise" || shape == "scalar" || shape == "power") {
+            elementary.emplace_back(e.name);
+        }
+    }
+    bt_test::coverage const cr = bt_test::covers(ranged), cp = bt_test::covers(plotted);
+    std::sort(plotted.begin(), plotted.end());
+    std::sort(elementary.begin(), elementary.end());
+    if (!cr.exact() || !cp.unknown.empty() || plotted != elementary) {
+        std::printf(
+            "accuracy: exports without ranges: %s; unknown ranges: %s; plots: %s, "
+            "elementary functions: %s\n",
+            bt_test::join(cr.missing).c_str(), bt_test::join(cr.unknown).c_str(),
+            bt_test::join(plotted).c_str(), bt_test::join(elementary).c_str());
+        return 1;
+    }
     std::vector<outcome> outcomes(table.size());
     std::size_t const nplots = cfg.plot ? sizeof plots / sizeof plots[0] : 0;
     std::vector<outcome> plot_out(nplots);
