@@ -240,11 +240,10 @@ contains
     ! --- the listing --------------------------------------------------
 
     subroutine compare_listing()
-        character(10), parameter :: exports(23) = [character(10) :: &
-            'ddsqrt', 'ddexp', 'ddsin', 'ddcos', 'ddtan', 'ddsum', 'ddip', 'ddnorm_two', &
-            'ddgauss', 'ddlu', 'ddinv', 'qdsqrt', 'qdexp', 'qdpow', 'qdsin', 'qdcos', 'qdtan', &
-            'qdsum', 'qdip', 'qdnorm_two', 'qdgauss', 'qdlu', 'qdinv']
-        logical :: listed(23)
+        ! exports(n_exports): every export of the table, written by the build
+        ! from exports/exports.def.
+        include 'table_exports.inc'
+        logical :: listed(n_exports)
         character(8192) :: line
         character(16) :: tag, name
         type(array) :: ins(8), outs(12)
