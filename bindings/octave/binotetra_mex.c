@@ -42,13 +42,7 @@
 #include "mex.h"
 
 #if defined(BINOTETRA_MEX_OPTIONAL_EXPORTS) && (defined(__GNUC__) || defined(__clang__))
-#define BT_WEAK_PRAGMA(text) _Pragma(#text)
-#define BT_LIBRARY(library, k, description)
-#define BT_EXPORT(library, name, shape, k, params) BT_WEAK_PRAGMA(weak name)
-#include "exports/exports.def"
-#undef BT_LIBRARY
-#undef BT_EXPORT
-#undef BT_WEAK_PRAGMA
+#include "exports/weak.h"
 #define PRESENT(f) ((f) != NULL)
 #else
 #define PRESENT(f) 1

@@ -11,15 +11,8 @@
 
 #include "binofun.h"
 #include "binolin.h"
+#include "exports/weak.h"
 #include "tetrafun.h"
 #include "tetralin.h"
-
-#define BT_WEAK_PRAGMA(text) _Pragma(#text)
-#define BT_LIBRARY(library, k, description)
-#define BT_EXPORT(library, name, shape, k, params) BT_WEAK_PRAGMA(weak name)
-#include "exports/exports.def"
-#undef BT_LIBRARY
-#undef BT_EXPORT
-#undef BT_WEAK_PRAGMA
 
 #endif /* BINOTETRA_TESTS_SUPPORT_WEAK_EXPORTS_H */
