@@ -6,7 +6,9 @@
 # the clang build needs clang, and its fuzz targets clang's libFuzzer
 # (libclang-rt-14-dev); the host binding tests need python3 with numpy,
 # pytest and mpmath, and octave with liboctave-dev (mkoctfile).  Runs apt-get
-# only when something is missing.
+# only when something is missing.  Optional packages are named by the
+# scripts that need them: tools/cpu_paths.sh asks for qemu-user (emulated
+# CPUs for the CPU-path test).
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libgtest-dev libmpfr-dev libgmp-dev "$@")

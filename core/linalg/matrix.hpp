@@ -66,6 +66,14 @@ struct component_view {
 // row.  A zero pivot is not detected: the quotient then is infinite or NaN,
 // its product with the zero divisor NaN, and so is every solution element
 // that depends on it.
+//
+// Each step of the elimination updates entry (k, l) once, from itself, the
+// multiplier of row k and the pivot row's entry (j, l), neither of which the
+// step changes.  So the step forms all multipliers first and then sweeps
+// the trailing matrix column by column, which is contiguous in memory; every
+// entry sees the same operations on the same operands as in a row-by-row
+// sweep.  The multipliers are kept in x, which is free until the back
+// substitution writes every element of it.
 template <class T>
 void gauss_solve(component_view<T> x, component_view<T> a, component_view<T> b) {
     std::int64_t const n = a.n;
@@ -91,12 +99,19 @@ void gauss_solve(component_view<T> x, component_view<T> a, component_view<T> b) 
         b.store(j, b.load(p));
         b.store(p, t);
 
+        T const pivot = a.load(j, j);
         for (std::int64_t k = j + 1; k < n; ++k) {
-            T const r = div(a.load(k, j), a.load(j, j));
-            for (std::int64_t l = j + 1; l < n; ++l) {
-                a.store(k, l, sub(a.load(k, l), mul(r, a.load(j, l))));
+            x.store(k, div(a.load(k, j), pivot));
+        }
+        for (std::int64_t l = j + 1; l < n; ++l) {
+            T const u = a.load(j, l);
+            for (std::int64_t k = j + 1; k < n; ++k) {
+                a.store(k, l, sub(a.load(k, l), mul(x.load(k), u)));
             }
-            b.store(k, sub(b.load(k), mul(r, b.load(j))));
+        }
+        T const c = b.load(j);
+        for (std::int64_t k = j + 1; k < n; ++k) {
+            b.store(k, sub(b.load(k), mul(x.load(k), c)));
         }
     }
     // Each product is subtracted from the running right-hand side at once.
@@ -121,22 +136,29 @@ void gauss_solve(component_view<T> x, component_view<T> a, component_view<T> b) 
 // whenever it changes, and U equals A afterwards.  Row 0 of A is never
 // changed.  A zero pivot is not avoided and makes that step's multipliers,
 // and the rows below, NaN.
+//
+// As in gauss_solve, a step forms its multipliers (column i of L) before it
+// sweeps the trailing matrix column by column; the residual in column i is
+// written only after every multiplier has read the entry it replaces.
 template <class T>
 void lu_factor(component_view<T> l, component_view<T> u, component_view<T> a) {
     std::int64_t const n = a.n;
-    for (std::int64_t i = 0; i < n; ++i) {
-        for (std::int64_t j = 0; j < n; ++j) {
+    for (std::int64_t j = 0; j < n; ++j) {
+        for (std::int64_t i = 0; i < n; ++i) {
             l.store(i, j, i == j ? one<T>() : zero<T>());
             u.store(i, j, zero<T>());
         }
-        u.store(0, i, a.load(0, i));
+        u.store(0, j, a.load(0, j));
     }
     for (std::int64_t i = 0; i + 1 < n; ++i) {
+        T const pivot = a.load(i, i);
         for (std::int64_t j = i + 1; j < n; ++j) {
-            T const r = div(a.load(j, i), a.load(i, i));
-            l.store(j, i, r);
-            for (std::int64_t k = i; k < n; ++k) {
-                T const v = sub(a.load(j, k), mul(r, a.load(i, k)));
+            l.store(j, i, div(a.load(j, i), pivot));
+        }
+        for (std::int64_t k = i; k < n; ++k) {
+            T const w = a.load(i, k);
+            for (std::int64_t j = i + 1; j < n; ++j) {
+                T const v = sub(a.load(j, k), mul(l.load(j, i), w));
                 a.store(j, k, v);
                 u.store(j, k, v);
             }
@@ -159,41 +181,68 @@ void lu_factor(component_view<T> l, component_view<T> u, component_view<T> a) {
 // differ).  The empty sum of the last row is still subtracted.  A zero
 // pivot is not avoided, even for an invertible A such as a permutation,
 // and spreads NaN into the inverse.
+//
+// Memory order.  The factorisation forms a step's multipliers before it
+// sweeps the trailing matrix column by column.  The forward substitution
+// runs by columns of L: the sum of row j receives its products in
+// increasing k as before, each as soon as y(k) is final, and lives in y(j)
+// until it is complete.  Its results go into the columns of V, which
+// therefore need no identity written first.  The back substitution of row r then needs
+// every element of V below r, so it runs for all columns at once, row r
+// of U copied once into y, where it is read contiguously; after it y is
+// given its final contents by repeating the forward substitution of the
+// last column.
 template <class T>
 void lu_invert(component_view<T> v, component_view<T> a, component_view<T> y) {
     std::int64_t const n = a.n;
-    for (std::int64_t i = 0; i < n; ++i) {
-        for (std::int64_t j = 0; j < n; ++j) {
-            v.store(i, j, i == j ? one<T>() : zero<T>());
-        }
-        y.store(i, zero<T>());
-    }
     for (std::int64_t i = 0; i + 1 < n; ++i) {
+        T const pivot = a.load(i, i);
         for (std::int64_t j = i + 1; j < n; ++j) {
-            a.store(j, i, div(a.load(j, i), a.load(i, i)));
-            for (std::int64_t k = i + 1; k < n; ++k) {
-                a.store(j, k, sub(a.load(j, k), mul(a.load(j, i), a.load(i, k))));
+            a.store(j, i, div(a.load(j, i), pivot));
+        }
+        for (std::int64_t k = i + 1; k < n; ++k) {
+            T const w = a.load(i, k);
+            for (std::int64_t j = i + 1; j < n; ++j) {
+                a.store(j, k, sub(a.load(j, k), mul(a.load(j, i), w)));
             }
         }
     }
-    for (std::int64_t i = 0; i < n; ++i) {
-        // Forward substitution with L; column i of V still holds e_i here.
-        y.store(0, v.load(0, i));
+    // Forward substitution with L for the right-hand side e_i, into y.
+    auto const forward = [&](std::int64_t i) {
         for (std::int64_t j = 1; j < n; ++j) {
-            T s = zero<T>();
-            for (std::int64_t k = 0; k < j; ++k) {
-                s = add(s, mul(a.load(j, k), y.load(k)));
-            }
-            y.store(j, sub(v.load(j, i), s));
+            y.store(j, zero<T>());
         }
-        // Back substitution with U, from the last row up.
-        for (std::int64_t r = n - 1; r >= 0; --r) {
+        for (std::int64_t k = 0; k < n; ++k) {
+            T const e = k == i ? one<T>() : zero<T>();
+            T const yk = k == 0 ? e : sub(e, y.load(k));
+            y.store(k, yk);
+            for (std::int64_t j = k + 1; j < n; ++j) {
+                y.store(j, add(y.load(j), mul(a.load(j, k), yk)));
+            }
+        }
+    };
+    for (std::int64_t i = 0; i < n; ++i) {
+        forward(i);
+        for (std::int64_t j = 0; j < n; ++j) {
+            v.store(j, i, y.load(j));
+        }
+    }
+    // Back substitution with U, from the last row up.
+    for (std::int64_t r = n - 1; r >= 0; --r) {
+        for (std::int64_t k = r + 1; k < n; ++k) {
+            y.store(k, a.load(r, k));
+        }
+        T const d = a.load(r, r);
+        for (std::int64_t i = 0; i < n; ++i) {
             T s = zero<T>();
             for (std::int64_t k = r + 1; k < n; ++k) {
-                s = add(s, mul(a.load(r, k), v.load(k, i)));
+                s = add(s, mul(y.load(k), v.load(k, i)));
             }
-            v.store(r, i, div(sub(y.load(r), s), a.load(r, r)));
+            v.store(r, i, div(sub(v.load(r, i), s), d));
         }
+    }
+    if (n > 0) {
+        forward(n - 1);
     }
 }
 

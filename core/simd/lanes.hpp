@@ -1,0 +1,487 @@
+// Lanes of binary64 words for one CPU path, with exactly one rounding per
+// arithmetic operation: lanes<W> holds W words (1, 2, 4 or 8) and every
+// operation on it computes, in each word, what the same binary64 operation
+// computes on a single double, rounded to nearest-even.  There is no
+// multiply-add: a product and a sum stay two roundings on every path.
+// Data-dependent choices are made with masks (comparisons) and select(),
+// which give each word the result of the branch its own operands take.
+//
+// The build compiles this header once per CPU path, each time with that
+// path's instruction-set flags and with BT_PATH_NS naming the path's
+// namespace (binotetra::BT_PATH_NS) and BT_PATH_WIDTH its widest lane
+// (1 portable, 2 SSE2, 4 AVX2, 8 AVX-512F).  Every function here is inline
+// and lives in that namespace, so no inline function compiled with one
+// path's instructions can be chosen by the linker for another path.
+#ifndef BINOTETRA_CORE_SIMD_LANES_HPP
+#define BINOTETRA_CORE_SIMD_LANES_HPP
+
+#if !defined(BT_PATH_NS) || !defined(BT_PATH_WIDTH)
+#error "lanes.hpp is compiled per CPU path: BT_PATH_NS and BT_PATH_WIDTH come from the build"
+#endif
+#if defined(__FAST_MATH__)
+#error "binary64 lanes need IEEE arithmetic"
+#endif
+#if BT_PATH_WIDTH == 2 && (!defined(__SSE2__) || defined(__AVX__))
+#error "the SSE2 path is compiled for SSE2 and nothing beyond it"
+#endif
+#if BT_PATH_WIDTH == 4 && (!defined(__AVX2__) || defined(__AVX512F__) || defined(__FMA__))
+#error "the AVX2 path is compiled for AVX2, without FMA and AVX-512"
+#endif
+#if BT_PATH_WIDTH == 8 && !defined(__AVX512F__)
+#error "the AVX-512 path is compiled for AVX-512F"
+#endif
+#if BT_PATH_WIDTH != 1 && BT_PATH_WIDTH != 2 && BT_PATH_WIDTH != 4 && BT_PATH_WIDTH != 8
+#error "BT_PATH_WIDTH is 1, 2, 4 or 8"
+#endif
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#if BT_PATH_WIDTH > 1
+#include <immintrin.h>
+#endif
+
+namespace binotetra {
+namespace BT_PATH_NS {
+
+template <int W>
+struct lanes;
+template <int W>
+struct mask;
+
+// ---------------------------------------------------------------------------
+// One word: the scalar reference, and the tail of every wider loop
+// ---------------------------------------------------------------------------
+
+template <>
+struct lanes<1> {
+    static constexpr int width = 1;
+    double v;
+    static lanes load(double const *p) { return {*p}; }
+    static lanes splat(double x) { return {x}; }
+    static lanes splat_bits(std::uint64_t u) {
+        double x;
+        std::memcpy(&x, &u, sizeof x);
+        return {x};
+    }
+};
+template <>
+struct mask<1> {
+    bool v;
+};
+
+inline void store(double *p, lanes<1> a) {
+    *p = a.v;
+}
+inline lanes<1> add(lanes<1> a, lanes<1> b) {
+    return {a.v + b.v};
+}
+inline lanes<1> sub(lanes<1> a, lanes<1> b) {
+    return {a.v - b.v};
+}
+inline lanes<1> mul(lanes<1> a, lanes<1> b) {
+    return {a.v * b.v};
+}
+inline lanes<1> div(lanes<1> a, lanes<1> b) {
+    return {a.v / b.v};
+}
+inline lanes<1> sqrt(lanes<1> a) {
+    return {std::sqrt(a.v)};
+}
+inline lanes<1> neg(lanes<1> a) {
+    return {-a.v};
+}
+inline lanes<1> abs(lanes<1> a) {
+    return {std::fabs(a.v)};
+}
+inline lanes<1> floor(lanes<1> a) {
+    return {std::floor(a.v)};
+}
+inline std::uint64_t bits_of(double x) {
+    std::uint64_t u;
+    std::memcpy(&u, &x, sizeof u);
+    return u;
+}
+inline lanes<1> bit_and(lanes<1> a, lanes<1> b) {
+    return lanes<1>::splat_bits(bits_of(a.v) & bits_of(b.v));
+}
+inline lanes<1> bit_or(lanes<1> a, lanes<1> b) {
+    return lanes<1>::splat_bits(bits_of(a.v) | bits_of(b.v));
+}
+inline lanes<1> bit_xor(lanes<1> a, lanes<1> b) {
+    return lanes<1>::splat_bits(bits_of(a.v) ^ bits_of(b.v));
+}
+// Comparisons as the C operators give them: ordered, so false with a NaN,
+// except ne, which is true with a NaN.
+inline mask<1> lt(lanes<1> a, lanes<1> b) {
+    return {a.v < b.v};
+}
+inline mask<1> le(lanes<1> a, lanes<1> b) {
+    return {a.v <= b.v};
+}
+inline mask<1> gt(lanes<1> a, lanes<1> b) {
+    return {a.v > b.v};
+}
+inline mask<1> ge(lanes<1> a, lanes<1> b) {
+    return {a.v >= b.v};
+}
+inline mask<1> eq(lanes<1> a, lanes<1> b) {
+    return {a.v == b.v};
+}
+inline mask<1> ne(lanes<1> a, lanes<1> b) {
+    return {a.v != b.v};
+}
+inline mask<1> operator&(mask<1> a, mask<1> b) {
+    return {a.v && b.v};
+}
+inline mask<1> operator|(mask<1> a, mask<1> b) {
+    return {a.v || b.v};
+}
+inline mask<1> operator!(mask<1> a) {
+    return {!a.v};
+}
+inline lanes<1> select(mask<1> m, lanes<1> a, lanes<1> b) {
+    return m.v ? a : b;
+}
+inline bool any(mask<1> m) {
+    return m.v;
+}
+inline bool all(mask<1> m) {
+    return m.v;
+}
+
+#if BT_PATH_WIDTH >= 2
+// ---------------------------------------------------------------------------
+// Two words: SSE2 (and the same instructions, VEX-encoded, on wider paths)
+// ---------------------------------------------------------------------------
+
+template <>
+struct lanes<2> {
+    static constexpr int width = 2;
+    __m128d v;
+    static lanes load(double const *p) { return {_mm_loadu_pd(p)}; }
+    static lanes splat(double x) { return {_mm_set1_pd(x)}; }
+    static lanes splat_bits(std::uint64_t u) {
+        return {_mm_castsi128_pd(_mm_set1_epi64x(static_cast<long long>(u)))};
+    }
+};
+template <>
+struct mask<2> {
+    __m128d v;  // all ones or all zeros in each word
+};
+
+inline void store(double *p, lanes<2> a) {
+    _mm_storeu_pd(p, a.v);
+}
+inline lanes<2> add(lanes<2> a, lanes<2> b) {
+    return {_mm_add_pd(a.v, b.v)};
+}
+inline lanes<2> sub(lanes<2> a, lanes<2> b) {
+    return {_mm_sub_pd(a.v, b.v)};
+}
+inline lanes<2> mul(lanes<2> a, lanes<2> b) {
+    return {_mm_mul_pd(a.v, b.v)};
+}
+inline lanes<2> div(lanes<2> a, lanes<2> b) {
+    return {_mm_div_pd(a.v, b.v)};
+}
+inline lanes<2> sqrt(lanes<2> a) {
+    return {_mm_sqrt_pd(a.v)};
+}
+inline lanes<2> bit_and(lanes<2> a, lanes<2> b) {
+    return {_mm_and_pd(a.v, b.v)};
+}
+inline lanes<2> bit_or(lanes<2> a, lanes<2> b) {
+    return {_mm_or_pd(a.v, b.v)};
+}
+inline lanes<2> bit_xor(lanes<2> a, lanes<2> b) {
+    return {_mm_xor_pd(a.v, b.v)};
+}
+// -a flips the sign bit (as the scalar negation does, NaN included); |a|
+// clears it.
+inline lanes<2> neg(lanes<2> a) {
+    return {_mm_xor_pd(a.v, _mm_set1_pd(-0.0))};
+}
+inline lanes<2> abs(lanes<2> a) {
+    return {_mm_andnot_pd(_mm_set1_pd(-0.0), a.v)};
+}
+inline mask<2> lt(lanes<2> a, lanes<2> b) {
+    return {_mm_cmplt_pd(a.v, b.v)};
+}
+inline mask<2> le(lanes<2> a, lanes<2> b) {
+    return {_mm_cmple_pd(a.v, b.v)};
+}
+inline mask<2> gt(lanes<2> a, lanes<2> b) {
+    return {_mm_cmpgt_pd(a.v, b.v)};
+}
+inline mask<2> ge(lanes<2> a, lanes<2> b) {
+    return {_mm_cmpge_pd(a.v, b.v)};
+}
+inline mask<2> eq(lanes<2> a, lanes<2> b) {
+    return {_mm_cmpeq_pd(a.v, b.v)};
+}
+inline mask<2> ne(lanes<2> a, lanes<2> b) {
+    return {_mm_cmpneq_pd(a.v, b.v)};
+}
+inline mask<2> operator&(mask<2> a, mask<2> b) {
+    return {_mm_and_pd(a.v, b.v)};
+}
+inline mask<2> operator|(mask<2> a, mask<2> b) {
+    return {_mm_or_pd(a.v, b.v)};
+}
+inline mask<2> operator!(mask<2> a) {
+    return {_mm_xor_pd(a.v, _mm_castsi128_pd(_mm_set1_epi64x(-1)))};
+}
+inline lanes<2> select(mask<2> m, lanes<2> a, lanes<2> b) {
+    return {_mm_or_pd(_mm_and_pd(m.v, a.v), _mm_andnot_pd(m.v, b.v))};
+}
+inline bool any(mask<2> m) {
+    return _mm_movemask_pd(m.v) != 0;
+}
+inline bool all(mask<2> m) {
+    return _mm_movemask_pd(m.v) == 3;
+}
+
+#if BT_PATH_WIDTH == 2
+// SSE2 has no rounding instruction.  For |a| < 2^52, (|a| + 2^52) - 2^52 is
+// |a| rounded to the nearest integer (the sum lies in [2^52, 2^53), where the
+// spacing is 1, and the difference is exact); with a's sign restored, one is
+// taken off where that rounded up.  Words of magnitude 2^52 or more (integers
+// already, and the infinities) and NaNs are returned as they are, which is
+// what floor gives for them; the sign of a zero is kept: floor(-0) = -0, and
+// a word in (-1, 0) gives -0 - 1 = -1.
+inline lanes<2> floor(lanes<2> a) {
+    __m128d const sign = _mm_set1_pd(-0.0);
+    __m128d const big = _mm_set1_pd(4503599627370496.0);  // 2^52
+    __m128d const m = _mm_andnot_pd(sign, a.v);
+    __m128d const small = _mm_cmplt_pd(m, big);
+    __m128d r = _mm_sub_pd(_mm_add_pd(m, big), big);
+    r = _mm_or_pd(r, _mm_and_pd(a.v, sign));
+    __m128d const up = _mm_cmpgt_pd(r, a.v);
+    r = _mm_sub_pd(r, _mm_and_pd(up, _mm_set1_pd(1.0)));
+    return {_mm_or_pd(_mm_and_pd(small, r), _mm_andnot_pd(small, a.v))};
+}
+#else
+inline lanes<2> floor(lanes<2> a) {
+    return {_mm_round_pd(a.v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC)};
+}
+#endif
+#endif  // BT_PATH_WIDTH >= 2
+
+#if BT_PATH_WIDTH >= 4
+// ---------------------------------------------------------------------------
+// Four words: AVX (the path is compiled for AVX2)
+// ---------------------------------------------------------------------------
+
+template <>
+struct lanes<4> {
+    static constexpr int width = 4;
+    __m256d v;
+    static lanes load(double const *p) { return {_mm256_loadu_pd(p)}; }
+    static lanes splat(double x) { return {_mm256_set1_pd(x)}; }
+    static lanes splat_bits(std::uint64_t u) {
+        return {_mm256_castsi256_pd(_mm256_set1_epi64x(static_cast<long long>(u)))};
+    }
+};
+template <>
+struct mask<4> {
+    __m256d v;
+};
+
+inline void store(double *p, lanes<4> a) {
+    _mm256_storeu_pd(p, a.v);
+}
+inline lanes<4> add(lanes<4> a, lanes<4> b) {
+    return {_mm256_add_pd(a.v, b.v)};
+}
+inline lanes<4> sub(lanes<4> a, lanes<4> b) {
+    return {_mm256_sub_pd(a.v, b.v)};
+}
+inline lanes<4> mul(lanes<4> a, lanes<4> b) {
+    return {_mm256_mul_pd(a.v, b.v)};
+}
+inline lanes<4> div(lanes<4> a, lanes<4> b) {
+    return {_mm256_div_pd(a.v, b.v)};
+}
+inline lanes<4> sqrt(lanes<4> a) {
+    return {_mm256_sqrt_pd(a.v)};
+}
+inline lanes<4> floor(lanes<4> a) {
+    return {_mm256_round_pd(a.v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC)};
+}
+inline lanes<4> bit_and(lanes<4> a, lanes<4> b) {
+    return {_mm256_and_pd(a.v, b.v)};
+}
+inline lanes<4> bit_or(lanes<4> a, lanes<4> b) {
+    return {_mm256_or_pd(a.v, b.v)};
+}
+inline lanes<4> bit_xor(lanes<4> a, lanes<4> b) {
+    return {_mm256_xor_pd(a.v, b.v)};
+}
+inline lanes<4> neg(lanes<4> a) {
+    return {_mm256_xor_pd(a.v, _mm256_set1_pd(-0.0))};
+}
+inline lanes<4> abs(lanes<4> a) {
+    return {_mm256_andnot_pd(_mm256_set1_pd(-0.0), a.v)};
+}
+inline mask<4> lt(lanes<4> a, lanes<4> b) {
+    return {_mm256_cmp_pd(a.v, b.v, _CMP_LT_OQ)};
+}
+inline mask<4> le(lanes<4> a, lanes<4> b) {
+    return {_mm256_cmp_pd(a.v, b.v, _CMP_LE_OQ)};
+}
+inline mask<4> gt(lanes<4> a, lanes<4> b) {
+    return {_mm256_cmp_pd(a.v, b.v, _CMP_GT_OQ)};
+}
+inline mask<4> ge(lanes<4> a, lanes<4> b) {
+    return {_mm256_cmp_pd(a.v, b.v, _CMP_GE_OQ)};
+}
+inline mask<4> eq(lanes<4> a, lanes<4> b) {
+    return {_mm256_cmp_pd(a.v, b.v, _CMP_EQ_OQ)};
+}
+inline mask<4> ne(lanes<4> a, lanes<4> b) {
+    return {_mm256_cmp_pd(a.v, b.v, _CMP_NEQ_UQ)};
+}
+inline mask<4> operator&(mask<4> a, mask<4> b) {
+    return {_mm256_and_pd(a.v, b.v)};
+}
+inline mask<4> operator|(mask<4> a, mask<4> b) {
+    return {_mm256_or_pd(a.v, b.v)};
+}
+inline mask<4> operator!(mask<4> a) {
+    return {_mm256_xor_pd(a.v, _mm256_castsi256_pd(_mm256_set1_epi64x(-1)))};
+}
+inline lanes<4> select(mask<4> m, lanes<4> a, lanes<4> b) {
+    return {_mm256_blendv_pd(b.v, a.v, m.v)};
+}
+inline bool any(mask<4> m) {
+    return _mm256_movemask_pd(m.v) != 0;
+}
+inline bool all(mask<4> m) {
+    return _mm256_movemask_pd(m.v) == 15;
+}
+#endif  // BT_PATH_WIDTH >= 4
+
+#if BT_PATH_WIDTH >= 8
+// ---------------------------------------------------------------------------
+// Eight words: AVX-512F (bitwise operations on the integer view: the
+// floating-point forms need AVX-512DQ)
+// ---------------------------------------------------------------------------
+
+template <>
+struct lanes<8> {
+    static constexpr int width = 8;
+    __m512d v;
+    static lanes load(double const *p) { return {_mm512_loadu_pd(p)}; }
+    static lanes splat(double x) { return {_mm512_set1_pd(x)}; }
+    static lanes splat_bits(std::uint64_t u) {
+        return {_mm512_castsi512_pd(_mm512_set1_epi64(static_cast<long long>(u)))};
+    }
+};
+template <>
+struct mask<8> {
+    __mmask8 v;
+};
+
+inline void store(double *p, lanes<8> a) {
+    _mm512_storeu_pd(p, a.v);
+}
+inline lanes<8> add(lanes<8> a, lanes<8> b) {
+    return {_mm512_add_pd(a.v, b.v)};
+}
+inline lanes<8> sub(lanes<8> a, lanes<8> b) {
+    return {_mm512_sub_pd(a.v, b.v)};
+}
+inline lanes<8> mul(lanes<8> a, lanes<8> b) {
+    return {_mm512_mul_pd(a.v, b.v)};
+}
+inline lanes<8> div(lanes<8> a, lanes<8> b) {
+    return {_mm512_div_pd(a.v, b.v)};
+}
+// The merge-masked forms with every lane selected: g++ 12 warns about the
+// undefined source operand of the unmasked ones.
+inline lanes<8> sqrt(lanes<8> a) {
+    return {_mm512_mask_sqrt_pd(a.v, 0xFF, a.v)};
+}
+inline lanes<8> floor(lanes<8> a) {
+    return {_mm512_mask_roundscale_pd(a.v, 0xFF, a.v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC)};
+}
+inline lanes<8> bit_and(lanes<8> a, lanes<8> b) {
+    return {
+        _mm512_castsi512_pd(_mm512_and_epi64(_mm512_castpd_si512(a.v), _mm512_castpd_si512(b.v)))};
+}
+inline lanes<8> bit_or(lanes<8> a, lanes<8> b) {
+    return {
+        _mm512_castsi512_pd(_mm512_or_epi64(_mm512_castpd_si512(a.v), _mm512_castpd_si512(b.v)))};
+}
+inline lanes<8> bit_xor(lanes<8> a, lanes<8> b) {
+    return {
+        _mm512_castsi512_pd(_mm512_xor_epi64(_mm512_castpd_si512(a.v), _mm512_castpd_si512(b.v)))};
+}
+inline lanes<8> neg(lanes<8> a) {
+    return bit_xor(a, lanes<8>::splat(-0.0));
+}
+inline lanes<8> abs(lanes<8> a) {
+    return bit_and(a, lanes<8>::splat_bits(0x7FFFFFFFFFFFFFFFu));
+}
+inline mask<8> lt(lanes<8> a, lanes<8> b) {
+    return {_mm512_cmp_pd_mask(a.v, b.v, _CMP_LT_OQ)};
+}
+inline mask<8> le(lanes<8> a, lanes<8> b) {
+    return {_mm512_cmp_pd_mask(a.v, b.v, _CMP_LE_OQ)};
+}
+inline mask<8> gt(lanes<8> a, lanes<8> b) {
+    return {_mm512_cmp_pd_mask(a.v, b.v, _CMP_GT_OQ)};
+}
+inline mask<8> ge(lanes<8> a, lanes<8> b) {
+    return {_mm512_cmp_pd_mask(a.v, b.v, _CMP_GE_OQ)};
+}
+inline mask<8> eq(lanes<8> a, lanes<8> b) {
+    return {_mm512_cmp_pd_mask(a.v, b.v, _CMP_EQ_OQ)};
+}
+inline mask<8> ne(lanes<8> a, lanes<8> b) {
+    return {_mm512_cmp_pd_mask(a.v, b.v, _CMP_NEQ_UQ)};
+}
+inline mask<8> operator&(mask<8> a, mask<8> b) {
+    return {static_cast<__mmask8>(a.v & b.v)};
+}
+inline mask<8> operator|(mask<8> a, mask<8> b) {
+    return {static_cast<__mmask8>(a.v | b.v)};
+}
+inline mask<8> operator!(mask<8> a) {
+    return {static_cast<__mmask8>(~a.v)};
+}
+// The blend takes its second operand where the mask bit is set.
+inline lanes<8> select(mask<8> m, lanes<8> a, lanes<8> b) {
+    return {_mm512_mask_blend_pd(m.v, b.v, a.v)};
+}
+inline bool any(mask<8> m) {
+    return m.v != 0;
+}
+inline bool all(mask<8> m) {
+    return m.v == 0xFF;
+}
+#endif  // BT_PATH_WIDTH >= 8
+
+// The widest lanes of this path.
+using native_lanes = lanes<BT_PATH_WIDTH>;
+
+// body(L{}, i) for i = 0, W, 2W, ... with W words at a time while W words
+// remain, then for the remaining tail one word at a time: every index sees
+// the same operations whichever lane carries it.
+template <class L, class Body>
+void sweep(std::int64_t n, Body body) {
+    std::int64_t i = 0;
+    for (; i + L::width <= n; i += L::width) {
+        body(L{}, i);
+    }
+    for (; i < n; ++i) {
+        body(lanes<1>{}, i);
+    }
+}
+
+}  // namespace BT_PATH_NS
+}  // namespace binotetra
+
+#endif  // BINOTETRA_CORE_SIMD_LANES_HPP
