@@ -19,6 +19,8 @@ See docs/hosts/python.md for the whole interface.
 from ._functions import (EXPORTS, ddcos, ddexp, ddgauss, ddinv, ddip, ddlu, ddnorm_two, ddsin,
                          ddsqrt, ddsum, ddtan, qdcos, qdexp, qdgauss, qdinv, qdip, qdlu,
                          qdnorm_two, qdpow, qdsin, qdsqrt, qdsum, qdtan)
+from ._failures import (FAILURE_ANSWERS, FailureAnswerError, FailureAnswerWarning, errstate,
+                        failed, geterrstate, seterrstate)
 from ._library import (ENV_LIBDIR, LibraryNotFound, available, library_path,
                        unavailable_reason)
 from ._values import (DoubleDouble, QuadDouble, decimal_string, from_fraction, from_mpmath,
@@ -29,4 +31,5 @@ __version__ = "0.1.0"
 __all__ = ["DoubleDouble", "QuadDouble", "EXPORTS", "ENV_LIBDIR", "LibraryNotFound",
            "available", "unavailable_reason", "library_path", "from_string", "from_fraction",
            "from_mpmath", "to_decimal", "to_fraction", "to_mpmath", "decimal_string",
-           "nearest_double", *EXPORTS]
+           "nearest_double", "FAILURE_ANSWERS", "FailureAnswerError", "FailureAnswerWarning",
+           "errstate", "failed", "geterrstate", "seterrstate", *EXPORTS]
