@@ -376,7 +376,8 @@ def _convert(x, k):
     with np.errstate(all="ignore"):
         kept = ((src[k:] == 0).all(axis=0) & np.isfinite(src[0])
                 & ((src[0] + src[1]) == src[0]))
-    for idx in zip(*np.nonzero(~kept)):
+    redo = [tuple(i) for i in np.argwhere(~kept)] if x.ndim else ([] if kept else [()])
+    for idx in redo:
         c = [float(v) for v in src[(slice(None),) + idx]]
         sp = _special(c)
         if sp is not None:
