@@ -26,9 +26,29 @@ from ._library import (ENV_LIBDIR, LibraryNotFound, available, library_path,
 from ._values import (DoubleDouble, QuadDouble, decimal_string, from_fraction, from_mpmath,
                       from_string, nearest_double, to_decimal, to_fraction, to_mpmath)
 
-__version__ = "0.1.0"
 
-__all__ = ["DoubleDouble", "QuadDouble", "EXPORTS", "ENV_LIBDIR", "LibraryNotFound",
+def _version():
+    """The project version: recorded when the package was built, or read
+    from the CMakeLists.txt of the source tree the package sits in."""
+    try:
+        from ._build_info import VERSION
+        return VERSION
+    except ImportError:
+        pass
+    import re
+    from pathlib import Path
+    cmake = Path(__file__).resolve().parents[3] / "CMakeLists.txt"
+    try:
+        m = re.search(r"project\s*\(\s*binotetra\b[^)]*?\bVERSION\s+([0-9][0-9.]*)",
+                      cmake.read_text(), re.S)
+    except OSError:
+        m = None
+    return m.group(1) if m else "unknown"
+
+
+__version__ = _version()
+
+__all__ = ["__version__", "DoubleDouble", "QuadDouble", "EXPORTS", "ENV_LIBDIR", "LibraryNotFound",
            "available", "unavailable_reason", "library_path", "from_string", "from_fraction",
            "from_mpmath", "to_decimal", "to_fraction", "to_mpmath", "decimal_string",
            "nearest_double", "FAILURE_ANSWERS", "FailureAnswerError", "FailureAnswerWarning",
