@@ -13,6 +13,11 @@ decimal strings, fractions and mpmath numbers.
     >>> bt.to_decimal(r, 32)
     '1.4142135623730950488016887242097e+00'
 
+The fixed failure answers of ddexp, qdexp and the trigonometric functions
+(overflow, failed argument reduction) are not values: by default a call
+that returns one warns (see ``errstate``, ``failed`` and the ``failure=``
+keyword).
+
 See docs/hosts/python.md for the whole interface.
 """
 

@@ -72,6 +72,9 @@ class FailureAnswerError(ArithmeticError):
         self.function, self.count, self.mask = function, count, mask
 
 
+FailureAnswerWarning.__module__ = FailureAnswerError.__module__ = "binotetra"  # as users name them
+
+
 def _name(function):
     return function if isinstance(function, str) else getattr(function, "__name__", function)
 
