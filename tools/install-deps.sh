@@ -18,6 +18,10 @@ packages+=(libclang-rt-14-dev)
 packages+=(pkg-config gfortran r-base-core)
 # Host bindings: Python (numpy, pytest, mpmath) and Octave (mkoctfile).
 packages+=(python3 python3-numpy python3-pytest python3-mpmath octave liboctave-dev)
+# The Python package: pip install into a virtual environment (python.install)
+# and the Dask example on two worker processes (python.dask).
+packages+=(python3-venv python3-pip python3-setuptools python3-wheel)
+packages+=(python3-dask python3-distributed)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -13,20 +13,48 @@ decimal strings, fractions and mpmath numbers.
     >>> bt.to_decimal(r, 32)
     '1.4142135623730950488016887242097e+00'
 
+The fixed failure answers of ddexp, qdexp and the trigonometric functions
+(overflow, failed argument reduction) are not values: by default a call
+that returns one warns (see ``errstate``, ``failed`` and the ``failure=``
+keyword).
+
 See docs/hosts/python.md for the whole interface.
 """
 
 from ._functions import (EXPORTS, ddcos, ddexp, ddgauss, ddinv, ddip, ddlu, ddnorm_two, ddsin,
                          ddsqrt, ddsum, ddtan, qdcos, qdexp, qdgauss, qdinv, qdip, qdlu,
                          qdnorm_two, qdpow, qdsin, qdsqrt, qdsum, qdtan)
+from ._failures import (FAILURE_ANSWERS, FailureAnswerError, FailureAnswerWarning, errstate,
+                        failed, geterrstate, seterrstate)
 from ._library import (ENV_LIBDIR, LibraryNotFound, available, library_path,
                        unavailable_reason)
 from ._values import (DoubleDouble, QuadDouble, decimal_string, from_fraction, from_mpmath,
                       from_string, nearest_double, to_decimal, to_fraction, to_mpmath)
 
-__version__ = "0.1.0"
 
-__all__ = ["DoubleDouble", "QuadDouble", "EXPORTS", "ENV_LIBDIR", "LibraryNotFound",
+def _version():
+    """The project version: recorded when the package was built, or read
+    from the CMakeLists.txt of the source tree the package sits in."""
+    try:
+        from ._build_info import VERSION
+        return VERSION
+    except ImportError:
+        pass
+    import re
+    from pathlib import Path
+    cmake = Path(__file__).resolve().parents[3] / "CMakeLists.txt"
+    try:
+        m = re.search(r"project\s*\(\s*binotetra\b[^)]*?\bVERSION\s+([0-9][0-9.]*)",
+                      cmake.read_text(), re.S)
+    except OSError:
+        m = None
+    return m.group(1) if m else "unknown"
+
+
+__version__ = _version()
+
+__all__ = ["__version__", "DoubleDouble", "QuadDouble", "EXPORTS", "ENV_LIBDIR", "LibraryNotFound",
            "available", "unavailable_reason", "library_path", "from_string", "from_fraction",
            "from_mpmath", "to_decimal", "to_fraction", "to_mpmath", "decimal_string",
-           "nearest_double", *EXPORTS]
+           "nearest_double", "FAILURE_ANSWERS", "FailureAnswerError", "FailureAnswerWarning",
+           "errstate", "failed", "geterrstate", "seterrstate", *EXPORTS]

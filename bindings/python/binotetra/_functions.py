@@ -22,7 +22,7 @@ import ctypes
 
 import numpy as np
 
-from . import _library
+from . import _failures, _library
 from ._values import DoubleDouble, QuadDouble
 
 INT32_MAX = 2**31 - 1
@@ -95,71 +95,104 @@ def qdsqrt(x):
 
 
 def qdpow(x, e):
-    """x**N for every element, N the integer part of the binary64 e
-    (truncated toward zero); a negative e gives 1/x**N, e = 0 gives 1.  A
-    NaN or infinite e, or |e| >= 2**63, gives NaN everywhere."""
-    return _elementwise("qdpow", QuadDouble, x, (np.array([e], dtype=np.float64),))
+    """x**N for every element, N the integer part of the binary64 exponent
+    (truncated toward zero); a negative exponent gives 1/x**N, 0 gives 1.
+    A NaN or infinite exponent, or one of magnitude >= 2**63, gives NaN.
+
+    ``e`` is one number (used for every element) or an array of the shape
+    of x (element by element: the export is called once per distinct
+    exponent, bit pattern by bit pattern, on the elements that have it);
+    any other shape raises ValueError."""
+    x = _as(QuadDouble, x, "x")
+    if e is None or isinstance(e, (DoubleDouble, QuadDouble)):
+        raise TypeError(f"qdpow: the exponent must be binary64 numbers, not {type(e).__name__}")
+    ea = np.asarray(e)
+    if ea.dtype.kind not in "biuf":
+        raise TypeError(f"qdpow: the exponent must be real numbers, not an array of {ea.dtype}")
+    ea = ea.astype(np.float64)
+    if ea.ndim == 0:
+        return _elementwise("qdpow", QuadDouble, x, (ea.reshape(1),))
+    if ea.shape != x.shape:
+        raise ValueError(f"qdpow: the exponent has shape {ea.shape} and x shape {x.shape}; "
+                         "give one exponent, or one per element of x (the shape of x)")
+    r = QuadDouble.zeros(x.shape)
+    flat_r, flat_x = r.components.reshape(4, -1), x.components.reshape(4, -1)
+    bits = ea.reshape(-1).view(np.uint64)
+    values, inverse = np.unique(bits, return_inverse=True)
+    order = np.argsort(inverse, kind="stable")
+    groups = np.split(order, np.cumsum(np.bincount(inverse, minlength=values.size))[:-1])
+    for value, idx in zip(values, groups):
+        part = _elementwise("qdpow", QuadDouble, QuadDouble.from_components(flat_x[:, idx]),
+                            (np.array([value], dtype=np.uint64).view(np.float64),))
+        flat_r[:, idx] = part.components
+    return r
 
 
 # ---- scalar exports, applied element by element -----------------------------
 
 
-def _scalar(export, cls, x):
+def _scalar(export, cls, x, failure):
     x = _as(cls, x)
     f = _library.function(export)
     r = cls.zeros(x.shape)
     out, inp = _flat(r), _flat(x)
     for i in range(x.size):
         f(*(o[i:i + 1] for o in out), *(a[i:i + 1] for a in inp))
-    return r
+    return _failures.handle(export, r, x, failure)
 
 
-def ddexp(x):
+# The failure answers of these functions and what ``failure=`` (None: the
+# thread's errstate, 'warn' unless set) does with them: see _failures.
+
+def ddexp(x, *, failure=None):
     """Double-double exponential of every element.  hi >= 709 (or +inf)
-    gives the overflow answer (0.0, 1.0); hi <= -709 gives (0, 0)."""
-    return _scalar("ddexp", DoubleDouble, x)
+    gives the overflow answer (0.0, 1.0), a failure answer; hi <= -709
+    gives (0, 0)."""
+    return _scalar("ddexp", DoubleDouble, x, failure)
 
 
-def ddsin(x):
+def ddsin(x, *, failure=None):
     """Double-double sine of every element.  Failed argument reduction gives
-    (0.0, 10.0) or (0.0, 20.0): for many |x| beyond about 1e31, and for about
-    44 % of |x| between 2.83e16 and 5.66e16."""
-    return _scalar("ddsin", DoubleDouble, x)
+    the failure answers (0.0, 10.0) or (0.0, 20.0): for many |x| beyond
+    about 1e31, and for about 44 % of |x| between 2.83e16 and 5.66e16."""
+    return _scalar("ddsin", DoubleDouble, x, failure)
 
 
-def ddcos(x):
+def ddcos(x, *, failure=None):
     """Double-double cosine of every element; failures as for ddsin."""
-    return _scalar("ddcos", DoubleDouble, x)
+    return _scalar("ddcos", DoubleDouble, x, failure)
 
 
-def ddtan(x):
+def ddtan(x, *, failure=None):
     """Double-double tangent of every element; failures as for ddsin."""
-    return _scalar("ddtan", DoubleDouble, x)
+    return _scalar("ddtan", DoubleDouble, x, failure)
 
 
-def qdexp(x):
+def qdexp(x, *, failure=None):
     """Quad-double exponential of every element.  c0 >= 709 (or +inf) gives
-    the overflow answer (0, 1, 2, 3); c0 <= -709 gives zero."""
-    return _scalar("qdexp", QuadDouble, x)
+    the overflow answer (0, 1, 2, 3), a failure answer; c0 <= -709 gives
+    zero."""
+    return _scalar("qdexp", QuadDouble, x, failure)
 
 
-def qdsin(x):
+def qdsin(x, *, failure=None):
     """Quad-double sine of every element.  Where the argument reduction
     leaves its range (all |x| from about 1e300, about 28 % of |x| between
-    1.42e16 and 5.66e16, about 1 % from 1.4e32) the answer is the marker
-    (0, 0, 0, 1)."""
-    return _scalar("qdsin", QuadDouble, x)
+    1.42e16 and 5.66e16, about 1 % from 1.4e32) the answer is the failure
+    answer (0, 0, 0, 1)."""
+    return _scalar("qdsin", QuadDouble, x, failure)
 
 
-def qdcos(x):
+def qdcos(x, *, failure=None):
     """Quad-double cosine of every element; failures as for qdsin."""
-    return _scalar("qdcos", QuadDouble, x)
+    return _scalar("qdcos", QuadDouble, x, failure)
 
 
-def qdtan(x):
-    """Quad-double tangent of every element; beyond the range of the
-    argument reduction it gives NaN."""
-    return _scalar("qdtan", QuadDouble, x)
+def qdtan(x, *, failure=None):
+    """Quad-double tangent of every element; where the argument reduction
+    leaves its range (or overflows, from about 1e301) it gives NaN, the
+    failure answer of qdtan when the argument is finite."""
+    return _scalar("qdtan", QuadDouble, x, failure)
 
 
 # ---- reductions -------------------------------------------------------------

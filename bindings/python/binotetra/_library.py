@@ -7,11 +7,15 @@ Search order for each library:
    searched, so a test run against a build tree cannot silently pick up an
    installed copy;
 2. the package folder itself and its ``lib`` subfolder (a self-contained
-   copy of the package with the libraries beside it);
-3. the ``lib`` folders of the installation prefix the package sits in
+   copy of the package with the libraries beside it, or a wheel built with
+   the libraries bundled);
+3. the folders recorded when the package was built and installed
+   (``_build_info.LIBDIRS``: ``<BINOTETRA_PREFIX>/lib`` or pkg-config's
+   libdir at that time);
+4. the ``lib`` folders of the installation prefix the package sits in
    (``<prefix>/lib/python3/dist-packages/binotetra`` gives ``<prefix>/lib``),
    and of ``sys.prefix``;
-4. the system loader, by the versioned and the plain file name (the
+5. the system loader, by the versioned and the plain file name (the
    ``LD_LIBRARY_PATH``, ``ld.so.conf`` and default paths).
 
 A library that cannot be found, or an export that a library lacks, is not
@@ -52,6 +56,11 @@ def search_dirs():
         return [Path(d) for d in env.split(os.pathsep) if d], False
     here = Path(__file__).resolve().parent
     dirs = [here, here / "lib"]
+    try:
+        from ._build_info import LIBDIRS
+        dirs += [Path(d) for d in LIBDIRS]
+    except ImportError:  # the source tree: nothing recorded
+        pass
     multiarch = sysconfig.get_config_var("MULTIARCH")
     for up in here.parents:
         if up.name in ("lib", "lib64"):

@@ -17,6 +17,8 @@ what c0 leaves, and so on, each rounding to nearest with ties to even.
 """
 
 import math
+import numbers
+import re
 from fractions import Fraction
 
 import numpy as np
@@ -130,21 +132,145 @@ _SPECIAL_TEXT = {"nan": math.nan, "+nan": math.nan, "-nan": math.nan, "inf": mat
                  "-inf": -math.inf, "-infinity": -math.inf}
 
 
+_HEX = re.compile(r"([+-]?)0[xX]([0-9a-fA-F]*)(?:\.([0-9a-fA-F]*))?(?:[pP]([+-]?[0-9]+))?")
+
+
+def _hex_value(t):
+    """The exact value of a C99 hexadecimal floating constant ("0x1p-3",
+    "-0X1.8P+1", "0x.8", "0x10"), or None if ``t`` is not one: a sign, 0x,
+    hexadecimal digits with an optional point (at least one digit), an
+    optional binary exponent p followed by a decimal integer."""
+    m = _HEX.fullmatch(t)
+    if m is None or not (m.group(2) or m.group(3)):
+        return None
+    sign, whole, frac, exp = m.group(1), m.group(2), m.group(3) or "", m.group(4)
+    mant = int(whole + frac or "0", 16)
+    e2 = int(exp or 0) - 4 * len(frac)
+    if mant:
+        # Beyond these bounds every value rounds to an infinity or to zero
+        # alike, so the exponent is clamped before 2^e2 is formed.
+        e2 = max(min(e2, 1100), -1200 - mant.bit_length())
+    v = Fraction(mant) * Fraction(2) ** e2
+    return -v if sign == "-" else v
+
+
 def parse_components(text, k):
     """Components of the decimal string ``text`` by the nearest rule.
     Accepts what fractions.Fraction accepts ("0.1", "-2.5e-30", "1/3",
-    "12_345"), and nan / inf / -inf (NaN gives NaN in every component, an
-    infinity (±inf, 0, ...))."""
+    "12_345"), C99 hexadecimal constants ("0x1.8p-3"), and nan / inf / -inf
+    (NaN gives NaN in every component, an infinity (±inf, 0, ...))."""
     t = text.strip()
     low = t.lower()
     if low in _SPECIAL_TEXT:
         s = _SPECIAL_TEXT[low]
         return [s] * k if math.isnan(s) else [s] + [0.0] * (k - 1)
-    try:
-        v = Fraction(t)
-    except (ValueError, ZeroDivisionError) as e:
-        raise ValueError(f"not a decimal number: {text!r}") from e
+    v = _hex_value(t)
+    if v is None:
+        try:
+            v = Fraction(t)
+        except (ValueError, ZeroDivisionError) as e:
+            raise ValueError(f"not a decimal or hexadecimal number: {text!r}") from e
     return split_nearest(v, k, negative_zero=t.startswith("-"))
+
+
+# ---- format specifications ------------------------------------------------------
+
+_SPEC = re.compile(r"(?:(?P<fill>.)?(?P<align>[<>=^]))?(?P<sign>[-+ ])?(?P<z>z)?(?P<alt>#)?"
+                   r"(?P<zero>0)?(?P<width>[0-9]+)?(?P<group>[,_])?(?:\.(?P<prec>[0-9]+))?"
+                   r"(?P<type>[eEfFgG%])?", re.DOTALL)
+
+
+def _round_significant(v, digits):
+    """(q, e10) with q the integer nearest to v / 10^(e10 - digits + 1),
+    ties to even, and 10^(digits-1) <= q < 10^digits: v > 0 rounded once
+    to ``digits`` significant digits."""
+    e10 = _floor_log10(v)
+    q = round(v / Fraction(10) ** (e10 - digits + 1))
+    if q == 10**digits:  # rounded up into the next decade
+        q //= 10
+        e10 += 1
+    return q, e10
+
+
+def _fixed(v, places, group):
+    """v >= 0 with ``places`` digits after the point, rounded once."""
+    q = round(v * 10**places)
+    whole, frac = divmod(q, 10**places)
+    text = format(whole, group or "")
+    return text + ("." + str(frac).rjust(places, "0") if places else ""), q == 0
+
+
+def _scientific(v, places, letter):
+    if v == 0:
+        q, e10 = 0, 0
+    else:
+        q, e10 = _round_significant(v, places + 1)
+    d = str(q).rjust(places + 1, "0")
+    return f"{d[0]}{'.' + d[1:] if places else ''}{letter}{e10:+03d}", q == 0
+
+
+def format_components(components, spec):
+    """The exact sum of ``components`` formatted by the specification
+    ``spec`` of the types e, E, f, F, g, G and % (fill, alignment, sign, z,
+    #, 0, width, grouping of the integer part, precision), as format() does
+    for a float: the exact value is rounded once, to nearest with ties to
+    even, to the precision asked for (6 when none is given).  For a binary64
+    value the text is the one format(float, spec) gives."""
+    m = _SPEC.fullmatch(spec)
+    if m is None or m.group("type") is None:
+        raise ValueError(f"format specification {spec!r}: give one of the types e, E, f, F, "
+                         "g, G, % (with a precision, for example '.40g')")
+    s = _special(components)
+    if s is not None:
+        return format(s, spec)
+    typ, alt = m.group("type"), bool(m.group("alt"))
+    prec = 6 if m.group("prec") is None else int(m.group("prec"))
+    group = m.group("group")
+    v = exact_value(components)
+    negative = v < 0 or (v == 0 and math.copysign(1.0, components[0]) < 0)
+    v = abs(v)
+    if typ in "eE":
+        body, zero = _scientific(v, prec, typ.lower() if typ == "e" else "E")
+        if alt and prec == 0:
+            body = body[0] + "." + body[1:]
+    elif typ in "fF%":
+        body, zero = _fixed(v * 100 if typ == "%" else v, prec, group)
+        if alt and prec == 0:
+            body += "."
+        if typ == "%":
+            body += "%"
+    else:
+        p = max(prec, 1)
+        e10 = 0 if v == 0 else _round_significant(v, p)[1]
+        if -4 <= e10 < p:
+            body, zero = _fixed(v, p - 1 - e10, group)
+        else:
+            body, zero = _scientific(v, p - 1, "e" if typ == "g" else "E")
+        if not alt:
+            mant, _, exp = body.partition("e" if typ == "g" else "E")
+            if "." in mant:
+                mant = mant.rstrip("0").rstrip(".")
+            body = mant + (("e" if typ == "g" else "E") + exp if exp else "")
+        elif "." not in body.split("e")[0].split("E")[0]:
+            i = len(body.split("e")[0].split("E")[0])
+            body = body[:i] + "." + body[i:]
+    if zero and m.group("z"):
+        negative = False
+    sign = "-" if negative else {"+": "+", " ": " "}.get(m.group("sign"), "")
+    width = int(m.group("width") or 0)
+    fill, align = m.group("fill") or " ", m.group("align")
+    if m.group("zero") and align is None:
+        fill, align = "0", "="
+    pad = width - len(sign) - len(body)
+    if pad <= 0:
+        return sign + body
+    if align == "=":
+        return sign + fill * pad + body
+    if align == "<":
+        return sign + body + fill * pad
+    if align == "^":
+        return fill * (pad // 2) + sign + body + fill * (pad - pad // 2)
+    return fill * pad + sign + body
 
 
 # ---- mpmath -----------------------------------------------------------------
@@ -198,6 +324,70 @@ def _shape(shape):
     return tuple(int(d) for d in shape)
 
 
+def _is_text(x):
+    """A string, or a non-empty (nested) list or array of nothing but strings."""
+    if isinstance(x, (str, np.str_)):
+        return True
+    if isinstance(x, (list, tuple, np.ndarray)):
+        a = np.asarray(x, dtype=object)
+        return a.size > 0 and all(isinstance(t, (str, np.str_)) for t in a.flat)
+    return False
+
+
+def _real_array(x, what):
+    """x as a float64 array; None, complex numbers, strings among numbers
+    and other non-real objects raise TypeError (numpy would turn None into
+    NaN and drop imaginary parts with only a warning)."""
+    if x is None:
+        raise TypeError(f"{what}: None is not a number")
+    if isinstance(x, _Extended):
+        raise TypeError(f"{what}: a {type(x).__name__} is not a component array")
+    a = np.asarray(x)
+    kind = a.dtype.kind
+    if kind == "O":
+        for v in a.flat:
+            if v is None or isinstance(v, (str, bytes, complex, _Extended)) or not (
+                    isinstance(v, numbers.Real) or hasattr(v, "__float__")):
+                raise TypeError(f"{what}: {v!r} ({type(v).__name__}) is not a real number")
+            if isinstance(v, numbers.Complex) and not isinstance(v, numbers.Real):
+                raise TypeError(f"{what}: {v!r} is complex")
+    elif kind not in "biuf":
+        raise TypeError(f"{what}: arrays of {a.dtype} are not real numbers"
+                        + (" (use from_string, or pass the string alone)" if kind in "US" else ""))
+    return a.astype(np.float64)
+
+
+def _convert(x, k):
+    """Components (k rows) of the DoubleDouble or QuadDouble x.  Widening
+    (k larger) is exact: the components are copied, the new ones +0.
+    Narrowing to double-double follows the nearest rule on the exact sum
+    v = c0 + c1 + c2 + c3: hi is the binary64 nearest to v, lo the binary64
+    nearest to v - hi, both ties to even; a zero keeps the sign of c0, NaN
+    gives (NaN, NaN), an infinity (±inf, +0).  An element with c2 = c3 = 0
+    and c0 = c0 + c1 in binary64 already is that pair and is copied as it
+    is (binary64 addition is correctly rounded, so c0 is the nearest to v
+    and c1 the exact rest)."""
+    src = x.components
+    if k >= x.K:
+        comp = np.zeros((k,) + x.shape, dtype=np.float64)
+        comp[:x.K] = src
+        return comp
+    comp = np.array(src[:k], dtype=np.float64)
+    with np.errstate(all="ignore"):
+        kept = ((src[k:] == 0).all(axis=0) & np.isfinite(src[0])
+                & ((src[0] + src[1]) == src[0]))
+    redo = [tuple(i) for i in np.argwhere(~kept)] if x.ndim else ([] if kept else [()])
+    for idx in redo:
+        c = [float(v) for v in src[(slice(None),) + idx]]
+        sp = _special(c)
+        if sp is not None:
+            comp[(slice(None),) + idx] = [sp] * k if math.isnan(sp) else [sp] + [0.0] * (k - 1)
+        else:
+            comp[(slice(None),) + idx] = split_nearest(
+                exact_value(c), k, negative_zero=math.copysign(1.0, c[0]) < 0)
+    return comp
+
+
 class _Extended:
     """What DoubleDouble and QuadDouble share: ``components`` is a
     C-contiguous float64 array of shape (k,) + shape."""
@@ -207,9 +397,16 @@ class _Extended:
     __slots__ = ("components",)
 
     def __init__(self, *parts):
+        name = type(self).__name__
         if len(parts) == 0 or len(parts) > self.K:
-            raise TypeError(f"{type(self).__name__} takes 1 to {self.K} component arrays")
-        arrays = [np.asarray(p, dtype=np.float64) for p in parts]
+            raise TypeError(f"{name} takes 1 to {self.K} component arrays")
+        if len(parts) == 1 and isinstance(parts[0], _Extended):
+            self.components = _convert(parts[0], self.K)
+            return
+        if len(parts) == 1 and _is_text(parts[0]):
+            self.components = type(self).from_string(parts[0]).components
+            return
+        arrays = [_real_array(p, f"{name} component {i}") for i, p in enumerate(parts)]
         shape = np.broadcast_shapes(*(a.shape for a in arrays))
         comp = np.zeros((self.K,) + shape, dtype=np.float64)
         for i, a in enumerate(arrays):
@@ -346,11 +543,34 @@ class _Extended:
         return self.to_float()
 
     def __repr__(self):
+        """32 (double-double) or 64 (quad-double) significant digits of every
+        element shown; arrays larger than numpy's print threshold are
+        summarised as numpy does (numpy.printoptions: threshold, edgeitems),
+        and only the elements shown are converted."""
         name = type(self).__name__
-        text = self.to_decimal(_DIGITS[self.K])
+        digits = _DIGITS[self.K]
         if self.ndim == 0:
-            return f"{name}('{text}')"
-        return f"{name}({np.array2string(text, separator=', ', threshold=20)})"
+            return f"{name}('{decimal_string(list(map(float, self.components)), digits)}')"
+        comp = self.components.reshape(self.K, -1)
+
+        def element(i):
+            return repr(decimal_string([float(c) for c in comp[:, i]], digits))
+
+        index = np.arange(self.size).reshape(self.shape)
+        text = np.array2string(index, separator=", ", prefix=name + "(",
+                               formatter={"int": element})
+        return f"{name}({text})"
+
+    def __format__(self, spec):
+        """format(x, spec) of a single element: the types e, E, f, F, g, G
+        and % with their options, from the exact value, rounded once to
+        nearest with ties to even ("{:.40g}".format(x)); an empty spec
+        gives repr(x)."""
+        if spec == "":
+            return repr(self)
+        if self.ndim != 0:
+            raise TypeError(f"format spec {spec!r} needs a single element, not shape {self.shape}")
+        return format_components(list(map(float, self.components)), spec)
 
     def __eq__(self, other):
         """Bit-for-bit equality of all components (NaNs with the same bits are
@@ -417,18 +637,25 @@ def from_mpmath(value, kind="dd"):
     return _kind(kind).from_mpmath(value)
 
 
+def _extended(x):
+    """x itself if it is a DoubleDouble or QuadDouble, otherwise the exact
+    DoubleDouble of a float or an array of floats."""
+    return x if isinstance(x, _Extended) else DoubleDouble(_real_array(x, "argument"))
+
+
 def to_decimal(x, digits=None):
-    """Decimal text of x (DoubleDouble or QuadDouble), exact to ``digits``
-    significant digits (rounded once, ties to even), or the complete exact
-    expansion when digits is None."""
-    return x.to_decimal(digits)
+    """Decimal text of x (DoubleDouble, QuadDouble, or floats and arrays
+    of floats, taken exactly), exact to ``digits`` significant digits
+    (rounded once, ties to even), or the complete exact expansion when
+    digits is None."""
+    return _extended(x).to_decimal(digits)
 
 
 def to_fraction(x):
-    """Exact value(s) of x as Fraction."""
-    return x.to_fraction()
+    """Exact value(s) of x as Fraction (floats accepted as for to_decimal)."""
+    return _extended(x).to_fraction()
 
 
 def to_mpmath(x):
-    """Exact value(s) of x as mpmath mpf."""
-    return x.to_mpmath()
+    """Exact value(s) of x as mpmath mpf (floats accepted as for to_decimal)."""
+    return _extended(x).to_mpmath()

@@ -76,3 +76,9 @@ def reference_listing():
         out = subprocess.run([prog], check=True, capture_output=True, text=True).stdout
         _listing = _parse_listing(out)
     return _listing
+
+
+def pytest_configure(config):
+    # A failure answer nobody asked for is an error in these tests: the
+    # cases that expect one say failure="ignore" or catch the warning.
+    config.addinivalue_line("filterwarnings", "error::binotetra.FailureAnswerWarning")

@@ -25,8 +25,8 @@ def _call(name, ins):
     k = cls.K
     args = [cls(*ins[i:i + k]) for i in range(0, len(ins) - len(ins) % k, k)]
     f = getattr(bt, name)
-    if name in ELEMENTWISE:
-        results = [f(args[0])]
+    if name in ELEMENTWISE:  # failure answers are part of the listing: kept as they are
+        results = [f(args[0], **({"failure": "ignore"} if name in bt.FAILURE_ANSWERS else {}))]
     elif name == "qdpow":
         results = [f(args[0], float(ins[-1][0, 0]))]
     elif name in REDUCTIONS:

@@ -182,6 +182,168 @@ def test_float_is_the_nearest_binary64_of_the_sum():
     assert float(DD(1.0, 2.0**-53)) == 1.0
 
 
+# ---- constructors: strings, widening, narrowing, what is refused -----------
+
+
+@pytest.mark.parametrize("cls", [DD, QD])
+@pytest.mark.parametrize("text", ["0.1", "-1e-320", "1/3", "0x1.8p-3", ["0.1", "2.5e-30"],
+                                  [["1e300"], ["-0"]]])
+def test_constructor_parses_strings(cls, text):
+    assert cls(text) == cls.from_string(text)
+    assert cls(np.array(text)) == cls.from_string(text)
+    with pytest.raises(TypeError):
+        cls("0.1", "0.2")  # strings are not component arrays
+
+
+def test_widening_is_exact():
+    dd = DD([1.0, -0.0, math.inf, math.nan], [1e-20, -0.0, 0.0, 1.0])
+    qd = QD(dd)
+    assert_bits(qd.components[:2], dd.components, "widened")
+    assert_bits(qd.components[2:], np.zeros((2, 4)), "new components")
+    assert QD(QD(1.0, 1e-20, 1e-40)) == QD(1.0, 1e-20, 1e-40)
+
+
+def _nearest_pair(c):
+    """The nearest rule on the exact sum, with integers: hi the binary64
+    nearest to v (ties to even, checked with the neighbours of hi), lo the
+    binary64 nearest to v - hi."""
+    v = sum(map(Fraction, c), Fraction(0))
+    hi = float(v)
+    assert is_nearest(hi, v)
+    lo = float(v - Fraction(hi))
+    assert is_nearest(lo, v - Fraction(hi))
+    return [hi, lo]
+
+
+@pytest.mark.parametrize("c", [
+    (1.0, 1e-20, 0.0, 0.0),                        # the issue's example: (1, 1e-20)
+    (1.0, 2.0**-53, 0.0, 0.0),                     # a tie for hi: to even (1), lo 2^-53
+    (1.0, 2.0**-53, 2.0**-110, 0.0),               # c2 breaks the tie: hi rounds up
+    (1.0, 2.0**-53, -(2.0**-110), 0.0),            # ... and down
+    (1.0 + 2.0**-52, -(2.0**-53), 0.0, 0.0),       # a tie between 1 and 1 + 2^-52: to even
+    (1.0, -(2.0**-54), 2.0**-108, 2.0**-170),      # lo takes the rest, rounded
+    (3.0, 1.5 * 2.0**-52, 1.5 * 2.0**-106, 2.0**-160),
+    (1e300, 1e284, -1e268, 1e252),
+    (2.0**-1000, 2.0**-1060, 2.0**-1074, 0.0),     # subnormal rest
+])
+def test_narrowing_rounds_to_the_nearest(c):
+    got = DD(QD(*c))
+    assert_bits(got.components, _nearest_pair(c), f"DD(QD{c})")
+
+
+def test_narrowing_special_values_and_arrays():
+    rng = np.random.default_rng(2024)
+    print("seed 2024")
+    q = QD(rng.standard_normal(200), rng.standard_normal(200) * 2.0**-53,
+           rng.standard_normal(200) * 2.0**-106, rng.standard_normal(200) * 2.0**-159)
+    got = DD(q)
+    want = np.array([_nearest_pair(list(q.components[:, i])) for i in range(200)]).T
+    assert_bits(got.components, want, "random")
+    s = DD(QD([math.nan, math.inf, -0.0, -math.inf], [0.0, 1.0, 0.0, math.nan]))
+    assert_bits(s.components, [[math.nan, math.inf, -0.0, math.nan],
+                               [math.nan, 0.0, 0.0, math.nan]], "special")
+
+
+@pytest.mark.parametrize("bad", [None, [1.0, None], np.array([1 + 2j]), 1j, [object()],
+                                 np.array(["2024-01-01"], dtype="datetime64[D]")])
+def test_non_real_arguments_are_refused(bad):
+    with pytest.raises(TypeError):
+        DD(bad)
+    with pytest.raises(TypeError):
+        DD(1.0, bad)
+
+
+# ---- hexadecimal strings ------------------------------------------------------
+
+
+@pytest.mark.parametrize("text,want", [
+    ("0x1p-3", 0.125), ("-0X1.8P+1", -3.0), ("0x.8", 0.5), ("0x10", 16.0), ("+0x1.", 1.0),
+    ("0x1.fffffffffffffp+1023", 1.7976931348623157e308), ("0x1p1024", math.inf),
+    ("-0x1p-1074", -5e-324), ("0x1p-1076", 0.0), ("-0x0p0", -0.0), ("0x1p-99999999", 0.0),
+    ("-0x1p99999999", -math.inf),
+])
+def test_hex_floats(text, want):
+    x = bt.from_string(text)
+    assert_bits(x.components, [want, 0.0], text)
+
+
+def test_hex_floats_keep_every_digit():
+    text = "0x1.000000000000000000000000000000000000000000000000000001p0"  # 1 + 2^-216
+    x = bt.from_string(text, "qd")
+    assert bt.to_fraction(x) == 1 + Fraction(2) ** -216
+    assert_bits(x.components, [1.0, 2.0**-216, 0.0, 0.0], text)
+    for bad in ["0x", "0xp3", "0x1p", "0x1.2.3", "0xg", "0x1p+-3"]:
+        with pytest.raises(ValueError):
+            bt.from_string(bad)
+
+
+# ---- format specifications, to_decimal of floats, repr ----------------------
+
+FLOAT_SPECS = [".3e", ".0e", "#.0e", ".20f", ".0f", "#.0f", ".5g", ".17g", "#.5g", "g", "e", "f",
+               "+.3e", " .3f", ">30.10e", "<30.10g", "^30.3f", "=+30.5e", "030.4f", ".40g",
+               ",.2f", "E", "G", ".60e", "#g", "#.0g", ".0g", "z.2f", "*^25.4G", "_.3f",
+               "012.3e", ".1g", "#.10g", "0=20.3g"]
+
+
+def test_format_of_a_binary64_value_is_what_float_gives():
+    """Python formats a float from its exact binary value, rounded once to
+    nearest-even: a DoubleDouble (x, 0) must give the same text."""
+    rng = np.random.default_rng(99)
+    print("seed 99")
+    values = [0.0, -0.0, 0.125, 2.5, 0.5, 1.5, -1.5, 9.9996, 99999.5, 1e300, -1e-300, 5e-324,
+              1e16, 0.00012345, 1e-5, 9.99995e-5, math.inf, -math.inf, math.nan]
+    values += list(rng.standard_normal(100) * 10.0 ** rng.integers(-30, 30, 100))
+    for v in values:
+        for spec in FLOAT_SPECS:
+            assert format(DD(v), spec) == format(v, spec), (v, spec)
+
+
+@pytest.mark.parametrize("x,spec,want", [
+    (DD(1.0, 2.0**-80), ".40g", "1.000000000000000000000000827180612553028"),
+    (DD(1.0, 2.0**-80), ".30e", "1.000000000000000000000000827181e+00"),
+    (QD(0.125, 2.0**-200), ".3f", "0.125"),
+    (DD(0.125, 2.0**-80), ".2f", "0.13"),            # the low word breaks the tie
+    (DD(0.125, -(2.0**-80)), ".2f", "0.12"),
+    (DD(0.125), ".2f", "0.12"),                       # a tie: to even
+    (DD(0.1), ".3%", "10.000%"),                      # 100 * x exactly (float % rounds first)
+    (DD(2.0**-1074), ".3e", "4.941e-324"),
+])
+def test_format_uses_every_component(x, spec, want):
+    assert format(x, spec) == want
+    if spec.endswith("g"):
+        digits = int(spec[1:-1])
+        assert Fraction(format(x, spec)) == Fraction(bt.to_decimal(x, digits))
+
+
+def test_format_refuses_arrays_and_other_types():
+    assert format(DD(0.5), "") == repr(DD(0.5))
+    with pytest.raises(TypeError):
+        format(DD([1.0, 2.0]), ".3e")
+    with pytest.raises(ValueError):
+        format(DD(1.0), ".3d")
+
+
+def test_to_decimal_takes_floats():
+    assert bt.to_decimal(0.1, 20) == "1.0000000000000000555e-01"
+    assert bt.to_decimal(0.1) == bt.to_decimal(DD(0.1))
+    assert bt.to_decimal(np.array([0.1, -2.0]), 3).tolist() == ["1.00e-01", "-2.00e+00"]
+    assert bt.to_fraction(0.5) == Fraction(1, 2)
+
+
+def test_repr_of_a_large_array_is_summarised_and_fast():
+    import time
+    x = DD(np.arange(100000.0) / 3, np.full(100000, 1e-30))
+    start = time.perf_counter()
+    text = repr(x)
+    elapsed = time.perf_counter() - start
+    assert elapsed < 0.1, f"{elapsed:.3f} s"
+    assert "..." in text and text.count("e+") + text.count("e-") == 6
+    assert "'3.3333000000000000000000000000000e+04'" in text
+    small = repr(DD([0.5, 0.25]))
+    assert small == "DoubleDouble(['5.0000000000000000000000000000000e-01',\n" \
+                    "              '2.5000000000000000000000000000000e-01'])"
+
+
 # ---- library results against exact values ----------------------------------
 
 
