@@ -8,7 +8,8 @@
 #   include/binofun.h, ..., include/binotetra_export.h
 #   lib/cmake/binotetra/binotetraConfig.cmake (+ Version, Targets)
 #   lib/pkgconfig/binofun.pc, ..., lib/pkgconfig/binotetra.pc
-#   share/binotetra/R/binotetra.R, share/binotetra/fortran/binotetra.f90
+#   share/binotetra/R/binotetra.R, share/binotetra/fortran/binotetra.f90,
+#   share/binotetra/octave/*.m and binotetra_mex.mex (when mkoctfile is found)
 #
 # A consumer writes find_package(binotetra) and links the imported targets
 # binotetra::binofun, binotetra::binolin, binotetra::tetrafun and
@@ -50,12 +51,55 @@ foreach(_lib IN LISTS _bt_installed)
 endforeach()
 install(FILES ${_bt_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
 
-# The host bindings that need no compilation here: the R script and the
-# source of the Fortran module (compiled with the user's Fortran compiler).
-install(FILES ${PROJECT_SOURCE_DIR}/bindings/r/binotetra.R
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/binotetra/R COMPONENT Development)
+# The host bindings.  The source of the Fortran module (compiled with the
+# user's Fortran compiler).
 install(FILES ${PROJECT_SOURCE_DIR}/bindings/fortran/binotetra.f90
   DESTINATION ${CMAKE_INSTALL_DATADIR}/binotetra/fortran COMPONENT Development)
+
+# R: the code of the R package as one script, share/binotetra/R/binotetra.R,
+# written at install time with the libdir of the prefix actually used in
+# place of the line that records BINOTETRA_LIBDIR, so that bt_load() finds
+# the libraries installed beside it first.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(_bt_r_libdir "${CMAKE_INSTALL_LIBDIR}")
+else()
+  set(_bt_r_libdir "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}")
+endif()
+install(CODE "
+  file(READ \"${PROJECT_SOURCE_DIR}/bindings/r/R/binotetra.R\" _bt_r)
+  set(_bt_line \".bt_configured_libdir <- Sys.getenv(\\\"BINOTETRA_LIBDIR\\\")\")
+  string(FIND \"\${_bt_r}\" \"\${_bt_line}\" _bt_at)
+  if(_bt_at LESS 0)
+    message(FATAL_ERROR \"bindings/r/R/binotetra.R: no line \${_bt_line}\")
+  endif()
+  string(REPLACE \"\${_bt_line}\" \".bt_configured_libdir <- \\\"${_bt_r_libdir}\\\"\" _bt_r \"\${_bt_r}\")
+  file(WRITE \"${CMAKE_CURRENT_BINARY_DIR}/R/binotetra.R\" \"\${_bt_r}\")
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/binotetra/R\"
+       TYPE FILE FILES \"${CMAKE_CURRENT_BINARY_DIR}/R/binotetra.R\")"
+  COMPONENT Development)
+
+# Octave: the .m files and, when mkoctfile is found, a gateway built for the
+# installation, whose run path leads from its own folder to the libdir
+# (share/binotetra/octave -> ../../../lib), into share/binotetra/octave.
+set(_bt_octave_dir ${CMAKE_INSTALL_DATADIR}/binotetra/octave)
+file(GLOB _bt_octave_m CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bindings/octave/*.m)
+install(FILES ${_bt_octave_m} DESTINATION ${_bt_octave_dir} COMPONENT Development)
+find_program(MKOCTFILE mkoctfile)
+if(MKOCTFILE)
+  include(${PROJECT_SOURCE_DIR}/bindings/octave/Gateway.cmake)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+    set(_bt_octave_rpath "${CMAKE_INSTALL_LIBDIR}")
+  else()
+    file(RELATIVE_PATH _bt_rel /p/${_bt_octave_dir} /p/${CMAKE_INSTALL_LIBDIR})
+    set(_bt_octave_rpath "$ORIGIN/${_bt_rel}")
+  endif()
+  binotetra_octave_gateway(binotetra_mex_install ${CMAKE_BINARY_DIR}/octave/binotetra_mex.mex
+                           ${_bt_octave_rpath})
+  install(FILES ${CMAKE_BINARY_DIR}/octave/binotetra_mex.mex DESTINATION ${_bt_octave_dir}
+    COMPONENT Runtime)
+else()
+  message(STATUS "No mkoctfile: the Octave gateway is not built or installed (Debian: liboctave-dev)")
+endif()
 
 # CMake package: binotetraConfig.cmake, its version file and the targets.
 install(EXPORT binotetraTargets

@@ -22,6 +22,13 @@ static inline void demo_qd(const char *what, double binary64, const double c[4])
     printf("  %-28s               %+.17g %+.17g\n", "", c[2], c[3]);
 }
 
+/* Print a failure answer as what it is: a fixed answer of the function that
+ * is not one of its values, and why it was given (no binary64 value beside
+ * it). */
+static inline void demo_failure(const char *what, const char *answer, const char *reason) {
+    printf("  %-28s failure answer %s: %s\n", what, answer, reason);
+}
+
 void demo_binofun(void);
 void demo_binolin(void);
 void demo_tetrafun(void);

@@ -8,14 +8,22 @@
 typedef int32_t (*dd_scalar_fn)(double *, double *, const double *, const double *);
 
 /* One scalar call: the result of f at (a_hi, a_lo), printed beside the
- * binary64 value. */
+ * binary64 value, or as the failure answer it is: (0.0, 1.0) of ddexp for
+ * an overflow, (0.0, 10.0) or (0.0, 20.0) of the trigonometric functions
+ * for a failed argument reduction. */
 static void demo_scalar(const char *what, dd_scalar_fn f, double a_hi, double a_lo,
                         double binary64) {
     double ah[1], al[1], r_hi[1], r_lo[1];
     ah[0] = a_hi;
     al[0] = a_lo;
     f(r_hi, r_lo, ah, al);
-    demo_dd(what, binary64, r_hi[0], r_lo[0]);
+    if (f == ddexp && r_hi[0] == 0.0 && r_lo[0] == 1.0)
+        demo_failure(what, "(0.0, 1.0)", "exp overflow");
+    else if (f != ddexp && r_hi[0] == 0.0 && (r_lo[0] == 10.0 || r_lo[0] == 20.0))
+        demo_failure(what, r_lo[0] == 10.0 ? "(0.0, 10.0)" : "(0.0, 20.0)",
+                     "argument reduction failed");
+    else
+        demo_dd(what, binary64, r_hi[0], r_lo[0]);
 }
 
 void demo_binofun(void) {
@@ -37,7 +45,7 @@ void demo_binofun(void) {
     demo_scalar("exp(1)", ddexp, 1.0, 0.0, exp(1.0));
     demo_scalar("exp(-0.3)", ddexp, -0.3, 0.0, exp(-0.3));
     demo_scalar("exp(700)", ddexp, 700.0, 0.0, exp(700.0));
-    demo_scalar("exp(709): overflow answer", ddexp, 709.0, 0.0, exp(709.0));
+    demo_scalar("exp(709)", ddexp, 709.0, 0.0, exp(709.0));
 
     demo_title("binofun: ddsin, ddcos, ddtan");
     demo_scalar("sin(1)", ddsin, 1.0, 0.0, sin(1.0));
@@ -49,6 +57,5 @@ void demo_binofun(void) {
     demo_scalar("sin(pi)", ddsin, pi_hi, pi_lo, sin(pi_hi));
     demo_scalar("cos(pi/2)", ddcos, pi2_hi, pi2_lo, cos(pi2_hi));
     demo_scalar("cos(1e-8) = 1 - 5e-17 ...", ddcos, 1e-8, 0.0, cos(1e-8));
-    demo_scalar("sin(4.4e31): reduction fails", ddsin, 4.403536344177765e+31, 0.0,
-                sin(4.403536344177765e+31));
+    demo_scalar("sin(4.4e31)", ddsin, 4.403536344177765e+31, 0.0, sin(4.403536344177765e+31));
 }

@@ -5,14 +5,24 @@
 #include "demo.h"
 #include "tetrafun.h"
 
-/* Run one scalar export on (x, 0, 0, 0) and print it next to binary64. */
+/* Run one scalar export on (x, 0, 0, 0) and print it next to binary64, or
+ * as the failure answer it is: (0, 1, 2, 3) of qdexp for an overflow,
+ * (0, 0, 0, 1.0) of qdsin and qdcos and NaN of qdtan (of a finite x) when
+ * the argument reduction leaves its range. */
 typedef int32_t (*demo_scalar_fn)(double *, double *, double *, double *, const double *,
                                   const double *, const double *, const double *);
 
 static void demo_scalar(const char *what, demo_scalar_fn f, double x, double binary64) {
     double a0 = x, zero = 0.0, c[4];
     f(&c[0], &c[1], &c[2], &c[3], &a0, &zero, &zero, &zero);
-    demo_qd(what, binary64, c);
+    if (f == qdexp && c[0] == 0.0 && c[1] == 1.0 && c[2] == 2.0 && c[3] == 3.0)
+        demo_failure(what, "(0, 1, 2, 3)", "exp overflow");
+    else if ((f == qdsin || f == qdcos) && c[0] == 0.0 && c[1] == 0.0 && c[2] == 0.0 && c[3] == 1.0)
+        demo_failure(what, "(0, 0, 0, 1.0)", "argument reduction out of range");
+    else if (f == qdtan && isnan(c[0]) && isfinite(x))
+        demo_failure(what, "NaN", "argument reduction out of range");
+    else
+        demo_qd(what, binary64, c);
 }
 
 static void demo_qdexp_qdpow(void) {
@@ -24,7 +34,7 @@ static void demo_qdexp_qdpow(void) {
     demo_scalar("exp(1)", qdexp, 1.0, exp(1.0));
     demo_scalar("exp(-1)", qdexp, -1.0, exp(-1.0));
     demo_scalar("exp(100)", qdexp, 100.0, exp(100.0));
-    demo_scalar("exp(709): overflow", qdexp, 709.0, exp(709.0));
+    demo_scalar("exp(709)", qdexp, 709.0, exp(709.0));
 
     demo_title("tetrafun: qdpow, element-wise integer power");
     e = 3.0;
@@ -44,7 +54,8 @@ static void demo_qdtrig(void) {
     demo_scalar("tan(0.5)", qdtan, 0.5, tan(0.5));
     demo_scalar("sin(100)", qdsin, 100.0, sin(100.0));
     demo_scalar("tan(1.5707963267948966)", qdtan, 1.5707963267948966, tan(1.5707963267948966));
-    demo_scalar("sin(1e300): marker", qdsin, 1e300, sin(1e300));
+    demo_scalar("sin(1e300)", qdsin, 1e300, sin(1e300));
+    demo_scalar("tan(1e300)", qdtan, 1e300, tan(1e300));
 }
 
 void demo_tetrafun(void) {

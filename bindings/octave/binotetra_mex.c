@@ -13,7 +13,18 @@
  * call the gateway and carry the help text.
  *
  * Element-wise functions accept arrays of any size; the scalar exports
- * (ddexp, ddsin, ..., qdtan) are applied to every element.  Reductions run
+ * (ddexp, ddsin, ..., qdtan) are applied to every element.  A lower
+ * component given as a scalar applies to every element.  The exponent of
+ * qdpow is a scalar or has the size of the argument (one exponent per
+ * element: the export is called once per distinct exponent).
+ *
+ * Failure answers: ddexp and qdexp answer an overflow, the trigonometric
+ * functions a failed argument reduction, with fixed answers that are not
+ * values of the function; a call that gives any raises the warning
+ * binotetra:failure naming the function and the count, and
+ *   binotetra_mex ('failed', 'name', out1, ..., outK [, in1, ..., inK])
+ * tells which elements hold one (qdtan, whose failure answer is NaN, needs
+ * the argument to tell a NaN of a NaN apart).  Reductions run
  * over all elements in storage (column-major) order.  Matrices are square,
  * in the native column-major layout, which is the libraries' layout.
  *
@@ -31,8 +42,10 @@
  * makes the exports weak references, so that the gateway loads even when a
  * library lacks some of them; those report "not available".
  */
+#include <math.h>
 #include <stddef.h>
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "include/binofun.h"
@@ -124,6 +137,8 @@ struct entry {
 
 static const char *current; /* the export being called, for messages */
 
+static void warn_failures(const struct entry *e, double *const *c, double *const *x, size_t count);
+
 /* Errors end the call (the interpreter frees every array made so far). */
 static void fail(const char *id, const char *problem, const char *what) {
     mexErrMsgIdAndTxt(id, "%s: %s %s", current, what, problem);
@@ -145,7 +160,8 @@ static int same_size(const mxArray *a, const mxArray *b) {
     return 1;
 }
 
-/* The k component arrays of one number array: real doubles of one size. */
+/* The k component arrays of one number array: real doubles of one size
+ * (scalar lower components have been expanded by expand_lower). */
 static void check_number(const mxArray *const *p, int k, const char *what) {
     int i;
     for (i = 0; i < k; i++) {
@@ -191,6 +207,81 @@ static void give(int nlhs, mxArray *plhs[], mxArray **res, int count) {
 
 /* ---- the shapes of the exports ------------------------------------------- */
 
+/* The bits of a binary64, to group equal exponents. */
+static uint64_t bits_of(double v) {
+    uint64_t b;
+    memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+static const double *sort_key; /* the exponents, for compare_exponents */
+
+static int compare_exponents(const void *a, const void *b) {
+    uint64_t x = bits_of(sort_key[*(const size_t *)a]), y = bits_of(sort_key[*(const size_t *)b]);
+    size_t i = *(const size_t *)a, j = *(const size_t *)b;
+    if (x != y) return x < y ? -1 : 1;
+    return i < j ? -1 : (i > j ? 1 : 0);
+}
+
+/* The power export with one exponent per element: one call per distinct
+ * exponent (by its bits), on the elements that have it, gathered into
+ * contiguous arrays and scattered back. */
+static void power_each(const struct entry *e, double *const *c, double *const *x, const double *ex,
+                       size_t count) {
+    size_t *order = (size_t *)mxMalloc(count * sizeof *order);
+    double *buf = (double *)mxMalloc(2 * MAXK * count * sizeof *buf);
+    double *in[MAXK], *out[MAXK];
+    size_t i, start, run, t;
+    int j, k = e->k;
+    for (i = 0; i < count; i++) order[i] = i;
+    sort_key = ex;
+    qsort(order, count, sizeof *order, compare_exponents);
+    for (j = 0; j < k; j++) {
+        in[j] = buf + (size_t)j * count;
+        out[j] = buf + (size_t)(MAXK + j) * count;
+    }
+    for (start = 0; start < count; start += run) {
+        double v = ex[order[start]];
+        int32_t m, one = 1;
+        for (run = 1; start + run < count && bits_of(ex[order[start + run]]) == bits_of(v); run++) {
+        }
+        m = (int32_t)run;
+        for (t = 0; t < run; t++)
+            for (j = 0; j < k; j++) in[j][t] = x[j][order[start + t]];
+        if (k == 2)
+            e->f.power_2(out[0], out[1], in[0], in[1], &v, &m, &one);
+        else
+            e->f.power_4(out[0], out[1], out[2], out[3], in[0], in[1], in[2], in[3], &v, &m, &one);
+        for (t = 0; t < run; t++)
+            for (j = 0; j < k; j++) c[j][order[start + t]] = out[j][t];
+    }
+    mxFree(buf);
+    mxFree(order);
+}
+
+/* The scalar lower components of the numbers among the inputs `in`
+ * replaced by arrays of the size of their leading component, filled with
+ * that value. */
+static void expand_lower(const mxArray **in, int numbers, int k) {
+    int g, j;
+    for (g = 0; g < numbers; g++) {
+        const mxArray *lead = in[g * k];
+        size_t count = mxGetNumberOfElements(lead), i;
+        for (j = 1; j < k; j++) {
+            const mxArray *a = in[g * k + j];
+            mxArray *wide;
+            double v, *w;
+            if (mxGetNumberOfElements(a) != 1 || same_size(a, lead)) continue;
+            check_double(a, "a lower component");
+            v = mxGetScalar(a);
+            wide = like(lead);
+            w = data(wide);
+            for (i = 0; i < count; i++) w[i] = v;
+            in[g * k + j] = wide;
+        }
+    }
+}
+
 /* Element-wise exports, qdpow (the exponent in p[k]) and the scalar exports
  * applied to every element.  In p[0 .. k-1]: the components. */
 static void elementwise(const struct entry *e, const mxArray *const *p, mxArray **r) {
@@ -213,6 +304,7 @@ static void elementwise(const struct entry *e, const mxArray *const *p, mxArray 
                 e->f.scalar_4(c[0] + i, c[1] + i, c[2] + i, c[3] + i, x[0] + i, x[1] + i, x[2] + i,
                               x[3] + i);
         }
+        warn_failures(e, c, x, count);
         return;
     }
     {
@@ -220,7 +312,9 @@ static void elementwise(const struct entry *e, const mxArray *const *p, mxArray 
          * two sizes exactly. */
         int32_t m = size32((double)mxGetM(a), "the number of rows");
         int32_t n = size32((double)mxGetN(a), "the number of columns");
-        if (e->shape == SHAPE_power) {
+        if (e->shape == SHAPE_power && mxGetNumberOfElements(p[k]) != 1) {
+            power_each(e, c, x, data(p[k]), count);
+        } else if (e->shape == SHAPE_power) {
             double ex = mxGetScalar(p[k]);
             if (k == 2)
                 e->f.power_2(c[0], c[1], x[0], x[1], &ex, &m, &n);
@@ -394,11 +488,115 @@ static char *name_of(const mxArray *a) {
     return mxArrayToString(a);
 }
 
+/* ---- failure answers ----------------------------------------------------- */
+
+/* The failure answers of the scalar exports that have them. */
+enum failure { FAIL_NONE, FAIL_DDEXP, FAIL_DDTRIG, FAIL_QDEXP, FAIL_QDTRIG, FAIL_QDTAN };
+
+static const struct {
+    const char *name;
+    enum failure kind;
+} failures[] = {{"ddexp", FAIL_DDEXP},  {"ddsin", FAIL_DDTRIG}, {"ddcos", FAIL_DDTRIG},
+                {"ddtan", FAIL_DDTRIG}, {"qdexp", FAIL_QDEXP},  {"qdsin", FAIL_QDTRIG},
+                {"qdcos", FAIL_QDTRIG}, {"qdtan", FAIL_QDTAN}};
+
+static const char *const failure_text[] = {
+    "",
+    "(0.0, 1.0) (exp overflow)",
+    "(0.0, 10.0) or (0.0, 20.0) (argument reduction failed)",
+    "(0, 1, 2, 3) (exp overflow)",
+    "(0, 0, 0, 1.0) (argument reduction out of range)",
+    "NaN of a finite argument (argument reduction out of range)"};
+
+static enum failure failure_of(const char *name) {
+    size_t i;
+    for (i = 0; i < sizeof failures / sizeof failures[0]; i++)
+        if (strcmp(failures[i].name, name) == 0) return failures[i].kind;
+    return FAIL_NONE;
+}
+
+/* Whether element i of the result c (of the argument x, NULL when not
+ * known) holds a failure answer. */
+static int failed(enum failure kind, double *const *c, double *const *x, int k, size_t i) {
+    int j;
+    switch (kind) {
+        case FAIL_NONE:
+            return 0;
+        case FAIL_DDEXP:
+            return c[0][i] == 0.0 && c[1][i] == 1.0;
+        case FAIL_DDTRIG:
+            return c[0][i] == 0.0 && (c[1][i] == 10.0 || c[1][i] == 20.0);
+        case FAIL_QDEXP:
+            return c[0][i] == 0.0 && c[1][i] == 1.0 && c[2][i] == 2.0 && c[3][i] == 3.0;
+        case FAIL_QDTRIG:
+            return c[0][i] == 0.0 && c[1][i] == 0.0 && c[2][i] == 0.0 && c[3][i] == 1.0;
+        case FAIL_QDTAN:
+            if (!isnan(c[0][i])) return 0;
+            for (j = 0; j < k; j++)
+                if (!isfinite(x[j][i])) return 0;
+            return 1;
+    }
+    return 0;
+}
+
+/* The warning binotetra:failure when any element of the result failed. */
+static void warn_failures(const struct entry *e, double *const *c, double *const *x, size_t count) {
+    enum failure kind = failure_of(e->name);
+    size_t i, n = 0;
+    if (kind == FAIL_NONE) return;
+    for (i = 0; i < count; i++) n += (size_t)failed(kind, c, x, e->k, i);
+    if (n == 0) return;
+    mexWarnMsgIdAndTxt("binotetra:failure",
+                       "%s: %lu %s the failure answer %s, not a value of the function; "
+                       "binotetra_failed tells which",
+                       e->name, (unsigned long)n, n == 1 ? "element holds" : "elements hold",
+                       failure_text[kind]);
+}
+
+/* binotetra_mex ('failed', 'name', results... [, arguments...]): a logical
+ * array, true where the result holds a failure answer. */
+static void failed_verb(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+    struct entry entry;
+    double *c[MAXK], *x[MAXK] = {NULL, NULL, NULL, NULL};
+    char *name = nrhs >= 2 ? name_of(prhs[1]) : NULL;
+    enum failure kind;
+    mxLogical *out;
+    size_t i, count;
+    int j, k;
+    (void)nlhs;
+    if (name == NULL || !lookup(name, &entry))
+        mexErrMsgIdAndTxt("binotetra:usage",
+                          "usage: binotetra_mex ('failed', 'name', results... [, arguments...])");
+    mxFree(name);
+    current = entry.name;
+    k = entry.k;
+    kind = failure_of(entry.name);
+    if (nrhs - 2 != k && nrhs - 2 != 2 * k)
+        fail("binotetra:usage",
+             "must be followed by the components of a result (and of its argument)", "the name");
+    if (kind == FAIL_QDTAN && nrhs - 2 != 2 * k)
+        fail("binotetra:usage", "needs the argument too: a NaN of a NaN argument is no failure",
+             "qdtan");
+    check_number(prhs + 2, k, "the result");
+    count = mxGetNumberOfElements(prhs[2]);
+    for (j = 0; j < k; j++) c[j] = data(prhs[2 + j]);
+    if (nrhs - 2 == 2 * k) {
+        check_number(prhs + 2 + k, k, "the argument");
+        if (mxGetNumberOfElements(prhs[2 + k]) != count)
+            fail("binotetra:size", "must have as many elements as the result", "the argument");
+        for (j = 0; j < k; j++) x[j] = data(prhs[2 + k + j]);
+    }
+    plhs[0] = mxCreateLogicalArray(mxGetNumberOfDimensions(prhs[2]), mxGetDimensions(prhs[2]));
+    out = mxGetLogicals(plhs[0]);
+    for (i = 0; i < count; i++) out[i] = (mxLogical)failed(kind, c, x, k, i);
+}
+
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     struct entry entry, *e = &entry;
     mxArray *res[3 * MAXK];
+    const mxArray *in[2 * MAXK + 1];
     char *name;
-    int k, nin, nout;
+    int j, k, nin, nout;
     current = "binotetra_mex";
     if (nrhs < 1 || (name = name_of(prhs[0])) == NULL)
         mexErrMsgIdAndTxt("binotetra:usage", "binotetra_mex: the first argument names an export");
@@ -410,6 +608,11 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
         plhs[0] = mxCreateLogicalScalar(lookup(what, e) && e->present);
         mxFree(what);
         mxFree(name);
+        return;
+    }
+    if (strcmp(name, "failed") == 0) {
+        mxFree(name);
+        failed_verb(nlhs, plhs, nrhs, prhs);
         return;
     }
     if (!lookup(name, e))
@@ -427,31 +630,33 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
                           nrhs - 1);
     if (nlhs > nout)
         mexErrMsgIdAndTxt("binotetra:usage", "%s gives at most %d outputs", e->name, nout);
-    prhs++;
+    for (j = 0; j < nin; j++) in[j] = prhs[1 + j];
+    expand_lower(in, e->shape == SHAPE_ip || e->shape == SHAPE_gauss ? 2 : 1, k);
     switch (e->shape) {
         case SHAPE_power:
-            check_double(prhs[k], "the exponent");
-            if (mxGetNumberOfElements(prhs[k]) != 1)
-                fail("binotetra:size", "must be a scalar", "the exponent");
-            elementwise(e, prhs, res);
+            check_double(in[k], "the exponent");
+            if (mxGetNumberOfElements(in[k]) != 1 && !same_size(in[k], in[0]))
+                fail("binotetra:size", "must be a scalar or have the size of the argument",
+                     "the exponent");
+            elementwise(e, in, res);
             break;
         case SHAPE_elementwise:
         case SHAPE_scalar:
-            elementwise(e, prhs, res);
+            elementwise(e, in, res);
             break;
         case SHAPE_sum:
         case SHAPE_ip:
         case SHAPE_norm:
-            reduction(e, prhs, res);
+            reduction(e, in, res);
             break;
         case SHAPE_gauss:
-            gauss(e, prhs, res);
+            gauss(e, in, res);
             break;
         case SHAPE_lu:
-            lu(e, prhs, res);
+            lu(e, in, res);
             break;
         case SHAPE_inv:
-            inv(e, prhs, res);
+            inv(e, in, res);
             break;
     }
     give(nlhs, plhs, res, nout);

@@ -9,9 +9,14 @@ function varargout = ddlu (a_hi, a_lo)
 %   pivoting: a zero pivot gives NaN in the rows below it.
 %
 %   All arguments are real double arrays; numbers are given by their
-%   component arrays, leading component first.  Only the outputs asked for
-%   are returned.
+%   component arrays, leading component first.  Lower components left out
+%   are zero, and a scalar lower component applies to every element.  Only
+%   the outputs asked for are returned.
 %
 %   See also ddgauss, ddinv, qdlu.
+  if (nargin < 1)
+    error ('binotetra:usage', 'ddlu: argument A_HI is missing');
+  end
+  if (nargin < 2), a_lo = 0; end
   [varargout{1:max (nargout, 1)}] = binotetra_mex ('ddlu', a_hi, a_lo);
 end

@@ -11,9 +11,18 @@ function varargout = ddsin (a_hi, a_lo)
 %   the function.
 %
 %   All arguments are real double arrays; numbers are given by their
-%   component arrays, leading component first.  Only the outputs asked for
-%   are returned.
+%   component arrays, leading component first.  Lower components left out
+%   are zero, and a scalar lower component applies to every element.  Only
+%   the outputs asked for are returned.
+%
+%   A call that gives a failure answer raises the warning binotetra:failure
+%   (warning ('off', 'binotetra:failure') switches it off); binotetra_failed
+%   tells which elements hold one.
 %
 %   See also ddcos, ddtan, qdsin.
+  if (nargin < 1)
+    error ('binotetra:usage', 'ddsin: argument A_HI is missing');
+  end
+  if (nargin < 2), a_lo = 0; end
   [varargout{1:max (nargout, 1)}] = binotetra_mex ('ddsin', a_hi, a_lo);
 end

@@ -9,9 +9,20 @@ function varargout = qdexp (a0, a1, a2, a3)
 %   NaN gives NaN.
 %
 %   All arguments are real double arrays; numbers are given by their
-%   component arrays, leading component first.  Only the outputs asked for
-%   are returned.
+%   component arrays, leading component first.  Lower components left out
+%   are zero, and a scalar lower component applies to every element.  Only
+%   the outputs asked for are returned.
+%
+%   A call that gives a failure answer raises the warning binotetra:failure
+%   (warning ('off', 'binotetra:failure') switches it off); binotetra_failed
+%   tells which elements hold one.
 %
 %   See also ddexp, qdpow.
+  if (nargin < 1)
+    error ('binotetra:usage', 'qdexp: argument A0 is missing');
+  end
+  if (nargin < 2), a1 = 0; end
+  if (nargin < 3), a2 = 0; end
+  if (nargin < 4), a3 = 0; end
   [varargout{1:max (nargout, 1)}] = binotetra_mex ('qdexp', a0, a1, a2, a3);
 end

@@ -8,9 +8,23 @@ function varargout = qdgauss (a0, a1, a2, a3, b0, b1, b2, b3)
 %   them.  The inputs themselves are not changed.
 %
 %   All arguments are real double arrays; numbers are given by their
-%   component arrays, leading component first.  Only the outputs asked for
-%   are returned.
+%   component arrays, leading component first.  Lower components left out
+%   are zero, and a scalar lower component applies to every element.  Only
+%   the outputs asked for are returned.
 %
 %   See also qdlu, qdinv, ddgauss.
+  if (nargin < 1)
+    error ('binotetra:usage', 'qdgauss: argument A0 is missing');
+  end
+  if (nargin < 5)
+    msg = 'qdgauss: argument B0 is missing';
+    if (nargin >= 2)
+      msg = [msg '; qdgauss (A, B) passes B as A1: write qdgauss (A, 0, 0, 0, B)'];
+    end
+    error ('binotetra:usage', msg);
+  end
+  if (nargin < 6), b1 = 0; end
+  if (nargin < 7), b2 = 0; end
+  if (nargin < 8), b3 = 0; end
   [varargout{1:max (nargout, 1)}] = binotetra_mex ('qdgauss', a0, a1, a2, a3, b0, b1, b2, b3);
 end

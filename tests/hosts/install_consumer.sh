@@ -5,7 +5,10 @@
 # what landed there, then builds examples/consumer against that prefix twice,
 # with find_package(binotetra) and with pkg-config, and runs both programs.
 # Every path the consumers see must be inside the prefix.  With RSCRIPT, the
-# installed R script must find the installed libraries through pkg-config.
+# installed R script must find the installed libraries by itself (neither
+# BINOTETRA_LIBDIR nor pkg-config set).  When mkoctfile is there, the Octave
+# gateway must be installed with the .m files, and octave-cli, given only
+# that folder, must call it and find the installed libraries.
 set -euo pipefail
 build=$1 source=$2 work=$3 libdir=$4 includedir=$5 datadir=$6 cc=$7 generator=$8
 make_program=$9 rscript=${10:-}
@@ -94,7 +97,36 @@ check_loads "$work/consumer-pc"
 
 if [ -n "$rscript" ]; then
   echo "--- R: the installed binotetra.R finds the installed libraries"
-  BINOTETRA_LIBDIR= "$rscript" --vanilla \
-    "$source/bindings/r/tests/r_installed.R" "$prefix/$datadir/binotetra/R/binotetra.R" \
+  env -u PKG_CONFIG_LIBDIR -u PKG_CONFIG_PATH BINOTETRA_LIBDIR= LD_LIBRARY_PATH= "$rscript" --vanilla \
+    "$source/bindings/r/ctest/r_installed.R" "$prefix/$datadir/binotetra/R/binotetra.R" \
     "$prefix/$libdir" "${libs[@]}"
+fi
+
+octave_dir=$prefix/$datadir/binotetra/octave
+[ -f "$octave_dir/ddsqrt.m" ] && [ -f "$octave_dir/binotetra_failed.m" ] ||
+  fail "the Octave .m files are not installed in $datadir/binotetra/octave"
+if command -v mkoctfile >/dev/null 2>&1; then
+  echo "--- Octave: the installed gateway, with only $datadir/binotetra/octave on the path"
+  gateway=$octave_dir/binotetra_mex.mex
+  [ -f "$gateway" ] || fail "binotetra_mex.mex not installed"
+  runpath=$(readelf -d "$gateway" | sed -nE 's/.*\((RUNPATH|RPATH)\).*\[(.*)\]/\2/p')
+  echo "run path: $runpath"
+  case $runpath in
+    *"$(realpath "$build")"* | *"$(realpath "$source")"*) fail "the gateway's run path leads into the build or source tree" ;;
+    *'$ORIGIN'*) ;;
+    *) fail "the gateway's run path does not lead from its own folder: $runpath" ;;
+  esac
+  (cd "$work" && LD_LIBRARY_PATH= octave-cli --norc --quiet --no-history --no-window-system --eval "
+    addpath ('$octave_dir');
+    [h, l] = ddsqrt (2);
+    got = strjoin (cellstr (num2hex ([h l]))', ' ');
+    printf ('ddsqrt (2): %s from %s\n', got, which ('binotetra_mex'));
+    if (! strcmp (got, '3ff6a09e667f3bcd bc9bdd3413b26455') || ! strncmp (which ('binotetra_mex'), '$octave_dir', numel ('$octave_dir')))
+      exit (1);
+    end") || fail "octave-cli with the installed path"
+  for lib in "${libs[@]}"; do
+    found=$(LD_LIBRARY_PATH= ldd "$gateway" | awk -v l="lib$lib.so" 'index($1, l) == 1 {print $3}')
+    [ -n "$found" ] && [ "$(dirname "$(realpath "$found")")" = "$(realpath "$prefix/$libdir")" ] ||
+      fail "the gateway does not load lib$lib from the prefix: ${found:-not found}"
+  done
 fi

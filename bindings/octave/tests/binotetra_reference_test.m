@@ -22,7 +22,7 @@ function failures = binotetra_reference_test (program, page, table)
   endif
   folder = fileparts (fileparts (mfilename ("fullpath")));
   files = dir (fullfile (folder, "*.m"));
-  functions = regexprep ({files.name}, '\.m$', "");
+  functions = setdiff (regexprep ({files.name}, '\.m$', ""), {"binotetra_failed"});
   for f = setdiff (exports, functions)
     printf ("FAIL %s is in the export table but %s has no %s.m\n", f{1}, folder, f{1});
     failures += 1;
@@ -87,7 +87,9 @@ function failures = binotetra_reference_test (program, page, table)
           continue;
         endif
         got = cell (1, numel (outs));
+        state = warning ("off", "binotetra:failure");
         [got{:}] = feval (name, ins{:});
+        warning (state);
         for j = 1:numel (outs)
           if (! same_bits (got{j}, outs{j}))
             printf ("FAIL %s output %d:\n  got      %s\n  expected %s\n", name, j,
@@ -141,7 +143,7 @@ function failures = binotetra_reference_test (program, page, table)
     failures += expect_error ("binotetra:usage", @() binotetra_mex ("ddsqrt", 1));
     failures += expect_error ("binotetra:type", @() binotetra_mex ("ddsqrt", 1i, 0));
     failures += expect_error ("binotetra:type", @() binotetra_mex ("ddsqrt", single (1), 0));
-    failures += expect_error ("binotetra:size", @() binotetra_mex ("ddsqrt", [1 2], 0));
+    failures += expect_error ("binotetra:size", @() binotetra_mex ("ddsqrt", [1 2], [0 0 0]));
   endif
   if (binotetra_mex ("available", "ddgauss"))
     failures += expect_error ("binotetra:size", @() ddgauss (ones (2, 3), ones (2, 3), ...
@@ -151,7 +153,109 @@ function failures = binotetra_reference_test (program, page, table)
     failures += expect_error ("binotetra:size", @() qdpow (1, 0, 0, 0, [1 2]));
   endif
 
-  %% 5. The examples of the documentation page.
+  %% 5. Failure answers: the warning binotetra:failure naming the function and
+  %% the count, binotetra_failed telling which elements, bits of the answers.
+  zero = "0000000000000000";
+  one = "3ff0000000000000";
+  x = linspace (2.9e16, 3.0e16, 8);
+  z = zeros (size (x));
+  cases = {"ddexp", {[1 800 NaN], [0 0 0]}, [0 1 0], {zero, one};
+           "qdexp", {[709 -1], 0, 0, 0}, [1 0], {zero, one, "4000000000000000", "4008000000000000"};
+           "ddsin", {x, z}, [1 0 1 1 0 0 1 0], {zero, "4024000000000000"};
+           "ddtan", {3.4709783805843574e272, 0}, 1, {zero, "4034000000000000"};
+           "qdsin", {[1e300 0.5], 0, 0, 0}, [1 0], {zero, zero, zero, one};
+           "qdcos", {1e300, 0, 0, 0}, 1, {zero, zero, zero, one}};
+  for j = 1:size (cases, 1)
+    [name, args, want, answer] = cases{j, :};
+    if (! binotetra_mex ("available", name))
+      continue;
+    endif
+    r = cell (1, numel (args));
+    lastwarn ("");
+    [r{:}] = feval (name, args{:});
+    [msg, id] = lastwarn ();
+    prefix = sprintf ("%s: %d element", name, sum (want));
+    if (! strcmp (id, "binotetra:failure") || isempty (strfind (msg, prefix)))
+      printf ("FAIL %s: warning %s '%s', expected binotetra:failure '%s...'\n", name, id, msg, prefix);
+      failures += 1;
+    endif
+    tf = binotetra_failed (name, r{:});
+    if (! isequal (tf, logical (want)))
+      printf ("FAIL %s: binotetra_failed gives %s\n", name, mat2str (tf));
+      failures += 1;
+    endif
+    k = find (want, 1);
+    failures += expect ([name " failure answer"], cellfun (@(c) c(k), r), answer);
+  endfor
+  if (binotetra_mex ("available", "qdtan"))
+    a = [1e300 NaN 0.5];
+    lastwarn ("");
+    [c0, c1, c2, c3] = qdtan (a, 0, 0, 0);
+    [msg, id] = lastwarn ();
+    tf = binotetra_failed ("qdtan", c0, c1, c2, c3, a, 0 * a, 0 * a, 0 * a);
+    if (! isequal (tf, logical ([1 0 0])) || isempty (strfind (msg, "qdtan: 1 element")))
+      printf ("FAIL qdtan: failure answers %s, warning '%s'\n", mat2str (tf), msg);
+      failures += 1;
+    endif
+    failures += expect_error ("binotetra:usage", @() binotetra_failed ("qdtan", c0, c1, c2, c3));
+  endif
+  if (binotetra_mex ("available", "ddexp"))
+    lastwarn ("");
+    ddexp ([NaN 1]);
+    if (! isempty (lastwarn ()))
+      printf ("FAIL ddexp of NaN warned: %s\n", lastwarn ());
+      failures += 1;
+    endif
+    state = warning ("off", "binotetra:failure");
+    lastwarn ("");
+    [h, l] = ddexp (800);
+    warning (state);
+    if (! isempty (lastwarn ()))
+      printf ("FAIL warning ('off', 'binotetra:failure') does not silence ddexp\n");
+      failures += 1;
+    endif
+    failures += expect ("ddexp(800), silenced", [h l], {zero, one});
+  endif
+
+  %% 6. Arguments: the exponent of qdpow per element, missing arguments named,
+  %% lower components left out or given as a scalar.
+  if (binotetra_mex ("available", "qdpow"))
+    failures += expect ("qdpow ([2 2], 0, 0, 0, [3 5])", qdpow ([2 2], 0, 0, 0, [3 5]),
+                        {"4020000000000000", "4040000000000000"});
+    failures += expect ("qdpow ([2 2], [3 5])", qdpow ([2 2], [3 5]),
+                        {"4020000000000000", "4040000000000000"});
+    m = [2 3; 2 3] + 2^-60;
+    e = [2 3; -1 7];
+    [p0, p1] = qdpow (m, 2^-70, 0, 0, e);
+    for i = 1:4
+      [q0, q1] = qdpow (m(i), 2^-70, 0, 0, e(i));
+      if (! isequal (num2hex ([p0(i) p1(i)]), num2hex ([q0 q1])))
+        printf ("FAIL qdpow with an exponent per element: element %d\n", i);
+        failures += 1;
+      endif
+    endfor
+    failures += expect_error ("binotetra:usage", @() qdpow (3, 0, 0, 0), "argument E is missing");
+  endif
+  if (binotetra_mex ("available", "ddsqrt"))
+    [h, l] = ddsqrt (2);
+    failures += expect ("ddsqrt (2)", [h l], {"3ff6a09e667f3bcd", "bc9bdd3413b26455"});
+    [h, l] = ddsqrt ([1 2 3], 0);
+    [h3, l3] = ddsqrt ([1 2 3], [0 0 0]);
+    failures += expect ("ddsqrt ([1 2 3], 0)", [h l], cellstr (num2hex ([h3 l3]))');
+    failures += expect_error ("binotetra:usage", @() ddsqrt (), "argument A_HI is missing");
+  endif
+  if (binotetra_mex ("available", "ddgauss"))
+    failures += expect_error ("binotetra:usage", @() ddgauss (eye (2), [1; 2]),
+                              "write ddgauss (A, 0, B)");
+    x_hi = ddgauss ([2 1; 4 3], 0, [3; 7]);
+    failures += expect ("ddgauss (A, 0, b)", x_hi', {one, one});
+  endif
+  if (binotetra_mex ("available", "qdip"))
+    failures += expect_error ("binotetra:usage", @() qdip ([1 2], [3 4]),
+                              "write qdip (X, 0, 0, 0, Y)");
+  endif
+
+  %% 7. The examples of the documentation page.
   if (all (cellfun (@(f) binotetra_mex ("available", f), {"ddsqrt", "ddinv", "qdsum"})))
     blocks = regexp (fileread (page), '```octave\n((?:(?!```).)*)```\s*```text\n((?:(?!```).)*)```',
                      "tokens");
@@ -193,13 +297,16 @@ function n = expect (what, got, hex)
   endif
 endfunction
 
-function n = expect_error (id, f)
+function n = expect_error (id, f, text)
   n = 1;
+  if (nargin < 3)
+    text = "";
+  endif
   try
     f ();
     printf ("FAIL no error, expected %s\n", id);
   catch err
-    if (strcmp (err.identifier, id))
+    if (strcmp (err.identifier, id) && (isempty (text) || ! isempty (strfind (err.message, text))))
       n = 0;
     else
       printf ("FAIL error %s (%s), expected %s\n", err.identifier, err.message, id);

@@ -1,7 +1,7 @@
 # r_host.R BINOTETRA_R TABLE < LISTING: the R side of the host tests.  Checks
 # the wrapper table of BINOTETRA_R against the export table TABLE
 # (exports/exports.def): the libraries, every export and its library, one
-# wrapper function per export.  Reads the
+# wrapper function and one help page (man/NAME.Rd) per export.  Reads the
 # listing of tests/listing/reference_cases (every export called directly
 # from C on fixed inputs, inputs and results as bit patterns) from standard
 # input, calls every export through binotetra.R (.C with NAOK = TRUE) on
@@ -45,8 +45,10 @@ if (!identical(.bt_owner, table_owner)) {
   fail(".bt_owner differs from the export table", if (length(differ)) "in" else "in order:",
        differ)
 }
+man <- file.path(dirname(args[1]), "man")
 for (name in names(table_owner)) {
   if (!exists(name, mode = "function")) fail(name, ": no R function for this export")
+  if (!file.exists(file.path(man, paste0(name, ".Rd")))) fail(name, ": no help page in", man)
 }
 if (failures == table_failures) {
   cat("# R host: the wrapper table matches the", length(table_owner), "exports of the table\n")
@@ -67,7 +69,7 @@ nan <- bt_from_bits("7ff8000000000000")
 # export the built libraries lack.
 # The scalar exports take the whole listed vector: the wrapper applies them
 # to every element.
-call_export <- function(name, ins) do.call(get(name), ins)
+call_export <- function(name, ins) suppressWarnings(do.call(get(name), ins))
 listed <- character(0)
 cases <- 0
 stdin <- file("stdin")
@@ -111,10 +113,10 @@ if (bt_has("ddsqrt")) {
          c("8000000000000000", zero, zero, zero))
   expect_nan("ddsqrt(-1), ddsqrt(inf), ddsqrt(nan)", c(r$hi[2:4], r$lo[2:4]))
 }
-if (bt_has("ddexp")) expect("ddexp(710)", ddexp(710), c(zero, "3ff0000000000000"))
+if (bt_has("ddexp")) expect("ddexp(710)", suppressWarnings(ddexp(710)), c(zero, "3ff0000000000000"))
 if (bt_has("ddsum")) expect("ddsum of nothing", ddsum(double(0), double(0)), c(zero, zero))
 if (bt_has("qdexp")) {
-  expect("qdexp(710)", qdexp(710),
+  expect("qdexp(710)", suppressWarnings(qdexp(710)),
          c(zero, "3ff0000000000000", "4000000000000000", "4008000000000000"))
 }
 # The scalar exports apply to every element, as one call per element does,
@@ -122,8 +124,8 @@ if (bt_has("qdexp")) {
 x <- matrix(c(0.5, -1, 2, 710), 2, 2)
 for (name in c("ddexp", "ddsin", "ddcos", "ddtan", "qdexp", "qdsin", "qdcos", "qdtan")) {
   f <- get(name)
-  r <- f(x)
-  one <- lapply(seq_along(x), function(i) unlist(f(x[i])))
+  r <- suppressWarnings(f(x))
+  one <- lapply(seq_along(x), function(i) unlist(suppressWarnings(f(x[i]))))
   k <- length(r)
   want <- bt_bits(unlist(lapply(seq_len(k), function(j) vapply(one, `[`, 0, j))))
   if (!identical(bt_bits(unlist(r)), want)) fail(name, ": a matrix argument differs from its elements")
@@ -180,7 +182,7 @@ if (bt_has("qdinv")) solves("qdinv", a$c0, qdinv(a$c0, a$c1, a$c2, a$c3)$ainv_c0
 
 # The wrappers refuse arguments the C functions would read beyond.
 refused <- function(expr) inherits(tryCatch(expr, error = function(e) e), "error")
-if (bt_has("ddsqrt") && !refused(ddsqrt(c(1, 2), 0))) {
+if (bt_has("ddsqrt") && !refused(ddsqrt(c(1, 2, 3), c(0, 0)))) {
   fail("ddsqrt accepted a low-word vector shorter than the high words")
 }
 if (bt_has("ddip") && !refused(ddip(c(1, 2), c(0, 0), 1, 0))) {

@@ -1,0 +1,26 @@
+\name{qdexp}
+\alias{qdexp}
+\title{Quad-double exponential}
+\description{
+The quad-double exponential of every element, one call of the export \code{qdexp} per element.
+}
+\usage{
+qdexp(a0, a1 = 0, a2 = 0, a3 = 0)
+}
+\arguments{
+  \item{a0}{leading components of the argument (numeric; any shape)}
+  \item{a1, a2, a3}{lower components: zero when left out, a scalar applies to every element, otherwise as many elements as the leading one}
+}
+\details{
+c0 >= 709 (and +Inf) gives the overflow answer (0, 1, 2, 3), a fixed failure answer; c0 <= -709 (and -Inf) gives zero; NaN gives NaN.  These failure answers are reported as the option \code{binotetra.failure} asks: a warning naming the function and the count (the default, "warn"; \code{suppressWarnings()} silences it), an error ("error"), nothing ("ignore"), or NaN in every component of the failed elements ("nan").  \code{\link{bt_failed}} tells which elements hold one.
+}
+\value{
+list(c0, c1, c2, c3), each component shaped like the leading argument.
+}
+\seealso{
+\code{\link{bt_failed}}
+}
+\examples{
+qdexp(1)
+suppressWarnings(bt_failed(qdexp(800), "qdexp"))
+}
