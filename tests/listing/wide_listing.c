@@ -374,41 +374,42 @@ static double near(double x, int d) {
 
 /* Leading words of interest, listed as bit patterns. */
 static const uint64_t special_bits[] = {
-    0x0000000000000000ull,                        /* +0 */
-    0x8000000000000000ull,                        /* -0 */
-    0x0000000000000001ull,                        /* the least subnormal */
-    0x800FFFFFFFFFFFFFull,                        /* the largest subnormal, negative */
-    0x0010000000000000ull,                        /* the least normal */
-    0x7FEFFFFFFFFFFFFFull,                        /* the largest finite */
-    0xFFEFFFFFFFFFFFFFull, 0x7FF0000000000000ull, /* +inf */
-    0xFFF0000000000000ull,                        /* -inf */
-    0x7FF8000000000000ull,                        /* NaN */
-    0xFFF8000000000000ull,                        /* NaN, sign set */
-    0x7FF0000000000001ull,                        /* signalling NaN */
-    0x7FF8DEADBEEF0001ull,                        /* NaN with a payload */
-    0x3FF0000000000000ull,                        /* 1 */
-    0xBFF0000000000000ull,                        /* -1 */
-    0x3FE0000000000000ull,                        /* 0.5 */
-    0x4000000000000000ull,                        /* 2 */
-    0x3FF921FB54442D18ull,                        /* pi/2 */
-    0x400921FB54442D18ull,                        /* pi */
-    0x401921FB54442D18ull,                        /* 2 pi */
-    0x3FE921FB54442D18ull,                        /* pi/4 */
-    0x4086280000000000ull,                        /* 709 */
-    0xC086280000000000ull,                        /* -709 */
-    0x40862E42FEFA39EFull,                        /* log of the largest finite */
-    0xC0874910D52D3051ull,                        /* -745.13, log of the least subnormal */
-    0x4086232BDD7ABCD2ull,                        /* 708.39 */
-    0x435921FB54442D18ull,                        /* pi 2^53 = 2.83e16 */
-    0x436921FB54442D18ull,                        /* pi 2^54 = 5.66e16 */
-    0x46815E6F773F01A3ull,                        /* 4.403536344177765e31 */
-    0x788488204BEB8AABull,                        /* 3.4709783805843574e272 */
-    0x4340000000000000ull,                        /* 2^53 */
-    0x43E0000000000000ull,                        /* 2^63 */
-    0xC3E0000000000000ull,                        /* -2^63 */
-    0x41E0000000000000ull,                        /* 2^31 */
-    0x7E37E43C8800759Cull,                        /* 1e300 */
-    0x01A56E1FC2F8F359ull,                        /* 1e-300 */
+    0x0000000000000000ull, /* +0 */
+    0x8000000000000000ull, /* -0 */
+    0x0000000000000001ull, /* the least subnormal */
+    0x800FFFFFFFFFFFFFull, /* the largest subnormal, negative */
+    0x0010000000000000ull, /* the least normal */
+    0x7FEFFFFFFFFFFFFFull, /* the largest finite */
+    0xFFEFFFFFFFFFFFFFull, /* the largest finite, negative */
+    0x7FF0000000000000ull, /* +inf */
+    0xFFF0000000000000ull, /* -inf */
+    0x7FF8000000000000ull, /* NaN */
+    0xFFF8000000000000ull, /* NaN, sign set */
+    0x7FF0000000000001ull, /* signalling NaN */
+    0x7FF8DEADBEEF0001ull, /* NaN with a payload */
+    0x3FF0000000000000ull, /* 1 */
+    0xBFF0000000000000ull, /* -1 */
+    0x3FE0000000000000ull, /* 0.5 */
+    0x4000000000000000ull, /* 2 */
+    0x3FF921FB54442D18ull, /* pi/2 */
+    0x400921FB54442D18ull, /* pi */
+    0x401921FB54442D18ull, /* 2 pi */
+    0x3FE921FB54442D18ull, /* pi/4 */
+    0x4086280000000000ull, /* 709 */
+    0xC086280000000000ull, /* -709 */
+    0x40862E42FEFA39EFull, /* log of the largest finite */
+    0xC0874910D52D3051ull, /* -745.13, log of the least subnormal */
+    0x4086232BDD7ABCD2ull, /* 708.39 */
+    0x435921FB54442D18ull, /* pi 2^53 = 2.83e16 */
+    0x436921FB54442D18ull, /* pi 2^54 = 5.66e16 */
+    0x46815E6F773F01A3ull, /* 4.403536344177765e31 */
+    0x788488204BEB8AABull, /* 3.4709783805843574e272 */
+    0x4340000000000000ull, /* 2^53 */
+    0x43E0000000000000ull, /* 2^63 */
+    0xC3E0000000000000ull, /* -2^63 */
+    0x41E0000000000000ull, /* 2^31 */
+    0x7E37E43C8800759Cull, /* 1e300 */
+    0x01A56E1FC2F8F359ull, /* 1e-300 */
 };
 #define NSPECIAL ((int)(sizeof special_bits / sizeof special_bits[0]))
 
