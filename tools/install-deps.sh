@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# install-deps.sh [extra Debian packages...]
+# install-deps.sh [--platforms] [extra Debian packages...]
 # Installs the Debian packages that building and testing binotetra needs,
-# when they are missing.  The libraries themselves need only a C++17
+# when they are missing.  --platforms adds those of tools/platforms.sh: the
+# Windows cross compiler (mingw-w64, win32 threads: no libwinpthread) and
+# wine to run its programs, the AArch64 cross compiler and binutils and
+# qemu-user to run its programs.  The libraries themselves need only a C++17
 # compiler and CMake; the tests need GoogleTest and MPFR (the oracle), and
 # the clang build needs clang, and its fuzz targets clang's libFuzzer
 # (libclang-rt-14-dev); the host binding tests need python3 with numpy,
@@ -11,7 +14,13 @@
 # CPUs for the CPU-path test).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libgtest-dev libmpfr-dev libgmp-dev "$@")
+platforms=()
+if [ "${1:-}" = --platforms ]; then
+  shift
+  platforms=(g++-mingw-w64-x86-64-win32 wine wine64 qemu-user g++-aarch64-linux-gnu
+             binutils-aarch64-linux-gnu)
+fi
+packages=(cmake ninja-build g++ clang libgtest-dev libmpfr-dev libgmp-dev "${platforms[@]}" "$@")
 # The fuzz targets (clang configuration): libFuzzer.
 packages+=(libclang-rt-14-dev)
 # Host tests: the install-and-consume test (pkg-config), Fortran and R.

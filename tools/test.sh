@@ -3,17 +3,22 @@
 # configuration that must give the same bits: g++ (default flags), g++ with
 # -march=native (FMA hardware: catches any fused multiply-add), clang, and
 # g++ with AddressSanitizer and UndefinedBehaviorSanitizer.
-# Warnings are errors.  Build trees go to build/<configuration>.
+# Warnings are errors.  Build trees go to build/<configuration>.  After them
+# (or when named as the configuration "platforms"), tools/platforms.sh: the
+# Windows and AArch64 cross builds under wine and qemu, and the wide listings
+# of the configurations just run, all compared with the native bits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 
 jobs=$(nproc)
-configs=(gcc gcc-native clang sanitize)
+configs=(gcc gcc-native clang sanitize platforms)
 [ $# -gt 0 ] && configs=("$@")
 
+built=()
 for config in "${configs[@]}"; do
   case $config in
+    platforms)  echo "=== platforms"; bash tools/platforms.sh "${built[@]}"; continue ;;
     gcc)        flags=() ;;
     gcc-native) flags=(-DCMAKE_C_FLAGS=-march=native -DCMAKE_CXX_FLAGS=-march=native) ;;
     clang)      flags=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
@@ -25,4 +30,5 @@ for config in "${configs[@]}"; do
   grep -E '^CMAKE_(C|CXX)_COMPILER:|^CMAKE_(C|CXX)_FLAGS:' "build/$config/CMakeCache.txt"
   cmake --build "build/$config" -j "$jobs"
   ctest --test-dir "build/$config" --output-on-failure -j "$jobs"
+  built+=("build/$config")
 done

@@ -19,12 +19,16 @@
  * exponent of qdpow last); host outputs are the export's output arrays,
  * then its in-and-out arrays (the reduced matrix, right-hand side or work
  * vector), each as it stands after the call.  A reduction's result is one
- * 1x1 output per component.  An export that the built library lacks is
- * listed as "skip NAME REASON".
+ * 1x1 output per component.
  *
  * The inputs are built from a fixed pseudo-random integer sequence by exact
- * scaling only, so they are the same bits on every platform.
+ * scaling only, so they are the same bits on every platform; so are the
+ * results, and the listing is the same bytes everywhere (standard output is
+ * put in binary mode on Windows, so lines end in \n there too), except that
+ * the sign and payload of a NaN the arithmetic creates are left open by IEEE
+ * 754 (x86-64 creates 0xfff8000000000000, AArch64 0x7ff8000000000000).
  */
+#include <inttypes.h>
 #include <math.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -36,14 +40,9 @@
 #include "tetrafun.h"
 #include "tetralin.h"
 
-/* While the libraries are being completed an export may be missing from the
- * built library; weak references let this program start anyway and report
- * the export as skipped. */
-#if defined(BT_OPTIONAL_EXPORTS) && (defined(__GNUC__) || defined(__clang__))
-#include "tests/support/weak_exports.h"
-#define PRESENT(f) ((f) != NULL)
-#else
-#define PRESENT(f) 1
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
 #endif
 
 #define MAXN 64
@@ -83,7 +82,7 @@ static void put_array(const char *tag, int rows, int cols, const double *v) {
     for (int i = 0; i < rows * cols; i++) {
         uint64_t u;
         memcpy(&u, &v[i], sizeof u);
-        printf(" %016llx", (unsigned long long)u);
+        printf(" %016" PRIx64, u);
     }
     printf("\n");
 }
@@ -144,17 +143,6 @@ static comp dominant_matrix(int k, int n) {
     return a;
 }
 
-static void skip(const char *name, const char *lib) {
-    printf("skip %s not exported by the built lib%s\n", name, lib);
-}
-
-/* Whether an export of the built libraries can be called; lists it as
- * skipped otherwise. */
-static int have(int present, const char *name, const char *lib) {
-    if (!present) skip(name, lib);
-    return present;
-}
-
 static void record(const char *name, const comp *in, int nin, const comp *out, int nout) {
     printf("case %s\n", name);
     for (int i = 0; i < nin; i++) put("in", &in[i]);
@@ -177,9 +165,6 @@ static comp result(int k, const double *r) {
 /* Both types of the exports that exist for double-double (k = 2) and
  * quad-double (k = 4) alike. */
 #define NAME(k, f) ((k) == 2 ? "dd" #f : "qd" #f)
-#define PRESENT_K(k, f) ((k) == 2 ? PRESENT(dd##f) : PRESENT(qd##f))
-#define FUN(k) ((k) == 2 ? "binofun" : "tetrafun")
-#define LIN(k) ((k) == 2 ? "binolin" : "tetralin")
 
 /* ---- element-wise and scalar exports ------------------------------------ */
 
@@ -188,7 +173,6 @@ static const double specials[] = {2.0, 0.0, -0.0, -1.0, INFINITY, -INFINITY, NAN
 /* Square roots of an m-by-n array: m and n are its two dimensions.  The
  * special values come first, random values of magnitude 2^e fill the rest. */
 static void case_sqrt(int k, int32_t m, int32_t n, int e) {
-    if (!have(PRESENT_K(k, sqrt), NAME(k, sqrt), FUN(k))) return;
     comp a = listed_comp(k, specials, 9, m * n - 9, e);
     a.rows = m;
     a.cols = n;
@@ -201,7 +185,6 @@ static void case_sqrt(int k, int32_t m, int32_t n, int e) {
 }
 
 static void case_qdpow(double e) {
-    if (!have(PRESENT(qdpow), "qdpow", "tetrafun")) return;
     static const double lead[] = {2.0, -2.0, 0.0, 1.0};
     comp in[2] = {listed_comp(4, lead, 4, 4, 0), make(1, 1, 1)};
     comp r = make(4, 1, in[0].cols);
@@ -218,10 +201,9 @@ typedef int32_t(BINOTETRA_CALL *qd_scalar_fn)(double *, double *, double *, doub
 
 /* A scalar export of either type (the other function is NULL), applied to
  * every element. */
-static void case_scalar(const char *name, int present, dd_scalar_fn f2, qd_scalar_fn f4,
-                        const double *lead, int count) {
+static void case_scalar(const char *name, dd_scalar_fn f2, qd_scalar_fn f4, const double *lead,
+                        int count) {
     const int k = name[0] == 'd' ? 2 : 4;
-    if (!have(present, name, FUN(k))) return;
     comp a = listed_comp(k, lead, count, 4, -1);
     comp r = make(k, 1, a.cols);
     for (int i = 0; i < a.cols; i++) {
@@ -253,15 +235,15 @@ static void case_scalars(int k) {
     const int ne = (int)(sizeof exp_args / sizeof exp_args[0]);
     const int nt = (int)(sizeof trig_args / sizeof trig_args[0]);
     if (k == 2) {
-        case_scalar("ddexp", PRESENT(ddexp), ddexp, NULL, exp_args, ne);
-        case_scalar("ddsin", PRESENT(ddsin), ddsin, NULL, trig_args, nt);
-        case_scalar("ddcos", PRESENT(ddcos), ddcos, NULL, trig_args, nt);
-        case_scalar("ddtan", PRESENT(ddtan), ddtan, NULL, trig_args, nt);
+        case_scalar("ddexp", ddexp, NULL, exp_args, ne);
+        case_scalar("ddsin", ddsin, NULL, trig_args, nt);
+        case_scalar("ddcos", ddcos, NULL, trig_args, nt);
+        case_scalar("ddtan", ddtan, NULL, trig_args, nt);
     } else {
-        case_scalar("qdexp", PRESENT(qdexp), NULL, qdexp, exp_args, ne);
-        case_scalar("qdsin", PRESENT(qdsin), NULL, qdsin, trig_args, nt);
-        case_scalar("qdcos", PRESENT(qdcos), NULL, qdcos, trig_args, nt);
-        case_scalar("qdtan", PRESENT(qdtan), NULL, qdtan, trig_args, nt);
+        case_scalar("qdexp", NULL, qdexp, exp_args, ne);
+        case_scalar("qdsin", NULL, qdsin, trig_args, nt);
+        case_scalar("qdcos", NULL, qdcos, trig_args, nt);
+        case_scalar("qdtan", NULL, qdtan, trig_args, nt);
     }
 }
 
@@ -297,7 +279,6 @@ static int swaps_change_sum(int k, const comp *a, const double *r) {
  * until trading any two components changes the sum, so that a binding that
  * swaps components is caught. */
 static void case_sum(int k, int32_t m, int32_t n, int e) {
-    if (!have(PRESENT_K(k, sum), NAME(k, sum), LIN(k))) return;
     comp a;
     double r[4];
     int tries = 0;
@@ -322,7 +303,6 @@ static void ip(int k, double *r, const comp *x, const comp *y) {
  * and ip(y, x) may differ in the last bit: the vectors are drawn until they
  * do, so that a binding that swaps x and y is caught. */
 static void case_ip(int k, int n, int ex, int ey) {
-    if (!have(PRESENT_K(k, ip), NAME(k, ip), LIN(k))) return;
     comp xy[2];
     double r[4], s[4];
     int tries = 0;
@@ -338,7 +318,6 @@ static void case_ip(int k, int n, int ex, int ey) {
 
 /* The norm of a random rows-by-cols array of magnitude 2^e. */
 static void case_norm(int k, int rows, int cols, int e) {
-    if (!have(PRESENT_K(k, norm_two), NAME(k, norm_two), LIN(k))) return;
     comp x = random_comp(k, rows, cols, e);
     double r[4];
     int32_t n = rows * cols;
@@ -373,20 +352,20 @@ static void matrix_case(const char *name, dd_matrix_fn f2, qd_matrix_fn f4, cons
 }
 
 static void case_matrices(int k, int32_t n) {
-    if (have(PRESENT_K(k, gauss), NAME(k, gauss), LIN(k))) {
+    {
         /* A random matrix: the pivot search interchanges rows.  Results x,
          * then the reduced A and b. */
         comp in[2] = {random_comp(k, n, n, 0), random_comp(k, n, 1, 0)};
         comp g[3] = {make(k, n, 1), in[0], in[1]};
         matrix_case(NAME(k, gauss), ddgauss, qdgauss, in, 2, g, n);
     }
-    if (have(PRESENT_K(k, lu), NAME(k, lu), LIN(k))) {
+    {
         /* Results L and U, then the reduced A. */
         comp a = dominant_matrix(k, n);
         comp g[3] = {make(k, n, n), make(k, n, n), a};
         matrix_case(NAME(k, lu), ddlu, qdlu, &a, 1, g, n);
     }
-    if (have(PRESENT_K(k, inv), NAME(k, inv), LIN(k))) {
+    {
         /* The inverse, then the factors of A and the work vector. */
         comp a = dominant_matrix(k, n);
         comp g[3] = {make(k, n, n), a, make(k, n, 1)};
@@ -395,6 +374,9 @@ static void case_matrices(int k, int32_t n) {
 }
 
 int main(void) {
+#if defined(_WIN32)
+    if (_setmode(_fileno(stdout), _O_BINARY) == -1) return EXIT_FAILURE;
+#endif
     case_sqrt(2, 3, 5, 3);
     case_scalars(2);
     case_sum(2, 1, 7, 2);

@@ -18,12 +18,18 @@ Search order for each library:
 5. the system loader, by the versioned and the plain file name (the
    ``LD_LIBRARY_PATH``, ``ld.so.conf`` and default paths).
 
+On Windows the libraries are ``binofun.dll`` and so on, the installation
+prefix keeps them in ``bin``, and step 4 looks along ``PATH`` (which Python
+3.8 and later no longer search for a DLL's bare name); the folder a DLL is
+loaded from is added with ``os.add_dll_directory`` for what it needs itself.
+
 A library that cannot be found, or an export that a library lacks, is not
 an import error: :func:`available` reports it, and calling the export raises
 :class:`LibraryNotFound` with the reason.
 """
 
 import ctypes
+import ctypes.util
 import os
 import sys
 import sysconfig
@@ -63,16 +69,19 @@ def search_dirs():
         pass
     multiarch = sysconfig.get_config_var("MULTIARCH")
     for up in here.parents:
-        if up.name in ("lib", "lib64"):
+        if up.name.lower() in ("lib", "lib64"):
             dirs.append(up)
             if multiarch:
                 dirs.append(up / multiarch)
+            if sys.platform == "win32":
+                dirs.append(up.parent / "bin")
             break
     dirs.append(Path(sys.prefix) / "lib")
     return dirs, True
 
 
 _loaded = {}  # name -> (handle, file name or failure reason)
+_dll_dirs = []  # os.add_dll_directory handles, kept while the DLLs are used
 
 
 def load(name):
@@ -91,6 +100,8 @@ def load(name):
             path = d / f
             if path.is_file():
                 try:
+                    if hasattr(os, "add_dll_directory"):  # Windows, Python 3.8+
+                        _dll_dirs.append(os.add_dll_directory(str(d.resolve())))
                     handle, found = ctypes.CDLL(str(path)), str(path)
                     break
                 except OSError as e:
@@ -99,6 +110,8 @@ def load(name):
             break
     if handle is None and system:
         for f in reversed(_file_names(name)):
+            if sys.platform == "win32":
+                f = ctypes.util.find_library(f) or f
             try:
                 handle, found = ctypes.CDLL(f), f
                 break

@@ -46,11 +46,13 @@
                qdinv = "tetralin")
 
 # The folders searched when no folder is named: the one recorded at install
-# time, those of LD_LIBRARY_PATH, the libdir of an installed binotetra.pc
-# (when pkg-config is there), and the usual system library folders.
+# time, those of LD_LIBRARY_PATH (of PATH on Windows), the libdir of an
+# installed binotetra.pc (when pkg-config is there), and the usual system
+# library folders.
+.bt_windows <- .Platform$OS.type == "windows"
 .bt_search_path <- function() {
-  dirs <- c(.bt_configured_libdir,
-            strsplit(Sys.getenv("LD_LIBRARY_PATH"), ":", fixed = TRUE)[[1]])
+  path <- Sys.getenv(if (.bt_windows) "PATH" else "LD_LIBRARY_PATH")
+  dirs <- c(.bt_configured_libdir, strsplit(path, .Platform$path.sep, fixed = TRUE)[[1]])
   pc <- tryCatch(suppressWarnings(system2("pkg-config", c("--variable=libdir", "binotetra"),
                                           stdout = TRUE, stderr = FALSE)),
                  error = function(e) character(0))
@@ -61,14 +63,14 @@
 
 # Loads every binotetra library found in libdir, or, with libdir = "", in
 # the first folder of the search path that holds it (the development link
-# lib<name>.so or the SONAME lib<name>.so.0).  Returns the names of the
+# lib<name>.so or the SONAME lib<name>.so.0; <name>.dll on Windows).  Returns the names of the
 # libraries loaded; stops, naming the folders searched, when none is found.
 bt_load <- function(libdir = Sys.getenv("BINOTETRA_LIBDIR")) {
   dirs <- if (nzchar(libdir)) libdir else .bt_search_path()
   ext <- .Platform$dynlib.ext
   found <- list()
   for (lib in .bt_libraries) {
-    names <- paste0("lib", lib, c(ext, paste0(ext, ".0")))
+    names <- if (.bt_windows) paste0(lib, ext) else paste0("lib", lib, c(ext, paste0(ext, ".0")))
     files <- as.vector(t(outer(dirs, names, file.path)))
     file <- files[file.exists(files)][1]
     if (!is.na(file)) found[[lib]] <- file

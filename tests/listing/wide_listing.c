@@ -1,0 +1,852 @@
+/*
+ * wide_listing: calls every export of the export table (exports/exports.def)
+ * on a few thousand inputs each and lists every call, arguments and results
+ * as binary64 bit patterns.  Two builds that give the same bits give the
+ * same listing, byte for byte, except for the sign and payload of a NaN
+ * (IEEE 754 leaves them open for a NaN the arithmetic creates, and which of
+ * two NaN operands propagates); tools/platforms.sh compares the listings of
+ * the Windows and AArch64 builds with the native one after writing every NaN
+ * as one word.
+ *
+ * The inputs, all made from bit patterns so that they are the same on every
+ * platform:
+ *   - the leading words of interest (signed zeros, subnormals, the extremes,
+ *     infinities, NaNs, the thresholds of exp near +-709, the trigonometric
+ *     arguments around pi 2^53 and pi 2^54 and beyond 1e31) with zero lower
+ *     words and with random ones;
+ *   - random numbers of every kind: any bit pattern, any exponent, moderate
+ *     sizes, lower words normalised, at exactly half an ulp, zero or
+ *     arbitrary (a number that is not normalised);
+ *   - qdpow's exponents integral, fractional, zero, NaN, infinite and beyond
+ *     2^63; sizes negative, zero and positive; vectors that cancel or
+ *     overflow; matrices random, dominant, singular (a zero row, equal rows,
+ *     all zero), ill-conditioned (rows one ulp apart), badly scaled and with
+ *     special entries;
+ *   - every input of the fuzz corpus (the files of tests/fuzz/corpus/<library>, built
+ *     into the program), decoded into export calls exactly as the fuzz
+ *     targets decode them (tests/fuzz/fuzz_support.hpp, fuzz_<library>.cpp).
+ * The random inputs come from a fixed seed, printed in the first line; a
+ * seed given as the one argument replaces it.
+ *
+ * Listing format: the header line "wide_listing seed 0x... exports N", then
+ * one line per call:
+ *
+ *   NAME PARAM... where each parameter, in the export's order, is
+ *     SIZE=VALUE            a size cell (decimal)
+ *     ARRAY< HEX...         an input array, or an in-and-out array before
+ *     ARRAY> HEX...         an output array, or an in-and-out array after
+ *
+ * Each fuzz corpus input is preceded by a line "corpus LIBRARY FILE".  The
+ * program ends with "calls N".
+ */
+#include <inttypes.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "binofun.h"
+#include "binolin.h"
+#include "tetrafun.h"
+#include "tetralin.h"
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+#define MAXP 16  /* parameters of one export */
+#define MAXE 100 /* elements of one array: 9 x 9 sizes of the corpus, order 6 */
+
+/* ---- bits ---------------------------------------------------------------- */
+
+static double from_bits(uint64_t u) {
+    double d;
+    memcpy(&d, &u, sizeof d);
+    return d;
+}
+
+static uint64_t to_bits(double d) {
+    uint64_t u;
+    memcpy(&u, &d, sizeof u);
+    return u;
+}
+
+/* 2^e for e in -1074 .. 1023, exactly. */
+static double pow2(int e) {
+    if (e < -1022) return from_bits(1ull << (e + 1074));
+    return from_bits((uint64_t)(e + 1023) << 52);
+}
+
+/* x 2^e in one rounding, for e in -1074 .. 1023: what a correct ldexp gives,
+ * whatever the C library's ldexp does. */
+static double scale2(double x, int e) {
+    return x * pow2(e);
+}
+
+/* The gap from |x| to the next binary64 above it (0 for 0, inf and NaN). */
+static double ulp(double x) {
+    uint64_t const a = to_bits(x) & 0x7FFFFFFFFFFFFFFFull;
+    if (a == 0 || a >= 0x7FF0000000000000ull) return 0.0;
+    return from_bits(a + 1) - from_bits(a);
+}
+
+/* ---- the export table ---------------------------------------------------- */
+
+/* The arguments of one call: the arrays and size cells of the parameters,
+ * in parameter order. */
+typedef struct {
+    const char *const *names;
+    int nparams;
+    double v[MAXP][MAXE];
+    int32_t size[MAXP];
+} frame;
+
+static int param_index(const frame *fr, const char *p) {
+    for (int i = 0; i < fr->nparams; i++)
+        if (strcmp(fr->names[i], p) == 0) return i;
+    fprintf(stderr, "wide_listing: no parameter %s\n", p);
+    exit(EXIT_FAILURE);
+}
+
+static double *arr(frame *fr, const char *p) {
+    return fr->v[param_index(fr, p)];
+}
+
+static int32_t const *size_cell(frame *fr, const char *p) {
+    return &fr->size[param_index(fr, p)];
+}
+
+#define BT_LIST(...) __VA_ARGS__
+#define BT_LIBRARY(library, k, description)
+
+/* The parameter names and roles of every export. */
+#define BT_OUT(p) #p
+#define BT_IN(p) #p
+#define BT_IO(p) #p
+#define BT_SIZE(p) #p
+#define BT_EXPORT(library, name, shape, k, params) \
+    static const char *const names_##name[] = {BT_LIST params};
+#include "exports/exports.def"
+#undef BT_OUT
+#undef BT_IN
+#undef BT_IO
+#undef BT_SIZE
+#undef BT_EXPORT
+
+#define BT_OUT(p) 'o'
+#define BT_IN(p) 'i'
+#define BT_IO(p) 'x'
+#define BT_SIZE(p) 's'
+#define BT_EXPORT(library, name, shape, k, params) \
+    static const char roles_##name[] = {BT_LIST params, 0};
+#include "exports/exports.def"
+#undef BT_OUT
+#undef BT_IN
+#undef BT_IO
+#undef BT_SIZE
+#undef BT_EXPORT
+
+/* A direct call of every export with the arrays of a frame: the compiler
+ * checks each against its prototype in the public header. */
+#define BT_OUT(p) arr(fr, #p)
+#define BT_IN(p) arr(fr, #p)
+#define BT_IO(p) arr(fr, #p)
+#define BT_SIZE(p) size_cell(fr, #p)
+#define BT_EXPORT(library, name, shape, k, params) \
+    static int32_t call_##name(frame *fr) {        \
+        return name params;                        \
+    }
+#include "exports/exports.def"
+#undef BT_OUT
+#undef BT_IN
+#undef BT_IO
+#undef BT_SIZE
+#undef BT_EXPORT
+
+typedef struct {
+    const char *library, *name, *shape;
+    int k;
+    const char *const *names;
+    const char *roles;
+    int32_t (*call)(frame *);
+} export_entry;
+
+#define BT_EXPORT(library, name, shape, k, params) \
+    {#library, #name, #shape, k, names_##name, roles_##name, call_##name},
+static const export_entry exports[] = {
+#include "exports/exports.def"
+};
+#undef BT_EXPORT
+#undef BT_LIBRARY
+
+#define NEXPORTS ((int)(sizeof exports / sizeof exports[0]))
+
+static const export_entry *find_export(const char *name) {
+    for (int i = 0; i < NEXPORTS; i++)
+        if (strcmp(exports[i].name, name) == 0) return &exports[i];
+    fprintf(stderr, "wide_listing: no export %s in the table\n", name);
+    exit(EXIT_FAILURE);
+}
+
+/* ---- shapes -------------------------------------------------------------- */
+
+/* The array parameters of a shape come in groups: K arrays (one per
+ * component) or one array, each of a length given by the sizes. */
+enum length { L_ONE, L_K, L_MN, L_N, L_NN };
+
+typedef struct {
+    int per_component;
+    enum length length;
+} group;
+
+typedef struct {
+    const char *shape;
+    int ngroups;
+    group g[3];
+    int nsizes; /* 2: m and n, 1: n */
+} shape_entry;
+
+static const shape_entry shapes[] = {
+    {"elementwise", 2, {{1, L_MN}, {1, L_MN}}, 2},
+    {"power", 3, {{1, L_MN}, {1, L_MN}, {0, L_ONE}}, 2},
+    {"scalar", 2, {{1, L_ONE}, {1, L_ONE}}, 0},
+    {"sum", 2, {{0, L_K}, {1, L_MN}}, 2},
+    {"ip", 3, {{0, L_K}, {1, L_N}, {1, L_N}}, 1},
+    {"norm", 2, {{0, L_K}, {1, L_N}}, 1},
+    {"gauss", 3, {{1, L_N}, {1, L_NN}, {1, L_N}}, 1},
+    {"lu", 3, {{1, L_NN}, {1, L_NN}, {1, L_NN}}, 1},
+    {"inv", 3, {{1, L_NN}, {1, L_NN}, {1, L_N}}, 1},
+};
+
+static const shape_entry *shape_of(const export_entry *x) {
+    for (size_t i = 0; i < sizeof shapes / sizeof shapes[0]; i++)
+        if (strcmp(shapes[i].shape, x->shape) == 0) return &shapes[i];
+    fprintf(stderr, "wide_listing: %s has the unknown shape %s\n", x->name, x->shape);
+    exit(EXIT_FAILURE);
+}
+
+static int arrays_of(const shape_entry *s, int k, int g) {
+    return s->g[g].per_component ? k : 1;
+}
+
+/* The first parameter of group g. */
+static int first_param(const shape_entry *s, int k, int g) {
+    int p = 0;
+    for (int i = 0; i < g; i++) p += arrays_of(s, k, i);
+    return p;
+}
+
+/* The sizes of a call: m and n (nsizes 2) or n (nsizes 1). */
+typedef struct {
+    int32_t m, n;
+} sizes;
+
+static int length_of(enum length l, int k, sizes z) {
+    int64_t v = 0;
+    switch (l) {
+        case L_ONE:
+            v = 1;
+            break;
+        case L_K:
+            v = k;
+            break;
+        case L_MN:
+            v = (int64_t)z.m * z.n;
+            break;
+        case L_N:
+            v = z.n;
+            break;
+        case L_NN:
+            v = (int64_t)z.n * z.n;
+            break;
+    }
+    if (v < 0) v = 0;
+    if (v > MAXE) {
+        fprintf(stderr, "wide_listing: an array of %" PRId64 " elements\n", v);
+        exit(EXIT_FAILURE);
+    }
+    return (int)v;
+}
+
+/* Every export's parameters must be the groups of its shape followed by its
+ * size cells, the K arrays of a group having one role. */
+static void check_table(void) {
+    for (int i = 0; i < NEXPORTS; i++) {
+        const export_entry *x = &exports[i];
+        const shape_entry *s = shape_of(x);
+        int p = 0, ok = 1;
+        for (int g = 0; g < s->ngroups; g++)
+            for (int j = 0; j < arrays_of(s, x->k, g); j++, p++)
+                ok = ok && x->roles[p] != 's' && x->roles[p] == x->roles[first_param(s, x->k, g)];
+        for (int j = 0; j < s->nsizes; j++, p++) ok = ok && x->roles[p] == 's';
+        if (!ok || x->roles[p] != 0 || p > MAXP) {
+            fprintf(stderr, "wide_listing: the parameters of %s are not those of a %s export\n",
+                    x->name, x->shape);
+            exit(EXIT_FAILURE);
+        }
+    }
+}
+
+/* ---- one call ------------------------------------------------------------ */
+
+static long ncalls;
+
+/* The value an output array holds before the call: a signalling-NaN pattern
+ * (the fuzz targets' fill), so that a word the export fails to write shows. */
+static const uint64_t UNWRITTEN = 0x7FF4DEADBEEF0000ull + 999;
+
+static void put_words(const char *name, char tag, const double *v, int len) {
+    printf(" %s%c", name, tag);
+    for (int i = 0; i < len; i++) printf(" %016" PRIx64, to_bits(v[i]));
+}
+
+/* A frame for export x with sizes z: output arrays unwritten, the rest left
+ * for the caller to fill. */
+static void start(frame *fr, const export_entry *x, sizes z) {
+    const shape_entry *s = shape_of(x);
+    fr->names = x->names;
+    fr->nparams = (int)strlen(x->roles);
+    for (int p = 0; p < MAXP; p++)
+        for (int i = 0; i < MAXE; i++) fr->v[p][i] = from_bits(UNWRITTEN);
+    int const p0 = first_param(s, x->k, s->ngroups);
+    if (s->nsizes == 2) {
+        fr->size[p0] = z.m;
+        fr->size[p0 + 1] = z.n;
+    } else if (s->nsizes == 1) {
+        fr->size[p0] = z.n;
+    }
+}
+
+/* Calls x on the frame and lists the call. */
+static void run(frame *fr, const export_entry *x, sizes z) {
+    const shape_entry *s = shape_of(x);
+    static double before[MAXP][MAXE];
+    memcpy(before, fr->v, sizeof before);
+    int32_t const rc = x->call(fr);
+    if (rc != 0) {
+        fprintf(stderr, "wide_listing: %s returned %d\n", x->name, (int)rc);
+        exit(EXIT_FAILURE);
+    }
+    printf("%s", x->name);
+    int p = 0;
+    for (int g = 0; g < s->ngroups; g++) {
+        int const len = length_of(s->g[g].length, x->k, z);
+        for (int j = 0; j < arrays_of(s, x->k, g); j++, p++) {
+            char const role = x->roles[p];
+            if (role != 'o') put_words(x->names[p], '<', before[p], len);
+            if (role != 'i') put_words(x->names[p], '>', fr->v[p], len);
+        }
+    }
+    for (; p < fr->nparams; p++) printf(" %s=%d", x->names[p], (int)fr->size[p]);
+    printf("\n");
+    ncalls++;
+}
+
+/* ---- deterministic random inputs ----------------------------------------- */
+
+static uint64_t rng_state;
+
+static uint64_t next_u64(void) {
+    /* splitmix64 */
+    uint64_t z = (rng_state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+/* An integer in lo .. hi. */
+static int32_t int_between(int32_t lo, int32_t hi) {
+    return lo + (int32_t)(next_u64() % (uint64_t)((int64_t)hi - lo + 1));
+}
+
+/* A binary64 of random sign and significand with the biased exponent b
+ * (0: a subnormal or zero). */
+static double with_exponent(int b) {
+    uint64_t const r = next_u64();
+    return from_bits((r & 0x800FFFFFFFFFFFFFull) | ((uint64_t)b << 52));
+}
+
+/* A binary64 within d units in the last place of x. */
+static double near(double x, int d) {
+    return from_bits(to_bits(x) + (uint64_t)(int64_t)int_between(-d, d));
+}
+
+/* Leading words of interest, listed as bit patterns. */
+static const uint64_t special_bits[] = {
+    0x0000000000000000ull, /* +0 */
+    0x8000000000000000ull, /* -0 */
+    0x0000000000000001ull, /* the least subnormal */
+    0x800FFFFFFFFFFFFFull, /* the largest subnormal, negative */
+    0x0010000000000000ull, /* the least normal */
+    0x7FEFFFFFFFFFFFFFull, /* the largest finite */
+    0xFFEFFFFFFFFFFFFFull, /* the largest finite, negative */
+    0x7FF0000000000000ull, /* +inf */
+    0xFFF0000000000000ull, /* -inf */
+    0x7FF8000000000000ull, /* NaN */
+    0xFFF8000000000000ull, /* NaN, sign set */
+    0x7FF0000000000001ull, /* signalling NaN */
+    0x7FF8DEADBEEF0001ull, /* NaN with a payload */
+    0x3FF0000000000000ull, /* 1 */
+    0xBFF0000000000000ull, /* -1 */
+    0x3FE0000000000000ull, /* 0.5 */
+    0x4000000000000000ull, /* 2 */
+    0x3FF921FB54442D18ull, /* pi/2 */
+    0x400921FB54442D18ull, /* pi */
+    0x401921FB54442D18ull, /* 2 pi */
+    0x3FE921FB54442D18ull, /* pi/4 */
+    0x4086280000000000ull, /* 709 */
+    0xC086280000000000ull, /* -709 */
+    0x40862E42FEFA39EFull, /* log of the largest finite */
+    0xC0874910D52D3051ull, /* -745.13, log of the least subnormal */
+    0x4086232BDD7ABCD2ull, /* 708.39 */
+    0x435921FB54442D18ull, /* pi 2^53 = 2.83e16 */
+    0x436921FB54442D18ull, /* pi 2^54 = 5.66e16 */
+    0x46815E6F773F01A3ull, /* 4.403536344177765e31 */
+    0x788488204BEB8AABull, /* 3.4709783805843574e272 */
+    0x4340000000000000ull, /* 2^53 */
+    0x43E0000000000000ull, /* 2^63 */
+    0xC3E0000000000000ull, /* -2^63 */
+    0x41E0000000000000ull, /* 2^31 */
+    0x7E37E43C8800759Cull, /* 1e300 */
+    0x01A56E1FC2F8F359ull, /* 1e-300 */
+};
+#define NSPECIAL ((int)(sizeof special_bits / sizeof special_bits[0]))
+
+/* +-709 (where exp gives its fixed answers), the logs of the largest finite
+ * and of the least subnormal; pi 2^53 and pi 2^54. */
+static const uint64_t exp_edges[] = {0x4086280000000000ull, 0xC086280000000000ull,
+                                     0x40862E42FEFA39EFull, 0xC0874910D52D3051ull};
+static const uint64_t trig_edges[] = {0x435921FB54442D18ull, 0x436921FB54442D18ull};
+
+/* A leading word: any pattern, a special value or its neighbourhood, any
+ * exponent, a moderate size, near the exp thresholds, around the
+ * trigonometric arguments where the reduction changes or fails, or large. */
+static double lead(void) {
+    uint64_t const r = next_u64();
+    switch (r % 16) {
+        case 0:
+            return from_bits(next_u64());
+        case 1:
+            return from_bits(special_bits[next_u64() % NSPECIAL]);
+        case 2:
+            return near(from_bits(special_bits[next_u64() % NSPECIAL]), 4);
+        case 3:
+            return with_exponent(int_between(0, 2046));
+        case 4:
+            return with_exponent((int)(next_u64() % 2)); /* subnormal or least normal */
+        case 5:                                          /* |x| in [2^-1, 2^10): the range of exp */
+            return with_exponent(int_between(1022, 1032));
+        case 6: /* within a millionth or so of +-709 and of the log of the largest finite */
+            return near(from_bits(exp_edges[next_u64() % 4]), 1 << 24);
+        case 7: /* [2^54, 2^56): around pi 2^53 and pi 2^54 */
+            return with_exponent(int_between(1023 + 54, 1023 + 55));
+        case 8:
+            return near(from_bits(trig_edges[next_u64() % 2]), 1 << 20);
+        case 9: /* beyond 1e31 */
+            return with_exponent(int_between(1023 + 103, 2046));
+        case 10: /* tiny and huge */
+            return with_exponent(next_u64() % 2 ? int_between(1, 60) : int_between(1990, 2046));
+        default: /* |x| in [2^-20, 2^20) */
+            return with_exponent(int_between(1023 - 20, 1023 + 19));
+    }
+}
+
+/* A lower word behind prev: normalised (below half an ulp of prev), exactly
+ * half an ulp (a tie), zero, or any word at all. */
+static double lower(double prev) {
+    uint64_t const r = next_u64();
+    int const e = (int)(to_bits(prev) >> 52 & 0x7FF);
+    switch (r % 8) {
+        case 0:
+            return lead();
+        case 1:
+            return 0.0;
+        case 2: {
+            double const h = e > 53 ? from_bits((uint64_t)(e - 53) << 52) : 0.0;
+            return (r >> 8 & 1) ? -h : h;
+        }
+        default: {
+            int const b = e - 54 - int_between(0, 3);
+            return with_exponent(b > 0 ? b : 0);
+        }
+    }
+}
+
+static void number(double *w, int k) {
+    w[0] = lead();
+    for (int j = 1; j < k; j++) w[j] = lower(w[j - 1]);
+}
+
+/* A normalised number of magnitude about 2^e (biased b = e + 1023). */
+static void moderate_number(double *w, int k, int b) {
+    w[0] = with_exponent(b);
+    for (int j = 1; j < k; j++) {
+        int const e = (int)(to_bits(w[j - 1]) >> 52 & 0x7FF) - 54;
+        w[j] = with_exponent(e > 0 ? e : 0);
+    }
+}
+
+/* An exponent of qdpow. */
+static double exponent(void) {
+    uint64_t const r = next_u64();
+    switch (r % 8) {
+        case 0:
+        case 1:
+            return (double)int_between(-40, 40);
+        case 2:
+            return (double)int_between(-2000, 2000);
+        case 3: /* a fraction: trunc takes the integer part */
+            return (double)int_between(-2000, 2000) + 0.25 * (double)int_between(1, 3);
+        case 4: {
+            static const uint64_t e[] = {
+                0x0000000000000000ull, 0x8000000000000000ull, 0x7FF8000000000000ull,
+                0xFFF8000000000000ull, 0x7FF0000000000000ull, 0xFFF0000000000000ull,
+                0x43E0000000000000ull, 0xC3E0000000000000ull, 0x43DFFFFFFFFFFFFFull,
+                0xC3DFFFFFFFFFFFFFull, 0x41E0000000000000ull, 0xC1E0000000000000ull,
+                0x3FE0000000000000ull, 0xBFEFFFFFFFFFFFFFull, 0x3CB0000000000000ull,
+                0x7FEFFFFFFFFFFFFFull, 0x3FF0000000000000ull, 0xBFF0000000000000ull,
+                0x4000000000000000ull, 0x0000000000000001ull};
+            return from_bits(e[next_u64() % (sizeof e / sizeof e[0])]);
+        }
+        case 5:
+            return with_exponent(int_between(1023 + 31, 1023 + 70));
+        default:
+            return lead();
+    }
+}
+
+/* ---- filling the groups -------------------------------------------------- */
+
+/* len numbers into the k arrays starting at parameter p. */
+static void fill_numbers(frame *fr, int p, int k, int len, int kind) {
+    int const b = int_between(1023 - 30, 1023 + 30);
+    for (int i = 0; i < len; i++) {
+        double w[4];
+        switch (kind) {
+            case 1:
+                moderate_number(w, k, b + int_between(-3, 3));
+                break;
+            case 2: /* pairs that cancel */
+                if (i % 2 == 1) {
+                    for (int j = 0; j < k; j++) w[j] = -fr->v[p + j][i - 1];
+                    if (next_u64() % 2) w[k - 1] = lower(w[k - 2]);
+                } else {
+                    moderate_number(w, k, b);
+                }
+                break;
+            case 3: /* sums and squares that overflow */
+                moderate_number(w, k, int_between(2020, 2046));
+                break;
+            default:
+                number(w, k);
+                break;
+        }
+        for (int j = 0; j < k; j++) fr->v[p + j][i] = w[j];
+    }
+}
+
+/* A matrix of order n into the k arrays starting at parameter p. */
+static void fill_matrix(frame *fr, int p, int k, int n) {
+    int const kind = (int)(next_u64() % 9);
+    int const nn = n * n;
+    fill_numbers(fr, p, k, nn, kind == 8 ? 0 : 1);
+    if (n == 0) return;
+    int const r1 = int_between(0, n - 1), r2 = (r1 + 1) % n;
+    for (int c = 0; c < n; c++) {
+        for (int j = 0; j < k; j++) {
+            double *a = fr->v[p + j];
+            switch (kind) {
+                case 1:
+                    a[c + c * n] = scale2(a[c + c * n], 8);
+                    break; /* diagonally dominant */
+                case 2:
+                    a[r1 + c * n] = 0.0;
+                    break; /* a zero row */
+                case 3:
+                    a[r2 + c * n] = a[r1 + c * n];
+                    break; /* equal rows */
+                case 4:    /* rows one ulp apart: ill-conditioned */
+                    a[r2 + c * n] = j == 0 && c == r1 ? near(a[r1 + c * n], 1) : a[r1 + c * n];
+                    break;
+                case 5:
+                    a[r1 + c * n] = 0.0;
+                    a[c + r1 * n] = 0.0;
+                    break;
+                case 6: /* rows scaled far apart */
+                    a[r1 + c * n] = scale2(a[r1 + c * n], 480);
+                    a[r2 + c * n] = scale2(a[r2 + c * n], -480);
+                    break;
+                case 7:
+                    a[r1 + c * n] = 0.0;
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    if (kind == 7) /* all zero */
+        for (int j = 0; j < k; j++) memset(fr->v[p + j], 0, sizeof fr->v[p + j]);
+}
+
+/* Random inputs for every group of x that the export reads. */
+static void fill_inputs(frame *fr, const export_entry *x, sizes z) {
+    const shape_entry *s = shape_of(x);
+    int const kind = (int)(next_u64() % 6);
+    for (int g = 0; g < s->ngroups; g++) {
+        int const p = first_param(s, x->k, g);
+        if (x->roles[p] == 'o') continue;
+        int const len = length_of(s->g[g].length, x->k, z);
+        if (!s->g[g].per_component)
+            fr->v[p][0] = exponent();
+        else if (s->g[g].length == L_NN)
+            fill_matrix(fr, p, x->k, z.n);
+        else
+            fill_numbers(fr, p, x->k, len, kind < 4 ? kind : 0);
+    }
+}
+
+static sizes random_sizes(const shape_entry *s) {
+    sizes z = {1, 1};
+    if (strcmp(s->shape, "elementwise") == 0 || strcmp(s->shape, "power") == 0) {
+        z.m = int_between(-2, 6);
+        z.n = int_between(-2, 6);
+    } else if (strcmp(s->shape, "sum") == 0) {
+        z.m = int_between(-2, 9);
+        z.n = int_between(-2, 9);
+    } else if (s->nsizes == 1 && s->g[1].length == L_NN) {
+        z.n = int_between(-1, 6);
+    } else if (s->nsizes == 1) {
+        z.n = int_between(-2, 24);
+    }
+    return z;
+}
+
+/* Random calls of x until about `inputs` numbers have gone in. */
+static void random_calls(const export_entry *x, int inputs) {
+    static frame fr;
+    const shape_entry *s = shape_of(x);
+    int done = 0;
+    while (done < inputs) {
+        sizes z = random_sizes(s);
+        start(&fr, x, z);
+        fill_inputs(&fr, x, z);
+        run(&fr, x, z);
+        int const n = s->nsizes == 0 ? 1 : length_of(s->g[1].length, x->k, z);
+        done += n > 1 ? n : 1;
+    }
+}
+
+/* Every special leading word, with zero and with random lower words, and
+ * for qdpow with every special exponent: one array for the elementwise
+ * exports, one call each for the scalar ones. */
+static void special_calls(const export_entry *x) {
+    static frame fr;
+    const shape_entry *s = shape_of(x);
+    if (s->g[1].length != L_MN && s->g[1].length != L_ONE) return;
+    int const k = x->k, p = first_param(s, k, 1);
+    int const rounds = s->g[1].length == L_ONE ? NSPECIAL : 1;
+    int const ne = s->ngroups == 3 ? 20 : 1;
+    for (int tails = 0; tails < 2; tails++) {
+        for (int e = 0; e < ne; e++) {
+            for (int r = 0; r < rounds; r++) {
+                sizes const z = {1, rounds == 1 ? NSPECIAL : 1};
+                start(&fr, x, z);
+                for (int i = 0; i < z.n; i++) {
+                    double w[4] = {from_bits(special_bits[r + i]), 0.0, 0.0, 0.0};
+                    for (int j = 1; tails && j < k; j++) w[j] = lower(w[j - 1]);
+                    for (int j = 0; j < k; j++) fr.v[p + j][i] = w[j];
+                }
+                if (s->ngroups == 3) {
+                    static const double es[20] = {0.0,  1.0,  -1.0, 2.0,   -2.0,  3.0,   0.5,
+                                                  -0.5, 7.0,  -7.0, 63.0,  1.75,  -1.75, 1e300,
+                                                  1e20, 0.25, 10.0, -10.0, 100.0, -100.0};
+                    fr.v[p + k][0] = es[e];
+                }
+                run(&fr, x, z);
+            }
+        }
+    }
+}
+
+/* ---- the fuzz corpus ----------------------------------------------------- */
+
+typedef struct {
+    const char *library, *file;
+    const unsigned char *bytes;
+    size_t size;
+} corpus_input;
+
+/* corpus.inc, generated from tests/fuzz/corpus by embed_corpus.cmake:
+ * static const corpus_input corpus[] = {...}, ended by {NULL, ...}. */
+#include "corpus.inc"
+
+/* The decoding of tests/fuzz/fuzz_support.hpp: bytes past the end read as
+ * zero; a pick byte of 128 or more asks for moderate numbers only. */
+typedef struct {
+    const unsigned char *p;
+    size_t n;
+    int clean;
+} input;
+
+static unsigned in_u8(input *in) {
+    if (in->n == 0) return 0;
+    in->n--;
+    return *in->p++;
+}
+
+static uint64_t in_u64(input *in) {
+    uint64_t v = 0;
+    for (int i = 0; i < 8; i++) v = v << 8 | in_u8(in);
+    return v;
+}
+
+/* The first byte is the high one (as g++ and clang order the two reads). */
+static int32_t in_int(input *in, int32_t lo, int32_t hi) {
+    uint32_t const span = (uint32_t)(hi - lo) + 1u;
+    uint32_t const hi8 = in_u8(in);
+    uint32_t const v = hi8 << 8 | in_u8(in);
+    return lo + (int32_t)(v % span);
+}
+
+static double in_special(unsigned i) {
+    /* The values of the fuzz targets' table, as the compilers round them
+     * (0x1.fffffffffffffp-1023 rounds to the least normal). */
+    static const uint64_t table[] = {
+        0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull, 0xFFF0000000000000ull,
+        0x7FF8000000000000ull, 0xFFF8000000000000ull, 0x0000000000000001ull, 0x8000000000000001ull,
+        0x0010000000000000ull, 0x0010000000000000ull, 0x7FEFFFFFFFFFFFFFull, 0xFFEFFFFFFFFFFFFFull,
+        0x7E40000000000000ull, 0x7E30000000000000ull, 0x7E42000000000000ull, 0x3FF0000000000000ull,
+        0xBFF0000000000000ull, 0x3FE0000000000000ull, 0x4000000000000000ull, 0x3FE921FB54442D18ull,
+        0x3FF921FB54442D18ull, 0x400921FB54442D18ull, 0x401921FB54442D18ull, 0x4086280000000000ull,
+        0xC086280000000000ull, 0x4086273333333333ull, 0xC086233333333333ull, 0x7E37E43C8800759Cull,
+        0x7E6DDD4BAA009303ull, 0x46815E6F773F01A3ull, 0x788488204BEB8AABull, 0x01A56E1FC2F8F359ull,
+        0x41E0000000000000ull, 0xC1E0000000200000ull, 0x43E0000000000000ull, 0xC3E0000000000000ull,
+        0x4340000000000000ull, 0x433FFFFFFFFFFFFFull, 0x4004000000000000ull, 0xC004000000000000ull,
+    };
+    return from_bits(table[i % (sizeof table / sizeof table[0])]);
+}
+
+static double in_value(input *in) {
+    unsigned const mode = in->clean ? 7 : in_u8(in);
+    uint64_t const r = in_u64(in);
+    double const sign = (r >> 52 & 1) ? -1.0 : 1.0;
+    double const m = (double)(r & 0x1FFFFFFFFFFFFFull) * 0x1p-53 + 0.5;
+    switch (mode % 8) {
+        case 0:
+            return from_bits(r);
+        case 1:
+            return in_special((unsigned)(r & 0xFF));
+        case 2:
+            return scale2(m, (int)(r >> 53 & 0x7FF) - 1074) * sign;
+        default:
+            return scale2(m, (int)(r >> 53 & 0x7F) % 81 - 40) * sign;
+    }
+}
+
+static double in_lower(input *in, double prev) {
+    unsigned const mode = in->clean ? 7 : in_u8(in);
+    if (mode % 8 == 0) return in_value(in);
+    uint64_t const r = in_u64(in);
+    if (mode % 8 == 1) return 0.0;
+    return ((double)(r >> 11) * 0x1p-53 - 0.5) * ulp(prev);
+}
+
+static void in_numbers(input *in, frame *fr, int p, int k, int len) {
+    for (int i = 0; i < len; i++) {
+        fr->v[p][i] = in_value(in);
+        for (int j = 1; j < k; j++) fr->v[p + j][i] = in_lower(in, fr->v[p + j - 1][i]);
+    }
+}
+
+static double in_exponent(input *in) {
+    unsigned const mode = in_u8(in);
+    switch (mode % 4) {
+        case 0:
+            return (double)in_int(in, -40, 40);
+        case 1:
+            return (double)in_int(in, -2000, 2000) + 0.25 * (double)(mode >> 2 & 3);
+        default:
+            return in_value(in);
+    }
+}
+
+/* The first call the fuzz target of the library makes on these bytes. */
+static void corpus_call(const corpus_input *c) {
+    static frame fr;
+    static const char *const picks[][6] = {
+        {"binofun", "ddsqrt", "ddexp", "ddsin", "ddcos", "ddtan"},
+        {"tetrafun", "qdsqrt", "qdpow", "qdexp", "qdsin", "qdcos"}, /* and qdtan */
+        {"binolin", "ddsum", "ddip", "ddnorm_two", "ddgauss", "ddlu"},
+        {"tetralin", "qdsum", "qdip", "qdnorm_two", "qdgauss", "qdlu"},
+    };
+    static const char *const last[] = {NULL, "qdtan", "ddinv", "qdinv"};
+    input in = {c->bytes, c->size, 0};
+    unsigned const pick = in_u8(&in);
+    in.clean = pick >= 128;
+    int lib = -1;
+    for (int i = 0; i < 4; i++)
+        if (strcmp(picks[i][0], c->library) == 0) lib = i;
+    if (lib < 0) {
+        fprintf(stderr, "wide_listing: no decoding for the corpus of %s\n", c->library);
+        exit(EXIT_FAILURE);
+    }
+    unsigned const choices = lib == 0 ? 5 : 6;
+    unsigned const which = pick % choices;
+    const export_entry *x = find_export(which < 5 ? picks[lib][which + 1] : last[lib]);
+    const shape_entry *s = shape_of(x);
+    int const k = x->k;
+    sizes z = {1, 1};
+    printf("corpus %s %s\n", c->library, c->file);
+    if (lib < 2 && s->nsizes == 2) { /* sqrt and pow */
+        int32_t const r = lib == 0 ? 9 : 6;
+        z.m = in_int(&in, -r, r);
+        z.n = in_int(&in, -r, r);
+        start(&fr, x, z);
+        int const p = first_param(s, k, 1);
+        if (s->ngroups == 3) fr.v[p + k][0] = in_exponent(&in);
+        in_numbers(&in, &fr, p, k, length_of(L_MN, k, z));
+    } else if (lib < 2) { /* scalar */
+        start(&fr, x, z);
+        in_numbers(&in, &fr, first_param(s, k, 1), k, 1);
+    } else if (s->g[0].length == L_K) { /* reductions */
+        int const is_sum = s->nsizes == 2;
+        z.m = is_sum ? in_int(&in, -9, 9) : in_int(&in, -3, 40);
+        z.n = is_sum ? in_int(&in, -9, 9) : 1;
+        if (!is_sum) {
+            z.n = z.m;
+            z.m = 1;
+        }
+        start(&fr, x, z);
+        int const len = length_of(s->g[1].length, k, z);
+        for (int g = 1; g < s->ngroups; g++) in_numbers(&in, &fr, first_param(s, k, g), k, len);
+    } else { /* matrices: the matrix A, then gauss's right-hand side b */
+        z.n = in_int(&in, -2, 6);
+        start(&fr, x, z);
+        int const a = strcmp(s->shape, "lu") == 0 ? 2 : 1;
+        in_numbers(&in, &fr, first_param(s, k, a), k, length_of(L_NN, k, z));
+        if (strcmp(s->shape, "gauss") == 0)
+            in_numbers(&in, &fr, first_param(s, k, 2), k, length_of(L_N, k, z));
+    }
+    run(&fr, x, z);
+}
+
+/* ---- main ---------------------------------------------------------------- */
+
+int main(int argc, char **argv) {
+#if defined(_WIN32)
+    if (_setmode(_fileno(stdout), _O_BINARY) == -1) return EXIT_FAILURE;
+#endif
+    uint64_t seed = 0x62696E6F74657472ull; /* "binotetr" */
+    if (argc > 1) seed = strtoull(argv[1], NULL, 0);
+    rng_state = seed;
+    check_table();
+    printf("wide_listing seed 0x%016" PRIx64 " exports %d\n", seed, NEXPORTS);
+    for (int i = 0; i < NEXPORTS; i++) {
+        special_calls(&exports[i]);
+        random_calls(&exports[i], 3000);
+    }
+    for (const corpus_input *c = corpus; c->library != NULL; c++) corpus_call(c);
+    printf("calls %ld\n", ncalls);
+    return fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
