@@ -74,6 +74,20 @@ cmake --build "$work/cmake" >"$work/build.log" || { cat "$work/build.log"; fail 
 check_loads "$work/cmake/consumer"
 "$work/cmake/consumer"
 
+echo "--- find_package(binotetra REQUIRED COMPONENTS nosuch) names the component"
+mkdir -p "$work/nosuch"
+cat >"$work/nosuch/CMakeLists.txt" <<'EOF_CMAKE'
+cmake_minimum_required(VERSION 3.20)
+project(nosuch LANGUAGES NONE)
+find_package(binotetra REQUIRED COMPONENTS nosuch)
+EOF_CMAKE
+if cmake -S "$work/nosuch" -B "$work/nosuch/build" -DCMAKE_PREFIX_PATH="$prefix" \
+     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >"$work/nosuch.log" 2>&1; then
+  fail "find_package accepted the component nosuch"
+fi
+grep -q "binotetra has no component nosuch" "$work/nosuch.log" ||
+  { cat "$work/nosuch.log"; fail "the failed find_package does not name the component nosuch"; }
+
 echo "--- pkg-config binotetra"
 export PKG_CONFIG_LIBDIR=$prefix/$libdir/pkgconfig PKG_CONFIG_PATH=
 pkg-config --exists --print-errors binotetra
