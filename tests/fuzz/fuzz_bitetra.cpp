@@ -71,8 +71,7 @@ void expected(entry const &e, double const *x, double const *y, double *want) {
         want[0] = v.hi;
         want[1] = v.lo;
     } else if (e.qd_op != nullptr) {
-        binotetra::qd_value const v =
-            e.qd_op({x[0], x[1], x[2], x[3]}, {y[0], y[1], y[2], y[3]});
+        binotetra::qd_value const v = e.qd_op({x[0], x[1], x[2], x[3]}, {y[0], y[1], y[2], y[3]});
         double const w[4] = {v.c0, v.c1, v.c2, v.c3};
         std::copy(w, w + 4, want);
     } else if (e.dd_ref != nullptr) {
