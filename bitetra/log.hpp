@@ -41,6 +41,9 @@
 //     dd_mul_d / qd_mul_d, relative error 2^-105 / 2^-211 including the
 //     rounding of ln 2, plus the table row, within 2^-106 / 2^-212 of
 //     log c), and the result b + t.
+//  8. A result with a NaN word is replaced by 0x7FF8000000000000 in every
+//     word (log_finish); this happens only for arguments that are not
+//     normalised.
 //
 // Error.  Near 1 (k = 0, j = 0) b is zero, the result is t exactly, and its
 // relative error is that of s plus step 6: about 2^-102 (dd), 2^-208 (qd),
@@ -57,7 +60,9 @@
 // gives NaN (0x7FF8000000000000) in every word; a zero leading word gives
 // (-inf, +0 ...), whatever its sign and the lower words; a negative leading
 // word (-inf included) gives NaN; +inf gives (+inf, +0 ...).  log(1) is +0
-// in every word.
+// in every word.  An argument that is not normalised (a lower word as large
+// as the leading one) goes through the same steps; should a word of its
+// result come out NaN, every word is 0x7FF8000000000000 (step 8).
 #ifndef BINOTETRA_BITETRA_LOG_HPP
 #define BINOTETRA_BITETRA_LOG_HPP
 
@@ -151,6 +156,28 @@ log_reduced<T> log_reduce(T x) {
     return r;
 }
 
+// The last step: a result with a NaN word (possible only for arguments
+// that are not normalised, whose lower words overflow in the scaling or
+// outweigh the leading word) becomes 0x7FF8000000000000 in every word, so
+// that every NaN the logarithm gives is that pattern.
+template <class T>
+T log_finish(T v) {
+    constexpr std::size_t K = word_count<T>;
+    double w[K];
+    std::memcpy(w, &v, sizeof w);
+    bool nan = false;
+    for (double x : w) {
+        nan = nan || std::isnan(x);
+    }
+    if (nan) {
+        for (double &x : w) {
+            x = log_nan_word();
+        }
+        std::memcpy(&v, w, sizeof w);
+    }
+    return v;
+}
+
 // Step 3: the row j of the reduction point nearest to the leading word y0.
 inline int log_row(double y0) {
     return static_cast<int>(nint_d((y0 - 1.0) * 64.0));
@@ -181,7 +208,7 @@ inline dd_value dd_log(dd_value x) {
     dd_value const s2 = dd_scale(s, 2.0);
     dd_value const t = dd_add(s2, dd_mul(s2, q));
     dd_value const b = dd_add(dd_mul_d(dd_ln2, r.k), dd_log_rows[j - LOG_ROW_FIRST]);
-    return dd_add(b, t);
+    return log_finish(dd_add(b, t));
 }
 
 // Natural logarithm of a quad-double.
@@ -204,7 +231,7 @@ inline qd_value qd_log(qd_value x) {
     qd_value const s2 = qd_scale(s, 2.0);
     qd_value const t = qd_add(s2, qd_mul(s2, q));
     qd_value const b = qd_add(qd_mul_d(qd_ln2, r.k), qd_log_rows[j - LOG_ROW_FIRST]);
-    return qd_add(b, t);
+    return log_finish(qd_add(b, t));
 }
 
 }  // namespace binotetra

@@ -93,8 +93,13 @@ void check_log(char const *name, int k, double const *x, double const *r) {
         double const inf = std::numeric_limits<double>::infinity();
         expect(same(r[0], x[0] == 0.0 ? -inf : inf), "wrong infinity", name);
         for (int j = 1; j < k; ++j) expect(same(r[j], 0.0), "lower word not +0", name);
-    } else {
+    } else if (bt_acc::normalised(x, k)) {
         for (int j = 0; j < k; ++j) expect(std::isfinite(r[j]), "non-finite logarithm", name);
+    }
+    bool any_nan = false;
+    for (int j = 0; j < k; ++j) any_nan = any_nan || std::isnan(r[j]);
+    for (int j = 0; any_nan && j < k; ++j) {
+        expect(to_bits(r[j]) == 0x7FF8000000000000ull, "a NaN other than 0x7FF8000000000000", name);
     }
 }
 
