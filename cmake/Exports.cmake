@@ -2,7 +2,8 @@
 # build:
 #
 #   BINOTETRA_LIBRARIES                 the libraries, in table order
-#   BINOTETRA_<library>_COMPONENTS      2 (double-double) or 4 (quad-double)
+#   BINOTETRA_<library>_COMPONENTS      2 (double-double), 4 (quad-double) or
+#                                       0 (both; each export gives its own)
 #   BINOTETRA_<library>_DESCRIPTION     the one-line description
 #   BINOTETRA_<library>_EXPORTS         the exports of the library, in order
 #   BINOTETRA_EXPORTS                   every export, in table order
@@ -15,7 +16,7 @@ set(BINOTETRA_LIBRARIES)
 set(BINOTETRA_EXPORTS)
 file(STRINGS ${BINOTETRA_EXPORT_TABLE} _bt_lines REGEX "^BT_(LIBRARY|EXPORT)\\(")
 foreach(_bt_line IN LISTS _bt_lines)
-  if(_bt_line MATCHES "^BT_LIBRARY\\(([a-z]+), ([24]), \"([^\"]*)\"\\)$")
+  if(_bt_line MATCHES "^BT_LIBRARY\\(([a-z]+), ([024]), \"([^\"]*)\"\\)$")
     list(APPEND BINOTETRA_LIBRARIES ${CMAKE_MATCH_1})
     set(BINOTETRA_${CMAKE_MATCH_1}_COMPONENTS ${CMAKE_MATCH_2})
     set(BINOTETRA_${CMAKE_MATCH_1}_DESCRIPTION "${CMAKE_MATCH_3}")

@@ -13,6 +13,7 @@
 
 #include "binofun.h"
 #include "binolin.h"
+#include "bitetra.h"
 #include "tetrafun.h"
 #include "tetralin.h"
 
@@ -74,6 +75,18 @@ int main(void) {
         int32_t m = 1, n = 1;
         if (qdsqrt(c0, c1, c2, c3, a0, a1, a2, a3, &m, &n) != 0) failures++;
         expect_bits("qdsqrt", 0x4000000000000000ull, c0[0]);
+    }
+#endif
+#ifdef HAVE_BITETRA
+    {
+        /* 1/3 in double-double, and the constant pi. */
+        double a_hi[1] = {1.0}, a_lo[1] = {0.0}, b_hi[1] = {3.0}, b_lo[1] = {0.0};
+        double r_hi[1], r_lo[1];
+        int32_t m = 1, n = 1;
+        if (dddiv(r_hi, r_lo, a_hi, a_lo, b_hi, b_lo, &m, &n) != 0) failures++;
+        expect_bits("dddiv hi", 0x3FD5555555555555ull, r_hi[0]);
+        expect_bits("dddiv lo", 0x3C75555555555555ull, r_lo[0]);
+        expect_bits("BITETRA_DD_PI_HI", 0x400921FB54442D18ull, BITETRA_DD_PI_HI);
     }
 #endif
 #ifdef HAVE_TETRALIN

@@ -430,9 +430,16 @@ static void inv(const struct entry *e, const mxArray *const *p, mxArray **r) {
 static int lookup(const char *name, struct entry *e) {
     /* An automatic table: the weak addresses are not constant expressions. */
     const struct entry table[] = {
+/* The libraries the gateway binds; the exports of bitetra are not bound
+ * yet (the export table's other checks skip them too). */
+#define BT_BOUND_binofun(...) __VA_ARGS__
+#define BT_BOUND_binolin(...) __VA_ARGS__
+#define BT_BOUND_tetrafun(...) __VA_ARGS__
+#define BT_BOUND_tetralin(...) __VA_ARGS__
+#define BT_BOUND_bitetra(...)
 #define BT_LIBRARY(library, k, description)
 #define BT_EXPORT(library, name, shape, k, params) \
-    {#name, PRESENT(name), SHAPE_##shape, k, {.shape##_##k = name}},
+    BT_BOUND_##library({#name, PRESENT(name), SHAPE_##shape, k, {.shape##_##k = name}}, )
 #include "exports/exports.def"
 #undef BT_LIBRARY
 #undef BT_EXPORT

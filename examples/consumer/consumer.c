@@ -20,6 +20,9 @@
 #ifdef HAVE_QDSUM
 #include <tetralin.h>
 #endif
+#ifdef HAVE_DDDIV
+#include <bitetra.h>
+#endif
 
 static int failures = 0;
 
@@ -92,6 +95,20 @@ int main(void) {
     }
 #else
     skipped("qdsum");
+#endif
+#ifdef HAVE_DDDIV
+    {
+        /* 1/3 in double-double, and the constant ln 2 of the header. */
+        double a_hi[1] = {1.0}, a_lo[1] = {0.0}, b_hi[1] = {3.0}, b_lo[1] = {0.0};
+        double r_hi[1], r_lo[1];
+        dddiv(r_hi, r_lo, a_hi, a_lo, b_hi, b_lo, &one, &one);
+        printf("dddiv(1, 3)     = %a + %a\n", r_hi[0], r_lo[0]);
+        expect("dddiv hi", r_hi[0], 0x3FD5555555555555ull);
+        expect("dddiv lo", r_lo[0], 0x3C75555555555555ull);
+        expect("BITETRA_DD_LN2_HI", BITETRA_DD_LN2_HI, 0x3FE62E42FEFA39EFull);
+    }
+#else
+    skipped("dddiv");
 #endif
     if (failures == 0) printf("consumer: all checks passed\n");
     return failures != 0;

@@ -90,6 +90,44 @@ std::size_t order(rng &g) {
     return static_cast<std::size_t>(bt_acc::uniform_int(g, 1, 10));
 }
 
+// bitetra's element-wise exports: r = f(a, b) and r = f(a) on arrays of a
+// random length; the arguments of the logarithms are positive.
+template <int K, class F>
+words array_binary(std::uint64_t seed, F f) {
+    rng g = {seed};
+    std::size_t const n = length(g);
+    arrays a = random_arrays(g, K, n), b = random_arrays(g, K, n), r = random_arrays(g, K, n);
+    std::int32_t const m = static_cast<std::int32_t>(n), one = 1;
+    if constexpr (K == 2) {
+        f(r.c[0].data(), r.c[1].data(), a.c[0].data(), a.c[1].data(), b.c[0].data(), b.c[1].data(),
+          &m, &one);
+    } else {
+        f(r.c[0].data(), r.c[1].data(), r.c[2].data(), r.c[3].data(), a.c[0].data(), a.c[1].data(),
+          a.c[2].data(), a.c[3].data(), b.c[0].data(), b.c[1].data(), b.c[2].data(), b.c[3].data(),
+          &m, &one);
+    }
+    words out;
+    append(out, r, K);
+    return out;
+}
+
+template <int K, class F>
+words array_unary(std::uint64_t seed, F f, double lo = -20.0, double hi = 20.0) {
+    rng g = {seed};
+    std::size_t const n = length(g);
+    arrays a = random_arrays(g, K, n, lo, hi), r = random_arrays(g, K, n);
+    std::int32_t const m = static_cast<std::int32_t>(n), one = 1;
+    if constexpr (K == 2) {
+        f(r.c[0].data(), r.c[1].data(), a.c[0].data(), a.c[1].data(), &one, &m);
+    } else {
+        f(r.c[0].data(), r.c[1].data(), r.c[2].data(), r.c[3].data(), a.c[0].data(), a.c[1].data(),
+          a.c[2].data(), a.c[3].data(), &one, &m);
+    }
+    words out;
+    append(out, r, K);
+    return out;
+}
+
 // A diagonally dominant matrix, so that elimination without pivoting works.
 arrays matrix(rng &g, int k, std::size_t n) {
     arrays a = random_arrays(g, k, n * n, -1.0, 1.0);
@@ -315,6 +353,42 @@ std::vector<job> const &jobs() {
              append(out, y, 4);
              return out;
          }},
+        {"ddadd", bt_test::available(ddadd),
+         [](std::uint64_t seed) { return array_binary<2>(seed, ddadd); }},
+        {"ddsub", bt_test::available(ddsub),
+         [](std::uint64_t seed) { return array_binary<2>(seed, ddsub); }},
+        {"ddmul", bt_test::available(ddmul),
+         [](std::uint64_t seed) { return array_binary<2>(seed, ddmul); }},
+        {"dddiv", bt_test::available(dddiv),
+         [](std::uint64_t seed) { return array_binary<2>(seed, dddiv); }},
+        {"qdadd", bt_test::available(qdadd),
+         [](std::uint64_t seed) { return array_binary<4>(seed, qdadd); }},
+        {"qdsub", bt_test::available(qdsub),
+         [](std::uint64_t seed) { return array_binary<4>(seed, qdsub); }},
+        {"qdmul", bt_test::available(qdmul),
+         [](std::uint64_t seed) { return array_binary<4>(seed, qdmul); }},
+        {"qddiv", bt_test::available(qddiv),
+         [](std::uint64_t seed) { return array_binary<4>(seed, qddiv); }},
+        {"ddexpv", bt_test::available(ddexpv),
+         [](std::uint64_t seed) { return array_unary<2>(seed, ddexpv); }},
+        {"ddsinv", bt_test::available(ddsinv),
+         [](std::uint64_t seed) { return array_unary<2>(seed, ddsinv); }},
+        {"ddcosv", bt_test::available(ddcosv),
+         [](std::uint64_t seed) { return array_unary<2>(seed, ddcosv); }},
+        {"ddtanv", bt_test::available(ddtanv),
+         [](std::uint64_t seed) { return array_unary<2>(seed, ddtanv); }},
+        {"ddlog", bt_test::available(ddlog),
+         [](std::uint64_t seed) { return array_unary<2>(seed, ddlog, 0.0, 1e6); }},
+        {"qdexpv", bt_test::available(qdexpv),
+         [](std::uint64_t seed) { return array_unary<4>(seed, qdexpv); }},
+        {"qdsinv", bt_test::available(qdsinv),
+         [](std::uint64_t seed) { return array_unary<4>(seed, qdsinv); }},
+        {"qdcosv", bt_test::available(qdcosv),
+         [](std::uint64_t seed) { return array_unary<4>(seed, qdcosv); }},
+        {"qdtanv", bt_test::available(qdtanv),
+         [](std::uint64_t seed) { return array_unary<4>(seed, qdtanv); }},
+        {"qdlog", bt_test::available(qdlog),
+         [](std::uint64_t seed) { return array_unary<4>(seed, qdlog, 0.0, 1e6); }},
     };
     return table;
 }

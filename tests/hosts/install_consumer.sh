@@ -96,7 +96,7 @@ flags=$(pkg-config --cflags --libs binotetra)
 pc_libdir=$(pkg-config --variable=libdir binofun)
 # Use each function of the consumer that the installed library provides.
 defines=()
-for use in binofun:ddsqrt binolin:ddsum tetrafun:qdsqrt tetralin:qdsum; do
+for use in binofun:ddsqrt binolin:ddsum tetrafun:qdsqrt tetralin:qdsum bitetra:dddiv; do
   lib=${use%%:*} fn=${use#*:}
   so=$prefix/$libdir/lib$lib.so
   if [ -e "$so" ] && nm -D --defined-only "$so" | awk '{print $3}' | grep -qx "$fn"; then
@@ -109,11 +109,16 @@ done
 check_loads "$work/consumer-pc"
 "$work/consumer-pc"
 
+# The R script does not bind bitetra yet; it loads the other libraries.
+r_libs=()
+for lib in "${libs[@]}"; do
+  [ "$lib" = bitetra ] || r_libs+=("$lib")
+done
 if [ -n "$rscript" ]; then
   echo "--- R: the installed binotetra.R finds the installed libraries"
   env -u PKG_CONFIG_LIBDIR -u PKG_CONFIG_PATH BINOTETRA_LIBDIR= LD_LIBRARY_PATH= "$rscript" --vanilla \
     "$source/bindings/r/ctest/r_installed.R" "$prefix/$datadir/binotetra/R/binotetra.R" \
-    "$prefix/$libdir" "${libs[@]}"
+    "$prefix/$libdir" "${r_libs[@]}"
 fi
 
 octave_dir=$prefix/$datadir/binotetra/octave

@@ -12,6 +12,8 @@ from binotetra import _functions, _library
 from conftest import ROOT
 
 TABLE = ROOT / "exports" / "exports.def"
+# Libraries of the table that the package does not bind yet.
+UNBOUND = {"bitetra"}
 
 
 def _table():
@@ -19,12 +21,15 @@ def _table():
     export -> (library, [(kind, name), ...]) in order."""
     libraries, exports = [], {}
     for line in TABLE.read_text().splitlines():
-        m = re.fullmatch(r'BT_LIBRARY\((\w+), ([24]), "[^"]*"\)', line)
+        m = re.fullmatch(r'BT_LIBRARY\((\w+), ([024]), "[^"]*"\)', line)
         if m:
-            libraries.append(m.group(1))
+            if m.group(1) not in UNBOUND:
+                libraries.append(m.group(1))
             continue
         m = re.fullmatch(r"BT_EXPORT\((\w+), (\w+), (\w+), ([24]), \((.*)\)\)", line)
         if m:
+            if m.group(1) in UNBOUND:
+                continue
             params = [(kind.lower(), name)
                       for kind, name in re.findall(r"BT_(OUT|IN|IO|SIZE)\((\w+)\)", m.group(5))]
             assert len(params) == m.group(5).count("BT_"), line

@@ -1,0 +1,185 @@
+// ddadd ... qddiv through the public header against the kernel operations
+// they are defined by (dd_add, dd_sub, dd_mul(a, b), dd_div(a, b), and the
+// qd_ ones): the same bits on random and special arrays of every tail
+// length 0 .. 15, out of place and in place, and the element count of the
+// two size cells.
+#include <array>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "bitetra/calls.hpp"
+#include "bitetra/numbers.hpp"
+#include "core/dd/dd.hpp"
+#include "core/qd/qd.hpp"
+
+using namespace bt_bitetra;
+using binotetra::dd_value;
+using binotetra::qd_value;
+
+namespace {
+
+std::array<double, 2> kernel(dd_value (*op)(dd_value, dd_value), std::array<double, 2> const &x,
+                             std::array<double, 2> const &y) {
+    dd_value const r = op({x[0], x[1]}, {y[0], y[1]});
+    return {r.hi, r.lo};
+}
+
+std::array<double, 4> kernel(qd_value (*op)(qd_value, qd_value), std::array<double, 4> const &x,
+                             std::array<double, 4> const &y) {
+    qd_value const r = op({x[0], x[1], x[2], x[3]}, {y[0], y[1], y[2], y[3]});
+    return {r.c0, r.c1, r.c2, r.c3};
+}
+
+// Operands for `count` elements: random numbers over a wide exponent range,
+// every fifth element with a special leading word (zeros, infinities, NaN,
+// the extremes of the range) and every seventh with a special lower word.
+template <std::size_t K>
+void fill(std::mt19937_64 &g, arrays<K> &a, std::size_t count) {
+    std::vector<double> const sp = special_words();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::array<double, K> x = number<K>(g, static_cast<int>(g() % 200) - 100);
+        if (g() % 5 == 0) {
+            x[0] = sp[g() % sp.size()];
+        }
+        if (g() % 7 == 0) {
+            x[K - 1] = sp[g() % sp.size()];
+        }
+        a.set(i, x);
+    }
+}
+
+template <std::size_t K, class F, class Op>
+void check_binary(char const *name, F f, Op op, std::uint64_t seed) {
+    std::mt19937_64 g = seeded(name, seed);
+    for (std::size_t count = 0; count <= 15; ++count) {
+        arrays<K> a(count), b(count), r(count);
+        fill(g, a, count);
+        fill(g, b, count);
+        if (count > 2) {
+            b.set(1, a.at(1));  // equal operands: a - a, a / a
+            std::array<double, K> neg = a.at(2);
+            for (double &v : neg) {
+                v = -v;
+            }
+            b.set(2, neg);  // a + (-a)
+        }
+        double *rp[K];
+        double const *ac[K], *bc[K];
+        for (std::size_t j = 0; j < K; ++j) {
+            rp[j] = r.p(j);
+            ac[j] = a.c(j);
+            bc[j] = b.c(j);
+        }
+        std::int32_t const m = static_cast<std::int32_t>(count), n = 1;
+        ASSERT_EQ(0, call(f, rp, ac, bc, &m, &n));
+        for (std::size_t i = 0; i < count; ++i) {
+            EXPECT_TRUE(same_number<K>(kernel(op, a.at(i), b.at(i)), r.at(i)))
+                << name << " element " << i << " of " << count;
+        }
+        for (std::size_t j = 0; j < K; ++j) {
+            EXPECT_EQ(bt_test::bits(GUARD), bt_test::bits(r.w[j][count]))
+                << name << " count " << count;
+        }
+        // In place: the result over a, over b, and over a used as both
+        // operands; the same bits as out of place.
+        arrays<K> over_a = a, over_b = b, both = a, both_want(count);
+        double *oa[K], *ob[K], *bo[K];
+        for (std::size_t j = 0; j < K; ++j) {
+            oa[j] = over_a.p(j);
+            ob[j] = over_b.p(j);
+            bo[j] = both.p(j);
+        }
+        ASSERT_EQ(0, call(f, oa, oa, bc, &m, &n));
+        ASSERT_EQ(0, call(f, ob, ac, ob, &m, &n));
+        ASSERT_EQ(0, call(f, bo, bo, bo, &m, &n));
+        for (std::size_t i = 0; i < count; ++i) {
+            EXPECT_TRUE(same_number<K>(r.at(i), over_a.at(i))) << name << " over a, " << i;
+            EXPECT_TRUE(same_number<K>(r.at(i), over_b.at(i))) << name << " over b, " << i;
+            EXPECT_TRUE(same_number<K>(kernel(op, a.at(i), a.at(i)), both.at(i)))
+                << name << " a op a in place, " << i;
+        }
+    }
+}
+
+// The count is the exact 64-bit product of the two cells: two negative
+// sizes give a positive count; zero, one negative size, or a product that a
+// 32-bit multiplication would wrap to 1 process nothing (null arrays are
+// never read).
+template <std::size_t K, class F>
+void check_counts(char const *name, F f) {
+    struct {
+        std::int32_t m, n, count;
+    } const sizes[] = {{0, 5, 0},   {5, 0, 0}, {1, -3, 0},         {-3, 1, 0},
+                       {-2, -3, 6}, {2, 3, 6}, {65537, -65535, 0}, {INT32_MIN, 1, 0}};
+    for (auto const &s : sizes) {
+        arrays<K> a(8), b(8), r(8);
+        for (std::size_t i = 0; i < 8; ++i) {
+            std::array<double, K> x{};
+            x[0] = static_cast<double>(i + 1);
+            a.set(i, x);
+            b.set(i, x);
+        }
+        double *rp[K];
+        double const *ac[K], *bc[K];
+        for (std::size_t j = 0; j < K; ++j) {
+            rp[j] = r.p(j);
+            ac[j] = s.count == 0 ? nullptr : a.c(j);
+            bc[j] = s.count == 0 ? nullptr : b.c(j);
+        }
+        ASSERT_EQ(0, call(f, rp, ac, bc, &s.m, &s.n));
+        for (std::size_t i = 0; i < 8; ++i) {
+            bool const written = i < static_cast<std::size_t>(s.count);
+            EXPECT_EQ(written, !bt_test::same(GUARD, r.w[0][i]))
+                << name << " " << s.m << " x " << s.n << " element " << i;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(BitetraArith, DoubleDoubleAsTheKernels) {
+    check_binary<2>("ddadd", ddadd, binotetra::dd_add, 0xB17E7A01);
+    check_binary<2>("ddsub", ddsub, binotetra::dd_sub, 0xB17E7A02);
+    check_binary<2>("ddmul", ddmul, binotetra::dd_mul, 0xB17E7A03);
+    check_binary<2>("dddiv", dddiv, binotetra::dd_div, 0xB17E7A04);
+}
+
+TEST(BitetraArith, QuadDoubleAsTheKernels) {
+    check_binary<4>("qdadd", qdadd, binotetra::qd_add, 0xB17E7A05);
+    check_binary<4>("qdsub", qdsub, binotetra::qd_sub, 0xB17E7A06);
+    check_binary<4>("qdmul", qdmul, binotetra::qd_mul, 0xB17E7A07);
+    check_binary<4>("qddiv", qddiv, binotetra::qd_div, 0xB17E7A08);
+}
+
+TEST(BitetraArith, CountIsTheProductOfTheSizes) {
+    check_counts<2>("ddadd", ddadd);
+    check_counts<2>("dddiv", dddiv);
+    check_counts<4>("qdmul", qdmul);
+    check_counts<4>("qdsub", qdsub);
+}
+
+// Fixed bits through the header, independent of the kernels: 1/3, the
+// order of the operands of the product, and the sign of a zero word of a
+// difference.
+TEST(BitetraArith, FixedResults) {
+    std::int32_t const one = 1;
+    double r_hi, r_lo;
+    double const x1 = 1.0, x3 = 3.0, z = 0.0;
+    dddiv(&r_hi, &r_lo, &x1, &z, &x3, &z, &one, &one);
+    EXPECT_BITS(H(0x3FD5555555555555), r_hi);
+    EXPECT_BITS(H(0x3C75555555555555), r_lo);
+    double c[4];
+    double const q1[4] = {1.0, 0.0, 0.0, 0.0}, q3[4] = {3.0, 0.0, 0.0, 0.0};
+    qddiv(&c[0], &c[1], &c[2], &c[3], &q1[0], &q1[1], &q1[2], &q1[3], &q3[0], &q3[1], &q3[2],
+          &q3[3], &one, &one);
+    EXPECT_BITS(H(0x3FD5555555555555), c[0]);
+    EXPECT_BITS(H(0x3C75555555555555), c[1]);
+    EXPECT_BITS(H(0x3915555555555555), c[2]);
+    EXPECT_BITS(H(0x35B5555555555555), c[3]);
+    // (1, -0) - (1, -0): the difference of the low words is (+0) + (-0) = +0.
+    double const nz = -0.0;
+    ddsub(&r_hi, &r_lo, &x1, &nz, &x1, &nz, &one, &one);
+    EXPECT_BITS(0.0, r_hi);
+    EXPECT_BITS(0.0, r_lo);
+}
