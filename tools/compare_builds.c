@@ -590,13 +590,16 @@ static void no_counts(struct rng *r, int32_t *m, int32_t *n) {
     *n = pairs[i][1];
 }
 
-/* Element-wise (and power) calls: count elements, in place or not. */
+/* Element-wise calls (and power, and the binary arithmetic with a second
+ * operand b): count elements, in place or not (the result over a, or for a
+ * binary call over b). */
 static void make_elementwise(struct rng *r, struct call *c, struct arena *orig, size_t count,
-                             enum domain d, int power) {
+                             enum domain d, int power, int binary) {
     int const k = c->e->k;
     double *a[MAXK], x[MAXK];
     int p;
     int const in_place = below(r, 4) == 0;
+    int const over = binary && below(r, 2) ? 2 * k : k; /* the input an in-place call overwrites */
     size_t i;
     int32_t *m = &c->size[c->np - 2], *n = &c->size[c->np - 1];
     if (count > 0 && below(r, 16) == 0) {
@@ -605,9 +608,9 @@ static void make_elementwise(struct rng *r, struct call *c, struct arena *orig, 
     } else {
         counts(r, count, m, n);
     }
-    for (p = 0; p < 2 * k; ++p) {
+    for (p = 0; p < (binary ? 3 : 2) * k; ++p) {
         c->len[p] = count;
-        c->alias[p] = (in_place && p < k) ? p + k : -1;
+        c->alias[p] = (in_place && p < k) ? p + over : -1;
     }
     if (power) {
         c->len[2 * k] = 1;
@@ -619,6 +622,14 @@ static void make_elementwise(struct rng *r, struct call *c, struct arena *orig, 
     for (i = 0; i < count; ++i) {
         argument(r, d, x, k);
         put(a, k, i, x);
+    }
+    if (binary) {
+        double *b[MAXK];
+        components(c, orig->w, 2 * k, b);
+        for (i = 0; i < count; ++i) {
+            argument(r, d, x, k);
+            put(b, k, i, x);
+        }
     }
     if (power) orig->w[c->off[2 * k]] = exponent(r);
 }
@@ -898,7 +909,7 @@ static void report(struct call const *c, size_t index, struct arena const *orig,
         }
         /* Element-wise: the inputs of that element; otherwise every input array. */
         if (q >= 0 && (!strcmp(e->shape, "elementwise") || !strcmp(e->shape, "power") ||
-                       !strcmp(e->shape, "scalar"))) {
+                       !strcmp(e->shape, "binary") || !strcmp(e->shape, "scalar"))) {
             for (p = e->k; p < c->np && e->kinds[p] == 'I'; ++p) {
                 size_t const i = c->len[p] == 1 ? 0 : at;
                 print_words(e->names[p], orig->w + c->off[p] + i, 1);
@@ -922,7 +933,8 @@ static int expected_kinds(char const *shape, int k, char *out) {
         char const *shape, *groups; /* upper case: k parameters; lower case: one */
     } const shapes[] = {{"elementwise", "OIss"}, {"power", "OIiss"}, {"scalar", "OI"},
                         {"sum", "oIss"},         {"ip", "oIIs"},     {"norm", "oIs"},
-                        {"gauss", "OBBs"},       {"lu", "OOBs"},     {"inv", "OBBs"}};
+                        {"gauss", "OBBs"},       {"lu", "OOBs"},     {"inv", "OBBs"},
+                        {"binary", "OIIss"}};
     size_t i;
     for (i = 0; i < COUNT(shapes); ++i) {
         if (!strcmp(shapes[i].shape, shape)) {
@@ -966,7 +978,8 @@ static size_t compare(struct export const *e, void *const *symbol, uint64_t seed
         memset(&c, 0, sizeof c);
         c.e = e;
         c.np = (int)strlen(e->kinds);
-        if (!strcmp(e->shape, "elementwise") || !strcmp(e->shape, "power")) {
+        if (!strcmp(e->shape, "elementwise") || !strcmp(e->shape, "power") ||
+            !strcmp(e->shape, "binary")) {
             size_t len;
             if (warm <= 65) {
                 len = warm++;
@@ -983,7 +996,7 @@ static size_t compare(struct export const *e, void *const *symbol, uint64_t seed
                 }
                 if (len > left) len = left;
             }
-            make_elementwise(&r, &c, &orig, len, d, e->shape[0] == 'p');
+            make_elementwise(&r, &c, &orig, len, d, e->shape[0] == 'p', e->shape[0] == 'b');
         } else if (!strcmp(e->shape, "scalar")) {
             make_scalar(&r, &c, &orig, d);
         } else if (!strcmp(e->shape, "sum") || !strcmp(e->shape, "norm")) {
@@ -1088,8 +1101,9 @@ int main(int argc, char **argv) {
         size_t calls, words, mismatch_words, nan_words, bad;
         for (l = 0; strcmp(libraries[l].name, e->library); ++l) {
         }
-        if (e->k != libraries[l].k || !expected_kinds(e->shape, e->k, want) ||
-            strcmp(want, e->kinds)) {
+        /* K = 0: a library of both number types, each export with its own K. */
+        if ((libraries[l].k != 0 && e->k != libraries[l].k) ||
+            !expected_kinds(e->shape, e->k, want) || strcmp(want, e->kinds)) {
             printf("%-12s %-9s unknown to this tool: shape %s, K = %d, parameters %s\n", e->name,
                    e->library, e->shape, e->k, e->kinds);
             ++failed;

@@ -14,7 +14,7 @@
 #include <random>
 #include <vector>
 
-#include "support/bits.hpp"
+#include "tests/support/bits.hpp"
 
 namespace bt_bitetra {
 

@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "bitetra/calls.hpp"
-#include "bitetra/numbers.hpp"
+#include "tests/bitetra/calls.hpp"
+#include "tests/bitetra/numbers.hpp"
 
 using namespace bt_bitetra;
 

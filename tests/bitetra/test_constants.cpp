@@ -6,8 +6,8 @@
 #include <array>
 
 #include "bitetra.h"
-#include "support/bits.hpp"
-#include "support/mpfr.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/mpfr.hpp"
 
 namespace {
 
@@ -15,7 +15,7 @@ enum class constant { pi, e, ln2 };
 
 template <std::size_t K>
 std::array<double, K> rounded(constant c) {
-    bt_test::mp_number x(400);
+    bt_mp::number x(400);
     if (c == constant::pi) {
         mpfr_const_pi(x.v, MPFR_RNDN);
     } else if (c == constant::ln2) {

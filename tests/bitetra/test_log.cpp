@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "bitetra/calls.hpp"
-#include "bitetra/numbers.hpp"
-#include "support/mpfr.hpp"
+#include "tests/bitetra/calls.hpp"
+#include "tests/bitetra/numbers.hpp"
+#include "tests/support/mpfr.hpp"
 
 using namespace bt_bitetra;
-using bt_test::mp_number;
+using mp_number = bt_mp::number;
 
 namespace {
 
@@ -30,9 +30,9 @@ constexpr mpfr_prec_t EXACT_BITS = 2200;  // any sum of binary64 words exactly
 template <std::size_t K>
 double correct_bits(std::array<double, K> const &x, std::array<double, K> const &r) {
     mp_number ex(EXACT_BITS), want(REF_BITS), got(EXACT_BITS), err(REF_BITS);
-    EXPECT_EQ(0, bt_test::set_sum(ex.v, x.data(), K));
+    EXPECT_EQ(0, bt_mp::set_sum(ex.v, x.data(), K));
     mpfr_log(want.v, ex.v, MPFR_RNDN);
-    EXPECT_EQ(0, bt_test::set_sum(got.v, r.data(), K));
+    EXPECT_EQ(0, bt_mp::set_sum(got.v, r.data(), K));
     if (mpfr_zero_p(want.v)) {
         return mpfr_zero_p(got.v) ? 1000.0 : 0.0;
     }

@@ -13,7 +13,7 @@
 
 #include "core/dd/dd.hpp"
 #include "core/qd/qd.hpp"
-#include "fuzz/fuzz_support.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
 
 using namespace bt_fuzz;
 

@@ -47,6 +47,7 @@
 
 #include "binofun.h"
 #include "binolin.h"
+#include "bitetra.h"
 #include "tetrafun.h"
 #include "tetralin.h"
 
@@ -217,6 +218,7 @@ static const shape_entry shapes[] = {
     {"gauss", 3, {{1, L_N}, {1, L_NN}, {1, L_N}}, 1},
     {"lu", 3, {{1, L_NN}, {1, L_NN}, {1, L_NN}}, 1},
     {"inv", 3, {{1, L_NN}, {1, L_NN}, {1, L_N}}, 1},
+    {"binary", 3, {{1, L_MN}, {1, L_MN}, {1, L_MN}}, 2},
 };
 
 static const shape_entry *shape_of(const export_entry *x) {
@@ -608,7 +610,8 @@ static void fill_inputs(frame *fr, const export_entry *x, sizes z) {
 
 static sizes random_sizes(const shape_entry *s) {
     sizes z = {1, 1};
-    if (strcmp(s->shape, "elementwise") == 0 || strcmp(s->shape, "power") == 0) {
+    if (strcmp(s->shape, "elementwise") == 0 || strcmp(s->shape, "power") == 0 ||
+        strcmp(s->shape, "binary") == 0) {
         z.m = int_between(-2, 6);
         z.n = int_between(-2, 6);
     } else if (strcmp(s->shape, "sum") == 0) {
@@ -752,11 +755,14 @@ static double in_lower(input *in, double prev) {
     return ((double)(r >> 11) * 0x1p-53 - 0.5) * ulp(prev);
 }
 
+/* Element i of the k arrays from parameter p on. */
+static void frame_number(input *in, frame *fr, int p, int k, int i) {
+    fr->v[p][i] = in_value(in);
+    for (int j = 1; j < k; j++) fr->v[p + j][i] = in_lower(in, fr->v[p + j - 1][i]);
+}
+
 static void in_numbers(input *in, frame *fr, int p, int k, int len) {
-    for (int i = 0; i < len; i++) {
-        fr->v[p][i] = in_value(in);
-        for (int j = 1; j < k; j++) fr->v[p + j][i] = in_lower(in, fr->v[p + j - 1][i]);
-    }
+    for (int i = 0; i < len; i++) frame_number(in, fr, p, k, i);
 }
 
 static double in_exponent(input *in) {
@@ -781,9 +787,33 @@ static void corpus_call(const corpus_input *c) {
         {"tetralin", "qdsum", "qdip", "qdnorm_two", "qdgauss", "qdlu"},
     };
     static const char *const last[] = {NULL, "qdtan", "ddinv", "qdinv"};
+    /* bitetra's target picks among its first 18 exports, in this order. */
+    static const char *const bitetra_picks[] = {
+        "ddadd",  "ddsub",  "ddmul",  "dddiv",  "qdadd",  "qdsub",  "qdmul",  "qddiv", "ddexpv",
+        "ddsinv", "ddcosv", "ddtanv", "qdexpv", "qdsinv", "qdcosv", "qdtanv", "ddlog", "qdlog"};
     input in = {c->bytes, c->size, 0};
     unsigned const pick = in_u8(&in);
     in.clean = pick >= 128;
+    if (strcmp(c->library, "bitetra") == 0) {
+        /* The sizes, then each element of a (and of b for the arithmetic). */
+        const export_entry *x = find_export(bitetra_picks[(pick % 128) % 18]);
+        const shape_entry *s = shape_of(x);
+        int const k = x->k;
+        sizes z;
+        z.m = in_int(&in, -6, 6);
+        z.n = in_int(&in, -6, 6);
+        printf("corpus %s %s\n", c->library, c->file);
+        start(&fr, x, z);
+        int const a = first_param(s, k, 1);
+        int const b = s->ngroups == 3 ? first_param(s, k, 2) : -1;
+        int const len = length_of(L_MN, k, z);
+        for (int i = 0; i < len; i++) {
+            frame_number(&in, &fr, a, k, i);
+            if (b >= 0) frame_number(&in, &fr, b, k, i);
+        }
+        run(&fr, x, z);
+        return;
+    }
     int lib = -1;
     for (int i = 0; i < 4; i++)
         if (strcmp(picks[i][0], c->library) == 0) lib = i;
