@@ -8,10 +8,10 @@
 #include <random>
 #include <vector>
 
-#include "tests/bitetra/calls.hpp"
-#include "tests/bitetra/numbers.hpp"
 #include "core/dd/dd.hpp"
 #include "core/qd/qd.hpp"
+#include "tests/bitetra/calls.hpp"
+#include "tests/bitetra/numbers.hpp"
 
 using namespace bt_bitetra;
 using binotetra::dd_value;

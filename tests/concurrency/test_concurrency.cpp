@@ -377,8 +377,6 @@ std::vector<job> const &jobs() {
          [](std::uint64_t seed) { return array_unary<2>(seed, ddcosv); }},
         {"ddtanv", bt_test::available(ddtanv),
          [](std::uint64_t seed) { return array_unary<2>(seed, ddtanv); }},
-        {"ddlog", bt_test::available(ddlog),
-         [](std::uint64_t seed) { return array_unary<2>(seed, ddlog, 0.0, 1e6); }},
         {"qdexpv", bt_test::available(qdexpv),
          [](std::uint64_t seed) { return array_unary<4>(seed, qdexpv); }},
         {"qdsinv", bt_test::available(qdsinv),
@@ -387,6 +385,8 @@ std::vector<job> const &jobs() {
          [](std::uint64_t seed) { return array_unary<4>(seed, qdcosv); }},
         {"qdtanv", bt_test::available(qdtanv),
          [](std::uint64_t seed) { return array_unary<4>(seed, qdtanv); }},
+        {"ddlog", bt_test::available(ddlog),
+         [](std::uint64_t seed) { return array_unary<2>(seed, ddlog, 0.0, 1e6); }},
         {"qdlog", bt_test::available(qdlog),
          [](std::uint64_t seed) { return array_unary<4>(seed, qdlog, 0.0, 1e6); }},
     };
