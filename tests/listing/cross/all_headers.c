@@ -1,5 +1,5 @@
 /*
- * all_headers: a host that includes all four public headers and refers to
+ * all_headers: a host that includes every public header and refers to
  * every export of the export table.  Built as C and as C++ for Windows by
  * tools/platforms.sh: every reference must go through the import table
  * (__imp_NAME, the headers declaring the exports dllimport on the consumer
@@ -10,6 +10,7 @@
 
 #include "binofun.h"
 #include "binolin.h"
+#include "bitetra.h"
 #include "tetrafun.h"
 #include "tetralin.h"
 
