@@ -64,8 +64,9 @@ inline char const *metric_name(metric m) {
 //   uniform    x uniform in [lo, hi]
 //   log_sym    |x| log-uniform in [lo, hi], either sign
 //   log_pos    x log-uniform in [lo, hi]
-// For qdpow, [lo, hi] is the exponent (the argument x is drawn uniformly
-// from +-[xlo, xhi]).  For the reductions [lo, hi] is the element count and
+// For qdpow, [lo, hi] is the exponent (uniform: an integer in [lo, hi];
+// log_sym: |N| log-uniform in [lo, hi], either sign) and the argument x is
+// drawn uniformly from +-[xlo, xhi], or for kind::near_one next to 1.  For the reductions [lo, hi] is the element count and
 // `kind` says how the elements are drawn; for the matrix routines [lo, hi]
 // is the order and `kind` the class of matrix.
 enum class sampling { uniform, log_sym, log_pos };
@@ -80,6 +81,9 @@ enum class kind {
     cond_mat,    // U diag(s) V^T, s geometric from 1 to 1/cond
     gapped,      // elementary functions: each lower word 2^-g times a normalised
                  // one, g up to 60, so that the words leave gaps (see tight())
+    near_one,    // qdpow: x = 1 - j 2^-53 or 1 + j 2^-52, j = 1 .. xhi (the
+                 // binary64 neighbours of 1), lower words of either sign,
+                 // often within 2^-20 of half an ulp of the word before
 };
 
 struct range {
@@ -189,6 +193,7 @@ inline std::vector<range> const &ranges() {
         {"qdpow", "N = 17..1000, x in +-[0.9, 1.1]", sampling::uniform, 17, 1000, metric::rel, 200, kind::none, 0.9, 1.1, 0},
         {"qdpow", "N = -1000..-1, x in +-[0.9, 1.1]", sampling::uniform, -1000, -1, metric::rel, 200, kind::none, 0.9, 1.1, 0},
         {"qdpow", "N in +-[1, 2^40], x in +-[1 - 2^-40, 1 + 2^-40]", sampling::uniform, -0x1p40, 0x1p40, metric::rel, 170, kind::none, 1.0 - 0x1p-40, 1.0 + 0x1p-40, 0},
+        {"qdpow", "|N| = 2 .. 2^31 - 1, x = 1 - j 2^-53 or 1 + j 2^-52, j <= 64", sampling::log_sym, 2, 0x1p31 - 1, metric::rel, 158, kind::near_one, 0, 64, 0},
         {"qdsin", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 211, kind::none, 0, 0, 0},
         {"qdsin", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 206, kind::none, 0, 0, 0},
         {"qdsin", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 207, kind::none, 0, 0, 0},
@@ -293,7 +298,10 @@ inline double bound_pow(std::int64_t n, double x) {
             continue;
         }
         double const nd = static_cast<double>(n), ax = std::fabs(x);
-        if (r.lo <= nd && nd <= r.hi && r.xlo <= ax && ax <= r.xhi && (!found || r.bound < b)) {
+        bool const base = r.k == kind::near_one
+                              ? 1.0 - r.xhi * 0x1p-53 <= ax && ax <= 1.0 + r.xhi * 0x1p-52
+                              : r.xlo <= ax && ax <= r.xhi;
+        if (inside(r, nd) && base && (!found || r.bound < b)) {
             b = r.bound;
             found = true;
         }
