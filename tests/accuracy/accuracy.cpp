@@ -295,6 +295,8 @@ void draw_vectors(rng &g, range const &r, std::size_t n, int k, std::vector<doub
                 return 1.0 - uniform(g);
             case kind::wide:
                 return random_sign(g) * std::exp2(uniform(g, -r.xlo, r.xlo));
+            case kind::tiny:
+                return random_sign(g) * std::exp2(uniform(g, -r.xlo, -r.xhi));
             default:
                 return uniform(g, -1.0, 1.0);
         }
@@ -613,6 +615,16 @@ std::uint64_t mix(std::uint64_t seed, std::size_t job) {
     return next(g);
 }
 
+// FNV-1a over a range's export, name and error measure.
+std::size_t range_key(range const &r) {
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    for (char const *p : {r.fn, r.name, metric_name(r.m)}) {
+        for (; *p; ++p) h = (h ^ static_cast<unsigned char>(*p)) * 0x100000001B3ull;
+        h = (h ^ 0xFFu) * 0x100000001B3ull;
+    }
+    return static_cast<std::size_t>(h);
+}
+
 double median(std::vector<double> v) {
     if (v.empty()) return 0.0;
     std::sort(v.begin(), v.end());
@@ -697,7 +709,9 @@ int main(int argc, char **argv) {
                 mpfr_free_cache();  // the constants MPFR keeps per thread
                 return;
             }
-            rng g = {mix(cfg.seed, j)};
+            // A range's stream depends on the seed and the range alone, so
+            // that adding a range leaves the samples of the others as they are.
+            rng g = {mix(cfg.seed, j < table.size() ? range_key(table[j]) : j)};
             if (j >= table.size()) {
                 plot_spec const &p = plots[j - table.size()];
                 if (present(p.fn)) run_plot(p, 4000, g, plot_out[j - table.size()]);
