@@ -56,12 +56,12 @@ gnuplot "$out/plot.gp"
 
 seed=$(sed -n 's/^accuracy: seed \(0x[0-9A-F]*\).*/\1/p' "$out/run.txt")
 python3 - "$out/table.md" "$seed" "$samples" >docs/accuracy.md <<'EOF'
-import sys, math
+import sys, math, re
 table, seed, samples = sys.argv[1], sys.argv[2], int(sys.argv[3])
 rows = [l for l in open(table) if l.startswith('| `')]
 summary = {}
 for l in rows:
-    c = [x.strip() for x in l.strip().strip('|').split('|')]
+    c = [x.strip() for x in re.split(r'(?<!\\)\|', l.strip().strip('|'))]
     if c[1] == '(not built)' or '(' in c[1] or 'cond' in c[1]:
         continue  # limits and ill-conditioned matrices are reported, not summarised
     fn = c[0].strip('`')

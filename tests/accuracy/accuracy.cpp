@@ -780,8 +780,13 @@ int main(int argc, char **argv) {
                 std::snprintf(failed_col, sizeof failed_col, "%.1f %%",
                               100.0 * static_cast<double>(o.failures) / static_cast<double>(total));
             }
+            std::string name;  // a '|' in a cell is escaped
+            for (char const *c = r.name; *c; ++c) {
+                if (*c == '|') name += '\\';
+                name += *c;
+            }
             std::fprintf(md, "| `%s` | %s | %s | %ld | %s | %.1f | %.1f | %d | %.0f | `%s` |\n",
-                         r.fn, r.name, metric_name(r.m), total, failed_col, fewest, med,
+                         r.fn, name.c_str(), metric_name(r.m), total, failed_col, fewest, med,
                          static_cast<int>(std::floor(fewest * 0.30102999566398120)), r.bound,
                          o.worst.c_str());
         }

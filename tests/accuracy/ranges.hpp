@@ -66,9 +66,10 @@ inline char const *metric_name(metric m) {
 //   log_pos    x log-uniform in [lo, hi]
 // For qdpow, [lo, hi] is the exponent (uniform: an integer in [lo, hi];
 // log_sym: |N| log-uniform in [lo, hi], either sign) and the argument x is
-// drawn uniformly from +-[xlo, xhi], or for kind::near_one next to 1.  For the reductions [lo, hi] is the element count and
-// `kind` says how the elements are drawn; for the matrix routines [lo, hi]
-// is the order and `kind` the class of matrix.
+// drawn uniformly from +-[xlo, xhi], or for kind::near_one next to 1.  For
+// the reductions [lo, hi] is the element count and `kind` says how the
+// elements are drawn; for the matrix routines [lo, hi] is the order and
+// `kind` the class of matrix.
 enum class sampling { uniform, log_sym, log_pos };
 
 enum class kind {
@@ -209,7 +210,7 @@ inline std::vector<range> const &ranges() {
         {"qdpow", "N = -1000..-1, x in +-[0.9, 1.1]", sampling::uniform, -1000, -1, metric::rel, 200, kind::none, 0.9, 1.1, 0},
         {"qdpow", "N = 2, x in +-[2^-500, 2^-430] (squares near underflow)", sampling::uniform, 2, 2, metric::rel, 178, kind::none, 0x1p-500, 0x1p-430, 0},
         {"qdpow", "N in +-[1, 2^40], x in +-[1 - 2^-40, 1 + 2^-40]", sampling::uniform, -0x1p40, 0x1p40, metric::rel, 170, kind::none, 1.0 - 0x1p-40, 1.0 + 0x1p-40, 0},
-        {"qdpow", "|N| = 2 .. 2^31 - 1, x = 1 - j 2^-53 or 1 + j 2^-52, j <= 64", sampling::log_sym, 2, 0x1p31 - 1, metric::rel, 158, kind::near_one, 0, 64, 0},
+        {"qdpow", "N in +-[2, 2^31 - 1], x = 1 - j 2^-53 or 1 + j 2^-52, j <= 64", sampling::log_sym, 2, 0x1p31 - 1, metric::rel, 158, kind::near_one, 0, 64, 0},
         {"qdsin", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 211, kind::none, 0, 0, 0},
         {"qdsin", "2^-1074 .. 2^-60", sampling::log_sym, 0x1p-1074, 0x1p-60, metric::rel, 213, kind::none, 0, 0, 0},
         {"qdsin", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 206, kind::none, 0, 0, 0},
