@@ -29,7 +29,9 @@ BINOTETRA_BEGIN_DECLS
  * sizes; zero or a negative product processes nothing.  Each element is read
  * before its result is written, so the call may run in place.  A zero element
  * gives that zero, (a_hi[i], +0); a negative or NaN element gives NaN; +inf
- * gives NaN (the splitting of the root overflows).
+ * gives NaN (the splitting of the root overflows).  About 106 bits down to
+ * 1e-291; below, about 1075 + log2(a) bits (82 at 1.7e-300), and 53 bits
+ * from 2^-1022 down through the subnormals (docs/binofun.md, Limits).
  */
 BINOTETRA_API int32_t BINOTETRA_CALL ddsqrt(double *r_hi, double *r_lo, double const *a_hi,
                                             double const *a_lo, int32_t const *m, int32_t const *n);

@@ -23,19 +23,24 @@ BINOTETRA_BEGIN_DECLS
 /*
  * Sum of the (*m)*(*n) elements (a_hi[i], a_lo[i]).  A count of 1 returns
  * element 0 exactly as stored; a count of zero or less returns (+0, +0) and
- * reads no element.
+ * reads no element.  A sum above the largest binary64 gives NaN, not inf.
  */
 BINOTETRA_API int32_t BINOTETRA_CALL ddsum(double *result, double const *a_hi, double const *a_lo,
                                            int32_t const *m, int32_t const *n);
 
-/* Inner product sum of x_i * y_i, i = 0 .. *n - 1; n <= 0 gives (+0, +0). */
+/*
+ * Inner product sum of x_i * y_i, i = 0 .. *n - 1; n <= 0 gives (+0, +0).
+ * Unscaled: a product above the largest binary64, or an element from 2^997
+ * on, gives NaN (docs/binolin.md, Limits).
+ */
 BINOTETRA_API int32_t BINOTETRA_CALL ddip(double *result, double const *x_hi, double const *x_lo,
                                           double const *y_hi, double const *y_lo, int32_t const *n);
 
 /*
- * Euclidean norm sqrt(sum of x_i^2), i = 0 .. *n - 1, without scaling
- * (squares beyond about 1e300 overflow).  n <= 0 gives (+0, +0) and reads no
- * element; an all-zero vector gives (+0, +0).
+ * Euclidean norm sqrt(sum of x_i^2), i = 0 .. *n - 1, without scaling: an
+ * element from 2^512 (1.34e154) on gives NaN, elements all below 2^-537 give
+ * (+0, +0).  n <= 0 gives (+0, +0) and reads no element; an all-zero vector
+ * gives (+0, +0).
  */
 BINOTETRA_API int32_t BINOTETRA_CALL ddnorm_two(double *result, double const *x_hi,
                                                 double const *x_lo, int32_t const *n);

@@ -28,7 +28,9 @@ BINOTETRA_BEGIN_DECLS
  * Square root of every element i = 0 .. (*m)*(*n) - 1 (exact 64-bit count;
  * zero or negative processes nothing).  A zero element gives that zero,
  * (a0[i], +0, +0, +0); a negative, infinite or NaN leading component gives
- * NaN in all four components.
+ * NaN in all four components.  About 212 bits from 2^-860 to 1e255, fewer
+ * outside (78 at 7.5e-301); NaN below 7.47e-301 (2^-997) and above 1.34e300
+ * (2^997) (docs/tetrafun.md, Limits).
  */
 BINOTETRA_API int32_t BINOTETRA_CALL qdsqrt(double *c0, double *c1, double *c2, double *c3,
                                             double const *a0, double const *a1, double const *a2,
@@ -48,7 +50,9 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdexp(double *c0, double *c1, double *c2, d
  * (truncated toward zero), by square-and-multiply; a negative *e gives
  * 1 / x^N.  *e equal to zero gives (1, 0, 0, 0) for every element.  A NaN
  * or infinite *e, or |*e| >= 2^63, gives NaN in all four components of every
- * element.  Count and in-place rules as for qdsqrt.
+ * element.  Count and in-place rules as for qdsqrt.  Next to 1 (x = 1 - 2^-53
+ * with a second word near half an ulp) a product of the sequence keeps only
+ * 160 bits; a square above 2^997 on the way gives NaN (docs/tetrafun.md).
  */
 BINOTETRA_API int32_t BINOTETRA_CALL qdpow(double *c0, double *c1, double *c2, double *c3,
                                            double const *a0, double const *a1, double const *a2,

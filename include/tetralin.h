@@ -22,13 +22,18 @@ BINOTETRA_BEGIN_DECLS
 
 /*
  * Sum of the (*m)*(*n) elements.  A count of 1 returns element 0 exactly as
- * stored; a count of zero or less returns four +0 and reads no element.
+ * stored; a count of zero or less returns four +0 and reads no element.  A
+ * sum above the largest binary64 gives NaN, not inf.
  */
 BINOTETRA_API int32_t BINOTETRA_CALL qdsum(double *result, double const *a_c0, double const *a_c1,
                                            double const *a_c2, double const *a_c3, int32_t const *m,
                                            int32_t const *n);
 
-/* Inner product sum of x_i * y_i, i = 0 .. *n - 1; n <= 0 gives four +0. */
+/*
+ * Inner product sum of x_i * y_i, i = 0 .. *n - 1; n <= 0 gives four +0.
+ * Unscaled: a product above the largest binary64, or an element from 2^997
+ * on, gives NaN (docs/tetralin.md, Limits).
+ */
 BINOTETRA_API int32_t BINOTETRA_CALL qdip(double *result, double const *x_c0, double const *x_c1,
                                           double const *x_c2, double const *x_c3,
                                           double const *y_c0, double const *y_c1,
@@ -37,6 +42,8 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdip(double *result, double const *x_c0, do
 /*
  * Euclidean norm sqrt(sum of x_i^2), i = 0 .. *n - 1, without scaling.
  * n <= 0 gives four +0 and reads no element; an all-zero vector gives zero.
+ * NaN when the sum of squares is from 2^997 on, or not zero and below 2^-997
+ * (the limits of the square root, docs/tetralin.md).
  */
 BINOTETRA_API int32_t BINOTETRA_CALL qdnorm_two(double *result, double const *x_c0,
                                                 double const *x_c1, double const *x_c2,

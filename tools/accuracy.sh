@@ -56,12 +56,12 @@ gnuplot "$out/plot.gp"
 
 seed=$(sed -n 's/^accuracy: seed \(0x[0-9A-F]*\).*/\1/p' "$out/run.txt")
 python3 - "$out/table.md" "$seed" "$samples" >docs/accuracy.md <<'EOF'
-import sys, math
+import sys, math, re
 table, seed, samples = sys.argv[1], sys.argv[2], int(sys.argv[3])
 rows = [l for l in open(table) if l.startswith('| `')]
 summary = {}
 for l in rows:
-    c = [x.strip() for x in l.strip().strip('|').split('|')]
+    c = [x.strip() for x in re.split(r'(?<!\\)\|', l.strip().strip('|'))]
     if c[1] == '(not built)' or '(' in c[1] or 'cond' in c[1]:
         continue  # limits and ill-conditioned matrices are reported, not summarised
     fn = c[0].strip('`')
@@ -163,10 +163,30 @@ print("""
   keeps 1074 - |log2 e^x| bits.
 - **qdsqrt above about 1e255**: the iteration squares the reciprocal square
   root of the argument, whose lower words then underflow; the result keeps
-  about 1074 - log2(x) bits.  ddsqrt keeps its accuracy up to the largest
+  about 1074 - log2(x) bits, and above 2^997 (1.34e300) the splitting inside
+  the products overflows: NaN.  ddsqrt keeps its accuracy up to the largest
   binary64.
+- **Square roots of small arguments.**  Below about 1e-291 (2^-968) the low
+  word of ddsqrt's correction falls under the normal range: about
+  1075 + log2(x) bits (82 at 1.7e-300), and 53 bits (the high word alone)
+  from 2^-1022 down through the subnormals.  qdsqrt keeps 212 bits down to
+  about 2^-860 and 1075 + log2(x) bits below (78 at 7.5e-301); below
+  7.47e-301 (2^-997) its result is NaN, as is qdnorm_two's for a sum of
+  squares there.
+- **Reductions near overflow and underflow** are not scaled: a sum, product
+  or square above the largest binary64 gives NaN (not infinity), an element
+  of ddip or qdip from 2^997 on gives NaN, ddnorm_two is NaN from elements of
+  2^512 on and qdnorm_two from sums of squares of 2^997 on; products and
+  squares near the underflow keep only the bits above 2^-1074 (the rows
+  marked "near underflow").
 - **qdpow of a large power** loses about log2 N bits to the repeated
   squaring (the error of each square is doubled by every later one).
+- **qdpow next to 1.**  For x = 1 - 2^-53 or 1 - 2^-52 with a second word
+  within a few of its own ulps of half an ulp (a valid, normalised number),
+  one product of the sequence loses bits: x^9, x^1993 and x^(2^31 - 1) keep
+  160 bits (x^1024 still 207.6).  The row "x = 1 - j 2^-53 or 1 + j 2^-52"
+  sweeps the 64 neighbours of 1 on either side and powers up to 2^31 - 1;
+  the other neighbours keep about 180 bits.
 - **Quad-double words with gaps.**  A quad-double whose lower word is far
   below half an ulp of the word before (1 + 2^-150 is stored as
   (1, 2^-150, 0, 0)) is a valid number, but the kernel's product loses
@@ -194,4 +214,7 @@ print("""
 """)
 sys.stdout.write(open(table).read())
 EOF
+# The logarithm of bitetra is measured by its own test; its section is kept
+# by hand in docs/accuracy/logarithm.md and appended here.
+{ echo; cat docs/accuracy/logarithm.md; } >>docs/accuracy.md
 echo "wrote docs/accuracy.md and docs/accuracy.png"

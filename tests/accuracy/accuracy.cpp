@@ -104,6 +104,29 @@ void draw(rng &g, range const &r, double *w, int k) {
     random_tail(g, w, k);
 }
 
+// A quad-double next to 1 (kind::near_one), of either sign: the leading
+// word one of the xhi binary64 numbers on either side of 1 (j drawn
+// log-uniformly, so that the nearest ones come often), and each lower word
+// either random or, where the products of the repeated squaring carry the
+// most, half an ulp of the word before or one or two of its own ulps less
+// (either sign; halved where a half ulp would not be normalised).
+void near_one(rng &g, range const &r, double *w) {
+    double const j = std::floor(log_uniform(g, 1.0, r.xhi + 1.0));
+    w[0] = uniform(g) < 0.5 ? 1.0 - j * 0x1p-53 : 1.0 + j * 0x1p-52;
+    random_tail(g, w, 4);
+    for (int i = 1; i < 4; ++i) {
+        if (uniform(g) < 0.5) {
+            double const less[3] = {0.0, 0x1p-53, 0x1p-52};
+            w[i] = random_sign(g) * (0.5 - less[uniform_int(g, 0, 2)]) * ulp(w[i - 1]);
+            while (w[i - 1] + w[i] != w[i - 1]) w[i] *= 0.5;
+            random_tail(g, w + i, 4 - i);
+        }
+    }
+    if (uniform(g) < 0.5) {
+        for (int i = 0; i < 4; ++i) w[i] = -w[i];
+    }
+}
+
 fn function_of(char const *name) {
     std::string const s = name + 2;
     if (s == "sqrt") return fn::sqrt;
@@ -187,12 +210,20 @@ void run_elementary(range const &r, long count, rng &g, outcome &o) {
         if (f == fn::pow) {
             // A non-integral exponent: its integer part is the power.
             std::int64_t const n =
-                uniform_int(g, static_cast<std::int64_t>(r.lo), static_cast<std::int64_t>(r.hi));
+                r.how == sampling::log_sym
+                    ? static_cast<std::int64_t>(random_sign(g) *
+                                                std::floor(log_uniform(g, r.lo, r.hi + 1.0)))
+                    : uniform_int(g, static_cast<std::int64_t>(r.lo),
+                                  static_cast<std::int64_t>(r.hi));
             double const frac = 0.999 * uniform(g);
             expo[static_cast<std::size_t>(i)] =
                 n < 0 ? static_cast<double>(n) - frac : static_cast<double>(n) + frac;
-            x[0] = random_sign(g) * uniform(g, r.xlo, r.xhi);
-            random_tail(g, x, k);
+            if (r.k == kind::near_one) {
+                near_one(g, r, x);
+            } else {
+                x[0] = random_sign(g) * uniform(g, r.xlo, r.xhi);
+                random_tail(g, x, k);
+            }
         } else {
             draw(g, r, x, k);
             if (r.k == kind::gapped) {
@@ -264,6 +295,8 @@ void draw_vectors(rng &g, range const &r, std::size_t n, int k, std::vector<doub
                 return 1.0 - uniform(g);
             case kind::wide:
                 return random_sign(g) * std::exp2(uniform(g, -r.xlo, r.xlo));
+            case kind::tiny:
+                return random_sign(g) * std::exp2(uniform(g, -r.xlo, -r.xhi));
             default:
                 return uniform(g, -1.0, 1.0);
         }
@@ -582,6 +615,16 @@ std::uint64_t mix(std::uint64_t seed, std::size_t job) {
     return next(g);
 }
 
+// FNV-1a over a range's export, name and error measure.
+std::size_t range_key(range const &r) {
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    for (char const *p : {r.fn, r.name, metric_name(r.m)}) {
+        for (; *p; ++p) h = (h ^ static_cast<unsigned char>(*p)) * 0x100000001B3ull;
+        h = (h ^ 0xFFu) * 0x100000001B3ull;
+    }
+    return static_cast<std::size_t>(h);
+}
+
 double median(std::vector<double> v) {
     if (v.empty()) return 0.0;
     std::sort(v.begin(), v.end());
@@ -674,7 +717,9 @@ int main(int argc, char **argv) {
                 mpfr_free_cache();  // the constants MPFR keeps per thread
                 return;
             }
-            rng g = {mix(cfg.seed, j)};
+            // A range's stream depends on the seed and the range alone, so
+            // that adding a range leaves the samples of the others as they are.
+            rng g = {mix(cfg.seed, j < table.size() ? range_key(table[j]) : j)};
             if (j >= table.size()) {
                 plot_spec const &p = plots[j - table.size()];
                 if (present(p.fn)) run_plot(p, 4000, g, plot_out[j - table.size()]);
@@ -711,9 +756,9 @@ int main(int argc, char **argv) {
     }
     if (md) {
         std::fprintf(md,
-                     "| export | range | error | samples | fewest bits | median bits | "
+                     "| export | range | error | samples | failed | fewest bits | median bits | "
                      "digits | bound | worst argument |\n"
-                     "|---|---|---|---|---|---|---|---|---|\n");
+                     "|---|---|---|---|---|---|---|---|---|---|\n");
     }
     for (outcome const &o : outcomes) {
         range const &r = *o.r;
@@ -743,8 +788,13 @@ int main(int argc, char **argv) {
                 std::snprintf(failed_col, sizeof failed_col, "%.1f %%",
                               100.0 * static_cast<double>(o.failures) / static_cast<double>(total));
             }
+            std::string name;  // a '|' in a cell is escaped
+            for (char const *c = r.name; *c; ++c) {
+                if (*c == '|') name += '\\';
+                name += *c;
+            }
             std::fprintf(md, "| `%s` | %s | %s | %ld | %s | %.1f | %.1f | %d | %.0f | `%s` |\n",
-                         r.fn, r.name, metric_name(r.m), total, failed_col, fewest, med,
+                         r.fn, name.c_str(), metric_name(r.m), total, failed_col, fewest, med,
                          static_cast<int>(std::floor(fewest * 0.30102999566398120)), r.bound,
                          o.worst.c_str());
         }

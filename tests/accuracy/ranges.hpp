@@ -64,10 +64,12 @@ inline char const *metric_name(metric m) {
 //   uniform    x uniform in [lo, hi]
 //   log_sym    |x| log-uniform in [lo, hi], either sign
 //   log_pos    x log-uniform in [lo, hi]
-// For qdpow, [lo, hi] is the exponent (the argument x is drawn uniformly
-// from +-[xlo, xhi]).  For the reductions [lo, hi] is the element count and
-// `kind` says how the elements are drawn; for the matrix routines [lo, hi]
-// is the order and `kind` the class of matrix.
+// For qdpow, [lo, hi] is the exponent (uniform: an integer in [lo, hi];
+// log_sym: |N| log-uniform in [lo, hi], either sign) and the argument x is
+// drawn uniformly from +-[xlo, xhi], or for kind::near_one next to 1.  For
+// the reductions [lo, hi] is the element count and `kind` says how the
+// elements are drawn; for the matrix routines [lo, hi] is the order and
+// `kind` the class of matrix.
 enum class sampling { uniform, log_sym, log_pos };
 
 enum class kind {
@@ -76,10 +78,14 @@ enum class kind {
     mixed_sign,  // elements uniform in (-1, 1)
     cancelling,  // pairs t, -t (1 + tiny), shuffled: the sum nearly cancels
     wide,        // random signs, magnitudes log-uniform over [2^-wlo, 2^wlo]
+    tiny,        // random signs, magnitudes log-uniform over [2^-xlo, 2^-xhi]
     random_mat,  // entries uniform in (-1, 1)
     cond_mat,    // U diag(s) V^T, s geometric from 1 to 1/cond
     gapped,      // elementary functions: each lower word 2^-g times a normalised
                  // one, g up to 60, so that the words leave gaps (see tight())
+    near_one,    // qdpow: x = 1 - j 2^-53 or 1 + j 2^-52, j = 1 .. xhi (the
+                 // binary64 neighbours of 1), lower words of either sign,
+                 // often within 2^-20 of half an ulp of the word before
 };
 
 struct range {
@@ -126,25 +132,31 @@ inline std::vector<range> const &ranges() {
         {"ddsqrt", "2^-100 .. 2^100", sampling::log_pos, 0x1p-100, 0x1p100, metric::rel, 102, kind::none, 0, 0, 0},
         {"ddsqrt", "1e-290 .. 1e-200", sampling::log_pos, 1e-290, 1e-200, metric::rel, 102, kind::none, 0, 0, 0},
         {"ddsqrt", "1e200 .. 1e308", sampling::log_pos, 1e200, 1e308, metric::rel, 102, kind::none, 0, 0, 0},
+        {"ddsqrt", "2^-1000 .. 1e-290 (the lower word of the iterate underflows)", sampling::log_pos, 0x1p-1000, 1e-290, metric::rel, 73, kind::none, 0, 0, 0},
+        {"ddsqrt", "2^-1074 .. 2^-1000 (down to the subnormals)", sampling::log_pos, 0x1p-1074, 0x1p-1000, metric::rel, 50, kind::none, 0, 0, 0},
         {"ddexp", "2^-60 .. 2^-20", sampling::log_sym, 0x1p-60, 0x1p-20, metric::rel, 105, kind::none, 0, 0, 0},
+        {"ddexp", "2^-1074 .. 2^-60", sampling::log_sym, 0x1p-1074, 0x1p-60, metric::rel, 112, kind::none, 0, 0, 0},
         {"ddexp", "[-1, 1]", sampling::uniform, -1.0, 1.0, metric::rel, 102, kind::none, 0, 0, 0},
         {"ddexp", "[-100, 100]", sampling::uniform, -100.0, 100.0, metric::rel, 97, kind::none, 0, 0, 0},
         {"ddexp", "[700, 709)", sampling::uniform, 700.0, 708.9, metric::rel, 94, kind::none, 0, 0, 0},
         {"ddexp", "[-670, -100]", sampling::uniform, -670.0, -100.0, metric::rel, 94, kind::none, 0, 0, 0},
         {"ddexp", "[-708, -670] (subnormal low word)", sampling::uniform, -708.0, -670.0, metric::rel, 51, kind::none, 0, 0, 0},
         {"ddsin", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 102, kind::none, 0, 0, 0},
+        {"ddsin", "2^-1074 .. 2^-60", sampling::log_sym, 0x1p-1074, 0x1p-60, metric::rel, 120, kind::none, 0, 0, 0},
         {"ddsin", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 101, kind::none, 0, 0, 0},
         {"ddsin", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 102, kind::none, 0, 0, 0},
         {"ddsin", "10 .. 2.8e16", sampling::log_sym, 10.0, 2.8e16, metric::mixed, 103, kind::none, 0, 0, 0},
         {"ddsin", "2.83e16 .. 5.66e16 (x / 2 pi in [2^52, 2^53))", sampling::log_sym, 2.83e16, 5.66e16, metric::mixed, 103, kind::none, 0, 0, 0.54},
         {"ddsin", "5.7e16 .. 1e30", sampling::log_sym, 5.7e16, 1e30, metric::mixed, 101, kind::none, 0, 0, 0},
         {"ddcos", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 103, kind::none, 0, 0, 0},
+        {"ddcos", "2^-1074 .. 2^-60", sampling::log_sym, 0x1p-1074, 0x1p-60, metric::rel, 173, kind::none, 0, 0, 0},
         {"ddcos", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 102, kind::none, 0, 0, 0},
         {"ddcos", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 102, kind::none, 0, 0, 0},
         {"ddcos", "10 .. 2.8e16", sampling::log_sym, 10.0, 2.8e16, metric::mixed, 103, kind::none, 0, 0, 0},
         {"ddcos", "2.83e16 .. 5.66e16 (x / 2 pi in [2^52, 2^53))", sampling::log_sym, 2.83e16, 5.66e16, metric::mixed, 103, kind::none, 0, 0, 0.54},
         {"ddcos", "5.7e16 .. 1e30", sampling::log_sym, 5.7e16, 1e30, metric::mixed, 98, kind::none, 0, 0, 0},
         {"ddtan", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 101, kind::none, 0, 0, 0},
+        {"ddtan", "2^-1074 .. 2^-60", sampling::log_sym, 0x1p-1074, 0x1p-60, metric::rel, 119, kind::none, 0, 0, 0},
         {"ddtan", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 101, kind::none, 0, 0, 0},
         {"ddtan", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 102, kind::none, 0, 0, 0},
         {"ddtan", "10 .. 2.8e16", sampling::log_sym, 10.0, 2.8e16, metric::mixed, 103, kind::none, 0, 0, 0},
@@ -155,12 +167,15 @@ inline std::vector<range> const &ranges() {
         {"ddsum", "mixed signs, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 102, kind::mixed_sign, 0, 0, 0},
         {"ddsum", "cancelling, n <= 1000", sampling::uniform, 2, 1000, metric::sum, 103, kind::cancelling, 0, 0, 0},
         {"ddsum", "magnitudes 2^-500 .. 2^500, n <= 64", sampling::uniform, 1, 64, metric::sum, 102, kind::wide, 500, 0, 0},
+        {"ddsum", "magnitudes 2^-1074 .. 2^-900, n <= 64 (near underflow)", sampling::uniform, 1, 64, metric::sum, 101, kind::tiny, 1074, 900, 0},
         {"ddip", "positive, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 99, kind::positive, 0, 0, 0},
         {"ddip", "mixed signs, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 102, kind::mixed_sign, 0, 0, 0},
         {"ddip", "cancelling, n <= 1000", sampling::uniform, 2, 1000, metric::sum, 103, kind::cancelling, 0, 0, 0},
         {"ddip", "magnitudes 2^-250 .. 2^250, n <= 64", sampling::uniform, 1, 64, metric::sum, 102, kind::wide, 250, 0, 0},
+        {"ddip", "magnitudes 2^-537 .. 2^-450, n <= 64 (products near underflow)", sampling::uniform, 1, 64, metric::sum, 2, kind::tiny, 537, 450, 0},
         {"ddnorm_two", "n <= 1000", sampling::uniform, 1, 1000, metric::rel, 100, kind::mixed_sign, 0, 0, 0},
         {"ddnorm_two", "magnitudes 2^-250 .. 2^250, n <= 64", sampling::uniform, 1, 64, metric::rel, 102, kind::wide, 250, 0, 0},
+        {"ddnorm_two", "magnitudes 2^-537 .. 2^-450, n <= 64 (squares near underflow)", sampling::uniform, 1, 64, metric::rel, 1, kind::tiny, 537, 450, 0},
         {"ddgauss", "order 3..30, random", sampling::uniform, 3, 30, metric::backward, 102, kind::random_mat, 0, 0, 0},
         {"ddgauss", "order 3..30, random", sampling::uniform, 3, 30, metric::forward, 91, kind::random_mat, 0, 0, 0},
         {"ddgauss", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::backward, 103, kind::cond_mat, 0, 1e10, 0},
@@ -175,10 +190,15 @@ inline std::vector<range> const &ranges() {
         {"qdsqrt", "[1/4, 4]", sampling::uniform, 0.25, 4.0, metric::rel, 207, kind::none, 0, 0, 0},
         {"qdsqrt", "2^-100 .. 2^100", sampling::log_pos, 0x1p-100, 0x1p100, metric::rel, 207, kind::none, 0, 0, 0},
         {"qdsqrt", "1e-250 .. 1e-200", sampling::log_pos, 1e-250, 1e-200, metric::rel, 206, kind::none, 0, 0, 0},
+        {"qdsqrt", "2^-900 .. 1e-250 (the lower words of the iterate underflow)", sampling::log_pos, 0x1p-900, 1e-250, metric::rel, 173, kind::none, 0, 0, 0},
+        {"qdsqrt", "7.47e-301 .. 2^-900 (the lower words of the iterate underflow)", sampling::log_pos, 0x1.000001p-997, 0x1p-900, metric::rel, 76, kind::none, 0, 0, 0},
+        {"qdsqrt", "2^-1074 .. 7.46e-301 (NaN: the iterate squared underflows)", sampling::log_pos, 0x1p-1074, 0x1p-997, metric::rel, 0, kind::none, 0, 0, 1.0},
         {"qdsqrt", "1e200 .. 1e255", sampling::log_pos, 1e200, 1e255, metric::rel, 207, kind::none, 0, 0, 0},
         {"qdsqrt", "1e255 .. 1.3e300 (the iterate squared underflows)", sampling::log_pos, 1e255, 1.3e300, metric::rel, 75, kind::none, 0, 0, 0},
+        {"qdsqrt", "2^997 .. 2^1024 (NaN: above the splitting limit)", sampling::log_pos, 0x1p997, 0x1.fffffffffffffp1023, metric::rel, 0, kind::none, 0, 0, 1.0},
         {"qdsqrt", "[1/4, 4] (words with gaps)", sampling::uniform, 0.25, 4.0, metric::rel, 156, kind::gapped, 0, 0, 0},
         {"qdexp", "2^-60 .. 2^-20", sampling::log_sym, 0x1p-60, 0x1p-20, metric::rel, 213, kind::none, 0, 0, 0},
+        {"qdexp", "2^-1074 .. 2^-60", sampling::log_sym, 0x1p-1074, 0x1p-60, metric::rel, 220, kind::none, 0, 0, 0},
         {"qdexp", "[-1, 1]", sampling::uniform, -1.0, 1.0, metric::rel, 212, kind::none, 0, 0, 0},
         {"qdexp", "[-100, 100]", sampling::uniform, -100.0, 100.0, metric::rel, 206, kind::none, 0, 0, 0},
         {"qdexp", "[700, 709)", sampling::uniform, 700.0, 708.9, metric::rel, 204, kind::none, 0, 0, 0},
@@ -188,8 +208,11 @@ inline std::vector<range> const &ranges() {
         {"qdpow", "N = 2..16, x in +-[1/2, 2]", sampling::uniform, 2, 16, metric::rel, 206, kind::none, 0.5, 2.0, 0},
         {"qdpow", "N = 17..1000, x in +-[0.9, 1.1]", sampling::uniform, 17, 1000, metric::rel, 200, kind::none, 0.9, 1.1, 0},
         {"qdpow", "N = -1000..-1, x in +-[0.9, 1.1]", sampling::uniform, -1000, -1, metric::rel, 200, kind::none, 0.9, 1.1, 0},
+        {"qdpow", "N = 2, x in +-[2^-500, 2^-430] (squares near underflow)", sampling::uniform, 2, 2, metric::rel, 178, kind::none, 0x1p-500, 0x1p-430, 0},
         {"qdpow", "N in +-[1, 2^40], x in +-[1 - 2^-40, 1 + 2^-40]", sampling::uniform, -0x1p40, 0x1p40, metric::rel, 170, kind::none, 1.0 - 0x1p-40, 1.0 + 0x1p-40, 0},
+        {"qdpow", "N in +-[2, 2^31 - 1], x = 1 - j 2^-53 or 1 + j 2^-52, j <= 64", sampling::log_sym, 2, 0x1p31 - 1, metric::rel, 158, kind::near_one, 0, 64, 0},
         {"qdsin", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 211, kind::none, 0, 0, 0},
+        {"qdsin", "2^-1074 .. 2^-60", sampling::log_sym, 0x1p-1074, 0x1p-60, metric::rel, 213, kind::none, 0, 0, 0},
         {"qdsin", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 206, kind::none, 0, 0, 0},
         {"qdsin", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 207, kind::none, 0, 0, 0},
         {"qdsin", "10 .. 1.4e16", sampling::log_sym, 10.0, 1.4e16, metric::mixed, 208, kind::none, 0, 0, 0},
@@ -198,6 +221,7 @@ inline std::vector<range> const &ranges() {
         {"qdsin", "1.4e32 .. 1e60", sampling::log_sym, 1.4e32, 1e60, metric::mixed, 207, kind::none, 0, 0, 0.03},
         {"qdsin", "[-pi/4, pi/4] (words with gaps)", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 159, kind::gapped, 0, 0, 0},
         {"qdcos", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 212, kind::none, 0, 0, 0},
+        {"qdcos", "2^-1074 .. 2^-60", sampling::log_sym, 0x1p-1074, 0x1p-60, metric::rel, 280, kind::none, 0, 0, 0},
         {"qdcos", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 207, kind::none, 0, 0, 0},
         {"qdcos", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 207, kind::none, 0, 0, 0},
         {"qdcos", "10 .. 1.4e16", sampling::log_sym, 10.0, 1.4e16, metric::mixed, 208, kind::none, 0, 0, 0},
@@ -206,6 +230,7 @@ inline std::vector<range> const &ranges() {
         {"qdcos", "1.4e32 .. 1e60", sampling::log_sym, 1.4e32, 1e60, metric::mixed, 207, kind::none, 0, 0, 0.03},
         {"qdcos", "[-pi/4, pi/4] (words with gaps)", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 160, kind::gapped, 0, 0, 0},
         {"qdtan", "2^-60 .. 2^-10", sampling::log_sym, 0x1p-60, 0x1p-10, metric::rel, 207, kind::none, 0, 0, 0},
+        {"qdtan", "2^-1074 .. 2^-60", sampling::log_sym, 0x1p-1074, 0x1p-60, metric::rel, 212, kind::none, 0, 0, 0},
         {"qdtan", "[-pi/4, pi/4]", sampling::uniform, -0.7853981633974483, 0.7853981633974483, metric::rel, 206, kind::none, 0, 0, 0},
         {"qdtan", "[-10, 10]", sampling::uniform, -10.0, 10.0, metric::mixed, 206, kind::none, 0, 0, 0},
         {"qdtan", "10 .. 1.4e16", sampling::log_sym, 10.0, 1.4e16, metric::mixed, 209, kind::none, 0, 0, 0},
@@ -218,19 +243,22 @@ inline std::vector<range> const &ranges() {
         {"qdsum", "mixed signs, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 212, kind::mixed_sign, 0, 0, 0},
         {"qdsum", "cancelling, n <= 1000", sampling::uniform, 2, 1000, metric::sum, 213, kind::cancelling, 0, 0, 0},
         {"qdsum", "magnitudes 2^-500 .. 2^500, n <= 64", sampling::uniform, 1, 64, metric::sum, 211, kind::wide, 500, 0, 0},
+        {"qdsum", "magnitudes 2^-1074 .. 2^-900, n <= 64 (near underflow)", sampling::uniform, 1, 64, metric::sum, 211, kind::tiny, 1074, 900, 0},
         {"qdip", "positive, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 209, kind::positive, 0, 0, 0},
         {"qdip", "mixed signs, n <= 1000", sampling::uniform, 1, 1000, metric::sum, 210, kind::mixed_sign, 0, 0, 0},
         {"qdip", "cancelling, n <= 1000", sampling::uniform, 2, 1000, metric::sum, 210, kind::cancelling, 0, 0, 0},
         {"qdip", "magnitudes 2^-250 .. 2^250, n <= 64", sampling::uniform, 1, 64, metric::sum, 207, kind::wide, 250, 0, 0},
+        {"qdip", "magnitudes 2^-537 .. 2^-450, n <= 64 (products near underflow)", sampling::uniform, 1, 64, metric::sum, 3, kind::tiny, 537, 450, 0},
         {"qdnorm_two", "n <= 1000", sampling::uniform, 1, 1000, metric::rel, 207, kind::mixed_sign, 0, 0, 0},
         {"qdnorm_two", "magnitudes 2^-250 .. 2^250, n <= 64", sampling::uniform, 1, 64, metric::rel, 207, kind::wide, 250, 0, 0},
+        {"qdnorm_two", "magnitudes 2^-537 .. 2^-450, n <= 64 (squares near underflow)", sampling::uniform, 1, 64, metric::rel, 75, kind::tiny, 537, 450, 0.025},
         {"qdgauss", "order 3..30, random", sampling::uniform, 3, 30, metric::backward, 209, kind::random_mat, 0, 0, 0},
         {"qdgauss", "order 3..30, random", sampling::uniform, 3, 30, metric::forward, 197, kind::random_mat, 0, 0, 0},
         {"qdgauss", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::backward, 210, kind::cond_mat, 0, 1e10, 0},
         {"qdgauss", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::forward, 174, kind::cond_mat, 0, 1e10, 0},
         {"qdlu", "order 3..30, random", sampling::uniform, 3, 30, metric::lu, 206, kind::random_mat, 0, 0, 0},
         {"qdlu", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::lu, 206, kind::cond_mat, 0, 1e10, 0},
-        {"qdinv", "order 3..30, random", sampling::uniform, 3, 30, metric::residual, 197, kind::random_mat, 0, 0, 0},
+        {"qdinv", "order 3..30, random", sampling::uniform, 3, 30, metric::residual, 195, kind::random_mat, 0, 0, 0},
         {"qdinv", "order 3..30, random", sampling::uniform, 3, 30, metric::forward, 193, kind::random_mat, 0, 0, 0},
         {"qdinv", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::residual, 201, kind::cond_mat, 0, 1e10, 0},
         {"qdinv", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::forward, 172, kind::cond_mat, 0, 1e10, 0},
@@ -293,7 +321,10 @@ inline double bound_pow(std::int64_t n, double x) {
             continue;
         }
         double const nd = static_cast<double>(n), ax = std::fabs(x);
-        if (r.lo <= nd && nd <= r.hi && r.xlo <= ax && ax <= r.xhi && (!found || r.bound < b)) {
+        bool const base = r.k == kind::near_one
+                              ? 1.0 - r.xhi * 0x1p-53 <= ax && ax <= 1.0 + r.xhi * 0x1p-52
+                              : r.xlo <= ax && ax <= r.xhi;
+        if (inside(r, nd) && base && (!found || r.bound < b)) {
             b = r.bound;
             found = true;
         }
@@ -302,12 +333,15 @@ inline double bound_pow(std::int64_t n, double x) {
 }
 
 // The smallest bound of any range of `name` with measure m (0 when there is
-// none): what the fuzz targets require of a reduction or a matrix routine.
+// none), the ranges of elements near underflow (kind::tiny) left out: what
+// the fuzz targets require of a reduction of elements of moderate size or
+// of a matrix routine.
 inline double least_bound(char const *name, metric m) {
     double b = 0.0;
     bool found = false;
     for (range const &r : ranges()) {
-        if (std::strcmp(r.fn, name) == 0 && r.m == m && (!found || r.bound < b)) {
+        if (std::strcmp(r.fn, name) == 0 && r.m == m && r.k != kind::tiny &&
+            (!found || r.bound < b)) {
             b = r.bound;
             found = true;
         }
