@@ -26,3 +26,7 @@ for config in "${configs[@]}"; do
   cmake --build "build/$config" -j "$jobs"
   ctest --test-dir "build/$config" --output-on-failure -j "$jobs"
 done
+
+# Every CPU path, natively and on two emulated processors (no AVX, no
+# AVX-512): the paths test and the listing of the shipped libraries.
+if [[ " ${configs[*]} " == *" gcc "* ]]; then bash tools/cpu_paths.sh build/gcc; fi
