@@ -15,7 +15,9 @@ using namespace binotetra;
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddsqrt(double *r_hi, double *r_lo,
                                                        double const *a_hi, double const *a_lo,
                                                        int32_t const *m, int32_t const *n) {
-    component_arrays<dd_value> const r = {{r_hi, r_lo}};
+    component_arrays<dd_value> r{};  // filled word by word: each array is written
+    r.c[0] = r_hi;
+    r.c[1] = r_lo;
     const_component_arrays<dd_value> const a = {{a_hi, a_lo}};
     std::int64_t const count = element_count(m, n);
     if (blocks_keep_order(r, a, count)) {

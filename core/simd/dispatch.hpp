@@ -28,7 +28,13 @@ cpu_path chosen_cpu_path();
 // namespace; see BT_DECLARE_PATH_TABLES).  The paths not built are null and
 // never chosen.
 template <class T>
-T const &chosen_path_table(T const &portable, T const *sse2, T const *avx2, T const *avx512) {
+struct path_table_of {
+    using type = T;
+};
+template <class T>
+T const &chosen_path_table(T const &portable, typename path_table_of<T>::type const *sse2,
+                           typename path_table_of<T>::type const *avx2,
+                           typename path_table_of<T>::type const *avx512) {
     switch (chosen_cpu_path()) {
         case cpu_path::avx512:
             return *avx512;
