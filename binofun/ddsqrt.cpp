@@ -1,16 +1,29 @@
-// ddsqrt: element-wise double-double square root (dd_sqrt of core/dd/dd.hpp).
+// ddsqrt: element-wise double-double square root (dd_sqrt of core/dd/dd.hpp),
+// in lanes on the chosen CPU path (binofun/paths.hpp).
 #include "binofun.h"
+#include "binofun/paths.hpp"
 #include "core/dd/dd.hpp"
 #include "core/frame.hpp"
 
 using namespace binotetra;
 
 // Each element is read in full before its result is written, so the output
-// arrays may be the input arrays; the count is re-formed before every
-// element.
+// arrays may be the input arrays.  The lanes read a block of elements before
+// writing it, which gives the same bits as long as every output array is an
+// input array or apart from it; any other overlap keeps the loop of one
+// element at a time.
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddsqrt(double *r_hi, double *r_lo,
                                                        double const *a_hi, double const *a_lo,
                                                        int32_t const *m, int32_t const *n) {
-    map_elements<dd_value>({{r_hi, r_lo}}, {{a_hi, a_lo}}, m, n, dd_sqrt);
+    component_arrays<dd_value> r{};  // filled word by word: each array is written
+    r.c[0] = r_hi;
+    r.c[1] = r_lo;
+    const_component_arrays<dd_value> const a = {{a_hi, a_lo}};
+    std::int64_t const count = element_count(m, n);
+    if (blocks_keep_order(r, a, count)) {
+        binofun_chosen_lanes().ddsqrt(r.c, a.c, count);
+    } else {
+        map_elements<dd_value>(r, a, m, n, dd_sqrt);
+    }
     return 0;
 }

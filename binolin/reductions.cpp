@@ -6,6 +6,7 @@
 #include "core/linalg/reductions.hpp"
 
 #include "binolin.h"
+#include "binolin/paths.hpp"
 #include "core/dd/dd.hpp"
 #include "core/frame.hpp"
 #include "core/linalg/dd_element.hpp"
@@ -22,11 +23,13 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddsum(double *result, double con
 }
 
 // Inner product: s = s + x_i * y_i from s = 0, x_i the first operand of the
-// (asymmetric) product.
+// (asymmetric) product; the products are formed in lanes on the chosen CPU
+// path, the sum is the one chain of additions in index order.
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddip(double *result, double const *x_hi,
                                                      double const *x_lo, double const *y_hi,
                                                      double const *y_lo, int32_t const *n) {
-    store_result(result, inner_product<dd_value>({{x_hi, x_lo}}, {{y_hi, y_lo}}, n));
+    store_result(result, inner_product_by_blocks<dd_value>({{x_hi, x_lo}}, {{y_hi, y_lo}}, n,
+                                                           binolin_chosen_lanes().ip_products));
     return 0;
 }
 
@@ -35,6 +38,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddip(double *result, double cons
 // all-zero vector gives +0 through the zero rule of dd_sqrt.
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddnorm_two(double *result, double const *x_hi,
                                                            double const *x_lo, int32_t const *n) {
-    store_result(result, norm_two<dd_value>({{x_hi, x_lo}}, n));
+    store_result(result, norm_two_by_blocks<dd_value>({{x_hi, x_lo}}, n,
+                                                      binolin_chosen_lanes().norm_squares));
     return 0;
 }

@@ -95,6 +95,55 @@ void map_elements(component_arrays<T> r, const_component_arrays<T> a, std::int32
     for_each_element(r, m, n, [a, f](std::int64_t i) { return f(a.load(i)); });
 }
 
+// Whether the words of n elements starting at p and at q are the same
+// words or apart (addresses compared as integers: p and q may belong to
+// different arrays).
+inline bool same_or_apart(double const *p, double const *q, std::int64_t n) {
+    auto const u = reinterpret_cast<std::uintptr_t>(p);
+    auto const v = reinterpret_cast<std::uintptr_t>(q);
+    auto const bytes = static_cast<std::uintptr_t>(n) * sizeof(double);
+    return u == v || u + bytes <= v || v + bytes <= u;
+}
+
+// Whether the word at w lies outside the n words starting at p.
+inline bool word_outside(double const *w, double const *p, std::int64_t n) {
+    auto const u = reinterpret_cast<std::uintptr_t>(w);
+    auto const v = reinterpret_cast<std::uintptr_t>(p);
+    return u + sizeof(double) <= v || u >= v + static_cast<std::uintptr_t>(n) * sizeof(double);
+}
+
+// Whether an element-wise loop over n elements may read a block of elements
+// in full before it stores the block's results and still give the bits of
+// the loop of one element at a time: so it is when every output array is,
+// against every other output array and every input array, the same array
+// or apart from it (then element i reads and writes index i only), and the
+// word `also_read` (read again for every element, may be null) lies in no
+// output array.  An array shifted against another one makes element i read
+// what an earlier element wrote; such calls keep the one-element loop.
+template <class T, class U>
+bool blocks_keep_order(component_arrays<T> r, const_component_arrays<U> a, std::int64_t n,
+                       double const *also_read = nullptr) {
+    if (n <= 0) {
+        return true;
+    }
+    for (std::size_t j = 0; j < word_count<T>; ++j) {
+        for (std::size_t k = 0; k < word_count<T>; ++k) {
+            if (!same_or_apart(r.c[j], r.c[k], n)) {
+                return false;
+            }
+        }
+        for (std::size_t k = 0; k < word_count<U>; ++k) {
+            if (!same_or_apart(r.c[j], a.c[k], n)) {
+                return false;
+            }
+        }
+        if (also_read != nullptr && !word_outside(also_read, r.c[j], n)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // A scalar export: r[0] = f(a[0]); the argument is read in full before the
 // result is written, so it may run in place.
 template <class T, class F>

@@ -1,18 +1,33 @@
-// qdsqrt: element-wise quad-double square root (qd_sqrt of core/qd/qd.hpp).
+// qdsqrt: element-wise quad-double square root (qd_sqrt of core/qd/qd.hpp),
+// in lanes on the chosen CPU path (tetrafun/paths.hpp).
 #include "core/frame.hpp"
 #include "core/qd/qd.hpp"
 #include "tetrafun.h"
+#include "tetrafun/paths.hpp"
 
 using namespace binotetra;
 
 // Each element is read in full before its result is written, so the output
-// arrays may be the input arrays; the count is re-formed before every
-// element.
+// arrays may be the input arrays.  The lanes read a block of elements before
+// writing it, which gives the same bits as long as every output array is an
+// input array or apart from it; any other overlap keeps the loop of one
+// element at a time.
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdsqrt(double *c0, double *c1, double *c2,
                                                        double *c3, double const *a0,
                                                        double const *a1, double const *a2,
                                                        double const *a3, int32_t const *m,
                                                        int32_t const *n) {
-    map_elements<qd_value>({{c0, c1, c2, c3}}, {{a0, a1, a2, a3}}, m, n, qd_sqrt);
+    component_arrays<qd_value> r{};  // filled word by word: each array is written
+    r.c[0] = c0;
+    r.c[1] = c1;
+    r.c[2] = c2;
+    r.c[3] = c3;
+    const_component_arrays<qd_value> const a = {{a0, a1, a2, a3}};
+    std::int64_t const count = element_count(m, n);
+    if (blocks_keep_order(r, a, count)) {
+        tetrafun_chosen_lanes().qdsqrt(r.c, a.c, count);
+    } else {
+        map_elements<qd_value>(r, a, m, n, qd_sqrt);
+    }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "core/linalg/qd_element.hpp"
 #include "core/qd/qd.hpp"
 #include "tetralin.h"
+#include "tetralin/paths.hpp"
 
 using namespace binotetra;
 
@@ -23,14 +24,16 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdsum(double *result, double con
 }
 
 // Inner product: s = s + x_i * y_i from s = 0, x_i the first operand of the
-// (asymmetric) product.
+// (asymmetric) product; the products are formed in lanes on the chosen CPU
+// path, the sum is the one chain of additions in index order.
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdip(double *result, double const *x_c0,
                                                      double const *x_c1, double const *x_c2,
                                                      double const *x_c3, double const *y_c0,
                                                      double const *y_c1, double const *y_c2,
                                                      double const *y_c3, int32_t const *n) {
-    store_result(
-        result, inner_product<qd_value>({{x_c0, x_c1, x_c2, x_c3}}, {{y_c0, y_c1, y_c2, y_c3}}, n));
+    store_result(result, inner_product_by_blocks<qd_value>({{x_c0, x_c1, x_c2, x_c3}},
+                                                           {{y_c0, y_c1, y_c2, y_c3}}, n,
+                                                           tetralin_chosen_lanes().ip_products));
     return 0;
 }
 
@@ -40,6 +43,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdip(double *result, double cons
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdnorm_two(double *result, double const *x_c0,
                                                            double const *x_c1, double const *x_c2,
                                                            double const *x_c3, int32_t const *n) {
-    store_result(result, norm_two<qd_value>({{x_c0, x_c1, x_c2, x_c3}}, n));
+    store_result(result, norm_two_by_blocks<qd_value>({{x_c0, x_c1, x_c2, x_c3}}, n,
+                                                      tetralin_chosen_lanes().norm_squares));
     return 0;
 }

@@ -32,3 +32,7 @@ for config in "${configs[@]}"; do
   ctest --test-dir "build/$config" --output-on-failure -j "$jobs"
   built+=("build/$config")
 done
+
+# Every CPU path, natively and on two emulated processors (no AVX, no
+# AVX-512): the paths test and the listing of the shipped libraries.
+if [[ " ${configs[*]} " == *" gcc "* ]]; then bash tools/cpu_paths.sh build/gcc; fi

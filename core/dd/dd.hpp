@@ -20,13 +20,20 @@
 // Range: split() multiplies by 2^27 + 1, so an operand of magnitude above
 // about 2^996 (1.34e300) overflows there; products and quotients that split
 // such an operand come out NaN.  Nothing is rescaled.
+//
+// One source for every word type (core/word.hpp): the operations are the
+// static members of dd_kernels<W>, W = double or lanes<N>, and the scalar
+// kernels under their usual names (dd_add, two_prod, ...) are the W = double
+// members.  The two data-dependent choices (the zero rule of dd_sqrt, the
+// cases of nint_d and dd_nint) form both sides and select.
 #ifndef BINOTETRA_CORE_DD_DD_HPP
 #define BINOTETRA_CORE_DD_DD_HPP
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+
+#include "core/word.hpp"
 
 #if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
 #error \
@@ -37,76 +44,19 @@
 #endif
 
 namespace binotetra {
+inline namespace BT_KERNEL_NS {
 
 // A double-double number: the exact sum hi + lo.  After every kernel
 // operation |lo| <= ulp(hi)/2 (when the final quick_two_sum was exact).  The
 // same two-word type carries the (s, e) pairs of the error-free
-// transformations, which are values of this kind too.
-struct dd_value {
-    double hi;
-    double lo;
+// transformations, which are values of this kind too.  dd_t<lanes<N>> holds
+// N such numbers, word j of each lane forming number j.
+template <class W>
+struct dd_t {
+    W hi;
+    W lo;
 };
-
-// ---------------------------------------------------------------------------
-// Error-free transformations
-// ---------------------------------------------------------------------------
-
-// Veltkamp's splitting with the constant 2^27 + 1: a = ah + al exactly, each
-// half holding at most 26 significant bits, so that products of halves are
-// exact in binary64.
-inline dd_value split(double a) {
-    double const t = 134217729.0 * a;  // 2^27 + 1, 0x41A0000002000000
-    double const ah = t - (t - a);
-    double const al = a - ah;
-    return {ah, al};
-}
-
-// Knuth's two-sum: s = fl(a + b) and s + e = a + b exactly, for any a, b.
-inline dd_value two_sum(double a, double b) {
-    double const s = a + b;
-    double const v = s - a;
-    double const e = (a - (s - v)) + (b - v);
-    return {s, e};
-}
-
-// Dekker's fast two-sum: s = fl(a + b), and s + e = a + b exactly when
-// |a| >= |b| (or a = 0).  The caller passes the larger expected term first.
-inline dd_value quick_two_sum(double a, double b) {
-    double const s = a + b;
-    double const e = b - (s - a);
-    return {s, e};
-}
-
-// Dekker's product: p = fl(a * b) and p + e = a * b exactly (barring
-// overflow in split and underflow of e).  No fused multiply-add is used, so
-// the result is the same on every IEEE machine.
-inline dd_value two_prod(double a, double b) {
-    double const p = a * b;
-    dd_value const as = split(a);
-    dd_value const bs = split(b);
-    double const e = (((as.hi * bs.hi - p) + as.hi * bs.lo) + as.lo * bs.hi) + as.lo * bs.lo;
-    return {p, e};
-}
-
-// p = fl(a * a) and p + e = a * a exactly; the cross term is formed once and
-// doubled, (ah * al) * 2.
-inline dd_value two_sqr(double a) {
-    double const p = a * a;
-    dd_value const as = split(a);
-    double const e = ((as.hi * as.hi - p) + (as.hi * as.lo) * 2.0) + as.lo * as.lo;
-    return {p, e};
-}
-
-// Nearest integer of a binary64, ties away from zero.  The sum d + 0.5 is
-// rounded before the floor, so 0.49999999999999994 gives 1 and an odd integer
-// between 2^52 and 2^53 gives the next even one; +0 and -0 both give -0.  A
-// NaN gives NaN.
-inline double nint_d(double d) {
-    if (d > 0.0) {
-        return std::floor(d + 0.5);
-    }
-    return std::floor(std::fabs(d) + 0.5) * -1.0;
-}
+using dd_value = dd_t<double>;
 
 // 2^m for an integer m in -1074 .. 1023, built from its bit pattern: the
 // biased exponent m + 1023 for m >= -1022 (normal), a single significand bit
@@ -125,134 +75,259 @@ inline double pow2(int m) {
     return d;
 }
 
+template <class W>
+struct dd_kernels {
+    using dd = dd_t<W>;
+
+    // -----------------------------------------------------------------------
+    // Error-free transformations
+    // -----------------------------------------------------------------------
+
+    // Veltkamp's splitting with the constant 2^27 + 1: a = ah + al exactly,
+    // each half holding at most 26 significant bits, so that products of
+    // halves are exact in binary64.
+    static dd split(W a) {
+        W const t = 134217729.0 * a;  // 2^27 + 1, 0x41A0000002000000
+        W const ah = t - (t - a);
+        W const al = a - ah;
+        return {ah, al};
+    }
+
+    // Knuth's two-sum: s = fl(a + b) and s + e = a + b exactly, for any a, b.
+    static dd two_sum(W a, W b) {
+        W const s = a + b;
+        W const v = s - a;
+        W const e = (a - (s - v)) + (b - v);
+        return {s, e};
+    }
+
+    // Dekker's fast two-sum: s = fl(a + b), and s + e = a + b exactly when
+    // |a| >= |b| (or a = 0).  The caller passes the larger expected term
+    // first.
+    static dd quick_two_sum(W a, W b) {
+        W const s = a + b;
+        W const e = b - (s - a);
+        return {s, e};
+    }
+
+    // Dekker's product: p = fl(a * b) and p + e = a * b exactly (barring
+    // overflow in split and underflow of e).  No fused multiply-add is used,
+    // so the result is the same on every IEEE machine.
+    static dd two_prod(W a, W b) {
+        W const p = a * b;
+        dd const as = split(a);
+        dd const bs = split(b);
+        W const e = (((as.hi * bs.hi - p) + as.hi * bs.lo) + as.lo * bs.hi) + as.lo * bs.lo;
+        return {p, e};
+    }
+
+    // p = fl(a * a) and p + e = a * a exactly; the cross term is formed once
+    // and doubled, (ah * al) * 2.
+    static dd two_sqr(W a) {
+        W const p = a * a;
+        dd const as = split(a);
+        W const e = ((as.hi * as.hi - p) + (as.hi * as.lo) * 2.0) + as.lo * as.lo;
+        return {p, e};
+    }
+
+    // Nearest integer of a binary64, ties away from zero.  The sum d + 0.5 is
+    // rounded before the floor, so 0.49999999999999994 gives 1 and an odd
+    // integer between 2^52 and 2^53 gives the next even one; +0 and -0 both
+    // give -0.  A NaN gives NaN.
+    static W nint_d(W d) {
+        W const above = word_floor(d + 0.5);
+        W const other = word_floor(word_abs(d) + 0.5) * -1.0;
+        return select(d > 0.0, above, other);
+    }
+
+    // -----------------------------------------------------------------------
+    // Double-double operations
+    // -----------------------------------------------------------------------
+
+    // Quiet NaN in both words.
+    static dd dd_nan() {
+        W const nan = word<W>(std::numeric_limits<double>::quiet_NaN());
+        return {nan, nan};
+    }
+
+    // -a, word by word (exact).
+    static dd dd_neg(dd a) { return {-a.hi, -a.lo}; }
+
+    // Both words multiplied by f, a power of two: exact unless a word
+    // overflows or falls below the normal range, where each word is rounded
+    // once.
+    static dd dd_scale(dd a, W f) { return {a.hi * f, a.lo * f}; }
+
+    // a + b: one two_sum on the high words, the low words added with one
+    // rounding.
+    static dd dd_add(dd a, dd b) {
+        dd s = two_sum(a.hi, b.hi);
+        s.lo = s.lo + (a.lo + b.lo);
+        return quick_two_sum(s.hi, s.lo);
+    }
+
+    // a - b: the steps of dd_add on -b; the low words are summed as
+    // (-b1) + a1.
+    static dd dd_sub(dd a, dd b) {
+        dd s = two_sum(a.hi, -b.hi);
+        s.lo = s.lo + ((-b.lo) + a.lo);
+        return quick_two_sum(s.hi, s.lo);
+    }
+
+    // a + b for a binary64 b; b is the first operand of the two_sum.
+    static dd dd_add_d(dd a, W b) {
+        dd s = two_sum(b, a.hi);
+        s.lo = a.lo + s.lo;
+        return quick_two_sum(s.hi, s.lo);
+    }
+
+    // x - b = dd_add_d(-b, x), bit for bit: the two_sum starts with x.
+    static dd d_sub_dd(W x, dd b) { return dd_add_d(dd_neg(b), x); }
+
+    // a * b: exact product of the high words, then the cross terms a0*b1 and
+    // a1*b0 added in this order (which fixes the last bit: not symmetric).
+    static dd dd_mul(dd a, dd b) {
+        dd p = two_prod(a.hi, b.hi);
+        p.lo = p.lo + a.hi * b.lo;
+        p.lo = p.lo + a.lo * b.hi;
+        return quick_two_sum(p.hi, p.lo);
+    }
+
+    // a * b for a binary64 b.
+    static dd dd_mul_d(dd a, W b) {
+        dd p = two_prod(a.hi, b);
+        p.lo = p.lo + a.lo * b;
+        return quick_two_sum(p.hi, p.lo);
+    }
+
+    // a * a with the cross term formed once: (a0 * a1) * 2.
+    static dd dd_sqr(dd a) {
+        dd p = two_sqr(a.hi);
+        p.lo = p.lo + (a.hi * a.lo) * 2.0;
+        return quick_two_sum(p.hi, p.lo);
+    }
+
+    // a / b: the quotient of the high words with one correction from the
+    // exact remainder a - q1 * b0 (Dekker).  A zero b0 gives infinities or
+    // NaN.
+    static dd dd_div(dd a, dd b) {
+        W const q1 = a.hi / b.hi;
+        dd const p = two_prod(q1, b.hi);
+        W const s = (((a.hi - p.hi) - p.lo) + a.lo) - q1 * b.lo;
+        W const q2 = s / b.hi;
+        return quick_two_sum(q1, q2);
+    }
+
+    // Square root: one Newton correction of the correctly rounded binary64
+    // square root x of the high word, c = (a - x^2) / (2x) with x^2 formed
+    // exactly.  Note the order (xh * 2) * xl of the cross term, which differs
+    // from two_sqr.
+    //
+    // Zero (both words equal to zero, of either sign) gives (a0, +0): the
+    // root of a zero is that zero, as IEEE sqrt gives it, instead of the 0/0
+    // that the correction forms (and the select discards).  A zero high word
+    // with a non-zero low word still divides by 2x = 0 and gives an infinite
+    // high word and a NaN low word; a negative high word gives NaN in both
+    // words.
+    static dd dd_sqrt(dd a) {
+        W const x = word_sqrt(a.hi);
+        W const p = x * x;
+        dd const xs = split(x);
+        W const e = ((xs.hi * xs.hi - p) + (xs.hi * 2.0) * xs.lo) + xs.lo * xs.lo;
+        W const c = (((a.hi - p) - e) + a.lo) / (2.0 * x);
+        dd const r = quick_two_sum(x, c);
+        auto const zero = both(a.hi == 0.0, a.lo == 0.0);
+        return {select(zero, a.hi, r.hi), select(zero, word<W>(0.0), r.lo)};
+    }
+
+    // Nearest integer of a0 + a1.  When a0 is an integer the low word is
+    // rounded by nint_d (ties away from zero) and added back with
+    // quick_two_sum.  Otherwise the result is (h, 0) with h = nint_d(a0),
+    // except when a0 lies halfway between two integers in binary64
+    // (|h - a0| = 0.5): then the sign of a1 decides, a1 < 0 giving the
+    // integer below a0 and a1 > 0 the integer above.  The neighbour is formed
+    // as h - 1 or h + 1, never as a0 -+ 0.5: for a0 = +-0.49999999999999994
+    // the binary64 difference |h - a0| rounds to 0.5 although a0 is no
+    // half-integer, and a0 - 0.5 would not be an integer.  A NaN a0 gives
+    // (NaN, 0).
+    static dd dd_nint(dd a) {
+        W const h = nint_d(a.hi);
+        dd const whole = quick_two_sum(a.hi, nint_d(a.lo));
+        auto const half = word_abs(h - a.hi) == 0.5;
+        auto const below = both(half, both(a.lo<0.0, h> a.hi));
+        auto const above = both(half, both(a.lo > 0.0, h < a.hi));
+        W const k = select(below, h - 1.0, select(above, h + 1.0, h));
+        auto const is_whole = h == a.hi;
+        return {select(is_whole, whole.hi, k), select(is_whole, whole.lo, word<W>(0.0))};
+    }
+};
+
 // ---------------------------------------------------------------------------
-// Double-double operations
+// The scalar kernels under their names: dd_kernels<double>.  Plain
+// functions, so that they take braced operands and can be passed by name.
 // ---------------------------------------------------------------------------
 
-// Quiet NaN in both words.
+using dd_scalar = dd_kernels<double>;
+
+inline dd_value split(double a) {
+    return dd_scalar::split(a);
+}
+inline dd_value two_sum(double a, double b) {
+    return dd_scalar::two_sum(a, b);
+}
+inline dd_value quick_two_sum(double a, double b) {
+    return dd_scalar::quick_two_sum(a, b);
+}
+inline dd_value two_prod(double a, double b) {
+    return dd_scalar::two_prod(a, b);
+}
+inline dd_value two_sqr(double a) {
+    return dd_scalar::two_sqr(a);
+}
+inline double nint_d(double d) {
+    return dd_scalar::nint_d(d);
+}
 inline dd_value dd_nan() {
-    double const nan = std::numeric_limits<double>::quiet_NaN();
-    return {nan, nan};
+    return dd_scalar::dd_nan();
 }
-
-// -a, word by word (exact).
 inline dd_value dd_neg(dd_value a) {
-    return {-a.hi, -a.lo};
+    return dd_scalar::dd_neg(a);
 }
-
-// Both words multiplied by f, a power of two: exact unless a word overflows
-// or falls below the normal range, where each word is rounded once.
 inline dd_value dd_scale(dd_value a, double f) {
-    return {a.hi * f, a.lo * f};
+    return dd_scalar::dd_scale(a, f);
 }
-
-// a + b: one two_sum on the high words, the low words added with one
-// rounding.
 inline dd_value dd_add(dd_value a, dd_value b) {
-    dd_value s = two_sum(a.hi, b.hi);
-    s.lo = s.lo + (a.lo + b.lo);
-    return quick_two_sum(s.hi, s.lo);
+    return dd_scalar::dd_add(a, b);
 }
-
-// a - b: the steps of dd_add on -b; the low words are summed as (-b1) + a1.
 inline dd_value dd_sub(dd_value a, dd_value b) {
-    dd_value s = two_sum(a.hi, -b.hi);
-    s.lo = s.lo + ((-b.lo) + a.lo);
-    return quick_two_sum(s.hi, s.lo);
+    return dd_scalar::dd_sub(a, b);
 }
-
-// a + b for a binary64 b; b is the first operand of the two_sum.
 inline dd_value dd_add_d(dd_value a, double b) {
-    dd_value s = two_sum(b, a.hi);
-    s.lo = a.lo + s.lo;
-    return quick_two_sum(s.hi, s.lo);
+    return dd_scalar::dd_add_d(a, b);
 }
-
-// x - b = dd_add_d(-b, x), bit for bit: the two_sum starts with x.
 inline dd_value d_sub_dd(double x, dd_value b) {
-    return dd_add_d(dd_neg(b), x);
+    return dd_scalar::d_sub_dd(x, b);
 }
-
-// a * b: exact product of the high words, then the cross terms a0*b1 and
-// a1*b0 added in this order (which fixes the last bit: not symmetric).
 inline dd_value dd_mul(dd_value a, dd_value b) {
-    dd_value p = two_prod(a.hi, b.hi);
-    p.lo = p.lo + a.hi * b.lo;
-    p.lo = p.lo + a.lo * b.hi;
-    return quick_two_sum(p.hi, p.lo);
+    return dd_scalar::dd_mul(a, b);
 }
-
-// a * b for a binary64 b.
 inline dd_value dd_mul_d(dd_value a, double b) {
-    dd_value p = two_prod(a.hi, b);
-    p.lo = p.lo + a.lo * b;
-    return quick_two_sum(p.hi, p.lo);
+    return dd_scalar::dd_mul_d(a, b);
 }
-
-// a * a with the cross term formed once: (a0 * a1) * 2.
 inline dd_value dd_sqr(dd_value a) {
-    dd_value p = two_sqr(a.hi);
-    p.lo = p.lo + (a.hi * a.lo) * 2.0;
-    return quick_two_sum(p.hi, p.lo);
+    return dd_scalar::dd_sqr(a);
 }
-
-// a / b: the quotient of the high words with one correction from the exact
-// remainder a - q1 * b0 (Dekker).  A zero b0 gives infinities or NaN.
 inline dd_value dd_div(dd_value a, dd_value b) {
-    double const q1 = a.hi / b.hi;
-    dd_value const p = two_prod(q1, b.hi);
-    double const s = (((a.hi - p.hi) - p.lo) + a.lo) - q1 * b.lo;
-    double const q2 = s / b.hi;
-    return quick_two_sum(q1, q2);
+    return dd_scalar::dd_div(a, b);
 }
-
-// Square root: one Newton correction of the correctly rounded binary64
-// square root x of the high word, c = (a - x^2) / (2x) with x^2 formed
-// exactly.  Note the order (xh * 2) * xl of the cross term, which differs
-// from two_sqr.
-//
-// Zero (both words equal to zero, of either sign) gives (a0, +0): the root
-// of a zero is that zero, as IEEE sqrt gives it, instead of the 0/0 that the
-// correction would form.  A zero high word with a non-zero low word still
-// divides by 2x = 0 and gives an infinite high word and a NaN low word; a
-// negative high word gives NaN in both words.
 inline dd_value dd_sqrt(dd_value a) {
-    if (a.hi == 0.0 && a.lo == 0.0) {
-        return {a.hi, 0.0};
-    }
-    double const x = std::sqrt(a.hi);
-    double const p = x * x;
-    dd_value const xs = split(x);
-    double const e = ((xs.hi * xs.hi - p) + (xs.hi * 2.0) * xs.lo) + xs.lo * xs.lo;
-    double const c = (((a.hi - p) - e) + a.lo) / (2.0 * x);
-    return quick_two_sum(x, c);
+    return dd_scalar::dd_sqrt(a);
 }
-
-// Nearest integer of a0 + a1.  When a0 is an integer the low word is rounded
-// by nint_d (ties away from zero) and added back with quick_two_sum.
-// Otherwise the result is (h, 0) with h = nint_d(a0), except when a0 lies
-// halfway between two integers in binary64 (|h - a0| = 0.5): then the sign of
-// a1 decides, a1 < 0 giving the integer below a0 and a1 > 0 the integer
-// above.  The neighbour is formed as h - 1 or h + 1, never as a0 -+ 0.5: for
-// a0 = +-0.49999999999999994 the binary64 difference |h - a0| rounds to 0.5
-// although a0 is no half-integer, and a0 - 0.5 would not be an integer.  A
-// NaN a0 gives (NaN, 0).
 inline dd_value dd_nint(dd_value a) {
-    double h = nint_d(a.hi);
-    if (h == a.hi) {
-        double const g = nint_d(a.lo);
-        return quick_two_sum(a.hi, g);
-    }
-    if (std::fabs(h - a.hi) == 0.5) {
-        if (a.lo < 0.0 && h > a.hi) {
-            h = h - 1.0;
-        } else if (a.lo > 0.0 && h < a.hi) {
-            h = h + 1.0;
-        }
-    }
-    return {h, 0.0};
+    return dd_scalar::dd_nint(a);
 }
 
+}  // namespace BT_KERNEL_NS
 }  // namespace binotetra
 
 #endif  // BINOTETRA_CORE_DD_DD_HPP

@@ -12,6 +12,7 @@
 #ifndef BINOTETRA_CORE_LINALG_REDUCTIONS_HPP
 #define BINOTETRA_CORE_LINALG_REDUCTIONS_HPP
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/frame.hpp"
@@ -57,6 +58,70 @@ T norm_two(const_component_arrays<T> x, std::int32_t const *n) {
         s = norm_square(x.load(0));
         for (std::int32_t i = 1; i < *n; ++i) {
             s = add(s, norm_square(x.load(i)));
+        }
+        s = root(s);
+    }
+    return s;
+}
+
+// The same inner product and norm with their terms formed ahead, a block at
+// a time: terms(p, x, y, b) (or terms(p, x, b) for the norm) writes to the
+// K arrays p the b terms mul(x_i, y_i) (norm_square(x_i)) of the block's
+// elements, as the element functions would; the CPU paths form them in
+// lanes.  The terms do not depend on each other, so forming them first
+// leaves every bit as it is; the sum then takes them in index order, the
+// same chain of add as above.  The block lives on the stack.
+constexpr std::int64_t reduction_block = 128;
+
+template <class T, class Terms>
+T inner_product_by_blocks(const_component_arrays<T> x, const_component_arrays<T> y,
+                          std::int32_t const *n, Terms terms) {
+    constexpr std::size_t K = word_count<T>;
+    double words[K][reduction_block];
+    double *p[K];
+    for (std::size_t k = 0; k < K; ++k) {
+        p[k] = words[k];
+    }
+    T s = zero<T>();
+    std::int64_t const count = *n;
+    for (std::int64_t i0 = 0; i0 < count; i0 += reduction_block) {
+        std::int64_t const b = std::min(reduction_block, count - i0);
+        double const *xb[K];
+        double const *yb[K];
+        for (std::size_t k = 0; k < K; ++k) {
+            xb[k] = x.c[k] + i0;
+            yb[k] = y.c[k] + i0;
+        }
+        terms(p, xb, yb, b);
+        for (std::int64_t j = 0; j < b; ++j) {
+            s = add(s, load_element<T>(p, j));
+        }
+    }
+    return s;
+}
+
+template <class T, class Terms>
+T norm_two_by_blocks(const_component_arrays<T> x, std::int32_t const *n, Terms terms) {
+    constexpr std::size_t K = word_count<T>;
+    double words[K][reduction_block];
+    double *p[K];
+    for (std::size_t k = 0; k < K; ++k) {
+        p[k] = words[k];
+    }
+    T s = zero<T>();
+    std::int64_t const count = *n;
+    if (count > 0) {
+        for (std::int64_t i0 = 0; i0 < count; i0 += reduction_block) {
+            std::int64_t const b = std::min(reduction_block, count - i0);
+            double const *xb[K];
+            for (std::size_t k = 0; k < K; ++k) {
+                xb[k] = x.c[k] + i0;
+            }
+            terms(p, xb, b);
+            for (std::int64_t j = 0; j < b; ++j) {
+                T const t = load_element<T>(p, j);
+                s = i0 == 0 && j == 0 ? t : add(s, t);
+            }
         }
         s = root(s);
     }

@@ -23,7 +23,71 @@ cpu_path detected_cpu_path();
 // the first call and cached; safe to call from any number of threads.
 cpu_path chosen_cpu_path();
 
+// The table of the chosen path among a library's per-path tables (plain
+// structs of function pointers, one defined by each path's sources in its
+// namespace; see BT_DECLARE_PATH_TABLES).  The paths not built are null and
+// never chosen.
+template <class T>
+struct path_table_of {
+    using type = T;
+};
+template <class T>
+T const &chosen_path_table(T const &portable, typename path_table_of<T>::type const *sse2,
+                           typename path_table_of<T>::type const *avx2,
+                           typename path_table_of<T>::type const *avx512) {
+    switch (chosen_cpu_path()) {
+        case cpu_path::avx512:
+            return *avx512;
+        case cpu_path::avx2:
+            return *avx2;
+        case cpu_path::sse2:
+            return *sse2;
+        case cpu_path::portable:
+            break;
+    }
+    return portable;
+}
+
 }  // namespace simd
 }  // namespace binotetra
+
+// Declares (inside namespace binotetra) the table NAME of type TYPE that
+// each path defines in its namespace binotetra::path_<path>.
+#define BT_DECLARE_PATH_TABLES(TYPE, NAME) \
+    namespace path_portable {              \
+    extern TYPE const NAME;                \
+    }                                      \
+    namespace path_sse2 {                  \
+    extern TYPE const NAME;                \
+    }                                      \
+    namespace path_avx2 {                  \
+    extern TYPE const NAME;                \
+    }                                      \
+    namespace path_avx512 {                \
+    extern TYPE const NAME;                \
+    }
+
+#ifdef BT_HAVE_PATH_SSE2
+#define BT_PATH_TABLE_SSE2(NAME) (&::binotetra::path_sse2::NAME)
+#else
+#define BT_PATH_TABLE_SSE2(NAME) nullptr
+#endif
+#ifdef BT_HAVE_PATH_AVX2
+#define BT_PATH_TABLE_AVX2(NAME) (&::binotetra::path_avx2::NAME)
+#else
+#define BT_PATH_TABLE_AVX2(NAME) nullptr
+#endif
+#ifdef BT_HAVE_PATH_AVX512
+#define BT_PATH_TABLE_AVX512(NAME) (&::binotetra::path_avx512::NAME)
+#else
+#define BT_PATH_TABLE_AVX512(NAME) nullptr
+#endif
+
+// The chosen path's table NAME (declared with BT_DECLARE_PATH_TABLES), in a
+// source compiled with the BT_HAVE_PATH_<PATH> definitions of the paths.
+#define BT_CHOSEN_PATH_TABLE(NAME)                                                           \
+    ::binotetra::simd::chosen_path_table(::binotetra::path_portable::NAME,                   \
+                                         BT_PATH_TABLE_SSE2(NAME), BT_PATH_TABLE_AVX2(NAME), \
+                                         BT_PATH_TABLE_AVX512(NAME))
 
 #endif  // BINOTETRA_CORE_SIMD_DISPATCH_HPP

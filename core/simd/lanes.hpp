@@ -35,6 +35,7 @@
 #endif
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -43,7 +44,7 @@
 #endif
 
 namespace binotetra {
-namespace BT_PATH_NS {
+inline namespace BT_PATH_NS {
 
 template <int W>
 struct lanes;
@@ -464,20 +465,155 @@ inline bool all(mask<8> m) {
 }
 #endif  // BT_PATH_WIDTH >= 8
 
+// ---------------------------------------------------------------------------
+// The word vocabulary of the kernels (core/word.hpp) for every width: the
+// operators, each one primitive above (a binary64 constant is splat first,
+// which is exact), and the named functions.
+// ---------------------------------------------------------------------------
+
+template <int W>
+inline lanes<W> operator+(lanes<W> a, lanes<W> b) {
+    return add(a, b);
+}
+template <int W>
+inline lanes<W> operator-(lanes<W> a, lanes<W> b) {
+    return sub(a, b);
+}
+template <int W>
+inline lanes<W> operator*(lanes<W> a, lanes<W> b) {
+    return mul(a, b);
+}
+template <int W>
+inline lanes<W> operator/(lanes<W> a, lanes<W> b) {
+    return div(a, b);
+}
+template <int W>
+inline lanes<W> operator-(lanes<W> a) {
+    return neg(a);
+}
+template <int W>
+inline lanes<W> operator+(lanes<W> a, double b) {
+    return add(a, lanes<W>::splat(b));
+}
+template <int W>
+inline lanes<W> operator-(lanes<W> a, double b) {
+    return sub(a, lanes<W>::splat(b));
+}
+template <int W>
+inline lanes<W> operator*(lanes<W> a, double b) {
+    return mul(a, lanes<W>::splat(b));
+}
+template <int W>
+inline lanes<W> operator*(double a, lanes<W> b) {
+    return mul(lanes<W>::splat(a), b);
+}
+template <int W>
+inline lanes<W> operator/(double a, lanes<W> b) {
+    return div(lanes<W>::splat(a), b);
+}
+template <int W>
+inline mask<W> operator==(lanes<W> a, lanes<W> b) {
+    return eq(a, b);
+}
+template <int W>
+inline mask<W> operator<(lanes<W> a, lanes<W> b) {
+    return lt(a, b);
+}
+template <int W>
+inline mask<W> operator>(lanes<W> a, lanes<W> b) {
+    return gt(a, b);
+}
+template <int W>
+inline mask<W> operator==(lanes<W> a, double b) {
+    return eq(a, lanes<W>::splat(b));
+}
+template <int W>
+inline mask<W> operator<(lanes<W> a, double b) {
+    return lt(a, lanes<W>::splat(b));
+}
+template <int W>
+inline mask<W> operator>(lanes<W> a, double b) {
+    return gt(a, lanes<W>::splat(b));
+}
+template <int W>
+inline lanes<W> word_sqrt(lanes<W> a) {
+    return sqrt(a);
+}
+template <int W>
+inline lanes<W> word_floor(lanes<W> a) {
+    return floor(a);
+}
+template <int W>
+inline lanes<W> word_abs(lanes<W> a) {
+    return abs(a);
+}
+template <int W>
+inline mask<W> both(mask<W> a, mask<W> b) {
+    return a & b;
+}
+template <int W>
+inline mask<W> either(mask<W> a, mask<W> b) {
+    return a | b;
+}
+
 // The widest lanes of this path.
 using native_lanes = lanes<BT_PATH_WIDTH>;
 
-// body(L{}, i) for i = 0, W, 2W, ... with W words at a time while W words
-// remain, then for the remaining tail one word at a time: every index sees
-// the same operations whichever lane carries it.
-template <class L, class Body>
-void sweep(std::int64_t n, Body body) {
+// Words of type L at p (L = lanes<N> or double) and their store.
+template <class L>
+inline L load_words(double const *p) {
+    return L::load(p);
+}
+template <>
+inline double load_words<double>(double const *p) {
+    return *p;
+}
+inline void store_words(double *p, double a) {
+    *p = a;
+}
+template <int W>
+inline void store_words(double *p, lanes<W> a) {
+    store(p, a);
+}
+
+// An element-wise loop on lanes: body(in, out, i) reads words i .. i+N-1 of
+// the input arrays in[0 .. NI-1] as lanes L (N = L::width) and writes the
+// same words of the output arrays out[0 .. NO-1], for i = 0, N, 2N, ...
+// while N elements remain.  The last n mod N elements are copied into a
+// block of N words per array (the rest of it zero), run through the same
+// body and copied back: every element, wherever it lies, goes through the
+// same instructions, so even the NaN an operation passes on (which IEEE
+// leaves open, and which scalar and vector code may choose differently) is
+// the same for the same input at every position.
+template <class L, std::size_t NI, std::size_t NO, class Body>
+void sweep(std::int64_t n, double const *const (&in)[NI], double *const (&out)[NO], Body body) {
+    constexpr std::size_t width = L::width;
+    constexpr auto step = static_cast<std::int64_t>(width);
     std::int64_t i = 0;
-    for (; i + L::width <= n; i += L::width) {
-        body(L{}, i);
+    for (; i + step <= n; i += step) {
+        body(in, out, i);
     }
-    for (; i < n; ++i) {
-        body(lanes<1>{}, i);
+    std::int64_t const rest = n - i;
+    if (rest > 0) {
+        double in_block[NI][width] = {};
+        double out_block[NO][width] = {};
+        double const *in_tail[NI];
+        double *out_tail[NO];
+        for (std::size_t j = 0; j < NI; ++j) {
+            for (std::int64_t k = 0; k < rest; ++k) {
+                in_block[j][static_cast<std::size_t>(k)] = in[j][i + k];
+            }
+            in_tail[j] = in_block[j];
+        }
+        for (std::size_t j = 0; j < NO; ++j) {
+            out_tail[j] = out_block[j];
+        }
+        body(in_tail, out_tail, 0);
+        for (std::size_t j = 0; j < NO; ++j) {
+            for (std::int64_t k = 0; k < rest; ++k) {
+                out[j][i + k] = out_block[j][static_cast<std::size_t>(k)];
+            }
+        }
     }
 }
 

@@ -397,6 +397,38 @@ constexpr std::uint64_t CASES = 6;  // argument sets per export
 
 }  // namespace
 
+// The first calls into the libraries, which choose each library's CPU path
+// (an atomic written once), made by many threads at the same moment: every
+// thread calls every export once as the process's first calls, and every
+// result must be the bits the same call gives afterwards on one thread.
+// (CTest runs each test in a process of its own, so these are the first
+// calls.)
+TEST(Concurrency, FirstCallsFromManyThreadsChooseOnePath) {
+    std::vector<job> const &table = jobs();
+    unsigned const threads = 16;
+    std::atomic<unsigned> ready{0};
+    std::vector<std::vector<words>> got(threads, std::vector<words>(table.size()));
+    auto worker = [&](unsigned t) {
+        ready++;
+        while (ready.load() < threads) {
+        }  // start together
+        for (std::size_t k = 0; k < table.size(); ++k) {
+            std::size_t const i = (k + t) % table.size();
+            if (table[i].present) got[t][i] = table[i].run(7000 + i);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker, t);
+    for (std::thread &th : pool) th.join();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (!table[i].present) continue;
+        words const want = table[i].run(7000 + i);
+        for (unsigned t = 0; t < threads; ++t) {
+            EXPECT_EQ(want, got[t][i]) << table[i].name << " on thread " << t;
+        }
+    }
+}
+
 // The jobs are those of the export table, one per export, in its order.
 TEST(Concurrency, JobsAreTheExportTable) {
     std::vector<std::string> names;

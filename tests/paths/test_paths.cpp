@@ -1,8 +1,10 @@
-// Every CPU path gives, word for word, the bits of the scalar kernels of
-// core/dd/dd.hpp: random arrays with special values mixed in, every tail
-// length up to 15 words past the last full lane and a long array, with the
-// inputs and outputs at different misalignments.  Each path the CPU
-// supports is called directly; the dispatched path must be one of them.
+// Every CPU path gives, word for word, the bits of the scalar kernels: the
+// lane kernels of the four libraries (ddsqrt, qdsqrt, qdpow, and the
+// products and squares of ddip, ddnorm_two, qdip, qdnorm_two) on random
+// arrays with special values mixed in, every tail length up to 15 elements
+// past the last full lane and a long array, with the inputs and outputs at
+// different misalignments, and in place.  Each path the CPU supports is
+// called directly; the dispatched path must be the widest of them.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -10,18 +12,24 @@
 #include <cstdint>
 #include <cstdio>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "binofun/paths.hpp"
+#include "binolin/paths.hpp"
 #include "core/dd/dd.hpp"
+#include "core/qd/qd.hpp"
 #include "core/simd/dispatch.hpp"
-#include "core/simd/kernels.hpp"
 #include "support/bits.hpp"
+#include "tetrafun/paths.hpp"
+#include "tetrafun/qdpow.hpp"
+#include "tetralin/paths.hpp"
 
 namespace {
 
 using binotetra::dd_value;
-using binotetra::simd::array_kernels;
+using binotetra::qd_value;
 using binotetra::simd::cpu_path;
 using bt_test::same;
 
@@ -29,28 +37,36 @@ std::uint64_t const kSeed = 0x5EED0CB7ull;
 
 struct path_entry {
     cpu_path path;
-    array_kernels const *kernels;
+    binotetra::binofun_lanes const *binofun;
+    binotetra::tetrafun_lanes const *tetrafun;
+    binotetra::binolin_lanes const *binolin;
+    binotetra::tetralin_lanes const *tetralin;
 };
+
+#define BT_ENTRY(p)                                                                             \
+    path_entry {                                                                                \
+        cpu_path::p, &binotetra::path_##p::binofun_paths, &binotetra::path_##p::tetrafun_paths, \
+            &binotetra::path_##p::binolin_paths, &binotetra::path_##p::tetralin_paths           \
+    }
 
 // The paths this build contains.
 std::vector<path_entry> built_paths() {
     std::vector<path_entry> v;
-    v.push_back({cpu_path::portable, &binotetra::path_portable::array_kernels});
+    v.push_back(BT_ENTRY(portable));
 #ifdef BT_HAVE_PATH_SSE2
-    v.push_back({cpu_path::sse2, &binotetra::path_sse2::array_kernels});
+    v.push_back(BT_ENTRY(sse2));
 #endif
 #ifdef BT_HAVE_PATH_AVX2
-    v.push_back({cpu_path::avx2, &binotetra::path_avx2::array_kernels});
+    v.push_back(BT_ENTRY(avx2));
 #endif
 #ifdef BT_HAVE_PATH_AVX512
-    v.push_back({cpu_path::avx512, &binotetra::path_avx512::array_kernels});
+    v.push_back(BT_ENTRY(avx512));
 #endif
     return v;
 }
 
 // Words that take the special branches: zeros, infinities, NaN, the largest
-// and smallest magnitudes, integers at and beyond 2^52, half-integers and
-// their neighbours.
+// and smallest magnitudes, integers and half-integers, the split's limit.
 std::vector<double> const kSpecial = {0.0,
                                       -0.0,
                                       bt_test::Inf,
@@ -61,78 +77,55 @@ std::vector<double> const kSpecial = {0.0,
                                       -1.0,
                                       0.5,
                                       -0.5,
-                                      1.5,
-                                      -1.5,
                                       2.5,
-                                      -2.5,
                                       0.49999999999999994,
-                                      -0.49999999999999994,
-                                      0.3,
-                                      -0.3,
-                                      0.7,
-                                      -0.7,
-                                      4503599627370495.5,
-                                      -4503599627370495.5,
                                       4503599627370496.0,
-                                      -4503599627370497.0,
                                       9007199254740993.0,
                                       1e300,
                                       -1e300,
                                       1.7976931348623157e308,
                                       4.9406564584124654e-324,
                                       -2.2250738585072014e-308,
-                                      3.0,
                                       1e-17,
-                                      134217729.0,
-                                      1e16};
+                                      134217729.0};
 
 double draw(std::mt19937_64 &rng) {
-    std::uniform_int_distribution<int> pick(0, 9);
-    if (pick(rng) == 0) {
-        std::uniform_int_distribution<std::size_t> s(0, kSpecial.size() - 1);
-        return kSpecial[s(rng)];
+    if (std::uniform_int_distribution<int>(0, 9)(rng) == 0) {
+        return kSpecial[std::uniform_int_distribution<std::size_t>(0, kSpecial.size() - 1)(rng)];
     }
     std::uniform_real_distribution<double> u(-1.0, 1.0);
-    std::uniform_int_distribution<int> e(-60, 60);
-    return std::ldexp(u(rng), e(rng));
+    return std::ldexp(u(rng), std::uniform_int_distribution<int>(-60, 60)(rng));
 }
 
-// Input arrays of n words each (a0, a1, b0, b1 as double-doubles with a
-// low word below half an ulp of the high one, or special), at offset off.
-struct inputs {
+// K component arrays of n numbers at offset off: each word below half an
+// ulp of the one before (or, now and then, a special word).  positive:
+// mostly non-negative leading words, so that roots take the Newton steps.
+struct arrays {
     std::vector<double> buf[4];
-    double const *p[4];
-    inputs(std::mt19937_64 &rng, std::int64_t n, std::size_t off) {
+    double *p[4] = {};
+    arrays(std::mt19937_64 &rng, int k, std::int64_t n, std::size_t off, bool positive) {
         std::uniform_real_distribution<double> u(-0.5, 0.5);
-        for (auto &b : buf) {
-            b.assign(static_cast<std::size_t>(n) + off + 8, 0.0);
+        for (int j = 0; j < k; ++j) {
+            buf[j].assign(static_cast<std::size_t>(n) + off + 8, 12345.0);
+            p[j] = buf[j].data() + off;
         }
-        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
-            for (int k = 0; k < 4; k += 2) {
-                double const hi = draw(rng);
-                double lo = hi * u(rng) * 0x1p-52;
+        for (std::int64_t i = 0; i < n; ++i) {
+            double w = draw(rng);
+            if (positive && i % 3 != 0) {
+                w = std::fabs(w);
+            }
+            for (int j = 0; j < k; ++j) {
+                p[j][i] = w;
+                w = w * u(rng) * 0x1p-52;
                 if (std::uniform_int_distribution<int>(0, 15)(rng) == 0) {
-                    lo = draw(rng);
+                    w = i % 5 == 0 ? 0.0 : draw(rng);
                 }
-                buf[k][off + i] = hi;
-                buf[k + 1][off + i] = lo;
             }
         }
-        for (int k = 0; k < 4; ++k) {
-            p[k] = buf[k].data() + off;
-        }
     }
-};
-
-struct outputs {
-    std::vector<double> buf[2];
-    double *p[2];
-    outputs(std::int64_t n, std::size_t off) {
-        for (int k = 0; k < 2; ++k) {
-            buf[k].assign(static_cast<std::size_t>(n) + off + 8, 12345.0);
-            p[k] = buf[k].data() + off;
-        }
-    }
+    double const *const *in() const { return p; }
+    dd_value dd(std::int64_t i) const { return {p[0][i], p[1][i]}; }
+    qd_value qd(std::int64_t i) const { return {p[0][i], p[1][i], p[2][i], p[3][i]}; }
 };
 
 // Counts per path: words compared, words that differ.
@@ -141,81 +134,138 @@ struct tally {
     long long bad = 0;
 };
 
-void expect_word(tally &t, char const *what, char const *path, std::int64_t n, std::int64_t i,
-                 double want, double got) {
-    ++t.words;
-    if (!same(want, got)) {
-        if (++t.bad <= 20) {
+struct checker {
+    tally &t;
+    std::string path;
+    std::int64_t n;
+
+    void word(char const *what, std::int64_t i, double want, double got) {
+        ++t.words;
+        if (!same(want, got) && ++t.bad <= 20) {
             ADD_FAILURE() << path << " " << what << " n=" << n << " i=" << i << ": got "
                           << bt_test::show(got) << ", scalar " << bt_test::show(want);
         }
     }
-}
-
-void check_path(array_kernels const &k, tally &t, std::mt19937_64 &rng, std::int64_t n,
-                std::size_t in_off, std::size_t out_off) {
-    inputs const in(rng, n, in_off);
-    outputs out(n, out_off);
-    double const *a0 = in.p[0];
-    double const *a1 = in.p[1];
-    double const *b0 = in.p[2];
-    double const *b1 = in.p[3];
-    auto const at = [](double const *p, std::int64_t i) { return p[i]; };
-
-    k.two_sum(out.p[0], out.p[1], a0, b0, n);
-    for (std::int64_t i = 0; i < n; ++i) {
-        dd_value const r = binotetra::two_sum(at(a0, i), at(b0, i));
-        expect_word(t, "two_sum hi", k.path, n, i, r.hi, out.p[0][i]);
-        expect_word(t, "two_sum lo", k.path, n, i, r.lo, out.p[1][i]);
+    void dd(char const *what, std::int64_t i, dd_value want, arrays const &out) {
+        word(what, i, want.hi, out.p[0][i]);
+        word(what, i, want.lo, out.p[1][i]);
     }
-    k.two_prod(out.p[0], out.p[1], a0, b0, n);
-    for (std::int64_t i = 0; i < n; ++i) {
-        dd_value const r = binotetra::two_prod(at(a0, i), at(b0, i));
-        expect_word(t, "two_prod hi", k.path, n, i, r.hi, out.p[0][i]);
-        expect_word(t, "two_prod lo", k.path, n, i, r.lo, out.p[1][i]);
+    void qd(char const *what, std::int64_t i, qd_value want, arrays const &out) {
+        word(what, i, want.c0, out.p[0][i]);
+        word(what, i, want.c1, out.p[1][i]);
+        word(what, i, want.c2, out.p[2][i]);
+        word(what, i, want.c3, out.p[3][i]);
     }
-    k.dd_add(out.p[0], out.p[1], a0, a1, b0, b1, n);
-    for (std::int64_t i = 0; i < n; ++i) {
-        dd_value const r = binotetra::dd_add({at(a0, i), at(a1, i)}, {at(b0, i), at(b1, i)});
-        expect_word(t, "dd_add hi", k.path, n, i, r.hi, out.p[0][i]);
-        expect_word(t, "dd_add lo", k.path, n, i, r.lo, out.p[1][i]);
-    }
-    k.dd_div(out.p[0], out.p[1], a0, a1, b0, b1, n);
-    for (std::int64_t i = 0; i < n; ++i) {
-        dd_value const r = binotetra::dd_div({at(a0, i), at(a1, i)}, {at(b0, i), at(b1, i)});
-        expect_word(t, "dd_div hi", k.path, n, i, r.hi, out.p[0][i]);
-        expect_word(t, "dd_div lo", k.path, n, i, r.lo, out.p[1][i]);
-    }
-    // The root also of |a| so that most words take the Newton step; zeros of
-    // both signs come from the special words.
-    std::vector<double> m0(static_cast<std::size_t>(n) + 1);
-    std::vector<double> m1(static_cast<std::size_t>(n) + 1);
-    for (std::int64_t i = 0; i < n; ++i) {
-        bool const pos = (i % 3) != 0;
-        m0[static_cast<std::size_t>(i)] = pos ? std::fabs(at(a0, i)) : at(a0, i);
-        m1[static_cast<std::size_t>(i)] = (i % 5) == 0 ? 0.0 : at(a1, i);
-    }
-    k.dd_sqrt(out.p[0], out.p[1], m0.data(), m1.data(), n);
-    for (std::int64_t i = 0; i < n; ++i) {
-        auto const j = static_cast<std::size_t>(i);
-        dd_value const r = binotetra::dd_sqrt({m0[j], m1[j]});
-        expect_word(t, "dd_sqrt hi", k.path, n, i, r.hi, out.p[0][i]);
-        expect_word(t, "dd_sqrt lo", k.path, n, i, r.lo, out.p[1][i]);
-    }
-    k.nint(out.p[0], a0, n);
-    k.floor(out.p[1], a0, n);
-    for (std::int64_t i = 0; i < n; ++i) {
-        expect_word(t, "nint", k.path, n, i, binotetra::nint_d(at(a0, i)), out.p[0][i]);
-        expect_word(t, "floor", k.path, n, i, std::floor(at(a0, i)), out.p[1][i]);
-    }
-    // Nothing written outside the n words.
-    for (int c = 0; c < 2; ++c) {
-        for (std::size_t i = 0; i < out.buf[c].size(); ++i) {
-            bool const inside = i >= out_off && i < out_off + static_cast<std::size_t>(n);
-            if (!inside && bt_test::bits(out.buf[c][i]) != bt_test::bits(12345.0)) {
-                ADD_FAILURE() << k.path << " wrote outside its output, n=" << n;
+    // Nothing written outside the n elements.
+    void untouched(char const *what, arrays const &out, int k, std::size_t off) {
+        for (int j = 0; j < k; ++j) {
+            for (std::size_t i = 0; i < out.buf[j].size(); ++i) {
+                bool const inside = i >= off && i < off + static_cast<std::size_t>(n);
+                if (!inside && bt_test::bits(out.buf[j][i]) != bt_test::bits(12345.0)) {
+                    ADD_FAILURE() << path << " " << what << " wrote outside its output, n=" << n;
+                    return;
+                }
             }
         }
+    }
+};
+
+// Exponents of qdpow: zero of both signs, small and large powers, negative
+// ones, fractions, and those without an integer part.
+std::vector<double> const kExponents = {0.0,   -0.0,   1.0,    2.0,          3.5,
+                                        17.0,  -1.0,   -5.9,   40.0,         0.25,
+                                        1e300, 0x1p63, 0x1p62, bt_test::NaN, -bt_test::Inf};
+
+void check_path(path_entry const &p, tally &t, std::mt19937_64 &rng, std::int64_t n,
+                std::size_t in_off, std::size_t out_off, int round) {
+    checker c{t, p.binofun->path, n};
+    // The element-wise kernels, out of place and in place.
+    {
+        arrays const a(rng, 2, n, in_off, true);
+        arrays r(rng, 2, 0, out_off, false);
+        for (int j = 0; j < 2; ++j) {
+            r.buf[j].assign(static_cast<std::size_t>(n) + out_off + 8, 12345.0);
+            r.p[j] = r.buf[j].data() + out_off;
+        }
+        p.binofun->ddsqrt(r.p, a.in(), n);
+        for (std::int64_t i = 0; i < n; ++i) {
+            c.dd("ddsqrt", i, binotetra::dd_sqrt(a.dd(i)), r);
+        }
+        c.untouched("ddsqrt", r, 2, out_off);
+        arrays b = a;
+        for (int j = 0; j < 2; ++j) {
+            b.p[j] = b.buf[j].data() + in_off;
+        }
+        p.binofun->ddsqrt(b.p, b.in(), n);
+        for (std::int64_t i = 0; i < n; ++i) {
+            c.dd("ddsqrt in place", i, binotetra::dd_sqrt(a.dd(i)), b);
+        }
+    }
+    {
+        arrays const a(rng, 4, n, in_off, true);
+        arrays r(rng, 4, 0, out_off, false);
+        for (int j = 0; j < 4; ++j) {
+            r.buf[j].assign(static_cast<std::size_t>(n) + out_off + 8, 12345.0);
+            r.p[j] = r.buf[j].data() + out_off;
+        }
+        p.tetrafun->qdsqrt(r.p, a.in(), n);
+        for (std::int64_t i = 0; i < n; ++i) {
+            c.qd("qdsqrt", i, binotetra::qd_sqrt(a.qd(i)), r);
+        }
+        c.untouched("qdsqrt", r, 4, out_off);
+        double const e = kExponents[static_cast<std::size_t>(round) % kExponents.size()];
+        p.tetrafun->qdpow(r.p, a.in(), e, n);
+        for (std::int64_t i = 0; i < n; ++i) {
+            qd_value const want =
+                e == 0.0 ? qd_value{1.0, 0.0, 0.0, 0.0} : binotetra::qd_pow(a.qd(i), e);
+            c.qd("qdpow", i, want, r);
+        }
+        c.untouched("qdpow", r, 4, out_off);
+        arrays b = a;
+        for (int j = 0; j < 4; ++j) {
+            b.p[j] = b.buf[j].data() + in_off;
+        }
+        p.tetrafun->qdsqrt(b.p, b.in(), n);
+        for (std::int64_t i = 0; i < n; ++i) {
+            c.qd("qdsqrt in place", i, binotetra::qd_sqrt(a.qd(i)), b);
+        }
+    }
+    // The terms of the reductions.
+    {
+        arrays const x(rng, 2, n, in_off, false);
+        arrays const y(rng, 2, n, (in_off + 1) % 4, false);
+        arrays r(rng, 2, 0, out_off, false);
+        for (int j = 0; j < 2; ++j) {
+            r.buf[j].assign(static_cast<std::size_t>(n) + out_off + 8, 12345.0);
+            r.p[j] = r.buf[j].data() + out_off;
+        }
+        p.binolin->ip_products(r.p, x.in(), y.in(), n);
+        for (std::int64_t i = 0; i < n; ++i) {
+            c.dd("ddip products", i, binotetra::dd_mul(x.dd(i), y.dd(i)), r);
+        }
+        p.binolin->norm_squares(r.p, x.in(), n);
+        for (std::int64_t i = 0; i < n; ++i) {
+            c.dd("ddnorm_two squares", i, binotetra::dd_mul(x.dd(i), x.dd(i)), r);
+        }
+        c.untouched("binolin terms", r, 2, out_off);
+    }
+    {
+        arrays const x(rng, 4, n, in_off, false);
+        arrays const y(rng, 4, n, (in_off + 3) % 4, false);
+        arrays r(rng, 4, 0, out_off, false);
+        for (int j = 0; j < 4; ++j) {
+            r.buf[j].assign(static_cast<std::size_t>(n) + out_off + 8, 12345.0);
+            r.p[j] = r.buf[j].data() + out_off;
+        }
+        p.tetralin->ip_products(r.p, x.in(), y.in(), n);
+        for (std::int64_t i = 0; i < n; ++i) {
+            c.qd("qdip products", i, binotetra::qd_mul(x.qd(i), y.qd(i)), r);
+        }
+        p.tetralin->norm_squares(r.p, x.in(), n);
+        for (std::int64_t i = 0; i < n; ++i) {
+            c.qd("qdnorm_two squares", i, binotetra::qd_sqr(x.qd(i)), r);
+        }
+        c.untouched("tetralin terms", r, 4, out_off);
     }
 }
 
@@ -235,27 +285,21 @@ TEST(CpuPaths, FirstCallsFromManyThreadsAgree) {
     }
 }
 
-TEST(CpuPaths, DispatchChoosesAPathThisCpuSupports) {
+TEST(CpuPaths, DispatchChoosesTheWidestPathThisCpuSupports) {
     cpu_path const detected = binotetra::simd::detected_cpu_path();
     cpu_path const chosen = binotetra::simd::chosen_cpu_path();
+    binotetra::binofun_lanes const &table = BT_CHOSEN_PATH_TABLE(binofun_paths);
     std::printf("detected path: %s; chosen path: %s (%s, %d words)\n",
                 binotetra::simd::cpu_path_name(detected), binotetra::simd::cpu_path_name(chosen),
-                binotetra::simd::chosen_array_kernels().path,
-                binotetra::simd::chosen_array_kernels().width);
-    EXPECT_LE(static_cast<int>(chosen), static_cast<int>(detected));
-    bool found = false;
-    for (path_entry const &p : built_paths()) {
-        if (p.path == chosen) {
-            found = true;
-            EXPECT_EQ(p.kernels, &binotetra::simd::chosen_array_kernels());
-        }
-    }
-    EXPECT_TRUE(found) << "the chosen path is not built";
-    // The widest path built that the CPU supports.
+                table.path, table.width);
     cpu_path widest = cpu_path::portable;
     for (path_entry const &p : built_paths()) {
         if (static_cast<int>(p.path) <= static_cast<int>(detected)) {
             widest = p.path;
+        }
+        if (p.path == chosen) {
+            EXPECT_EQ(p.binofun, &table);
+            EXPECT_EQ(p.tetralin, &BT_CHOSEN_PATH_TABLE(tetralin_paths));
         }
     }
     EXPECT_EQ(chosen, widest);
@@ -267,7 +311,7 @@ TEST(CpuPaths, EveryPathGivesTheScalarBits) {
     int tested = 0;
     for (path_entry const &p : built_paths()) {
         if (static_cast<int>(p.path) > static_cast<int>(detected)) {
-            std::printf("path %-8s skipped: this CPU lacks it\n", p.kernels->path);
+            std::printf("path %-12s skipped: this CPU lacks it\n", p.binofun->path);
             continue;
         }
         std::mt19937_64 rng(kSeed);
@@ -277,15 +321,16 @@ TEST(CpuPaths, EveryPathGivesTheScalarBits) {
             lengths.push_back(n);
         }
         lengths.push_back(1021);
+        int round = 0;
         for (std::int64_t n : lengths) {
             for (std::size_t in_off = 0; in_off < 4; ++in_off) {
                 for (std::size_t out_off : {std::size_t{0}, std::size_t{3}}) {
-                    check_path(*p.kernels, t, rng, n, in_off, (in_off + out_off) % 4);
+                    check_path(p, t, rng, n, in_off, (in_off + out_off) % 4, round++);
                 }
             }
         }
-        std::printf("path %-8s %d words per lane: %lld words compared, %lld differ\n",
-                    p.kernels->path, p.kernels->width, t.words, t.bad);
+        std::printf("path %-12s %d words per lane: %lld words compared, %lld differ\n",
+                    p.binofun->path, p.binofun->width, t.words, t.bad);
         EXPECT_EQ(t.bad, 0);
         ++tested;
     }

@@ -1,0 +1,32 @@
+// The product parts of the reductions of binolin, in lanes: one table per CPU
+// path (binolin/paths/*.cpp, compiled once per path), and the chosen one.
+// Arrays are given as their component arrays (hi, lo), n elements each.
+#ifndef BINOTETRA_BINOLIN_PATHS_HPP
+#define BINOTETRA_BINOLIN_PATHS_HPP
+
+#include <cstdint>
+
+namespace binotetra {
+
+struct binolin_lanes {
+    char const *path;
+    int width;
+    // p[i] = dd_mul(x[i], y[i]), the terms of the inner product.
+    void (*ip_products)(double *const *p, double const *const *x, double const *const *y,
+                        std::int64_t n);
+    // p[i] = dd_mul(x[i], x[i]), the terms of the Euclidean norm's sum.
+    void (*norm_squares)(double *const *p, double const *const *x, std::int64_t n);
+};
+
+}  // namespace binotetra
+
+#ifndef BT_PATH_NS
+#include "core/simd/dispatch.hpp"
+
+namespace binotetra {
+BT_DECLARE_PATH_TABLES(binolin_lanes, binolin_paths)
+binolin_lanes const &binolin_chosen_lanes();
+}  // namespace binotetra
+#endif
+
+#endif  // BINOTETRA_BINOLIN_PATHS_HPP

@@ -1,0 +1,75 @@
+// The word type of the kernels.  The double-double and quad-double kernels
+// (core/dd/dd.hpp, core/qd/qd.hpp) are written once, as templates on the
+// type W of one word: double for the scalar code, lanes<N> of
+// core/simd/lanes.hpp (N binary64 words in a register) in the CPU paths.
+// Both types speak the same vocabulary, each operation one IEEE binary64
+// operation rounded to nearest-even in every word:
+//
+//   a + b, a - b, a * b, a / b, -a   (also with a binary64 constant on
+//                                     either side of a lanes operand)
+//   word_sqrt, word_floor, word_abs  (sqrt, floor, fabs)
+//   a == b, a != b, a < b, ...        a mask: bool for double, mask<N> for
+//                                     lanes (ordered comparisons, as in C)
+//   both(m, n), either(m, n), !m      the masks combined
+//   select(m, a, b)                   a where m holds, b elsewhere
+//   word<W>(c)                        the constant c in every word
+//
+// There is no multiply-add.  A data-dependent branch of the scalar code is
+// written as both sides and a select, so every word of a lanes operand gets
+// exactly what the scalar code gives for its operands.
+//
+// Namespace.  Everything the kernels define lives in binotetra::BT_KERNEL_NS,
+// an inline namespace chosen per translation unit: the path's own namespace
+// (BT_PATH_NS) in the sources the build compiles once per CPU path, and
+// binotetra::scalar everywhere else.  So no inline function or template
+// instance is shared between code compiled for different instruction sets,
+// and the linker can never give an SSE2 caller a copy compiled for AVX2.
+#ifndef BINOTETRA_CORE_WORD_HPP
+#define BINOTETRA_CORE_WORD_HPP
+
+#include <cmath>
+
+#ifndef BT_KERNEL_NS
+#ifdef BT_PATH_NS
+#define BT_KERNEL_NS BT_PATH_NS
+#else
+#define BT_KERNEL_NS scalar
+#endif
+#endif
+
+namespace binotetra {
+inline namespace BT_KERNEL_NS {
+
+// The constant c in every word of a W.
+template <class W>
+inline W word(double c) {
+    return W::splat(c);
+}
+template <>
+inline double word<double>(double c) {
+    return c;
+}
+
+inline double word_sqrt(double a) {
+    return std::sqrt(a);
+}
+inline double word_floor(double a) {
+    return std::floor(a);
+}
+inline double word_abs(double a) {
+    return std::fabs(a);
+}
+inline bool both(bool m, bool n) {
+    return m && n;
+}
+inline bool either(bool m, bool n) {
+    return m || n;
+}
+inline double select(bool m, double a, double b) {
+    return m ? a : b;
+}
+
+}  // namespace BT_KERNEL_NS
+}  // namespace binotetra
+
+#endif  // BINOTETRA_CORE_WORD_HPP

@@ -1,0 +1,32 @@
+// The product parts of the reductions of tetralin, in lanes: one table per CPU
+// path (tetralin/paths/*.cpp, compiled once per path), and the chosen one.
+// Arrays are given as their component arrays (c0 .. c3), n elements each.
+#ifndef BINOTETRA_TETRALIN_PATHS_HPP
+#define BINOTETRA_TETRALIN_PATHS_HPP
+
+#include <cstdint>
+
+namespace binotetra {
+
+struct tetralin_lanes {
+    char const *path;
+    int width;
+    // p[i] = qd_mul(x[i], y[i]), the terms of the inner product.
+    void (*ip_products)(double *const *p, double const *const *x, double const *const *y,
+                        std::int64_t n);
+    // p[i] = qd_sqr(x[i]), the terms of the Euclidean norm's sum.
+    void (*norm_squares)(double *const *p, double const *const *x, std::int64_t n);
+};
+
+}  // namespace binotetra
+
+#ifndef BT_PATH_NS
+#include "core/simd/dispatch.hpp"
+
+namespace binotetra {
+BT_DECLARE_PATH_TABLES(tetralin_lanes, tetralin_paths)
+tetralin_lanes const &tetralin_chosen_lanes();
+}  // namespace binotetra
+#endif
+
+#endif  // BINOTETRA_TETRALIN_PATHS_HPP
