@@ -1,4 +1,4 @@
-! binotetra: Fortran interfaces to the four binotetra libraries.
+! binotetra: Fortran interfaces to the five binotetra libraries.
 !
 ! Every export is a C function whose parameters are all addresses, which is
 ! exactly how Fortran passes arguments without the VALUE attribute: each
@@ -6,7 +6,7 @@
 ! ISO_C_BINDING.  Link the program with the libraries it uses:
 !
 !   gfortran -c binotetra.f90
-!   gfortran prog.f90 binotetra.o -lbinofun -lbinolin -ltetrafun -ltetralin
+!   gfortran prog.f90 binotetra.o -lbinofun -lbinolin -ltetrafun -ltetralin -lbitetra
 !
 ! Conventions:
 ! * Component arrays: an array of double-double numbers is two arrays of
@@ -34,6 +34,8 @@ module binotetra
     public :: ddsum, ddip, ddnorm_two, ddgauss, ddlu, ddinv
     public :: qdsqrt, qdexp, qdpow, qdsin, qdcos, qdtan
     public :: qdsum, qdip, qdnorm_two, qdgauss, qdlu, qdinv
+    public :: ddadd, ddsub, ddmul, dddiv, qdadd, qdsub, qdmul, qddiv
+    public :: ddexpv, ddsinv, ddcosv, ddtanv, ddlog, qdexpv, qdsinv, qdcosv, qdtanv, qdlog
 
     interface
         ! ---------------------------------------------------------------
@@ -265,5 +267,184 @@ module binotetra
             integer(c_int32_t), intent(in) :: n
             integer(c_int32_t) :: status
         end function qdinv
+
+        ! ---------------------------------------------------------------
+        ! bitetra: arithmetic, array forms of the functions, logarithm
+        ! ---------------------------------------------------------------
+
+        ! (r_hi(i), r_lo(i)) = a + b, element by element, i = 1 .. m*n.
+        function ddadd(r_hi, r_lo, a_hi, a_lo, b_hi, b_lo, m, n) result(status) &
+            bind(c, name="ddadd")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddadd
+
+        ! (r_hi(i), r_lo(i)) = a - b (its own sequence, not a + (-b)), element by element, i = 1 .. m*n.
+        function ddsub(r_hi, r_lo, a_hi, a_lo, b_hi, b_lo, m, n) result(status) &
+            bind(c, name="ddsub")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddsub
+
+        ! (r_hi(i), r_lo(i)) = a * b, element by element, i = 1 .. m*n.
+        function ddmul(r_hi, r_lo, a_hi, a_lo, b_hi, b_lo, m, n) result(status) &
+            bind(c, name="ddmul")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddmul
+
+        ! (r_hi(i), r_lo(i)) = a / b, element by element, i = 1 .. m*n.
+        function dddiv(r_hi, r_lo, a_hi, a_lo, b_hi, b_lo, m, n) result(status) &
+            bind(c, name="dddiv")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function dddiv
+
+        ! (c0(i), .., c3(i)) = a + b, element by element, i = 1 .. m*n.
+        function qdadd(c0, c1, c2, c3, a0, a1, a2, a3, b0, b1, b2, b3, m, n) result(status) &
+            bind(c, name="qdadd")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*), b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdadd
+
+        ! (c0(i), .., c3(i)) = a - b (its own sequence), element by element, i = 1 .. m*n.
+        function qdsub(c0, c1, c2, c3, a0, a1, a2, a3, b0, b1, b2, b3, m, n) result(status) &
+            bind(c, name="qdsub")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*), b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdsub
+
+        ! (c0(i), .., c3(i)) = a * b, element by element, i = 1 .. m*n.
+        function qdmul(c0, c1, c2, c3, a0, a1, a2, a3, b0, b1, b2, b3, m, n) result(status) &
+            bind(c, name="qdmul")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*), b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdmul
+
+        ! (c0(i), .., c3(i)) = a / b, element by element, i = 1 .. m*n.
+        function qddiv(c0, c1, c2, c3, a0, a1, a2, a3, b0, b1, b2, b3, m, n) result(status) &
+            bind(c, name="qddiv")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*), b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qddiv
+
+        ! ddexp of every element, i = 1 .. m*n, failure answers included.
+        function ddexpv(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddexpv")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddexpv
+
+        ! ddsin of every element, i = 1 .. m*n, failure answers included.
+        function ddsinv(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddsinv")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddsinv
+
+        ! ddcos of every element, i = 1 .. m*n, failure answers included.
+        function ddcosv(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddcosv")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddcosv
+
+        ! ddtan of every element, i = 1 .. m*n, failure answers included.
+        function ddtanv(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddtanv")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddtanv
+
+        ! Natural logarithm of every element, i = 1 .. m*n.
+        function ddlog(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddlog")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddlog
+
+        ! qdexp of every element, i = 1 .. m*n, failure answers included.
+        function qdexpv(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdexpv")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdexpv
+
+        ! qdsin of every element, i = 1 .. m*n, failure answers included.
+        function qdsinv(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdsinv")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdsinv
+
+        ! qdcos of every element, i = 1 .. m*n, failure answers included.
+        function qdcosv(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdcosv")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdcosv
+
+        ! qdtan of every element, i = 1 .. m*n, failure answers included.
+        function qdtanv(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdtanv")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdtanv
+
+        ! Natural logarithm of every element, i = 1 .. m*n.
+        function qdlog(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdlog")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdlog
     end interface
 end module binotetra

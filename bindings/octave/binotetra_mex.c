@@ -1,6 +1,6 @@
 /*
- * binotetra_mex: MEX gateway to every export of binofun, binolin, tetrafun
- * and tetralin, for GNU Octave and MATLAB.
+ * binotetra_mex: MEX gateway to every export of binofun, binolin, tetrafun,
+ * tetralin and bitetra, for GNU Octave and MATLAB.
  *
  *   [out1, out2, ...] = binotetra_mex ('name', in1, in2, ...)
  *
@@ -12,14 +12,16 @@
  * routines work on copies.  The .m files beside this source (ddsqrt.m, ...)
  * call the gateway and carry the help text.
  *
- * Element-wise functions accept arrays of any size; the scalar exports
+ * Element-wise functions accept arrays of any size; the arithmetic (ddadd,
+ * ..., qddiv) takes two numbers of one size; the scalar exports
  * (ddexp, ddsin, ..., qdtan) are applied to every element.  A lower
  * component given as a scalar applies to every element.  The exponent of
  * qdpow is a scalar or has the size of the argument (one exponent per
  * element: the export is called once per distinct exponent).
  *
  * Failure answers: ddexp and qdexp answer an overflow, the trigonometric
- * functions a failed argument reduction, with fixed answers that are not
+ * functions a failed argument reduction (and so do their array forms
+ * ddexpv, ..., qdtanv), with fixed answers that are not
  * values of the function; a call that gives any raises the warning
  * binotetra:failure naming the function and the count, and
  *   binotetra_mex ('failed', 'name', out1, ..., outK [, in1, ..., inK])
@@ -33,12 +35,12 @@
  * The list of exports, their libraries, shapes and numbers of components
  * come from the export table exports/exports.def, included below as an
  * X-macro; an export whose declaration does not have the parameters of its
- * shape does not compile.  Built with only the documented MEX API, from the
- * top of the source tree (the one -I makes include/ and exports/ visible):
- *   mkoctfile --mex -I. bindings/octave/binotetra_mex.c -L<libdir> -lbinofun -lbinolin
- *     -ltetrafun -ltetralin
- *   mex -I. bindings/octave/binotetra_mex.c -L<libdir> -lbinofun -lbinolin -ltetrafun -ltetralin
- * Defining BINOTETRA_MEX_OPTIONAL_EXPORTS (GCC and Clang on ELF platforms)
+ * shape does not compile, and an export of a shape the gateway does not bind
+ * yet (BT_BOUND_<shape> below) is left out of its table.  Built with only the documented MEX API,
+ * from the top of the source tree (the one -I makes include/ and exports/ visible): mkoctfile --mex
+ * -I. bindings/octave/binotetra_mex.c -L<libdir> -lbinofun -lbinolin -ltetrafun -ltetralin
+ * -lbitetra mex -I. bindings/octave/binotetra_mex.c -L<libdir> -lbinofun -lbinolin -ltetrafun
+ * -ltetralin -lbitetra Defining BINOTETRA_MEX_OPTIONAL_EXPORTS (GCC and Clang on ELF platforms)
  * makes the exports weak references, so that the gateway loads even when a
  * library lacks some of them; those report "not available".
  */
@@ -50,6 +52,7 @@
 
 #include "include/binofun.h"
 #include "include/binolin.h"
+#include "include/bitetra.h"
 #include "include/tetrafun.h"
 #include "include/tetralin.h"
 #include "mex.h"
@@ -81,6 +84,8 @@
 #define BT_SHAPES(X)                 \
     X(elementwise_2, (O2, I2, S, S)) \
     X(elementwise_4, (O4, I4, S, S)) \
+    X(binary_2, (O2, I2, I2, S, S))  \
+    X(binary_4, (O4, I4, I4, S, S))  \
     X(power_2, (O2, I2, E, S, S))    \
     X(power_4, (O4, I4, E, S, S))    \
     X(scalar_2, (O2, I2))            \
@@ -117,6 +122,7 @@ union function {
 /* The shapes of the export table. */
 enum shape {
     SHAPE_elementwise,
+    SHAPE_binary,
     SHAPE_power,
     SHAPE_scalar,
     SHAPE_sum,
@@ -326,6 +332,32 @@ static void elementwise(const struct entry *e, const mxArray *const *p, mxArray 
             e->f.elementwise_4(c[0], c[1], c[2], c[3], x[0], x[1], x[2], x[3], &m, &n);
         }
     }
+    warn_failures(e, c, x, count); /* the array forms of the scalar functions */
+}
+
+/* Arithmetic: a in p[0 .. k-1], b in p[k .. 2k-1], of one size. */
+static void binary(const struct entry *e, const mxArray *const *p, mxArray **r) {
+    const mxArray *a = p[0];
+    double *c[MAXK], *x[MAXK], *y[MAXK];
+    int32_t m, n;
+    int j, k = e->k;
+    check_number(p, k, "a");
+    check_number(p + k, k, "b");
+    if (!same_size(p[k], a)) fail("binotetra:size", "must have the size of a", "b");
+    for (j = 0; j < k; j++) {
+        r[j] = like(a);
+        c[j] = data(r[j]);
+        x[j] = data(p[j]);
+        y[j] = data(p[k + j]);
+    }
+    if (mxGetNumberOfElements(a) == 0) return;
+    m = size32((double)mxGetM(a), "the number of rows");
+    n = size32((double)mxGetN(a), "the number of columns");
+    if (k == 2)
+        e->f.binary_2(c[0], c[1], x[0], x[1], y[0], y[1], &m, &n);
+    else
+        e->f.binary_4(c[0], c[1], c[2], c[3], x[0], x[1], x[2], x[3], y[0], y[1], y[2], y[3], &m,
+                      &n);
 }
 
 /* Reductions: one 1x1 result per component. */
@@ -430,16 +462,30 @@ static void inv(const struct entry *e, const mxArray *const *p, mxArray **r) {
 static int lookup(const char *name, struct entry *e) {
     /* An automatic table: the weak addresses are not constant expressions. */
     const struct entry table[] = {
-/* The libraries the gateway binds; the exports of bitetra are not bound
- * yet (the export table's other checks skip them too). */
-#define BT_BOUND_binofun(...) __VA_ARGS__
-#define BT_BOUND_binolin(...) __VA_ARGS__
-#define BT_BOUND_tetrafun(...) __VA_ARGS__
-#define BT_BOUND_tetralin(...) __VA_ARGS__
-#define BT_BOUND_bitetra(...)
+/* The shapes the gateway binds, each BT_BOUND_<shape> defined as "~, 1":
+ * BT_IS_BOUND(shape) is 1 for those and 0 for any other shape (its
+ * BT_BOUND_<shape> stays one token), so that an export of a shape added to
+ * the table later is left out, not a compilation error. */
+#define BT_BOUND_elementwise ~, 1
+#define BT_BOUND_binary ~, 1
+#define BT_BOUND_power ~, 1
+#define BT_BOUND_scalar ~, 1
+#define BT_BOUND_sum ~, 1
+#define BT_BOUND_ip ~, 1
+#define BT_BOUND_norm ~, 1
+#define BT_BOUND_gauss ~, 1
+#define BT_BOUND_lu ~, 1
+#define BT_BOUND_inv ~, 1
+#define BT_SECOND(a, b, ...) b
+#define BT_IS_BOUND_(...) BT_SECOND(__VA_ARGS__, 0, )
+#define BT_IS_BOUND(shape) BT_IS_BOUND_(BT_BOUND_##shape)
+#define BT_IF_0(...)
+#define BT_IF_1(...) __VA_ARGS__
+#define BT_IF_(c) BT_IF_##c
+#define BT_IF(c) BT_IF_(c)
 #define BT_LIBRARY(library, k, description)
 #define BT_EXPORT(library, name, shape, k, params) \
-    BT_BOUND_##library({#name, PRESENT(name), SHAPE_##shape, k, {.shape##_##k = name}}, )
+    BT_IF(BT_IS_BOUND(shape))({#name, PRESENT(name), SHAPE_##shape, k, {.shape##_##k = name}}, )
 #include "exports/exports.def"
 #undef BT_LIBRARY
 #undef BT_EXPORT
@@ -466,6 +512,7 @@ static int inputs(enum shape s, int k) {
             return k;
         case SHAPE_power:
             return k + 1;
+        case SHAPE_binary:
         case SHAPE_ip:
         case SHAPE_gauss:
             return 2 * k;
@@ -476,6 +523,7 @@ static int inputs(enum shape s, int k) {
 static int results(enum shape s, int k) {
     switch (s) {
         case SHAPE_elementwise:
+        case SHAPE_binary:
         case SHAPE_power:
         case SHAPE_scalar:
         case SHAPE_sum:
@@ -503,9 +551,12 @@ enum failure { FAIL_NONE, FAIL_DDEXP, FAIL_DDTRIG, FAIL_QDEXP, FAIL_QDTRIG, FAIL
 static const struct {
     const char *name;
     enum failure kind;
-} failures[] = {{"ddexp", FAIL_DDEXP},  {"ddsin", FAIL_DDTRIG}, {"ddcos", FAIL_DDTRIG},
-                {"ddtan", FAIL_DDTRIG}, {"qdexp", FAIL_QDEXP},  {"qdsin", FAIL_QDTRIG},
-                {"qdcos", FAIL_QDTRIG}, {"qdtan", FAIL_QDTAN}};
+} failures[] = {{"ddexp", FAIL_DDEXP},   {"ddsin", FAIL_DDTRIG},  {"ddcos", FAIL_DDTRIG},
+                {"ddtan", FAIL_DDTRIG},  {"qdexp", FAIL_QDEXP},   {"qdsin", FAIL_QDTRIG},
+                {"qdcos", FAIL_QDTRIG},  {"qdtan", FAIL_QDTAN},   {"ddexpv", FAIL_DDEXP},
+                {"ddsinv", FAIL_DDTRIG}, {"ddcosv", FAIL_DDTRIG}, {"ddtanv", FAIL_DDTRIG},
+                {"qdexpv", FAIL_QDEXP},  {"qdsinv", FAIL_QDTRIG}, {"qdcosv", FAIL_QDTRIG},
+                {"qdtanv", FAIL_QDTAN}};
 
 static const char *const failure_text[] = {
     "",
@@ -583,7 +634,7 @@ static void failed_verb(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs
              "must be followed by the components of a result (and of its argument)", "the name");
     if (kind == FAIL_QDTAN && nrhs - 2 != 2 * k)
         fail("binotetra:usage", "needs the argument too: a NaN of a NaN argument is no failure",
-             "qdtan");
+             entry.name);
     check_number(prhs + 2, k, "the result");
     count = mxGetNumberOfElements(prhs[2]);
     for (j = 0; j < k; j++) c[j] = data(prhs[2 + j]);
@@ -638,7 +689,8 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     if (nlhs > nout)
         mexErrMsgIdAndTxt("binotetra:usage", "%s gives at most %d outputs", e->name, nout);
     for (j = 0; j < nin; j++) in[j] = prhs[1 + j];
-    expand_lower(in, e->shape == SHAPE_ip || e->shape == SHAPE_gauss ? 2 : 1, k);
+    expand_lower(
+        in, e->shape == SHAPE_ip || e->shape == SHAPE_gauss || e->shape == SHAPE_binary ? 2 : 1, k);
     switch (e->shape) {
         case SHAPE_power:
             check_double(in[k], "the exponent");
@@ -650,6 +702,9 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
         case SHAPE_elementwise:
         case SHAPE_scalar:
             elementwise(e, in, res);
+            break;
+        case SHAPE_binary:
+            binary(e, in, res);
             break;
         case SHAPE_sum:
         case SHAPE_ip:

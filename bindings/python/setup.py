@@ -8,7 +8,7 @@
   installed: <BINOTETRA_PREFIX>/lib (and lib64, lib/<multiarch>) when that
   variable is set, otherwise the libdir pkg-config reports for binofun, if
   any.  The package searches them after BINOTETRA_LIBDIR and bundled copies.
-- BINOTETRA_BUNDLE_LIBDIR=<folder with libbinofun.so ...> copies the four
+- BINOTETRA_BUNDLE_LIBDIR=<folder with libbinofun.so ...> copies the five
   libraries into binotetra/lib of the build, which makes a self-contained,
   platform-specific wheel.
 
@@ -29,7 +29,7 @@ from setuptools import Distribution, setup
 from setuptools.command.build_py import build_py
 
 HERE = Path(__file__).resolve().parent
-LIBRARIES = ("binofun", "binolin", "tetrafun", "tetralin")
+LIBRARIES = ("binofun", "binolin", "tetrafun", "tetralin", "bitetra")
 
 
 def project_version():

@@ -109,16 +109,11 @@ done
 check_loads "$work/consumer-pc"
 "$work/consumer-pc"
 
-# The R script does not bind bitetra yet; it loads the other libraries.
-r_libs=()
-for lib in "${libs[@]}"; do
-  [ "$lib" = bitetra ] || r_libs+=("$lib")
-done
 if [ -n "$rscript" ]; then
   echo "--- R: the installed binotetra.R finds the installed libraries"
   env -u PKG_CONFIG_LIBDIR -u PKG_CONFIG_PATH BINOTETRA_LIBDIR= LD_LIBRARY_PATH= "$rscript" --vanilla \
     "$source/bindings/r/ctest/r_installed.R" "$prefix/$datadir/binotetra/R/binotetra.R" \
-    "$prefix/$libdir" "${r_libs[@]}"
+    "$prefix/$libdir" "${libs[@]}"
 fi
 
 octave_dir=$prefix/$datadir/binotetra/octave

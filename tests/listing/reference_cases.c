@@ -1,5 +1,5 @@
 /*
- * reference_cases: calls every export of the four libraries directly from C
+ * reference_cases: calls every export of the five libraries directly from C
  * on a fixed set of inputs and prints inputs and results as binary64 bit
  * patterns.  The host bindings (Python, Octave, Fortran, R) read this
  * listing, call the same export through their own interface on the same
@@ -37,6 +37,7 @@
 
 #include "binofun.h"
 #include "binolin.h"
+#include "bitetra.h"
 #include "tetrafun.h"
 #include "tetralin.h"
 
@@ -373,6 +374,159 @@ static void case_matrices(int k, int32_t n) {
     }
 }
 
+/* ---- bitetra: arithmetic, array forms, logarithm ------------------------ */
+
+typedef int32_t(BINOTETRA_CALL *dd_binary_fn)(double *, double *, double const *, double const *,
+                                              double const *, double const *, int32_t const *,
+                                              int32_t const *);
+typedef int32_t(BINOTETRA_CALL *qd_binary_fn)(double *, double *, double *, double *,
+                                              double const *, double const *, double const *,
+                                              double const *, double const *, double const *,
+                                              double const *, double const *, int32_t const *,
+                                              int32_t const *);
+typedef int32_t(BINOTETRA_CALL *dd_array_fn)(double *, double *, double const *, double const *,
+                                             int32_t const *, int32_t const *);
+typedef int32_t(BINOTETRA_CALL *qd_array_fn)(double *, double *, double *, double *, double const *,
+                                             double const *, double const *, double const *,
+                                             int32_t const *, int32_t const *);
+
+static void binary(int k, dd_binary_fn f2, qd_binary_fn f4, comp *r, const comp *a, const comp *b) {
+    int32_t m = a->rows, n = a->cols;
+    if (k == 2)
+        f2(C2(*r), C2(*a), C2(*b), &m, &n);
+    else
+        f4(C4(*r), C4(*a), C4(*b), &m, &n);
+}
+
+/* Operand pairs (a, b) of the special elements: signed zeros, infinities
+ * (inf - inf), NaN, a division by zero and 0/0, and a product whose splitting
+ * of a word overflows. */
+static const double binary_a[] = {0.0, -0.0, 1.0, INFINITY, INFINITY, NAN, 2.0, 0.0, 1.5e300, -0.0};
+static const double binary_b[] = {-0.0, -0.0, -1.0, 1.0, -INFINITY, 2.0, 0.0, 0.0, 2.0, 3.0};
+
+/* Whether r and s differ in some element from `from` on. */
+static int swap_changes(const comp *r, const comp *s, int from) {
+    int n = r->rows * r->cols;
+    for (int j = 0; j < r->k; j++)
+        if (memcmp(&r->c[j][from], &s->c[j][from], (size_t)(n - from) * sizeof r->c[j][0]) != 0)
+            return 1;
+    return 0;
+}
+
+/* r = a op b on a 2-by-8 array: the special pairs, then six random pairs of
+ * magnitudes 2^ea and 2^eb.  The operations are not symmetric in their last
+ * bits (and subtraction not at all): the random pairs are drawn until
+ * swapping a and b changes one of their results, so that a binding that
+ * swaps the operands is caught. */
+static void case_binary(const char *name, dd_binary_fn f2, qd_binary_fn f4, int ea, int eb) {
+    const int k = name[0] == 'd' ? 2 : 4, count = 10, extra = 6;
+    comp in[2], r, s;
+    int tries = 0;
+    do {
+        in[0] = listed_comp(k, binary_a, count, extra, ea);
+        in[1] = listed_comp(k, binary_b, count, extra, eb);
+        for (int i = 0; i < 2; i++) {
+            in[i].rows = 2;
+            in[i].cols = (count + extra) / 2;
+        }
+        r = in[0];
+        s = in[0];
+        binary(k, f2, f4, &r, &in[0], &in[1]);
+        binary(k, f2, f4, &s, &in[1], &in[0]);
+    } while (!swap_changes(&r, &s, count) && ++tries < 100);
+    record(name, in, 2, &r, 1);
+}
+
+/* An array form on the leading words `lead` and four random elements of
+ * magnitude 1/2, all elements in one call of m = 1 and n = their number. */
+static void case_array(const char *name, dd_array_fn f2, qd_array_fn f4, const double *lead,
+                       int count) {
+    const int k = name[0] == 'd' ? 2 : 4;
+    comp a = listed_comp(k, lead, count, 4, -1);
+    comp r = make(k, 1, a.cols);
+    int32_t m = 1, n = a.cols;
+    if (k == 2)
+        f2(C2(r), C2(a), &m, &n);
+    else
+        f4(C4(r), C4(a), &m, &n);
+    record(name, &a, 1, &r, 1);
+}
+
+/* The arguments of the scalar functions, and the ones where quad-double
+ * argument reduction fails (from about 1e300). */
+static const double trigv_args[] = {0.0,
+                                    -0.0,
+                                    1.0,
+                                    -2.0,
+                                    0.5,
+                                    10.0,
+                                    3.0,
+                                    1.5707963267948966,
+                                    4.403536344177765e+31,
+                                    3.4709783805843574e+272,
+                                    INFINITY,
+                                    NAN,
+                                    1e300,
+                                    -1e300};
+
+static void case_arrays(int k) {
+    const int ne = (int)(sizeof exp_args / sizeof exp_args[0]);
+    const int nt = (int)(sizeof trigv_args / sizeof trigv_args[0]);
+    if (k == 2) {
+        case_array("ddexpv", ddexpv, NULL, exp_args, ne);
+        case_array("ddsinv", ddsinv, NULL, trigv_args, nt);
+        case_array("ddcosv", ddcosv, NULL, trigv_args, nt);
+        case_array("ddtanv", ddtanv, NULL, trigv_args, nt);
+    } else {
+        case_array("qdexpv", NULL, qdexpv, exp_args, ne);
+        case_array("qdsinv", NULL, qdsinv, trigv_args, nt);
+        case_array("qdcosv", NULL, qdcosv, trigv_args, nt);
+        case_array("qdtanv", NULL, qdtanv, trigv_args, nt);
+    }
+}
+
+/* The logarithm's special elements: signed zeros, negative numbers, NaN,
+ * the infinities, 1, numbers next to 1, subnormal leading words. */
+static const double log_args[] = {0.0,
+                                  -0.0,
+                                  -1.0,
+                                  NAN,
+                                  INFINITY,
+                                  -INFINITY,
+                                  1.0,
+                                  0.5,
+                                  0x1.0000001p+0,
+                                  0x1.fffffffffffffp-1,
+                                  0x1p-1074,
+                                  0x1.8p-1030};
+
+/* ddlog and qdlog on a 3-by-8 array: the special elements, two that are not
+ * normalised (a NaN and an infinite lower word), and positive random
+ * elements of magnitudes from 2^-800 to 2^1000 (every word normal). */
+static void case_log(int k) {
+    static const int exps[] = {-1, 0, 1, 30, -30, 500, -800, 1000, -3, 7};
+    const int count = (int)(sizeof log_args / sizeof log_args[0]);
+    comp a = listed_comp(k, log_args, count, 0, 0);
+    a.rows = 3;
+    a.cols = 8;
+    a.c[0][count] = 1.0;
+    a.c[1][count] = NAN;
+    a.c[0][count + 1] = 2.0;
+    a.c[1][count + 1] = INFINITY;
+    for (int i = count + 2; i < 24; i++) {
+        double v[4];
+        value(v, k, exps[i - count - 2]);
+        for (int j = 0; j < k; j++) a.c[j][i] = v[0] < 0 ? -v[j] : v[j];
+    }
+    comp r = make(k, 3, 8);
+    int32_t m = 3, n = 8;
+    if (k == 2)
+        ddlog(C2(r), C2(a), &m, &n);
+    else
+        qdlog(C4(r), C4(a), &m, &n);
+    record(NAME(k, log), &a, 1, &r, 1);
+}
+
 int main(void) {
 #if defined(_WIN32)
     if (_setmode(_fileno(stdout), _O_BINARY) == -1) return EXIT_FAILURE;
@@ -396,5 +550,17 @@ int main(void) {
     case_ip(4, 5, 0, -2);
     case_norm(4, 1, 4, 3);
     case_matrices(4, 3);
+    case_binary("ddadd", ddadd, NULL, 0, -2);
+    case_binary("ddsub", ddsub, NULL, 1, 1);
+    case_binary("ddmul", ddmul, NULL, 3, -4);
+    case_binary("dddiv", dddiv, NULL, 2, -1);
+    case_arrays(2);
+    case_log(2);
+    case_binary("qdadd", NULL, qdadd, 0, -2);
+    case_binary("qdsub", NULL, qdsub, 1, 1);
+    case_binary("qdmul", NULL, qdmul, 3, -4);
+    case_binary("qddiv", NULL, qddiv, 2, -1);
+    case_arrays(4);
+    case_log(4);
     return fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -13,9 +13,10 @@ module=$1 table=$2
 
 # One line per export of the table: "name param:kind ...", kinds out, in,
 # io and size.
-# The exports of bitetra are not bound yet: left out until they are.
-want=$(grep -v '^BT_EXPORT(bitetra, ' "$table" |
-       sed -nE 's/^BT_EXPORT\(([a-z]+), ([a-z_0-9]+), [a-z]+, [24], \((.*)\)\)$/\2 \3/p' |
+# The call shapes the module binds: an export of another shape (a kind of
+# call added to the table later) is not bound yet and is left out until it is.
+bound='elementwise|binary|power|scalar|sum|ip|norm|gauss|lu|inv'
+want=$(sed -nE "s/^BT_EXPORT\\(([a-z]+), ([a-z_0-9]+), ($bound), [24], \\((.*)\\)\\)\$/\\2 \\4/p" "$table" |
        sed -E 's/BT_(OUT|IN|IO|SIZE)\(([a-z_0-9]+)\),? ?/\2:\L\1 /g; s/ +$//')
 [ -n "$want" ] || { echo "FAIL: $table lists no export"; exit 1; }
 

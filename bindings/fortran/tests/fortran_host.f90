@@ -268,6 +268,12 @@ contains
                 nout = nout + 1
                 call read_array(line, outs(nout))
             case ('end')
+                ! Exports of the table that the module does not bind yet
+                ! (shapes it does not know) are not in exports(:).
+                if (.not. any(exports == name)) then
+                    print '(a,a)', '# fortran host: not bound yet, skipped: ', trim(name)
+                    cycle
+                end if
                 cases = cases + 1
                 call check(trim(name), ins(1:nin), outs(1:nout))
             case ('skip')
@@ -389,10 +395,78 @@ contains
             g(5:8) = x(1:4)
             call status(qdinv(g(1)%v, g(2)%v, g(3)%v, g(4)%v, g(5)%v, g(6)%v, g(7)%v, g(8)%v, &
                               g(9)%v, g(10)%v, g(11)%v, g(12)%v, rows(x(1))))
+        case ('ddadd')
+            call dd_binary(ddadd, x, g)
+        case ('ddsub')
+            call dd_binary(ddsub, x, g)
+        case ('ddmul')
+            call dd_binary(ddmul, x, g)
+        case ('dddiv')
+            call dd_binary(dddiv, x, g)
+        case ('qdadd')
+            call qd_binary(qdadd, x, g)
+        case ('qdsub')
+            call qd_binary(qdsub, x, g)
+        case ('qdmul')
+            call qd_binary(qdmul, x, g)
+        case ('qddiv')
+            call qd_binary(qddiv, x, g)
+        case ('ddexpv')
+            call dd_array(ddexpv, x, g)
+        case ('ddsinv')
+            call dd_array(ddsinv, x, g)
+        case ('ddcosv')
+            call dd_array(ddcosv, x, g)
+        case ('ddtanv')
+            call dd_array(ddtanv, x, g)
+        case ('ddlog')
+            call dd_array(ddlog, x, g)
+        case ('qdexpv')
+            call qd_array(qdexpv, x, g)
+        case ('qdsinv')
+            call qd_array(qdsinv, x, g)
+        case ('qdcosv')
+            call qd_array(qdcosv, x, g)
+        case ('qdtanv')
+            call qd_array(qdtanv, x, g)
+        case ('qdlog')
+            call qd_array(qdlog, x, g)
         case default
             found = .false.
         end select
     end function call_export
+
+    ! The arithmetic and the element-wise functions of bitetra on the listed
+    ! arrays, with their two extents.
+    subroutine dd_binary(f, x, g)
+        procedure(ddadd) :: f
+        type(array), intent(in) :: x(:)
+        type(array), intent(inout) :: g(:)
+        call status(f(g(1)%v, g(2)%v, x(1)%v, x(2)%v, x(3)%v, x(4)%v, rows(x(1)), cols(x(1))))
+    end subroutine dd_binary
+
+    subroutine qd_binary(f, x, g)
+        procedure(qdadd) :: f
+        type(array), intent(in) :: x(:)
+        type(array), intent(inout) :: g(:)
+        call status(f(g(1)%v, g(2)%v, g(3)%v, g(4)%v, x(1)%v, x(2)%v, x(3)%v, x(4)%v, x(5)%v, &
+                      x(6)%v, x(7)%v, x(8)%v, rows(x(1)), cols(x(1))))
+    end subroutine qd_binary
+
+    subroutine dd_array(f, x, g)
+        procedure(ddsqrt) :: f
+        type(array), intent(in) :: x(:)
+        type(array), intent(inout) :: g(:)
+        call status(f(g(1)%v, g(2)%v, x(1)%v, x(2)%v, rows(x(1)), cols(x(1))))
+    end subroutine dd_array
+
+    subroutine qd_array(f, x, g)
+        procedure(qdsqrt) :: f
+        type(array), intent(in) :: x(:)
+        type(array), intent(inout) :: g(:)
+        call status(f(g(1)%v, g(2)%v, g(3)%v, g(4)%v, x(1)%v, x(2)%v, x(3)%v, x(4)%v, rows(x(1)), &
+                      cols(x(1))))
+    end subroutine qd_array
 
     ! A scalar function applied to every element.
     subroutine each_dd(f, x, g)

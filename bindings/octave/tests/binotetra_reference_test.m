@@ -15,9 +15,19 @@ function failures = binotetra_reference_test (program, page, table)
 
   failures = 0;
   %% 0. One .m function for every export of the table, and none else.
-  % The exports of bitetra are not bound yet: left out until they are.
-  exports = regexp (fileread (table), '(?m)^BT_EXPORT\((?!bitetra,)\w+, (\w+),', "tokens");
-  exports = cellfun (@(t) t{1}, exports, "UniformOutput", false);
+  % The call shapes the gateway binds: an export of another shape (a kind of
+  % call added to the table later) is not bound yet and is left out, here and
+  % in the listing, until it is.
+  bound_shapes = {"elementwise", "binary", "power", "scalar", "sum", "ip", "norm", "gauss", ...
+                  "lu", "inv"};
+  entries = regexp (fileread (table), '(?m)^BT_EXPORT\(\w+, (\w+), (\w+),', "tokens");
+  names_of = cellfun (@(t) t{1}, entries, "UniformOutput", false);
+  bound = cellfun (@(t) any (strcmp (t{2}, bound_shapes)), entries);
+  exports = names_of(bound);
+  unbound = names_of(! bound);
+  if (! isempty (unbound))
+    printf ("not bound yet (their shapes): %s\n", strjoin (unbound, " "));
+  endif
   if (isempty (exports))
     error ("%s lists no export", table);
   endif
@@ -81,6 +91,9 @@ function failures = binotetra_reference_test (program, page, table)
           endif
         endwhile
         i += 1;
+        if (any (strcmp (name, unbound)))
+          continue;
+        endif
         ncases += 1;
         if (! binotetra_mex ("available", name))
           printf ("FAIL %s: listed by the C program but not available to Octave\n", name);
@@ -107,7 +120,7 @@ function failures = binotetra_reference_test (program, page, table)
         endfor
     endswitch
   endwhile
-  if (! isequal (sort (unique (names)), sort (exports)))
+  if (! isequal (sort (setdiff (unique (names), unbound)), sort (exports)))
     printf ("FAIL the listing does not cover every export\n");
     failures += 1;
   endif
@@ -165,7 +178,10 @@ function failures = binotetra_reference_test (program, page, table)
            "ddsin", {x, z}, [1 0 1 1 0 0 1 0], {zero, "4024000000000000"};
            "ddtan", {3.4709783805843574e272, 0}, 1, {zero, "4034000000000000"};
            "qdsin", {[1e300 0.5], 0, 0, 0}, [1 0], {zero, zero, zero, one};
-           "qdcos", {1e300, 0, 0, 0}, 1, {zero, zero, zero, one}};
+           "qdcos", {1e300, 0, 0, 0}, 1, {zero, zero, zero, one};
+           "ddexpv", {[1 800 NaN], [0 0 0]}, [0 1 0], {zero, one};
+           "ddsinv", {x, z}, [1 0 1 1 0 0 1 0], {zero, "4024000000000000"};
+           "qdcosv", {[0.5 1e300], 0, 0, 0}, [0 1], {zero, zero, zero, one}};
   for j = 1:size (cases, 1)
     [name, args, want, answer] = cases{j, :};
     if (! binotetra_mex ("available", name))
@@ -199,6 +215,20 @@ function failures = binotetra_reference_test (program, page, table)
       failures += 1;
     endif
     failures += expect_error ("binotetra:usage", @() binotetra_failed ("qdtan", c0, c1, c2, c3));
+  endif
+  if (binotetra_mex ("available", "qdtanv"))
+    a = [1e300 NaN 0.5];
+    lastwarn ("");
+    [c0, c1, c2, c3] = qdtanv (a);
+    tf = binotetra_failed ("qdtanv", c0, c1, c2, c3, a, 0 * a, 0 * a, 0 * a);
+    if (! isequal (tf, logical ([1 0 0])) || isempty (strfind (lastwarn (), "qdtanv: 1 element")))
+      printf ("FAIL qdtanv: failure answers %s, warning '%s'\n", mat2str (tf), lastwarn ());
+      failures += 1;
+    endif
+  endif
+  if (binotetra_mex ("available", "ddadd"))
+    failures += expect_error ("binotetra:size", @() ddadd ([1 2], 0, [1 2 3], 0));
+    failures += expect_error ("binotetra:usage", @() ddadd (1, 2), "write ddadd (A, 0, B)");
   endif
   if (binotetra_mex ("available", "ddexp"))
     lastwarn ("");

@@ -1,6 +1,6 @@
 """binotetra: double-double and quad-double arithmetic from Python.
 
-The four shared libraries (binofun, binolin, tetrafun, tetralin) are called
+The five shared libraries (binofun, binolin, tetrafun, tetralin, bitetra) are called
 through ctypes; see the ``_library`` module for where they are looked for
 (``BINOTETRA_LIBDIR`` first).  Values are DoubleDouble / QuadDouble arrays
 holding their binary64 component arrays, with exact conversions to and from
@@ -14,16 +14,18 @@ decimal strings, fractions and mpmath numbers.
     '1.4142135623730950488016887242097e+00'
 
 The fixed failure answers of ddexp, qdexp and the trigonometric functions
-(overflow, failed argument reduction) are not values: by default a call
+and of their array forms (overflow, failed argument reduction) are not values: by default a call
 that returns one warns (see ``errstate``, ``failed`` and the ``failure=``
 keyword).
 
 See docs/hosts/python.md for the whole interface.
 """
 
-from ._functions import (EXPORTS, ddcos, ddexp, ddgauss, ddinv, ddip, ddlu, ddnorm_two, ddsin,
-                         ddsqrt, ddsum, ddtan, qdcos, qdexp, qdgauss, qdinv, qdip, qdlu,
-                         qdnorm_two, qdpow, qdsin, qdsqrt, qdsum, qdtan)
+from ._functions import (EXPORTS, ddadd, ddcos, ddcosv, dddiv, ddexp, ddexpv, ddgauss, ddinv,
+                         ddip, ddlog, ddlu, ddmul, ddnorm_two, ddsin, ddsinv, ddsqrt, ddsub,
+                         ddsum, ddtan, ddtanv, qdadd, qdcos, qdcosv, qddiv, qdexp, qdexpv,
+                         qdgauss, qdinv, qdip, qdlog, qdlu, qdmul, qdnorm_two, qdpow, qdsin,
+                         qdsinv, qdsqrt, qdsub, qdsum, qdtan, qdtanv)
 from ._failures import (FAILURE_ANSWERS, FailureAnswerError, FailureAnswerWarning, errstate,
                         failed, geterrstate, seterrstate)
 from ._library import (ENV_LIBDIR, LibraryNotFound, available, library_path,

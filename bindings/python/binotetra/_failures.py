@@ -20,7 +20,8 @@ qdtan                      NaN in all four components from an argument
                            divided by itself, or the reduction overflowed)
 =========================  ===========================================
 
-None of these answers is a value the functions can give otherwise (a zero
+The array forms ddexpv, ..., qdtanv give the answers of their scalar
+functions and are checked the same way.  None of these answers is a value the functions can give otherwise (a zero
 leading component with a nonzero lower one is not a normalised number, and
 qdtan of a finite argument is otherwise finite), so the test is exact.  A
 NaN result of a NaN (or infinite) argument is not a failure answer.
@@ -54,6 +55,9 @@ FAILURE_ANSWERS = {
        for f in ("qdsin", "qdcos")},
     "qdtan": ((_NAN4, "argument reduction out of range (NaN of a finite argument)"),),
 }
+# The array forms (ddexpv, ..., qdtanv) give the answers of their scalar
+# functions.
+FAILURE_ANSWERS.update({f + "v": FAILURE_ANSWERS[f] for f in list(FAILURE_ANSWERS)})
 
 MODES = ("warn", "raise", "ignore", "nan")
 
@@ -83,8 +87,8 @@ def failed(result, function, argument=None):
     """Boolean array of the shape of ``result``: True where the element is
     a failure answer of ``function`` (an export name or function, e.g.
     'ddexp' or bt.ddexp).  ``argument`` (what the function was given) is
-    needed for qdtan only, whose failure answer is NaN, as a NaN argument's
-    result is too.  Exports without failure answers give all False."""
+    needed for qdtan and qdtanv only, whose failure answer is NaN, as a NaN
+    argument's result is too.  Exports without failure answers give all False."""
     name = _name(function)
     answers = FAILURE_ANSWERS.get(name, ())
     comp = result.components

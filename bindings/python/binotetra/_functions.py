@@ -1,4 +1,4 @@
-"""numpy-friendly functions, one for every export of the four libraries.
+"""numpy-friendly functions, one for every export of the five libraries.
 
 Arguments are DoubleDouble / QuadDouble arrays, or anything numpy turns
 into a float64 array (taken as leading components, the others zero).
@@ -6,7 +6,12 @@ Results are new DoubleDouble / QuadDouble arrays; the arguments are never
 modified.  Every call goes to the library: the Python side only moves
 component arrays in and out.
 
-- Element-wise (ddsqrt, qdsqrt, qdpow): any shape, result of the same shape.
+- Element-wise (ddsqrt, qdsqrt, qdpow, ddlog, qdlog, and the array forms
+  ddexpv, ddsinv, ddcosv, ddtanv and their qd twins): any shape, result of
+  the same shape, one call for the whole array.
+- Arithmetic (ddadd, ddsub, ddmul, dddiv and the qd twins): two arrays
+  whose shapes broadcast (numpy's rules: a number applies to every
+  element), one call for the whole result.
 - Scalar exports (ddexp, ddsin, ddcos, ddtan, qdexp, qdsin, qdcos, qdtan):
   applied to every element of an array of any shape, one call per element.
 - Reductions (ddsum, ddip, ddnorm_two and the qd twins): over all elements
@@ -126,6 +131,140 @@ def qdpow(x, e):
                             (np.array([value], dtype=np.uint64).view(np.float64),))
         flat_r[:, idx] = part.components
     return r
+
+
+# ---- arithmetic -------------------------------------------------------------
+
+
+def _broadcast(cls, x, shape):
+    """x as a contiguous array of the given shape (numpy's broadcasting of
+    the element shape; the component axis stays first)."""
+    if x.shape == shape:
+        return x
+    comp = x.components.reshape((cls.K,) + (1,) * (len(shape) - x.ndim) + x.shape)
+    return cls.from_components(np.broadcast_to(comp, (cls.K,) + shape))
+
+
+def _binary(export, cls, a, b):
+    a, b = _as(cls, a, "a"), _as(cls, b, "b")
+    try:
+        shape = np.broadcast_shapes(a.shape, b.shape)
+    except ValueError:
+        raise ValueError(f"{export}: the shapes {a.shape} and {b.shape} do not broadcast") from None
+    a, b = (_broadcast(cls, x, shape) for x in (a, b))
+    f = _library.function(export)
+    r = cls.zeros(shape)
+    out, ia, ib = _flat(r), _flat(a), _flat(b)
+    for start in range(0, r.size, INT32_MAX):
+        stop = min(start + INT32_MAX, r.size)
+        f(*(o[start:stop] for o in out), *(x[start:stop] for x in ia),
+          *(y[start:stop] for y in ib), _size(stop - start), _size(1))
+    return r
+
+
+def ddadd(a, b):
+    """Double-double a + b, element by element (shapes broadcast)."""
+    return _binary("ddadd", DoubleDouble, a, b)
+
+
+def ddsub(a, b):
+    """Double-double a - b, its own sequence: a - b and a + (-b) can differ
+    in the sign of a zero word."""
+    return _binary("ddsub", DoubleDouble, a, b)
+
+
+def ddmul(a, b):
+    """Double-double a * b; not symmetric in its last bits.  An operand above
+    about 1.3e300 can give NaN (the splitting of a word overflows)."""
+    return _binary("ddmul", DoubleDouble, a, b)
+
+
+def dddiv(a, b):
+    """Double-double a / b; a zero leading word of b gives infinities or
+    NaN."""
+    return _binary("dddiv", DoubleDouble, a, b)
+
+
+def qdadd(a, b):
+    """Quad-double a + b, element by element (shapes broadcast)."""
+    return _binary("qdadd", QuadDouble, a, b)
+
+
+def qdsub(a, b):
+    """Quad-double a - b, its own sequence (not qdadd(a, -b))."""
+    return _binary("qdsub", QuadDouble, a, b)
+
+
+def qdmul(a, b):
+    """Quad-double a * b; not symmetric in its last bits."""
+    return _binary("qdmul", QuadDouble, a, b)
+
+
+def qddiv(a, b):
+    """Quad-double a / b; a zero leading word of b gives infinities or NaN."""
+    return _binary("qddiv", QuadDouble, a, b)
+
+
+def ddlog(x):
+    """Double-double natural logarithm of every element.  A zero gives
+    (-inf, +0), a negative element NaN, +inf (+inf, +0), 1 gives +0; a NaN
+    component or an infinite lower one gives NaN in both words."""
+    return _elementwise("ddlog", DoubleDouble, x)
+
+
+def qdlog(x):
+    """Quad-double natural logarithm of every element; special elements as
+    for ddlog, in all four words."""
+    return _elementwise("qdlog", QuadDouble, x)
+
+
+# ---- array forms of the scalar functions ------------------------------------
+
+
+def _array(export, cls, x, failure):
+    x = _as(cls, x)
+    return _failures.handle(export, _elementwise(export, cls, x), x, failure)
+
+
+def ddexpv(x, *, failure=None):
+    """ddexp of every element in one call: the same bits and failure
+    answers as ddexp."""
+    return _array("ddexpv", DoubleDouble, x, failure)
+
+
+def ddsinv(x, *, failure=None):
+    """ddsin of every element in one call (failure answers as ddsin)."""
+    return _array("ddsinv", DoubleDouble, x, failure)
+
+
+def ddcosv(x, *, failure=None):
+    """ddcos of every element in one call (failure answers as ddcos)."""
+    return _array("ddcosv", DoubleDouble, x, failure)
+
+
+def ddtanv(x, *, failure=None):
+    """ddtan of every element in one call (failure answers as ddtan)."""
+    return _array("ddtanv", DoubleDouble, x, failure)
+
+
+def qdexpv(x, *, failure=None):
+    """qdexp of every element in one call (failure answers as qdexp)."""
+    return _array("qdexpv", QuadDouble, x, failure)
+
+
+def qdsinv(x, *, failure=None):
+    """qdsin of every element in one call (failure answers as qdsin)."""
+    return _array("qdsinv", QuadDouble, x, failure)
+
+
+def qdcosv(x, *, failure=None):
+    """qdcos of every element in one call (failure answers as qdcos)."""
+    return _array("qdcosv", QuadDouble, x, failure)
+
+
+def qdtanv(x, *, failure=None):
+    """qdtan of every element in one call (failure answers as qdtan)."""
+    return _array("qdtanv", QuadDouble, x, failure)
 
 
 # ---- scalar exports, applied element by element -----------------------------

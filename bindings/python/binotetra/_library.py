@@ -1,4 +1,4 @@
-"""Finding and loading the four shared libraries.
+"""Finding and loading the five shared libraries.
 
 Search order for each library:
 
@@ -38,7 +38,7 @@ from pathlib import Path
 import numpy as np
 
 ENV_LIBDIR = "BINOTETRA_LIBDIR"
-LIBRARIES = ("binofun", "binolin", "tetrafun", "tetralin")
+LIBRARIES = ("binofun", "binolin", "tetrafun", "tetralin", "bitetra")
 SOVERSION = "0"
 
 
@@ -173,6 +173,24 @@ SIGNATURES = {
              "out l_c0 l_c1 l_c2 l_c3 u_c0 u_c1 u_c2 u_c3; io a_c0 a_c1 a_c2 a_c3; size n"),
     "qdinv": ("tetralin",
               "out ainv_c0 ainv_c1 ainv_c2 ainv_c3; io a_c0 a_c1 a_c2 a_c3 y_c0 y_c1 y_c2 y_c3; size n"),
+    "ddadd": ("bitetra", "out r_hi r_lo; in a_hi a_lo b_hi b_lo; size m n"),
+    "ddsub": ("bitetra", "out r_hi r_lo; in a_hi a_lo b_hi b_lo; size m n"),
+    "ddmul": ("bitetra", "out r_hi r_lo; in a_hi a_lo b_hi b_lo; size m n"),
+    "dddiv": ("bitetra", "out r_hi r_lo; in a_hi a_lo b_hi b_lo; size m n"),
+    "qdadd": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3 b0 b1 b2 b3; size m n"),
+    "qdsub": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3 b0 b1 b2 b3; size m n"),
+    "qdmul": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3 b0 b1 b2 b3; size m n"),
+    "qddiv": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3 b0 b1 b2 b3; size m n"),
+    "ddexpv": ("bitetra", "out r_hi r_lo; in a_hi a_lo; size m n"),
+    "ddsinv": ("bitetra", "out r_hi r_lo; in a_hi a_lo; size m n"),
+    "ddcosv": ("bitetra", "out r_hi r_lo; in a_hi a_lo; size m n"),
+    "ddtanv": ("bitetra", "out r_hi r_lo; in a_hi a_lo; size m n"),
+    "qdexpv": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3; size m n"),
+    "qdsinv": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3; size m n"),
+    "qdcosv": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3; size m n"),
+    "qdtanv": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3; size m n"),
+    "ddlog": ("bitetra", "out r_hi r_lo; in a_hi a_lo; size m n"),
+    "qdlog": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3; size m n"),
 }
 
 

@@ -6,6 +6,7 @@ of the same build, whose listing the bindings are compared with.
 """
 
 import os
+import re
 import subprocess
 from pathlib import Path
 
@@ -15,6 +16,30 @@ import pytest
 import binotetra as bt
 
 ROOT = Path(__file__).resolve().parents[3]  # the top of the source tree
+
+
+# The call shapes of the export table that the package binds.  An export of
+# another shape (a kind of call added to the table later) is not bound yet:
+# the table checks and the listing comparison leave it out, by its shape.
+BOUND_SHAPES = ("elementwise", "binary", "power", "scalar", "sum", "ip", "norm", "gauss", "lu",
+                "inv")
+TABLE = ROOT / "exports" / "exports.def"
+
+
+def table_exports():
+    """export -> (library, shape, parameter text) of every export of the
+    table, in order, whatever its shape."""
+    exports = {}
+    for line in TABLE.read_text().splitlines():
+        m = re.fullmatch(r"BT_EXPORT\((\w+), (\w+), (\w+), (\d+), \((.*)\)\)", line)
+        if m:
+            exports[m.group(2)] = (m.group(1), m.group(3), m.group(5))
+    return exports
+
+
+def unbound_exports():
+    """The exports of the table whose shape the package does not bind yet."""
+    return {n for n, (_, shape, _) in table_exports().items() if shape not in BOUND_SHAPES}
 
 
 def need(export):

@@ -24,7 +24,7 @@ import sys
 import time
 from pathlib import Path
 
-LIBRARIES = ("binofun", "binolin", "tetrafun", "tetralin")
+LIBRARIES = ("binofun", "binolin", "tetrafun", "tetralin", "bitetra")
 CHECK = r"""
 import os, sys
 import binotetra as bt
@@ -36,6 +36,8 @@ assert path is not None, bt.unavailable_reason("ddsqrt")
 assert os.path.dirname(path) == want_dir, (path, want_dir)
 bits = [f"0x{int(b):016X}" for b in bt.ddsqrt(2.0).bits()]
 assert bits == ["0x3FF6A09E667F3BCD", "0xBC9BDD3413B26455"], bits
+assert os.path.dirname(bt.library_path("bitetra")) == want_dir, bt.unavailable_reason("ddadd")
+assert [float(c) for c in bt.ddadd(1.0, 2.0**-60).components] == [1.0, 2.0**-60]
 print(f"  binotetra {bt.__version__} from {bt.__file__}, libbinofun from {path}: ddsqrt(2) {bits}")
 """
 

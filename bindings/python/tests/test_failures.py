@@ -1,5 +1,5 @@
 """Failure answers: the fixed answers of ddexp, qdexp and the trigonometric
-functions are found (bt.failed), and the setting (bt.errstate, failure=)
+functions, and of their array forms, are found (bt.failed), and the setting (bt.errstate, failure=)
 warns, raises, leaves them or turns them into NaN."""
 
 import math
@@ -32,6 +32,8 @@ CASES = [
      ["0x0000000000000000", "0x0000000000000000", "0x0000000000000000", "0x3FF0000000000000"]),
     ("qdtan", [1e300, 0.5, NAN, math.inf], [1, 0, 0, 0], ["nan"] * 4),
 ]
+# The array forms give the answers of their scalar functions.
+CASES += [(name + "v", args, want, answer) for name, args, want, answer in CASES]
 
 
 def _bits(texts):
@@ -82,10 +84,11 @@ def test_no_failure_answers_for_the_other_exports():
         bt.failed(bt.QuadDouble(NAN), "qdtan")
 
 
-def test_default_warns_with_the_function_and_the_count():
-    need("ddexp")
-    with pytest.warns(bt.FailureAnswerWarning, match=r"ddexp: 2 of 3 elements") as rec:
-        r = bt.ddexp([800.0, 1.0, 900.0])
+@pytest.mark.parametrize("name", ["ddexp", "ddexpv"])
+def test_default_warns_with_the_function_and_the_count(name):
+    need(name)
+    with pytest.warns(bt.FailureAnswerWarning, match=rf"{name}: 2 of 3 elements") as rec:
+        r = getattr(bt, name)([800.0, 1.0, 900.0])
     assert issubclass(rec[0].category, RuntimeWarning)
     assert rec[0].filename == __file__  # points at the caller
     assert_bits(r.components[:, 0], [0.0, 1.0], "the answer is returned")

@@ -9,26 +9,22 @@ import re
 import binotetra as bt
 from binotetra import _functions, _library
 
-from conftest import ROOT
-
-TABLE = ROOT / "exports" / "exports.def"
-# Libraries of the table that the package does not bind yet.
-UNBOUND = {"bitetra"}
+from conftest import BOUND_SHAPES, TABLE
 
 
 def _table():
     """(libraries, exports) of the table: the library names in order, and
-    export -> (library, [(kind, name), ...]) in order."""
+    export -> (library, [(kind, name), ...]) in order, for the exports of
+    the shapes the package binds (BOUND_SHAPES)."""
     libraries, exports = [], {}
     for line in TABLE.read_text().splitlines():
         m = re.fullmatch(r'BT_LIBRARY\((\w+), ([024]), "[^"]*"\)', line)
         if m:
-            if m.group(1) not in UNBOUND:
-                libraries.append(m.group(1))
+            libraries.append(m.group(1))
             continue
-        m = re.fullmatch(r"BT_EXPORT\((\w+), (\w+), (\w+), ([24]), \((.*)\)\)", line)
+        m = re.fullmatch(r"BT_EXPORT\((\w+), (\w+), (\w+), (\d+), \((.*)\)\)", line)
         if m:
-            if m.group(1) in UNBOUND:
+            if m.group(3) not in BOUND_SHAPES:
                 continue
             params = [(kind.lower(), name)
                       for kind, name in re.findall(r"BT_(OUT|IN|IO|SIZE)\((\w+)\)", m.group(5))]

@@ -363,6 +363,8 @@ def _mp_exact(v):
     ("qdexp", bt.qdexp, "exp", 2.0**-206),
     ("ddsin", bt.ddsin, "sin", 2.0**-100),
     ("qdsin", bt.qdsin, "sin", 2.0**-204),
+    ("ddlog", bt.ddlog, "log", 2.0**-100),
+    ("qdlog", bt.qdlog, "log", 2.0**-204),
 ])
 def test_results_are_close_to_the_exact_function(name, f, oracle, bound):
     """The library results, read exactly, lie within a few units of the
@@ -376,6 +378,24 @@ def test_results_are_close_to_the_exact_function(name, f, oracle, bound):
         with mpmath.workprec(500):
             exact = _mp_exact(getattr(mpmath, oracle)(bt.to_mpmath(a)))
         assert _rel_err(r, exact) < bound, f"{name}({bt.to_decimal(a, 20)})"
+
+
+@pytest.mark.parametrize("name", ["ddadd", "ddsub", "ddmul", "dddiv", "qdadd", "qdsub", "qdmul",
+                                  "qddiv"])
+def test_arithmetic_broadcasts_like_numpy(name):
+    """A number or a row applies to every row, as the full array would."""
+    need(name)
+    f = getattr(bt, name)
+    cls = DD if name.startswith("dd") else QD
+    a = cls.from_string(["0.1", "-2.5", "3", "1e-5", "7", "0.3"]).reshape(2, 3)
+    row = cls.from_string(["1.1", "-0.7", "3"])
+    full = cls.from_components(np.broadcast_to(row.components[:, None, :], (cls.K, 2, 3)))
+    assert_bits(f(a, row).components, f(a, full).components, f"{name}(a, row)")
+    assert_bits(f(row, a).components, f(full, a).components, f"{name}(row, a)")
+    assert_bits(f(a, 2.0).components, f(a, cls(np.full((2, 3), 2.0))).components, name)
+    assert f(a, row).shape == (2, 3)
+    with pytest.raises(ValueError, match="do not broadcast"):
+        f(a, cls([1.0, 2.0]))
 
 
 def test_sqrt_two_to_the_printed_digits():

@@ -35,7 +35,7 @@
 .bt_configured_libdir <- Sys.getenv("BINOTETRA_LIBDIR")
 
 .bt_libraries <- c(binofun = "binofun", binolin = "binolin", tetrafun = "tetrafun",
-                   tetralin = "tetralin")
+                   tetralin = "tetralin", bitetra = "bitetra")
 
 .bt_owner <- c(ddsqrt = "binofun", ddexp = "binofun", ddsin = "binofun", ddcos = "binofun",
                ddtan = "binofun", ddsum = "binolin", ddip = "binolin", ddnorm_two = "binolin",
@@ -43,7 +43,11 @@
                qdexp = "tetrafun", qdpow = "tetrafun", qdsin = "tetrafun", qdcos = "tetrafun",
                qdtan = "tetrafun", qdsum = "tetralin", qdip = "tetralin",
                qdnorm_two = "tetralin", qdgauss = "tetralin", qdlu = "tetralin",
-               qdinv = "tetralin")
+               qdinv = "tetralin", ddadd = "bitetra", ddsub = "bitetra", ddmul = "bitetra",
+               dddiv = "bitetra", qdadd = "bitetra", qdsub = "bitetra", qdmul = "bitetra",
+               qddiv = "bitetra", ddexpv = "bitetra", ddsinv = "bitetra", ddcosv = "bitetra",
+               ddtanv = "bitetra", qdexpv = "bitetra", qdsinv = "bitetra", qdcosv = "bitetra",
+               qdtanv = "bitetra", ddlog = "bitetra", qdlog = "bitetra")
 
 # The folders searched when no folder is named: the one recorded at install
 # time, those of LD_LIBRARY_PATH (of PATH on Windows), the libdir of an
@@ -215,6 +219,9 @@ bt_has <- function(name) {
 .bt_failures$ddcos <- .bt_failures$ddsin
 .bt_failures$ddtan <- .bt_failures$ddsin
 .bt_failures$qdcos <- .bt_failures$qdsin
+# The array forms give the failure answers of their scalar functions.
+for (.bt_f in names(.bt_failures)) .bt_failures[[paste0(.bt_f, "v")]] <- .bt_failures[[.bt_f]]
+rm(.bt_f)
 
 # Which elements of `result`, a result of the function `name` (a list of
 # its components, as the function returns it), hold one of its failure
@@ -226,8 +233,10 @@ bt_failed <- function(result, name, a = NULL) {
   r <- unname(as.list(result))
   f <- .bt_failures[[name]]
   if (is.null(f)) return(.bt_is(.bt_zeros(r[[1]]), 1))
-  if (name == "qdtan") {
-    if (is.null(a)) .bt_stop("bt_failed", "qdtan needs the argument: bt_failed(r, \"qdtan\", a)")
+  if (name %in% c("qdtan", "qdtanv")) {
+    if (is.null(a)) {
+      .bt_stop("bt_failed", name, " needs the argument: bt_failed(r, \"", name, "\", a)")
+    }
     a <- if (is.list(a)) unname(a) else list(a)
   }
   out <- f[[2]](r, a)
@@ -248,7 +257,8 @@ bt_failed <- function(result, name, a = NULL) {
   if (count == 0) return(r)
   text <- paste0(name, ": ", count, if (count == 1) " element holds" else " elements hold",
                  " the failure answer ", .bt_failures[[name]][[1]][1], " (",
-                 .bt_failures[[name]][[1]][2], "), not a value of ", sub("^[dq]d", "", name),
+                 .bt_failures[[name]][[1]][2], "), not a value of ",
+                 sub("v$", "", sub("^[dq]d", "", name)),
                  "; bt_failed(result, \"", name, "\") tells which")
   if (mode == "warn") {
     warning(structure(class = c("binotetra_failure", "warning", "condition"),
@@ -507,6 +517,108 @@ qdinv <- function(a0, a1 = 0, a2 = 0, a3 = 0) {
              y_c3 = y, n)
   r[c(paste0("ainv_c", 0:3), paste0("a_c", 0:3), paste0("y_c", 0:3))]
 }
+
+# ---------------------------------------------------------------------------
+# bitetra: arithmetic, array forms of the functions, logarithm
+# ---------------------------------------------------------------------------
+
+# The second operand of the arithmetic: as many elements as the first, or
+# one number for every element.
+.bt_operand <- function(b, like, fn, what) {
+  if (length(b[[1]]) == 1 && length(like) != 1) {
+    b <- lapply(b, function(v) array(v, dim = if (is.null(dim(like))) length(like) else dim(like)))
+  }
+  .bt_vec(b[[1]], length(like), fn, paste0(what, " (or one number)"))
+  b
+}
+
+.bt_dd_binary <- function(name, a_hi, a_lo, b_hi, b_lo, missing_b, lower_given) {
+  if (missing_b) .bt_second_missing(name, "a", "b", lower_given)
+  a <- .bt_number(name, list(a_hi, a_lo), c("a_hi", "a_lo"))
+  b <- .bt_operand(.bt_number(name, list(b_hi, b_lo), c("b_hi", "b_lo")), a[[1]], name, "b_hi")
+  mn <- .bt_mn(a[[1]])
+  k <- length(a[[1]])
+  r <- .bt_c(name, r_hi = double(k), r_lo = double(k), a[[1]], a[[2]], b[[1]], b[[2]], mn[1],
+             mn[2])
+  list(hi = .bt_shape(r$r_hi, a[[1]]), lo = .bt_shape(r$r_lo, a[[1]]))
+}
+
+# a + b, a - b, a * b, a / b element by element: list(hi, lo) shaped like
+# a_hi.  b has as many elements as a, or is one number.
+ddadd <- function(a_hi, a_lo = 0, b_hi, b_lo = 0) {
+  .bt_dd_binary("ddadd", a_hi, a_lo, b_hi, b_lo, missing(b_hi), !missing(a_lo))
+}
+ddsub <- function(a_hi, a_lo = 0, b_hi, b_lo = 0) {
+  .bt_dd_binary("ddsub", a_hi, a_lo, b_hi, b_lo, missing(b_hi), !missing(a_lo))
+}
+ddmul <- function(a_hi, a_lo = 0, b_hi, b_lo = 0) {
+  .bt_dd_binary("ddmul", a_hi, a_lo, b_hi, b_lo, missing(b_hi), !missing(a_lo))
+}
+dddiv <- function(a_hi, a_lo = 0, b_hi, b_lo = 0) {
+  .bt_dd_binary("dddiv", a_hi, a_lo, b_hi, b_lo, missing(b_hi), !missing(a_lo))
+}
+
+.bt_qd_binary <- function(name, a, b, missing_b, lower_given) {
+  if (missing_b) .bt_qd_second_missing(name, "a", "b", lower_given)
+  a <- .bt_qd(name, a, "a")
+  b <- .bt_operand(.bt_qd(name, b, "b"), a[[1]], name, "b0")
+  mn <- .bt_mn(a[[1]])
+  k <- length(a[[1]])
+  r <- .bt_c(name, c0 = double(k), c1 = double(k), c2 = double(k), c3 = double(k), a[[1]],
+             a[[2]], a[[3]], a[[4]], b[[1]], b[[2]], b[[3]], b[[4]], mn[1], mn[2])
+  .bt_qd_out(r, a[[1]])
+}
+
+# The same in quad-double: list(c0, c1, c2, c3) shaped like a0.
+qdadd <- function(a0, a1 = 0, a2 = 0, a3 = 0, b0, b1 = 0, b2 = 0, b3 = 0) {
+  .bt_qd_binary("qdadd", list(a0, a1, a2, a3), list(b0, b1, b2, b3), missing(b0),
+                !(missing(a1) && missing(a2) && missing(a3)))
+}
+qdsub <- function(a0, a1 = 0, a2 = 0, a3 = 0, b0, b1 = 0, b2 = 0, b3 = 0) {
+  .bt_qd_binary("qdsub", list(a0, a1, a2, a3), list(b0, b1, b2, b3), missing(b0),
+                !(missing(a1) && missing(a2) && missing(a3)))
+}
+qdmul <- function(a0, a1 = 0, a2 = 0, a3 = 0, b0, b1 = 0, b2 = 0, b3 = 0) {
+  .bt_qd_binary("qdmul", list(a0, a1, a2, a3), list(b0, b1, b2, b3), missing(b0),
+                !(missing(a1) && missing(a2) && missing(a3)))
+}
+qddiv <- function(a0, a1 = 0, a2 = 0, a3 = 0, b0, b1 = 0, b2 = 0, b3 = 0) {
+  .bt_qd_binary("qddiv", list(a0, a1, a2, a3), list(b0, b1, b2, b3), missing(b0),
+                !(missing(a1) && missing(a2) && missing(a3)))
+}
+
+# An element-wise export of bitetra, one call for the whole array, its
+# failure answers reported as those of the scalar functions.
+.bt_dd_array <- function(name, a_hi, a_lo) {
+  a <- .bt_number(name, list(a_hi, a_lo), c("a_hi", "a_lo"))
+  mn <- .bt_mn(a[[1]])
+  k <- length(a[[1]])
+  r <- .bt_c(name, r_hi = double(k), r_lo = double(k), a[[1]], a[[2]], mn[1], mn[2])
+  r <- list(hi = .bt_shape(r$r_hi, a[[1]]), lo = .bt_shape(r$r_lo, a[[1]]))
+  if (is.null(.bt_failures[[name]])) r else .bt_on_failure(name, r, a)
+}
+
+.bt_qd_array <- function(name, a0, a1, a2, a3) {
+  a <- .bt_qd(name, list(a0, a1, a2, a3), "a")
+  mn <- .bt_mn(a[[1]])
+  k <- length(a[[1]])
+  r <- .bt_qd_out(.bt_c(name, c0 = double(k), c1 = double(k), c2 = double(k), c3 = double(k),
+                        a[[1]], a[[2]], a[[3]], a[[4]], mn[1], mn[2]), a[[1]])
+  if (is.null(.bt_failures[[name]])) r else .bt_on_failure(name, r, a)
+}
+
+# exp, sin, cos, tan of every element in one call, bit for bit the scalar
+# functions; log of every element.
+ddexpv <- function(a_hi, a_lo = 0) .bt_dd_array("ddexpv", a_hi, a_lo)
+ddsinv <- function(a_hi, a_lo = 0) .bt_dd_array("ddsinv", a_hi, a_lo)
+ddcosv <- function(a_hi, a_lo = 0) .bt_dd_array("ddcosv", a_hi, a_lo)
+ddtanv <- function(a_hi, a_lo = 0) .bt_dd_array("ddtanv", a_hi, a_lo)
+ddlog <- function(a_hi, a_lo = 0) .bt_dd_array("ddlog", a_hi, a_lo)
+qdexpv <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_array("qdexpv", a0, a1, a2, a3)
+qdsinv <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_array("qdsinv", a0, a1, a2, a3)
+qdcosv <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_array("qdcosv", a0, a1, a2, a3)
+qdtanv <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_array("qdtanv", a0, a1, a2, a3)
+qdlog <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_array("qdlog", a0, a1, a2, a3)
 
 # ---------------------------------------------------------------------------
 # Bits: binary64 values as 16 hex digits and back (exact, unlike decimals).

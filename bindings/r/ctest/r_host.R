@@ -25,9 +25,18 @@ fail <- function(...) {
 # The export table: BT_LIBRARY(library, K, "description") and
 # BT_EXPORT(library, name, shape, K, (parameters)) lines.
 table <- readLines(args[2])
-# The exports of bitetra are not bound yet: left out until they are.
-lib_lines <- grep("^BT_LIBRARY\\((?!bitetra,)", table, value = TRUE, perl = TRUE)
-export_lines <- grep("^BT_EXPORT\\((?!bitetra,)", table, value = TRUE, perl = TRUE)
+# The call shapes the wrappers bind; an export of another shape (a kind of
+# call added to the table later) is not bound yet and is left out, in the
+# table checks and in the listing, until it is.
+bound_shapes <- c("elementwise", "binary", "power", "scalar", "sum", "ip", "norm", "gauss", "lu",
+                  "inv")
+lib_lines <- grep("^BT_LIBRARY\\(", table, value = TRUE)
+all_exports <- grep("^BT_EXPORT\\(", table, value = TRUE)
+shape_of <- setNames(sub("^BT_EXPORT\\([a-z]+, [a-z_0-9]+, ([a-z_0-9]+), .*$", "\\1", all_exports),
+                     sub("^BT_EXPORT\\([a-z]+, ([a-z_0-9]+), .*$", "\\1", all_exports))
+unbound <- names(shape_of)[!shape_of %in% bound_shapes]
+export_lines <- all_exports[shape_of %in% bound_shapes]
+if (length(unbound)) cat("# R host: not bound yet (their shapes):", unbound, "\n")
 table_libraries <- sub("^BT_LIBRARY\\(([a-z]+), .*$", "\\1", lib_lines)
 table_owner <- setNames(sub("^BT_EXPORT\\(([a-z]+), .*$", "\\1", export_lines),
                         sub("^BT_EXPORT\\([a-z]+, ([a-z_0-9]+), .*$", "\\1", export_lines))
@@ -88,7 +97,9 @@ for (line in listing) {
   } else if (tok[1] == "end") {
     listed <- c(listed, name)
     cases <- cases + 1
-    if (!bt_has(name)) {
+    if (name %in% unbound) {
+      cases <- cases - 1
+    } else if (!bt_has(name)) {
       fail(name, ": listed by the C program but not callable from R")
     } else {
       got <- bt_bits(unlist(call_export(name, ins)))
@@ -103,7 +114,9 @@ for (line in listing) {
     stop("bad listing line: ", line)
   }
 }
-if (!setequal(listed, names(.bt_owner))) fail("the listing does not cover every export")
+if (!setequal(setdiff(listed, unbound), names(.bt_owner))) {
+  fail("the listing does not cover every export")
+}
 cat("# R host:", cases, "listed calls give the same bits as C\n")
 
 # Fixed answers.
@@ -132,6 +145,16 @@ for (name in c("ddexp", "ddsin", "ddcos", "ddtan", "qdexp", "qdsin", "qdcos", "q
   if (!identical(bt_bits(unlist(r)), want)) fail(name, ": a matrix argument differs from its elements")
   if (!all(vapply(r, function(v) identical(dim(v), dim(x)), TRUE))) {
     fail(name, ": the results do not keep the dimensions of the argument")
+  }
+}
+# The array forms give the bits of their scalar functions, in the shape of
+# the argument.
+for (name in c("ddexp", "ddsin", "ddcos", "ddtan", "qdexp", "qdsin", "qdcos", "qdtan")) {
+  if (!bt_has(paste0(name, "v"))) next
+  r <- suppressWarnings(get(paste0(name, "v"))(x))
+  if (!identical(lapply(r, bt_bits), lapply(suppressWarnings(get(name)(x)), bt_bits)) ||
+      !all(vapply(r, function(v) identical(dim(v), dim(x)), TRUE))) {
+    fail(paste0(name, "v"), ": differs from", name, "on a matrix argument")
   }
 }
 
@@ -191,6 +214,13 @@ if (bt_has("ddip") && !refused(ddip(c(1, 2), c(0, 0), 1, 0))) {
 }
 if (bt_has("ddgauss") && !refused(ddgauss(matrix(1, 2, 3), matrix(0, 2, 3), c(1, 1), c(0, 0)))) {
   fail("ddgauss accepted a matrix that is not square")
+}
+
+# The arithmetic takes one number as its second operand.
+if (bt_has("ddmul")) {
+  a <- ddvec(3, 0.5)
+  expect("ddmul(a, 3)", ddmul(a$hi, a$lo, 3), bt_bits(unlist(ddmul(a$hi, a$lo, rep(3, 3), 0))))
+  if (!refused(ddmul(a$hi, a$lo, c(1, 2)))) fail("ddmul accepted operands of different lengths")
 }
 
 if (failures > 0) quit(status = 1)

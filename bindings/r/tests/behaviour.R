@@ -54,6 +54,12 @@ cases <- list(
   list("qdsin", function() qdsin(c(1e300, 0.5)), c(TRUE, FALSE), c(zero, zero, zero, one)),
   list("qdcos", function() qdcos(1e300), TRUE, c(zero, zero, zero, one))
 )
+# The array forms give the answers of their scalar functions.
+cases <- c(cases, lapply(cases, function(case) {
+  call <- body(case[[2]])
+  call[[1]] <- as.name(paste0(case[[1]], "v"))
+  list(paste0(case[[1]], "v"), as.function(list(call), envir = globalenv()), case[[3]], case[[4]])
+}))
 for (case in cases) {
   name <- case[[1]]
   got <- warnings_of(case[[2]]())
