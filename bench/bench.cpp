@@ -1235,14 +1235,14 @@ entry const kEntries[] = {
     {"qdsqrt", 4, entry::elementwise, kSqrtDraw, bt_qdsqrt, mpfr_sqrt, q_sqrt, 0, ratio_goal(1.5),
      false},
     {"qdpow", 4, entry::elementwise, kPowDraw, bt_qdpow, mp_pow, q_pow, 0, ratio_goal(3), false},
-    {"qdexp", 4, entry::scalar, kArgDraw, bt_qd_scalar<qdexp>, mpfr_exp, q_exp, 0,
-     bound_goal(1.15), false},
-    {"qdsin", 4, entry::scalar, kArgDraw, bt_qd_scalar<qdsin>, mpfr_sin, q_sin, 0,
-     bound_goal(1.15), false},
-    {"qdcos", 4, entry::scalar, kArgDraw, bt_qd_scalar<qdcos>, mpfr_cos, q_cos, 0,
-     bound_goal(1.15), false},
-    {"qdtan", 4, entry::scalar, kArgDraw, bt_qd_scalar<qdtan>, mpfr_tan, q_tan, 0,
-     bound_goal(1.15), false},
+    {"qdexp", 4, entry::scalar, kArgDraw, bt_qd_scalar<qdexp>, mpfr_exp, q_exp, 0, bound_goal(1.15),
+     false},
+    {"qdsin", 4, entry::scalar, kArgDraw, bt_qd_scalar<qdsin>, mpfr_sin, q_sin, 0, bound_goal(1.15),
+     false},
+    {"qdcos", 4, entry::scalar, kArgDraw, bt_qd_scalar<qdcos>, mpfr_cos, q_cos, 0, bound_goal(1.15),
+     false},
+    {"qdtan", 4, entry::scalar, kArgDraw, bt_qd_scalar<qdtan>, mpfr_tan, q_tan, 0, bound_goal(1.15),
+     false},
     {"qdsum", 4, entry::sum, kVecDraw, nullptr, nullptr, nullptr, 0, kNoGoal, false},
     {"qdip", 4, entry::dot, kVecDraw, nullptr, nullptr, nullptr, 0, ratio_goal(1.5), false},
     {"qdnorm_two", 4, entry::norm, kVecDraw, nullptr, nullptr, nullptr, 0, ratio_goal(1.5), false},
@@ -1540,9 +1540,9 @@ void print_main_table() {
             }
         }
         if (n > 0) {
-            std::printf("\nGeometric mean over the %d %s rows: %.2fx MPFR at %d bits, %.2fx __float128.",
-                        n, k == 2 ? "dd" : "qd", std::exp(lm / n), k == 2 ? 106 : 212,
-                        std::exp(lq / n));
+            std::printf(
+                "\nGeometric mean over the %d %s rows: %.2fx MPFR at %d bits, %.2fx __float128.", n,
+                k == 2 ? "dd" : "qd", std::exp(lm / n), k == 2 ? 106 : 212, std::exp(lq / n));
         }
     }
     std::printf("\n");
@@ -1577,9 +1577,9 @@ void print_machine() {
     for (int o = 0; o < op_count; ++o) {
         std::printf("| %s |", names[o]);
         for (int w = 0; w < 4; ++w) {
-            std::printf(" %s |",
-                        g_machine.has_width[w] ? fmt_num(g_machine.peak[o][w], "%.2f").c_str()
-                                               : "-");
+            std::printf(" %s |", g_machine.has_width[w]
+                                     ? fmt_num(g_machine.peak[o][w], "%.2f").c_str()
+                                     : "-");
         }
         std::printf(" %.2f |\n", g_machine.lat[o]);
     }
@@ -1588,8 +1588,9 @@ void print_machine() {
         std::printf(" %s |",
                     g_machine.has_width[w] ? fmt_num(g_machine.mix[w], "%.2f").c_str() : "-");
     }
-    std::printf(" |\n\nAdds and muls run on %s pipes (interleaved they reach %.2f of the add rate).\n",
-                g_separate_pipes ? "separate" : "shared", g_separate_pipes ? 2.0 : 1.0);
+    std::printf(
+        " |\n\nAdds and muls run on %s pipes (interleaved they reach %.2f of the add rate).\n",
+        g_separate_pipes ? "separate" : "shared", g_separate_pipes ? 2.0 : 1.0);
 }
 
 void write_tsv(std::string const &path) {
@@ -1598,7 +1599,8 @@ void write_tsv(std::string const &path) {
         std::fprintf(stderr, "bench: cannot write %s\n", path.c_str());
         return;
     }
-    std::fprintf(f, "export\tworkload\tk\tbinotetra_ns\tmpfr_ns\tfloat128_ns\tbound_ns\tgoal\tmet\n");
+    std::fprintf(f,
+                 "export\tworkload\tk\tbinotetra_ns\tmpfr_ns\tfloat128_ns\tbound_ns\tgoal\tmet\n");
     for (line const &l : g_lines) {
         std::fprintf(f, "%s\t%s\t%d\t%.6g\t%.6g\t%.6g\t%.6g\t%s\t%s\n", l.name.c_str(),
                      l.workload.c_str(), l.k, l.peer[0].thr, l.peer[1].thr, l.peer[2].thr,
@@ -1732,9 +1734,10 @@ bool covers_the_export_table() {
 }
 
 [[noreturn]] void usage() {
-    std::fprintf(stderr,
-                 "usage: bench [--dir DIR] [--time SECONDS] [--only NAME,...] [--large] [--tsv FILE]\n"
-                 "       bench --run NAME [--count C] [--dir DIR]\n");
+    std::fprintf(
+        stderr,
+        "usage: bench [--dir DIR] [--time SECONDS] [--only NAME,...] [--large] [--tsv FILE]\n"
+        "       bench --run NAME [--count C] [--dir DIR]\n");
     std::exit(2);
 }
 
@@ -1780,8 +1783,8 @@ int main(int argc, char **argv) {
         g_machine = bench_machine::measure();
         using namespace bench_machine;
         int const best = g_machine.has_width[3] ? 3 : g_machine.has_width[2] ? 2 : 1;
-        g_separate_pipes = g_machine.mix[best] >
-                           1.5 * std::max(g_machine.peak[op_add][best], g_machine.peak[op_mul][best]);
+        g_separate_pipes = g_machine.mix[best] > 1.5 * std::max(g_machine.peak[op_add][best],
+                                                                g_machine.peak[op_mul][best]);
         g_lat.add = g_machine.lat[op_add];
         g_lat.mul = g_machine.lat[op_mul];
         g_lat.div = g_machine.lat[op_div];

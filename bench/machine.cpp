@@ -43,12 +43,12 @@ constexpr int kRuns = 15;
 // One run of kSteps steps of 8 independent operations of the width; the
 // body is instantiated for every operation and width by the macros below.
 #define BENCH_OPERAND(V, K, TYPE, SET1) TYPE V = SET1(opaque(1.5 + 0.0625 * (K)))
-#define BENCH_STEP(V, TYPE, EXPR, CONSTRAINT)    \
-    do {                                         \
-        asm volatile("" : "+" CONSTRAINT(V));    \
-        TYPE const x = V;                        \
-        TYPE const r = EXPR;                     \
-        asm volatile("" : : CONSTRAINT(r));      \
+#define BENCH_STEP(V, TYPE, EXPR, CONSTRAINT) \
+    do {                                      \
+        asm volatile("" : "+" CONSTRAINT(V)); \
+        TYPE const x = V;                     \
+        TYPE const r = EXPR;                  \
+        asm volatile("" : : CONSTRAINT(r));   \
     } while (false)
 #define BENCH_THROUGHPUT_BODY(TYPE, SET1, EXPR, CONSTRAINT) \
     TYPE const c = SET1(opaque(1.0000001));                 \
@@ -102,12 +102,14 @@ double set1_1(double x) {
     return x;
 }
 
-#define BENCH_DEFINE(NAME, TARGET, TYPE, SET1, CONSTRAINT, ADD, MUL, DIV, SQRT)                 \
-    TARGET double NAME##_add() { BENCH_THROUGHPUT_BODY(TYPE, SET1, ADD(x, c), CONSTRAINT) }     \
-    TARGET double NAME##_mul() { BENCH_THROUGHPUT_BODY(TYPE, SET1, MUL(x, c), CONSTRAINT) }     \
-    TARGET double NAME##_div() { BENCH_THROUGHPUT_BODY(TYPE, SET1, DIV(c, x), CONSTRAINT) }     \
-    TARGET double NAME##_sqrt() { BENCH_THROUGHPUT_BODY(TYPE, SET1, SQRT(x), CONSTRAINT) }      \
-    TARGET double NAME##_mix() { BENCH_MIX_BODY(TYPE, SET1, ADD, MUL, CONSTRAINT) }
+#define BENCH_DEFINE(NAME, TARGET, TYPE, SET1, CONSTRAINT, ADD, MUL, DIV, SQRT)                \
+    TARGET double NAME##_add(){                                                                \
+        BENCH_THROUGHPUT_BODY(TYPE, SET1, ADD(x, c), CONSTRAINT)} TARGET double NAME##_mul(){  \
+        BENCH_THROUGHPUT_BODY(TYPE, SET1, MUL(x, c), CONSTRAINT)} TARGET double NAME##_div(){  \
+        BENCH_THROUGHPUT_BODY(TYPE, SET1, DIV(c, x), CONSTRAINT)} TARGET double NAME##_sqrt(){ \
+        BENCH_THROUGHPUT_BODY(TYPE, SET1, SQRT(x), CONSTRAINT)} TARGET double NAME##_mix() {   \
+        BENCH_MIX_BODY(TYPE, SET1, ADD, MUL, CONSTRAINT)                                       \
+    }
 
 #define BENCH_S_ADD(a, b) ((a) + (b))
 #define BENCH_S_MUL(a, b) ((a) * (b))

@@ -24,6 +24,8 @@
 // The copies compiled here live in namespace binotetra_count (the name
 // `binotetra` is redefined while the headers are read), so they share no
 // definition with the libraries or with the rest of the benchmark.
+#include "bench/opcount.hpp"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -31,8 +33,6 @@
 #include <limits>
 #include <string>
 #include <type_traits>
-
-#include "bench/opcount.hpp"
 
 namespace bench_count {
 
@@ -133,7 +133,7 @@ inline void *memcpy(bench_count::counted *d, std::uint64_t const *u, std::size_t
 }
 template <>
 class numeric_limits<bench_count::counted> {
-   public:
+  public:
     static constexpr bool is_specialized = true;
     static constexpr bench_count::counted quiet_NaN() {
         return {std::numeric_limits<double>::quiet_NaN()};
