@@ -1588,9 +1588,8 @@ void print_machine() {
         std::printf(" %s |",
                     g_machine.has_width[w] ? fmt_num(g_machine.mix[w], "%.2f").c_str() : "-");
     }
-    std::printf(
-        " |\n\nAdds and muls run on %s pipes (interleaved they reach %.2f of the add rate).\n",
-        g_separate_pipes ? "separate" : "shared", g_separate_pipes ? 2.0 : 1.0);
+    std::printf(" |\n\nAdds and muls run on %s pipes (judged by the interleaved rate).\n",
+                g_separate_pipes ? "separate" : "shared");
 }
 
 void write_tsv(std::string const &path) {
@@ -1782,9 +1781,15 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "bench: measuring the machine\n");
         g_machine = bench_machine::measure();
         using namespace bench_machine;
-        int const best = g_machine.has_width[3] ? 3 : g_machine.has_width[2] ? 2 : 1;
-        g_separate_pipes = g_machine.mix[best] > 1.5 * std::max(g_machine.peak[op_add][best],
-                                                                g_machine.peak[op_mul][best]);
+        // Separate pipes when some width's interleaved rate clearly exceeds
+        // both single rates (about twice; shared pipes give about once).
+        for (int w = 0; w < 4; ++w) {
+            if (g_machine.has_width[w] &&
+                g_machine.mix[w] >
+                    1.4 * std::max(g_machine.peak[op_add][w], g_machine.peak[op_mul][w])) {
+                g_separate_pipes = true;
+            }
+        }
         g_lat.add = g_machine.lat[op_add];
         g_lat.mul = g_machine.lat[op_mul];
         g_lat.div = g_machine.lat[op_div];

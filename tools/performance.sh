@@ -65,7 +65,7 @@ awk -F'\t' 'NR > 1 {
     goal = ($8 ~ /^MPFR\/bt >= /) ? substr($8, 12) : "NaN"
     printf "\"%s\" %g %g %s\n", label, $5 / $4, $6 / $4, goal }' "$out/rows.tsv" >"$out/ratios.dat"
 gnuplot <<GP
-set terminal pngcairo size 1400,600 font ",10"
+set terminal pngcairo size 1400,600 font ",10" noenhanced
 set output "docs/performance.png"
 set title "binotetra speed-up: time of the peer / time of binotetra ($cpu, $(date -u +%Y-%m-%d))"
 set style data histograms
