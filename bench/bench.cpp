@@ -41,6 +41,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/machine.hpp"
+#include "bench/opcount.hpp"
 #include "binofun.h"
 #include "binolin.h"
 #include "tests/support/mpfr.hpp"
@@ -56,9 +58,10 @@ namespace {
 using f128 = __float128;
 
 constexpr std::uint64_t kSeed = 0x62696e6f74657472;  // "binotetr"
-constexpr std::size_t kCount = 1024;                 // elements per run
-constexpr std::size_t kOrder = 32;                   // order of the matrices
-constexpr long kPowExponent = 27;                    // qdpow: 4 squarings, 4 products
+constexpr std::size_t kCount = 4096;                 // elements per run (one-argument functions)
+constexpr std::size_t kReduce = 100000;              // elements of the reductions
+constexpr std::size_t kRunOrder = 32;                // order of the matrices for --run
+constexpr long kPowExponent = 17;                    // qdpow: 4 squarings, 2 products
 constexpr mpfr_prec_t kRefPrec = bt_mp::PREC;        // reference precision
 constexpr mpfr_prec_t kWorkPrec = 640;               // exact sums of binary64 words
 
@@ -105,22 +108,30 @@ volatile double g_sink;       // keeps inline results alive
 
 // The figures of one table row are measured together, in rounds: each
 // round runs every job once (its setup untimed, then its run timed), and
-// rounds go on until they have taken the budget of all the jobs (at least 5
-// rounds, at most 2000); each job keeps its minimum.  Interleaving gives
-// every peer the same share of whatever else the machine is doing.
+// rounds go on until they have taken the budget of all the jobs (at least 10
+// rounds, or 3 when they are long; at most 2000); each job keeps the 10th
+// percentile of its times, which discards the runs another process on the
+// same core disturbed without relying on the single luckiest one.
+// Interleaving gives every peer the same share of whatever else the machine
+// is doing.
 struct job {
     std::function<void()> setup, run;
-    double *out;   // receives best * scale
-    double scale;  // 1 / elements, or 1e-3 for microseconds per call
-    double best;
+    double *out;   // receives the 10th percentile * scale
+    double scale;  // 1 / elements (or work units)
+    std::vector<double> times;
 };
+
+// The 10th percentile of the times (the minimum for fewer than 10).
+double percentile10(std::vector<double> t) {
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 10];
+}
 
 struct timing {
     std::vector<job> jobs;
     void add(
         double *out, double scale, std::function<void()> run, std::function<void()> setup = [] {}) {
-        jobs.push_back({std::move(setup), std::move(run), out, scale,
-                        std::numeric_limits<double>::infinity()});
+        jobs.push_back({std::move(setup), std::move(run), out, scale, {}});
     }
     void measure() {
         for (job &j : jobs) {  // warm caches and branch predictors
@@ -129,18 +140,22 @@ struct timing {
         }
         double spent = 0.0;
         double const budget = g_budget_ns * static_cast<double>(jobs.size());
-        for (int round = 0; round < 2000 && (round < 5 || spent < budget); ++round) {
+        // At least 10 rounds (3 when the rounds are long: the large
+        // matrices), then on until the budget is spent.
+        for (int round = 0;
+             round < 2000 && (round < 3 || (round < 10 && spent < 8.0 * budget) || spent < budget);
+             ++round) {
             for (job &j : jobs) {
                 j.setup();
                 double const t0 = now_ns();
                 j.run();
                 double const dt = now_ns() - t0;
-                j.best = std::min(j.best, dt);
+                j.times.push_back(dt);
                 spent += dt;
             }
         }
         for (job const &j : jobs) {
-            *j.out = j.best * j.scale;
+            *j.out = percentile10(j.times) * j.scale;
         }
     }
 };
@@ -430,14 +445,34 @@ void words_to_mpfr(mp_array &out, double const *const *c, int k, std::size_t n) 
 // ---------------------------------------------------------------------------
 
 struct figure {
-    double thr = kNaN;   // ns per element (matrices: us per call)
+    double thr = kNaN;   // ns per element (matrices: per work unit, n^3/3 or 4n^3/3)
     double lat = kNaN;   // ns per call
     double bits = kNaN;  // worst relative error, as bits
 };
 
+// What a row is to reach: a ratio MPFR time / binotetra time of at least
+// `value`, or a binotetra time within `value` times the row's bound.
+struct goal {
+    enum { none, ratio, bound } kind = none;
+    double value = 0.0;
+};
+
 struct line {
-    std::string name;
-    figure peer[3];  // binotetra, MPFR, __float128
+    std::string name;      // the export
+    std::string workload;  // what one row measures, and per what
+    int k = 2;             // 2: double-double, 4: quad-double
+    figure peer[3];        // binotetra, MPFR, __float128
+    goal target;
+    // Bounds of this machine, ns per element (or work unit): arithmetic
+    // throughput at the best lane width, the chain of dependent operations
+    // (scalar functions: the whole call; reductions: through the
+    // accumulator), and memory (bytes per element over the copy bandwidth
+    // at the row's footprint).  NaN where it does not apply.
+    double arith = kNaN, chain = kNaN, mem = kNaN;
+    int arith_width = 1;
+    double adds = 0.0, muls = 0.0, divs = 0.0, sqrts = 0.0;  // per element
+    double bytes = 0.0, footprint = 0.0;                     // per element, in all
+    std::string step;                                        // the counted step
 };
 
 std::vector<line> g_lines;
@@ -464,13 +499,13 @@ std::string fmt_bits(double b) {
     return buf;
 }
 
-void print_table() {
+void print_detail() {
     std::printf(
         "\n| function | binotetra thr | lat | bits | MPFR thr | lat | bits | __float128 thr | lat "
         "| bits |\n");
     std::printf("|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
     for (line const &l : g_lines) {
-        std::printf("| %s |", l.name.c_str());
+        std::printf("| %s %s |", l.name.c_str(), l.workload.c_str());
         for (figure const &f : l.peer) {
             std::printf(" %s | %s | %s |", fmt_time(f.thr).c_str(), fmt_time(f.lat).c_str(),
                         fmt_bits(f.bits).c_str());
@@ -964,16 +999,24 @@ void merge_lu(mp_array &u, mp_array &l, std::size_t n) {
 // bt(a, b, p1, p2): one call of the export on the work arrays: the system
 // a (restored before every call) and b, the outputs p1 (x, L or the
 // inverse) and p2 (U or y).
+// Work units of a matrix routine of order n: n^3/3 products and
+// differences for elimination and LU, 4n^3/3 for the inverse (n^3/3 of the
+// factorisation, n^3/2 in each substitution).
+double matrix_units(matrix_op op, std::size_t n) {
+    double const c = static_cast<double>(n) * static_cast<double>(n) * static_cast<double>(n);
+    return op == matrix_op::inv ? 4.0 * c / 3.0 : c / 3.0;
+}
+
 template <class Bt>
-void matrix(std::string const &name, matrix_op op, words const &w, Bt bt) {
+void matrix(std::string const &name, matrix_op op, words const &w, std::size_t n, Bt bt) {
     int const k = w.k;
     mpfr_prec_t const prec = 53 * k;
-    std::size_t const n = kOrder;
+    double const per = 1.0 / matrix_units(op, n);
     std::size_t const nn = n * n;
     std::size_t const out_n = op == matrix_op::gauss ? n : nn;
     auto const split_at = static_cast<std::ptrdiff_t>(nn);
     line l;
-    l.name = name + " n=" + std::to_string(n) + " [us/call]";
+    l.name = name;
     timing t;
 
     // binotetra
@@ -990,7 +1033,7 @@ void matrix(std::string const &name, matrix_op op, words const &w, Bt bt) {
         p2[j] = o2[j].data();
     }
     t.add(
-        &l.peer[0].thr, 1e-3, [&] { bt(pa, pb, p1, p2); },
+        &l.peer[0].thr, per, [&] { bt(pa, pb, p1, p2); },
         [&] {
             for (int j = 0; j < k; ++j) {
                 std::copy(w.c[j].begin(), w.c[j].begin() + split_at, a[j].begin());
@@ -1006,7 +1049,7 @@ void matrix(std::string const &name, matrix_op op, words const &w, Bt bt) {
     mpfr_t sm, tm;
     mpfr_inits2(prec, sm, tm, static_cast<mpfr_ptr>(nullptr));
     t.add(
-        &l.peer[1].thr, 1e-3, [&] { mp_matrix(op, am, bm, om, xm, n, sm, tm); },
+        &l.peer[1].thr, per, [&] { mp_matrix(op, am, bm, om, xm, n, sm, tm); },
         [&] {
             for (std::size_t i = 0; i < nn; ++i) {
                 mpfr_set(am[i], a0[i], MPFR_RNDN);
@@ -1020,7 +1063,7 @@ void matrix(std::string const &name, matrix_op op, words const &w, Bt bt) {
     std::vector<f128> const qa0 = to_f128(w, 0, nn), qb0 = to_f128(w, nn, n);
     std::vector<f128> aq(nn), bq(n), oq(out_n), xq(nn);
     t.add(
-        &l.peer[2].thr, 1e-3,
+        &l.peer[2].thr, per,
         [&] {
             switch (op) {
                 case matrix_op::gauss:
@@ -1129,6 +1172,9 @@ struct entry {
     void (*many)(ptrs, cptrs, std::size_t);  // element-wise and scalar exports
     mp_fn mp;
     q_fn q;
+    std::size_t order;  // matrices
+    goal target;
+    bool large;  // only with --large
 };
 
 f128 q_sqrt(f128 x) {
@@ -1147,52 +1193,96 @@ f128 q_tan(f128 x) {
     return tanq(x);
 }
 
-constexpr double kTrig = 10.0;  // sin, cos, tan arguments in [-10, 10)
+constexpr double kTrig = 10.0;  // sin, cos, tan and exp arguments in [-10, 10)
 
 draw const kSqrtDraw{-30.0, 30.0, true};  // 2^-30 .. 2^30
-draw const kExpDraw{-20.0, 20.0};
-draw const kTrigDraw{-kTrig, kTrig};
+draw const kArgDraw{-kTrig, kTrig};
 draw const kPowDraw{0.5, 2.0};
 draw const kVecDraw{-1.0, 1.0};
-draw const kMatDraw{-1.0, 1.0, false, kOrder, static_cast<double>(kOrder)};
+draw const kMatDraw{-1.0, 1.0};  // plus the order on the diagonal
 
+goal const kNoGoal{};
+constexpr goal ratio_goal(double v) {
+    return {goal::ratio, v};
+}
+constexpr goal bound_goal(double v) {
+    return {goal::bound, v};
+}
+
+// Every export at least once; the matrix routines at two orders.  The goals
+// are those the kernels are to reach on this kind of machine (MPFR time /
+// binotetra time, or binotetra time / bound).
 entry const kEntries[] = {
-    {"ddsqrt", 2, entry::elementwise, kSqrtDraw, bt_ddsqrt, mpfr_sqrt, q_sqrt},
-    {"ddexp", 2, entry::scalar, kExpDraw, bt_dd_scalar<ddexp>, mpfr_exp, q_exp},
-    {"ddsin", 2, entry::scalar, kTrigDraw, bt_dd_scalar<ddsin>, mpfr_sin, q_sin},
-    {"ddcos", 2, entry::scalar, kTrigDraw, bt_dd_scalar<ddcos>, mpfr_cos, q_cos},
-    {"ddtan", 2, entry::scalar, kTrigDraw, bt_dd_scalar<ddtan>, mpfr_tan, q_tan},
-    {"ddsum", 2, entry::sum, kVecDraw, nullptr, nullptr, nullptr},
-    {"ddip", 2, entry::dot, kVecDraw, nullptr, nullptr, nullptr},
-    {"ddnorm_two", 2, entry::norm, kVecDraw, nullptr, nullptr, nullptr},
-    {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, nullptr},
-    {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, nullptr},
-    {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, nullptr},
-    {"qdsqrt", 4, entry::elementwise, kSqrtDraw, bt_qdsqrt, mpfr_sqrt, q_sqrt},
-    {"qdpow", 4, entry::elementwise, kPowDraw, bt_qdpow, mp_pow, q_pow},
-    {"qdexp", 4, entry::scalar, kExpDraw, bt_qd_scalar<qdexp>, mpfr_exp, q_exp},
-    {"qdsin", 4, entry::scalar, kTrigDraw, bt_qd_scalar<qdsin>, mpfr_sin, q_sin},
-    {"qdcos", 4, entry::scalar, kTrigDraw, bt_qd_scalar<qdcos>, mpfr_cos, q_cos},
-    {"qdtan", 4, entry::scalar, kTrigDraw, bt_qd_scalar<qdtan>, mpfr_tan, q_tan},
-    {"qdsum", 4, entry::sum, kVecDraw, nullptr, nullptr, nullptr},
-    {"qdip", 4, entry::dot, kVecDraw, nullptr, nullptr, nullptr},
-    {"qdnorm_two", 4, entry::norm, kVecDraw, nullptr, nullptr, nullptr},
-    {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, nullptr},
-    {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, nullptr},
-    {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, nullptr},
+    {"ddsqrt", 2, entry::elementwise, kSqrtDraw, bt_ddsqrt, mpfr_sqrt, q_sqrt, 0, ratio_goal(25),
+     false},
+    {"ddexp", 2, entry::scalar, kArgDraw, bt_dd_scalar<ddexp>, mpfr_exp, q_exp, 0, bound_goal(1.1),
+     false},
+    {"ddsin", 2, entry::scalar, kArgDraw, bt_dd_scalar<ddsin>, mpfr_sin, q_sin, 0, bound_goal(1.1),
+     false},
+    {"ddcos", 2, entry::scalar, kArgDraw, bt_dd_scalar<ddcos>, mpfr_cos, q_cos, 0, bound_goal(1.1),
+     false},
+    {"ddtan", 2, entry::scalar, kArgDraw, bt_dd_scalar<ddtan>, mpfr_tan, q_tan, 0, bound_goal(1.1),
+     false},
+    {"ddsum", 2, entry::sum, kVecDraw, nullptr, nullptr, nullptr, 0, kNoGoal, false},
+    {"ddip", 2, entry::dot, kVecDraw, nullptr, nullptr, nullptr, 0, bound_goal(1.1), false},
+    {"ddnorm_two", 2, entry::norm, kVecDraw, nullptr, nullptr, nullptr, 0, bound_goal(1.1), false},
+    {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, nullptr, 100, kNoGoal, false},
+    {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, nullptr, 300, ratio_goal(40), false},
+    {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, nullptr, 100, kNoGoal, false},
+    {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, nullptr, 300, ratio_goal(30), false},
+    {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, nullptr, 100, ratio_goal(25), false},
+    {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, nullptr, 300, kNoGoal, true},
+    {"qdsqrt", 4, entry::elementwise, kSqrtDraw, bt_qdsqrt, mpfr_sqrt, q_sqrt, 0, ratio_goal(1.5),
+     false},
+    {"qdpow", 4, entry::elementwise, kPowDraw, bt_qdpow, mp_pow, q_pow, 0, ratio_goal(3), false},
+    {"qdexp", 4, entry::scalar, kArgDraw, bt_qd_scalar<qdexp>, mpfr_exp, q_exp, 0, bound_goal(1.15),
+     false},
+    {"qdsin", 4, entry::scalar, kArgDraw, bt_qd_scalar<qdsin>, mpfr_sin, q_sin, 0, bound_goal(1.15),
+     false},
+    {"qdcos", 4, entry::scalar, kArgDraw, bt_qd_scalar<qdcos>, mpfr_cos, q_cos, 0, bound_goal(1.15),
+     false},
+    {"qdtan", 4, entry::scalar, kArgDraw, bt_qd_scalar<qdtan>, mpfr_tan, q_tan, 0, bound_goal(1.15),
+     false},
+    {"qdsum", 4, entry::sum, kVecDraw, nullptr, nullptr, nullptr, 0, kNoGoal, false},
+    {"qdip", 4, entry::dot, kVecDraw, nullptr, nullptr, nullptr, 0, ratio_goal(1.5), false},
+    {"qdnorm_two", 4, entry::norm, kVecDraw, nullptr, nullptr, nullptr, 0, ratio_goal(1.5), false},
+    {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, nullptr, 100, kNoGoal, false},
+    {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, nullptr, 300, ratio_goal(6), false},
+    {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, nullptr, 100, kNoGoal, false},
+    {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, nullptr, 300, ratio_goal(5), false},
+    {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, nullptr, 100, ratio_goal(5), false},
+    {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, nullptr, 300, kNoGoal, true},
 };
 
-std::size_t count_of(entry const &e) {
+bool is_matrix(entry const &e) {
+    return e.kind == entry::gauss || e.kind == entry::lu || e.kind == entry::inv;
+}
+
+// The input values of an entry: n*n matrix entries and n right-hand side
+// values for the matrices, two vectors for the inner products.
+std::size_t count_of(entry const &e, std::size_t order) {
     switch (e.kind) {
         case entry::dot:
-            return 2 * kCount;
+            return 2 * kReduce;
+        case entry::sum:
+        case entry::norm:
+            return kReduce;
         case entry::gauss:
         case entry::lu:
         case entry::inv:
-            return kOrder * kOrder + kOrder;
+            return order * order + order;
         default:
             return kCount;
     }
+}
+
+draw draw_of(entry const &e, std::size_t order) {
+    draw d = e.d;
+    if (is_matrix(e)) {
+        d.matrix_order = order;
+        d.diag = static_cast<double>(order);
+    }
+    return d;
 }
 
 // The reduction and matrix exports on component arrays.
@@ -1231,8 +1321,316 @@ void bt_matrix(entry const &e, ptrs a, ptrs b, ptrs p1, ptrs p2, int32_t n) {
     }
 }
 
+// ---------------------------------------------------------------------------
+// Bounds
+// ---------------------------------------------------------------------------
+
+bench_machine::machine g_machine;
+bool g_separate_pipes = false;  // add and mul on pipes of their own
+bench_count::op_latencies g_lat;
+
+// The time the arithmetic of one element takes at best: for each lane
+// width the CPU has, the adds and the muls on their pipes (one after the
+// other where they share pipes, side by side where they do not), the
+// divisions and square roots on the one divider, whichever takes longer;
+// the best width.
+double arith_bound(bench_count::op_tally const &t, int *width) {
+    using namespace bench_machine;
+    double best = std::numeric_limits<double>::infinity();
+    for (int w = 0; w < 4; ++w) {
+        if (!g_machine.has_width[w]) {
+            continue;
+        }
+        double const fa = t.add / g_machine.peak[op_add][w];
+        double const fm = t.mul / g_machine.peak[op_mul][w];
+        double const fp = g_separate_pipes ? std::max(fa, fm) : fa + fm;
+        double const dv = t.div / g_machine.peak[op_div][w] + t.sqrt / g_machine.peak[op_sqrt][w];
+        double const b = std::max(fp, dv);
+        if (b < best * 0.98) {  // a wider width only where it gains
+            best = b;
+            *width = kWidths[w];
+        }
+    }
+    return best;
+}
+
+double g_bw_cache_bytes[64] = {};
+double g_bw_cache[64] = {};
+int g_bw_n = 0;
+
+double bandwidth_at(double footprint) {
+    auto const bytes = static_cast<std::size_t>(footprint);
+    for (int i = 0; i < g_bw_n; ++i) {
+        if (g_bw_cache_bytes[i] == footprint) {
+            return g_bw_cache[i];
+        }
+    }
+    double const bw = bench_machine::copy_bandwidth(bytes);
+    if (g_bw_n < 64) {
+        g_bw_cache_bytes[g_bw_n] = footprint;
+        g_bw_cache[g_bw_n++] = bw;
+    }
+    return bw;
+}
+
+// Fills the bounds of the row just measured.
+void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
+    bench_count::op_tally sum;
+    double const kw = static_cast<double>(w.k);
+    if (e.kind == entry::elementwise || e.kind == entry::scalar) {
+        // The real kernel sequence on every input of the row, averaged.
+        std::string const name = e.name;
+        for (std::size_t i = 0; i < w.count; ++i) {
+            double in[5] = {};
+            for (int j = 0; j < w.k; ++j) {
+                in[j] = w.c[j][i];
+            }
+            in[4] = static_cast<double>(kPowExponent);
+            bench_count::op_tally t;
+            if (!bench_count::count_call(name, in, g_lat, &t)) {
+                return;
+            }
+            sum.add += t.add;
+            sum.mul += t.mul;
+            sum.div += t.div;
+            sum.sqrt += t.sqrt;
+            sum.chain += t.chain;
+        }
+        double const n = static_cast<double>(w.count);
+        sum.add /= n;
+        sum.mul /= n;
+        sum.div /= n;
+        sum.sqrt /= n;
+        sum.chain /= n;
+        l.step = "the value kernel";
+        if (e.kind == entry::scalar) {
+            l.chain = sum.chain;
+        } else {
+            l.bytes = 16.0 * kw;  // the element read and its result written
+            l.footprint = l.bytes * n;
+        }
+    } else {
+        bool const dd = w.k == 2;
+        switch (e.kind) {
+            case entry::sum:
+                l.step = dd ? "dd_add" : "qd_add";
+                l.bytes = 8.0 * kw;
+                break;
+            case entry::dot:
+                l.step = dd ? "dd_mul+dd_add" : "qd_mul+qd_add";
+                l.bytes = 16.0 * kw;
+                break;
+            case entry::norm:
+                l.step = dd ? "dd_mul(x,x)+dd_add" : "qd_sqr+qd_add";
+                l.bytes = 8.0 * kw;
+                break;
+            case entry::inv:
+                l.step = dd ? "dd_mul+dd_add" : "qd_mul+qd_add";
+                break;
+            default:
+                l.step = dd ? "dd_sub(a,dd_mul)" : "qd_sub(a,qd_mul)";
+                break;
+        }
+        if (!bench_count::count_step(l.step, g_lat, &sum)) {
+            return;
+        }
+        if (is_matrix(e)) {
+            // One entry read and written per update, the matrix (and for
+            // the inverse the result) in the cache.
+            l.bytes = 16.0 * kw;
+            double const nn = static_cast<double>(order * order);
+            l.footprint = (e.kind == entry::inv ? 2.0 : 1.0) * 8.0 * kw * nn;
+        } else {
+            l.chain = sum.chain;
+            l.footprint = l.bytes * static_cast<double>(kReduce);
+        }
+    }
+    l.adds = sum.add;
+    l.muls = sum.mul;
+    l.divs = sum.div;
+    l.sqrts = sum.sqrt;
+    l.arith = arith_bound(sum, &l.arith_width);
+    if (l.bytes > 0.0) {
+        l.mem = l.bytes / bandwidth_at(l.footprint);
+    }
+}
+
+double bound_of(line const &l) {
+    double b = l.arith;
+    if (!std::isnan(l.chain)) {
+        b = std::max(b, l.chain);
+    }
+    if (!std::isnan(l.mem)) {
+        b = std::max(b, l.mem);
+    }
+    return b;
+}
+
+std::string bound_source(line const &l) {
+    double const b = bound_of(l);
+    if (b == l.chain) {
+        return "chain";
+    }
+    if (b == l.mem) {
+        return "memory";
+    }
+    return "arith, " + std::to_string(l.arith_width) + (l.arith_width == 1 ? " lane" : " lanes");
+}
+
+std::string fmt_num(double x, char const *f) {
+    char buf[48];
+    if (std::isnan(x)) {
+        return "-";
+    }
+    std::snprintf(buf, sizeof buf, f, x);
+    return buf;
+}
+
+std::string fmt_ratio(double r) {
+    if (std::isnan(r)) {
+        return "-";
+    }
+    return fmt_num(r, r < 10.0 ? "%.2f" : "%.1f");
+}
+
+std::string goal_text(goal const &g) {
+    switch (g.kind) {
+        case goal::ratio:
+            return "MPFR/bt >= " + fmt_num(g.value, "%g");
+        case goal::bound:
+            return "<= " + fmt_num(g.value, "%g") + " x bound";
+        default:
+            return "-";
+    }
+}
+
+std::string goal_met(line const &l) {
+    double const t = l.peer[0].thr;
+    switch (l.target.kind) {
+        case goal::ratio:
+            return l.peer[1].thr / t >= l.target.value ? "yes" : "no";
+        case goal::bound:
+            return t <= l.target.value * bound_of(l) ? "yes" : "no";
+        default:
+            return "-";
+    }
+}
+
+void print_main_table() {
+    std::printf(
+        "\n| export | workload | binotetra ns | MPFR ns | __float128 ns | MPFR/bt | __float128/bt "
+        "| bound ns | bound from | goal | met? |\n");
+    std::printf("|---|---|--:|--:|--:|--:|--:|--:|---|---|---|\n");
+    for (line const &l : g_lines) {
+        double const t = l.peer[0].thr;
+        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", l.name.c_str(),
+                    l.workload.c_str(), fmt_time(t).c_str(), fmt_time(l.peer[1].thr).c_str(),
+                    fmt_time(l.peer[2].thr).c_str(), fmt_ratio(l.peer[1].thr / t).c_str(),
+                    fmt_ratio(l.peer[2].thr / t).c_str(), fmt_time(bound_of(l)).c_str(),
+                    bound_source(l).c_str(), goal_text(l.target).c_str(), goal_met(l).c_str());
+    }
+    for (int k : {2, 4}) {
+        double lm = 0.0, lq = 0.0;
+        int n = 0;
+        for (line const &l : g_lines) {
+            if (l.k == k) {
+                lm += std::log(l.peer[1].thr / l.peer[0].thr);
+                lq += std::log(l.peer[2].thr / l.peer[0].thr);
+                ++n;
+            }
+        }
+        if (n > 0) {
+            std::printf(
+                "\nGeometric mean over the %d %s rows: %.2fx MPFR at %d bits, %.2fx __float128.", n,
+                k == 2 ? "dd" : "qd", std::exp(lm / n), k == 2 ? 106 : 212, std::exp(lq / n));
+        }
+    }
+    std::printf("\n");
+}
+
+void print_bounds_table() {
+    std::printf(
+        "\n| export | workload | counted | add | mul | div | sqrt | arith ns | chain ns | bytes "
+        "| footprint KiB | memory ns |\n");
+    std::printf("|---|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+    for (line const &l : g_lines) {
+        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s (%d) | %s | %s | %s | %s |\n",
+                    l.name.c_str(), l.workload.c_str(), l.step.c_str(),
+                    fmt_num(l.adds, "%.0f").c_str(), fmt_num(l.muls, "%.0f").c_str(),
+                    fmt_num(l.divs, "%.2g").c_str(), fmt_num(l.sqrts, "%.2g").c_str(),
+                    fmt_num(l.arith, "%.2f").c_str(), l.arith_width,
+                    fmt_num(l.chain, "%.1f").c_str(),
+                    l.bytes > 0.0 ? fmt_num(l.bytes, "%.0f").c_str() : "-",
+                    l.footprint > 0.0 ? fmt_num(l.footprint / 1024.0, "%.0f").c_str() : "-",
+                    fmt_num(l.mem, "%.2f").c_str());
+    }
+}
+
+void print_machine() {
+    using namespace bench_machine;
+    char const *names[op_count] = {"add", "mul", "div", "sqrt"};
+    std::printf(
+        "\nMachine: binary64 results per ns at the peak (independent operations) and the "
+        "latency of\none dependent operation; '-' where the CPU lacks the width.\n\n"
+        "| operation | 1 lane | 2 lanes | 4 lanes | 8 lanes | latency ns |\n"
+        "|---|--:|--:|--:|--:|--:|\n");
+    for (int o = 0; o < op_count; ++o) {
+        std::printf("| %s |", names[o]);
+        for (int w = 0; w < 4; ++w) {
+            std::printf(" %s |", g_machine.has_width[w]
+                                     ? fmt_num(g_machine.peak[o][w], "%.2f").c_str()
+                                     : "-");
+        }
+        std::printf(" %.2f |\n", g_machine.lat[o]);
+    }
+    std::printf("| add+mul 1:1 |");
+    for (int w = 0; w < 4; ++w) {
+        std::printf(" %s |",
+                    g_machine.has_width[w] ? fmt_num(g_machine.mix[w], "%.2f").c_str() : "-");
+    }
+    std::printf(" |\n\nAdds and muls run on %s pipes (judged by the interleaved rate).\n",
+                g_separate_pipes ? "separate" : "shared");
+}
+
+void write_tsv(std::string const &path) {
+    FILE *f = std::fopen(path.c_str(), "w");
+    if (f == nullptr) {
+        std::fprintf(stderr, "bench: cannot write %s\n", path.c_str());
+        return;
+    }
+    std::fprintf(f,
+                 "export\tworkload\tk\tbinotetra_ns\tmpfr_ns\tfloat128_ns\tbound_ns\tgoal\tmet\n");
+    for (line const &l : g_lines) {
+        std::fprintf(f, "%s\t%s\t%d\t%.6g\t%.6g\t%.6g\t%.6g\t%s\t%s\n", l.name.c_str(),
+                     l.workload.c_str(), l.k, l.peer[0].thr, l.peer[1].thr, l.peer[2].thr,
+                     bound_of(l), goal_text(l.target).c_str(), goal_met(l).c_str());
+    }
+    std::fclose(f);
+}
+
+std::string workload_of(entry const &e, std::size_t order) {
+    switch (e.kind) {
+        case entry::elementwise:
+            return std::string(e.kind == entry::elementwise && std::string(e.name) == "qdpow"
+                                   ? "x^17, "
+                                   : "") +
+                   std::to_string(kCount) + " elements";
+        case entry::scalar:
+            return "one call per argument in [-10, 10]";
+        case entry::sum:
+        case entry::dot:
+        case entry::norm:
+            return "10^5 elements";
+        case entry::inv:
+            return "n = " + std::to_string(order) + ", per 4n^3/3";
+        default:
+            return "n = " + std::to_string(order) + ", per n^3/3";
+    }
+}
+
 void bench_entry(entry const &e, words const &w) {
-    std::fprintf(stderr, "bench: %s\n", e.name);
+    std::fprintf(stderr, "bench: %s%s\n", e.name,
+                 is_matrix(e) ? (" n=" + std::to_string(e.order)).c_str() : "");
     switch (e.kind) {
         case entry::elementwise:
         case entry::scalar: {
@@ -1255,16 +1653,22 @@ void bench_entry(entry const &e, words const &w) {
             matrix_op const op = e.kind == entry::gauss ? matrix_op::gauss
                                  : e.kind == entry::lu  ? matrix_op::lu
                                                         : matrix_op::inv;
-            matrix(e.name, op, w, [&e](ptrs a, ptrs b, ptrs p1, ptrs p2) {
-                bt_matrix(e, a, b, p1, p2, count32(kOrder));
+            matrix(e.name, op, w, e.order, [&e](ptrs a, ptrs b, ptrs p1, ptrs p2) {
+                bt_matrix(e, a, b, p1, p2, count32(e.order));
             });
             break;
         }
     }
+    line &l = g_lines.back();
+    l.workload = workload_of(e, e.order);
+    l.k = e.k;
+    l.target = e.target;
+    bound_row(e, w, e.order, l);
 }
 
 // One short run of one export on the first `count` inputs, for callgrind
-// (which counts the instructions inside the export only).
+// (which counts the instructions inside the export only); the matrices are
+// of order kRunOrder.
 void run_once(entry const &e, words const &w, std::size_t count) {
     int const k = w.k;
     std::size_t const n = std::min(count, e.kind == entry::dot ? w.count / 2 : w.count);
@@ -1279,7 +1683,7 @@ void run_once(entry const &e, words const &w, std::size_t count) {
         r[j] = out[j].data();
         r2[j] = out2[j].data();
         a[j] = copy[j].data();
-        b[j] = copy[j].data() + kOrder * kOrder;
+        b[j] = copy[j].data() + (is_matrix(e) ? kRunOrder * kRunOrder : 0);
         x[j] = w.c[j].data();
         y[j] = w.c[j].data() + (e.kind == entry::dot ? w.count / 2 : 0);
     }
@@ -1299,34 +1703,16 @@ void run_once(entry const &e, words const &w, std::size_t count) {
             bt_reduce(e, res, x, y, count32(n));
             break;
         default:
-            bt_matrix(e, a, b, r, r2, count32(kOrder));
-            elements = 0;  // one matrix of order kOrder
+            bt_matrix(e, a, b, r, r2, count32(kRunOrder));
+            elements = 0;  // one matrix of order kRunOrder
             break;
     }
     std::printf("%s calls=%zu elements=%zu\n", e.name, calls, elements);
 }
 
-// The time of one binary64 addition in a dependent chain: a yardstick for
-// the clock of the core the figures were taken on (3 cycles on the cores of
-// recent years, 4 on some).
-double add_latency_ns() {
-    double const tiny = g_sink * 0.0 + 0x1p-60;
-    double x = 1.0;
-    timing t;
-    double ns = kNaN;
-    constexpr int kAdds = 1 << 20;
-    t.add(&ns, 1.0 / kAdds, [&] {
-        for (int i = 0; i < kAdds; ++i) {
-            x = x + tiny;
-        }
-        g_sink = x;
-    });
-    t.measure();
-    return ns;
-}
-
-// The entries are the exports of the export table, each once: adding an
-// export without its benchmark fails here.
+// The entries are the exports of the export table: every entry names an
+// export and every export has at least one entry (adding an export without
+// its benchmark fails here).
 bool covers_the_export_table() {
     std::set<std::string> const table = {
 #define BT_LIBRARY(library, k, description)
@@ -1339,7 +1725,7 @@ bool covers_the_export_table() {
     for (entry const &e : kEntries) {
         benched.insert(e.name);
     }
-    if (benched == table && benched.size() == sizeof kEntries / sizeof kEntries[0]) {
+    if (benched == table) {
         return true;
     }
     std::fprintf(stderr, "bench: the entries are not the exports of exports/exports.def\n");
@@ -1347,9 +1733,10 @@ bool covers_the_export_table() {
 }
 
 [[noreturn]] void usage() {
-    std::fprintf(stderr,
-                 "usage: bench [--dir DIR] [--time SECONDS] [--only NAME,...]\n"
-                 "       bench --run NAME [--count C] [--dir DIR]\n");
+    std::fprintf(
+        stderr,
+        "usage: bench [--dir DIR] [--time SECONDS] [--only NAME,...] [--large] [--tsv FILE]\n"
+        "       bench --run NAME [--count C] [--dir DIR]\n");
     std::exit(2);
 }
 
@@ -1357,10 +1744,15 @@ bool covers_the_export_table() {
 
 int main(int argc, char **argv) {
     std::string dir = BINOTETRA_BENCH_INPUTS;
-    std::string only, run;
+    std::string only, run, tsv;
     std::size_t run_count = 64;
+    bool large = false;
     for (int i = 1; i < argc; ++i) {
         std::string const arg = argv[i];
+        if (arg == "--large") {
+            large = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             usage();
         }
@@ -1375,6 +1767,8 @@ int main(int argc, char **argv) {
             run = val;
         } else if (arg == "--count") {
             run_count = static_cast<std::size_t>(std::atol(val.c_str()));
+        } else if (arg == "--tsv") {
+            tsv = val;
         } else {
             usage();
         }
@@ -1383,17 +1777,38 @@ int main(int argc, char **argv) {
     if (!covers_the_export_table()) {
         return 1;
     }
+    if (run.empty()) {
+        std::fprintf(stderr, "bench: measuring the machine\n");
+        g_machine = bench_machine::measure();
+        using namespace bench_machine;
+        // Separate pipes when some width's interleaved rate clearly exceeds
+        // both single rates (about twice; shared pipes give about once).
+        for (int w = 0; w < 4; ++w) {
+            if (g_machine.has_width[w] &&
+                g_machine.mix[w] >
+                    1.4 * std::max(g_machine.peak[op_add][w], g_machine.peak[op_mul][w])) {
+                g_separate_pipes = true;
+            }
+        }
+        g_lat.add = g_machine.lat[op_add];
+        g_lat.mul = g_machine.lat[op_mul];
+        g_lat.div = g_machine.lat[op_div];
+        g_lat.sqrt = g_machine.lat[op_sqrt];
+    }
 
     std::uint64_t seed = kSeed;
     for (entry const &e : kEntries) {
-        ++seed;  // each function its own stream, fixed
+        ++seed;  // each row its own stream, fixed
         std::string const name = e.name;
         if (!run.empty() ? name != run
-                         : !only.empty() && only.find("," + name + ",") == std::string::npos) {
+                         : (!only.empty() && only.find("," + name + ",") == std::string::npos) ||
+                               (e.large && !large)) {
             continue;
         }
-        std::string const path = dir + "/" + name + ".in";
-        write_file(path, name, generate(e.k, count_of(e), e.d, seed), seed);
+        std::size_t const order = !run.empty() ? kRunOrder : e.order;
+        std::string const path =
+            dir + "/" + name + (is_matrix(e) ? "-" + std::to_string(order) : "") + ".in";
+        write_file(path, name, generate(e.k, count_of(e, order), draw_of(e, order), seed), seed);
         words const w = read_file(path);
         if (!run.empty()) {
             run_once(e, w, run_count);
@@ -1406,12 +1821,21 @@ int main(int argc, char **argv) {
         return 2;
     }
     std::printf(
-        "Times in ns (matrices: us per call); thr = per element over %zu elements, lat = per "
-        "call with each\ninput address depending on the previous result; bits = -log2 of the "
-        "worst relative error\n(matrices: normwise) against MPFR at %d bits on each peer's own "
-        "inputs.  MPFR at %d bits\nfor dd rows, %d bits for qd rows; __float128 has 113 bits.\n",
-        kCount, static_cast<int>(kRefPrec), 106, 212);
-    print_table();
-    std::printf("\nOne dependent binary64 addition: %.3f ns.\n", add_latency_ns());
+        "binotetra ns: per element (matrices: per work unit), 10th percentile of interleaved "
+        "rounds;\nMPFR at 106 bits for dd rows, 212 bits for qd rows; __float128 has 113 bits. "
+        "bound: the\nlargest of the arithmetic, chain and memory bounds of this machine (table "
+        "below).\n");
+    print_main_table();
+    print_bounds_table();
+    print_machine();
+    std::printf(
+        "\nDetail: thr = per element (matrices: per work unit), lat = per call with each "
+        "input address\ndepending on the previous result; bits = -log2 of the worst relative "
+        "error (matrices:\nnormwise) against MPFR at %d bits on each peer's own inputs.\n",
+        static_cast<int>(kRefPrec));
+    print_detail();
+    if (!tsv.empty()) {
+        write_tsv(tsv);
+    }
     return 0;
 }

@@ -1,0 +1,35 @@
+// Operation counts and critical paths of the library's value kernels,
+// measured by running them on a counting number type (bench/opcount.cpp).
+#ifndef BINOTETRA_BENCH_OPCOUNT_HPP
+#define BINOTETRA_BENCH_OPCOUNT_HPP
+
+#include <string>
+
+namespace bench_count {
+
+// Latencies in ns of one dependent binary64 operation.
+struct op_latencies {
+    double add = 1.0, mul = 1.0, div = 1.0, sqrt = 1.0;
+};
+
+// Operations executed, and the critical path in ns (the latest ready time
+// of a result word, inputs ready at 0).
+struct op_tally {
+    double add = 0.0, mul = 0.0, div = 0.0, sqrt = 0.0;
+    double chain = 0.0;
+};
+
+// One call of the value kernel of export `name` (ddsqrt, ddexp, ddsin,
+// ddcos, ddtan, qdsqrt, qdpow, qdexp, qdsin, qdcos, qdtan) on the words w
+// (2 or 4; qdpow: then the exponent).  False for another name.
+bool count_call(std::string const &name, double const *w, op_latencies const &lat, op_tally *out);
+
+// One step of a reduction or matrix sweep: "dd_add", "dd_mul+dd_add",
+// "dd_mul(x,x)+dd_add", "dd_sub(a,dd_mul)", and the qd_ ones ("qd_add",
+// "qd_mul+qd_add", "qd_sqr+qd_add", "qd_sub(a,qd_mul)"); the chain is the
+// one through the accumulator.
+bool count_step(std::string const &step, op_latencies const &lat, op_tally *out);
+
+}  // namespace bench_count
+
+#endif  // BINOTETRA_BENCH_OPCOUNT_HPP
