@@ -24,7 +24,9 @@ struct natural {
 
 constexpr int capacity_bits = natural::capacity * 32;
 
-inline void set_zero(natural &a) { a.size = 0; }
+inline void set_zero(natural &a) {
+    a.size = 0;
+}
 
 inline void set_u64(natural &a, std::uint64_t x) {
     a.w[0] = static_cast<std::uint32_t>(x);
@@ -32,7 +34,9 @@ inline void set_u64(natural &a, std::uint64_t x) {
     a.size = (x >> 32) != 0 ? 2 : (x != 0 ? 1 : 0);
 }
 
-inline bool is_zero(natural const &a) { return a.size == 0; }
+inline bool is_zero(natural const &a) {
+    return a.size == 0;
+}
 
 inline void trim(natural &a) {
     while (a.size > 0 && a.w[a.size - 1] == 0) {

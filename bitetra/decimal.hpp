@@ -75,18 +75,22 @@
 namespace binotetra {
 namespace decimal {
 
-constexpr int max_digits = 1100;          // the most significant digits printed
-constexpr int min_exponent = -1074;       // exponent of the smallest subnormal
-constexpr int parse_unit = -1076;         // the parser's unit 2^-1076
-constexpr int last_place = -1075;         // the last decimal place that matters
+constexpr int max_digits = 1100;           // the most significant digits printed
+constexpr int min_exponent = -1074;        // exponent of the smallest subnormal
+constexpr int parse_unit = -1076;          // the parser's unit 2^-1076
+constexpr int last_place = -1075;          // the last decimal place that matters
 constexpr int first_overflow_place = 309;  // a digit here means overflow
 constexpr std::uint64_t sign_bit = std::uint64_t{1} << 63;
 constexpr std::uint64_t infinity_bits = 0x7FF0000000000000u;
 constexpr std::uint64_t quiet_nan_bits = 0x7FF8000000000000u;
 
 // ceil(n·log2 10) >= the bits of 10^n, and ceil(n·log2 5), for the bounds.
-constexpr int bits_of_pow10(int n) { return (n * 33220 + 9999) / 10000; }
-constexpr int bits_of_pow5(int n) { return (n * 23220 + 9999) / 10000; }
+constexpr int bits_of_pow10(int n) {
+    return (n * 33220 + 9999) / 10000;
+}
+constexpr int bits_of_pow5(int n) {
+    return (n * 23220 + 9999) / 10000;
+}
 
 // Printing d digits: X·5^s < 10^(d+2)·2^1075 before the shift by E + s
 // (s >= 0 and E >= -1075); the digits of Y: Y < 10^(d+2).
@@ -94,8 +98,7 @@ static_assert(bits_of_pow10(max_digits + 2) + 1075 <= capacity_bits, "printer's 
 // Parsing decimal text: at most 1384 kept digits, and their value times
 // 2^(1075 + x) with x >= -1075 the place of the last one, before the
 // division by 5^-x: below 10^309·2^1075·5^1075.
-static_assert(bits_of_pow10(first_overflow_place - last_place) <= capacity_bits,
-              "parser's digits");
+static_assert(bits_of_pow10(first_overflow_place - last_place) <= capacity_bits, "parser's digits");
 static_assert(bits_of_pow10(first_overflow_place) + 1075 + bits_of_pow5(1075) <= capacity_bits,
               "parser's scaled digits");
 // The shortest string: T(U) < 2^(1027 + 1075 + 5) before a shift of at
@@ -504,8 +507,12 @@ inline int shortest_digits(natural &x, int E, int K, char *digits, int *count) {
 // Parsing
 // ---------------------------------------------------------------------------
 
-inline bool is_blank(char ch) { return ch == ' ' || ch == '\t'; }
-inline bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
+inline bool is_blank(char ch) {
+    return ch == ' ' || ch == '\t';
+}
+inline bool is_digit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
 inline int hex_value(char ch) {
     if (ch >= '0' && ch <= '9') {
         return ch - '0';
@@ -518,7 +525,9 @@ inline int hex_value(char ch) {
     }
     return -1;
 }
-inline char lower_case(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch + 32) : ch; }
+inline char lower_case(char ch) {
+    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch + 32) : ch;
+}
 
 // True when p starts with the lower-case word w in any case; advances p.
 inline bool take_word(char const *&p, char const *w) {
@@ -646,8 +655,9 @@ inline parsed_kind hex_units(number_text const &t, natural &n) {
     auto position = [&t, int_digits](std::int64_t j) {
         return 4 * (int_digits - 1 - j) + t.exponent - parse_unit;
     };
-    std::int64_t const top = position(first) + bit_length_32(static_cast<std::uint32_t>(
-                                                   hex_value(digit_at(t, first)))) - 1;
+    std::int64_t const top =
+        position(first) + bit_length_32(static_cast<std::uint32_t>(hex_value(digit_at(t, first)))) -
+        1;
     if (top + parse_unit >= 1024) {
         return parsed_kind::infinite;
     }

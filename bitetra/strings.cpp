@@ -111,8 +111,7 @@ void to_text(char *text, std::int32_t *status, std::int32_t const *size, double 
 
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddtostr(char *text, int32_t *status,
                                                         int32_t const *size, double const *a_hi,
-                                                        double const *a_lo,
-                                                        int32_t const *digits) {
+                                                        double const *a_lo, int32_t const *digits) {
     double const c[2] = {*a_hi, *a_lo};
     to_text(text, status, size, c, 2, digits);
     return 0;
