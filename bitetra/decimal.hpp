@@ -181,14 +181,21 @@ struct component {
     bool neg;
 };
 
+enum class rounding { done, overflow, unresolved };
+
 // Rounds r·2^E (r > 0) to the nearest binary64, ties to even, and leaves in
 // r the magnitude of the remainder; *up tells whether the word is above r
-// (the remainder then has the opposite sign).  Returns false on overflow.
-inline bool round_word(natural &r, int E, std::uint64_t *bits, bool *up) {
+// (the remainder then has the opposite sign).  A word whose ulp would lie
+// below bit min_p of r is not rounded (unresolved): the parser's sticky
+// last bit needs the ulp at bit 2 or above.
+inline rounding round_word(natural &r, int E, int min_p, std::uint64_t *bits, bool *up) {
     int const b = bit_length(r);
     int p = b - 53;  // the position of the ulp in r
     if (p < min_exponent - E) {
         p = min_exponent - E;
+    }
+    if (p < min_p) {
+        return rounding::unresolved;
     }
     std::uint64_t q = 0;
     int e = E;
@@ -209,25 +216,27 @@ inline bool round_word(natural &r, int E, std::uint64_t *bits, bool *up) {
         e = E + p;
     }
     if (bit_length_64(q) + e > 1024) {
-        return false;
+        return rounding::overflow;
     }
     *bits = make_bits(q, e);
-    return true;
+    return rounding::done;
 }
 
 // The nearest decomposition of r·2^E (r > 0) into K words.  When rest is
 // not null, rest[i] and rest_neg[i] receive the remainder after word i
-// (units 2^E, sign relative to the value).  Returns false on overflow
-// (the leading word is then infinite and the others zero).
-inline bool decompose(natural &r, int E, int K, component *c, natural *rest, bool *rest_neg) {
+// (units 2^E, sign relative to the value).  On overflow the leading word is
+// infinite and the others zero; see round_word for min_p.
+inline rounding decompose(natural &r, int E, int K, int min_p, component *c, natural *rest,
+                          bool *rest_neg) {
     bool neg = false;
     for (int i = 0; i < K; ++i) {
         c[i] = {0, false};
         if (!is_zero(r)) {
             bool up = false;
-            if (!round_word(r, E, &c[i].bits, &up)) {
+            rounding const how = round_word(r, E, min_p, &c[i].bits, &up);
+            if (how != rounding::done) {
                 c[i] = {infinity_bits, neg};
-                return false;
+                return how;
             }
             c[i].neg = neg;
             neg = neg != up;
@@ -237,7 +246,7 @@ inline bool decompose(natural &r, int E, int K, component *c, natural *rest, boo
             rest_neg[i] = neg;
         }
     }
-    return true;
+    return rounding::done;
 }
 
 // ---------------------------------------------------------------------------
@@ -390,7 +399,7 @@ inline int shortest_digits(natural &x, int E, int K, char *digits, int *count) {
     bool rest_neg[4];
     natural v;
     copy(v, x);
-    bool const finite = decompose(x, E, K, c, rest, rest_neg);
+    bool const finite = decompose(x, E, K, -capacity_bits, c, rest, rest_neg) == rounding::done;
 
     // The unit 2^F: fine enough for every half gap.
     int F = E;
@@ -584,27 +593,29 @@ inline char digit_at(number_text const &t, std::int64_t j) {
     return p < t.point ? *p : p[1];
 }
 
-// N = the value in units of 2^-1076 with a sticky last bit, for decimal
-// text; returns zero, finite or infinite.
-inline parsed_kind decimal_units(number_text const &t, natural &n) {
+// The place of the first non-zero digit of decimal text, or of the first
+// digit when all are zeros (then *first == all).
+inline std::int64_t leading_place(number_text const &t, std::int64_t *first, std::int64_t *all) {
     std::int64_t const int_digits = t.point - t.begin;
-    std::int64_t const all = int_digits + (t.end > t.point ? t.end - t.point - 1 : 0);
-    std::int64_t first = 0;
-    while (first < all && digit_at(t, first) == '0') {
-        ++first;
+    *all = int_digits + (t.end > t.point ? t.end - t.point - 1 : 0);
+    *first = 0;
+    while (*first < *all && digit_at(t, *first) == '0') {
+        ++*first;
     }
-    if (first == all) {
-        return parsed_kind::zero;
-    }
-    // The place of digit j is int_digits - 1 - j + exponent.
-    std::int64_t const lead = int_digits - 1 - first + t.exponent;
-    if (lead >= first_overflow_place) {
-        return parsed_kind::infinite;
-    }
-    if (lead < last_place) {
-        return parsed_kind::zero;
-    }
-    std::int64_t const kept_end = first + (lead - last_place + 1);  // digits down to 10^-1075
+    return int_digits - 1 - *first + t.exponent;
+}
+
+// N = floor(v·2^-u) with a sticky bit appended, the value in units of
+// 2^(u - 1), for decimal text whose first non-zero digit has a place from
+// -1075 to 308 and a unit u >= -1075.  Multiples of 2^u are multiples of
+// 10^min(u, 0), so the digits below that place count only as the sticky
+// bit.
+inline void decimal_units(number_text const &t, int u, natural &n) {
+    std::int64_t first = 0, all = 0;
+    std::int64_t const lead = leading_place(t, &first, &all);
+    std::int64_t const int_digits = t.point - t.begin;
+    std::int64_t const keep = u < 0 ? u : 0;  // the last place kept
+    std::int64_t const kept_end = lead >= keep ? first + (lead - keep + 1) : first;
     std::int64_t const stop = kept_end < all ? kept_end : all;
     set_zero(n);
     std::uint32_t chunk = 0, scale = 1;
@@ -624,19 +635,14 @@ inline parsed_kind decimal_units(number_text const &t, natural &n) {
     for (std::int64_t j = stop; j < all && !sticky; ++j) {
         sticky = digit_at(t, j) != '0';
     }
-    int const x = static_cast<int>(int_digits - stop + t.exponent);  // place of the last digit kept
-    if (x >= 0) {
-        mul_pow5(n, x);
-        shift_left(n, x + 1075);
-    } else {
-        shift_left(n, 1075 + x);
-        sticky |= div_pow5(n, -x);
+    if (stop > first) {
+        // n·10^x with x the place of the last digit kept.
+        sticky |= scaled_floor(n, -u, static_cast<int>(int_digits - stop + t.exponent));
     }
     shift_left(n, 1);
     if (sticky) {
         or_at(n, 1, 0);
     }
-    return parsed_kind::finite;
 }
 
 // The same for hexadecimal text.
@@ -746,8 +752,19 @@ inline std::int32_t parse(char const *text, int K, std::uint64_t *out) {
     number_text t{};
     parsed_kind kind = scan(text, &neg, &t);
     natural n;
+    std::int64_t lead = 0;
     if (kind == parsed_kind::finite) {
-        kind = t.hex ? hex_units(t, n) : decimal_units(t, n);
+        if (t.hex) {
+            kind = hex_units(t, n);
+        } else {
+            std::int64_t first = 0, all = 0;
+            lead = leading_place(t, &first, &all);
+            if (first == all || lead < last_place) {
+                kind = parsed_kind::zero;
+            } else if (lead >= first_overflow_place) {
+                kind = parsed_kind::infinite;
+            }
+        }
     }
     std::uint64_t const sign = neg ? sign_bit : 0;
     for (int i = 0; i < K; ++i) {
@@ -769,8 +786,25 @@ inline std::int32_t parse(char const *text, int K, std::uint64_t *out) {
         case parsed_kind::finite:
             break;
     }
+    // Decimal text is first tried in a unit about 2^-(53K + 72) of the
+    // value, enough for every word unless the remainder after one falls
+    // below it, which round_word reports; then in the unit 2^-1075.
     component c[4];
-    if (!decompose(n, parse_unit, K, c, nullptr, nullptr)) {
+    rounding how = rounding::unresolved;
+    if (!t.hex) {
+        std::int64_t const u = lead * 3321 / 1000 - 53 * K - 72;
+        if (u > last_place) {
+            decimal_units(t, static_cast<int>(u), n);
+            how = decompose(n, static_cast<int>(u) - 1, K, 2, c, nullptr, nullptr);
+        }
+        if (how == rounding::unresolved) {
+            decimal_units(t, last_place, n);
+        }
+    }
+    if (how == rounding::unresolved) {
+        how = decompose(n, parse_unit, K, 2, c, nullptr, nullptr);
+    }
+    if (how == rounding::overflow) {
         out[0] = sign | infinity_bits;
         return 0;
     }
