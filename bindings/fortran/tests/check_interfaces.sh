@@ -12,11 +12,11 @@ set -euo pipefail
 module=$1 table=$2
 
 # One line per export of the table: "name param:kind ...", kinds out, in,
-# io and size.
+# io and size (and text, ctext, status for the string exports).
 # The exports of bitetra are not bound yet: left out until they are.
 want=$(grep -v '^BT_EXPORT(bitetra, ' "$table" |
        sed -nE 's/^BT_EXPORT\(([a-z]+), ([a-z_0-9]+), [a-z]+, [24], \((.*)\)\)$/\2 \3/p' |
-       sed -E 's/BT_(OUT|IN|IO|SIZE)\(([a-z_0-9]+)\),? ?/\2:\L\1 /g; s/ +$//')
+       sed -E 's/BT_(OUT|IN|IO|SIZE|TEXT|CTEXT|STATUS)\(([a-z_0-9]+)\),? ?/\2:\L\1 /g; s/ +$//')
 [ -n "$want" ] || { echo "FAIL: $table lists no export"; exit 1; }
 
 # The same from the module: continuation lines joined, then each
