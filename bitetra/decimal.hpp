@@ -128,15 +128,15 @@ inline int floor_log10_pow2(int b) {
 
 // A finite binary64 as |x| = m·2^e (m = 0 for a zero).
 struct word {
-    bool neg;
     std::uint64_t m;
     int e;
+    bool neg;
 };
 
 inline word split(std::uint64_t u) {
     int const biased = static_cast<int>((u >> 52) & 0x7FF);
     std::uint64_t const frac = u & ((std::uint64_t{1} << 52) - 1);
-    word w{(u >> 63) != 0, frac, min_exponent};
+    word w{frac, min_exponent, (u >> 63) != 0};
     if (biased != 0) {
         w.m = frac | (std::uint64_t{1} << 52);
         w.e = biased - 1075;
@@ -751,7 +751,7 @@ inline std::int32_t parse(char const *text, int K, std::uint64_t *out) {
     bool neg = false;
     number_text t{};
     parsed_kind kind = scan(text, &neg, &t);
-    natural n;
+    natural n{};  // zeroed once: hexadecimal digits are placed into it bit by bit
     std::int64_t lead = 0;
     if (kind == parsed_kind::finite) {
         if (t.hex) {
@@ -792,7 +792,7 @@ inline std::int32_t parse(char const *text, int K, std::uint64_t *out) {
     component c[4];
     rounding how = rounding::unresolved;
     if (!t.hex) {
-        std::int64_t const u = lead * 3321 / 1000 - 53 * K - 72;
+        std::int64_t const u = lead * 3321 / 1000 - std::int64_t{53} * K - 72;
         if (u > last_place) {
             decimal_units(t, static_cast<int>(u), n);
             how = decompose(n, static_cast<int>(u) - 1, K, 2, c, nullptr, nullptr);

@@ -37,9 +37,11 @@ int format(double const *c, int K, int digits, char *out) {
         special = "-inf";
     }
     if (special != nullptr) {
-        std::size_t const n = std::strlen(special);
-        std::memcpy(out, special, n);
-        return static_cast<int>(n);
+        int n = 0;
+        for (; special[n] != '\0'; ++n) {
+            out[n] = special[n];
+        }
+        return n;
     }
 
     natural x;
