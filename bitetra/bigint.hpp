@@ -337,18 +337,16 @@ inline void or_at(natural &a, std::uint32_t x, int p) {
         return;
     }
     int const limb = p >> 5, bits = p & 31;
-    if (p < 0 || limb + 2 > natural::capacity) {
-        return;  // never: the callers' bits lie far below the capacity
-    }
-    std::uint32_t const low = limb < a.size ? a.w[limb] : 0u;
-    std::uint32_t const high = limb + 1 < a.size ? a.w[limb + 1] : 0u;
-    for (int i = a.size; i < limb; ++i) {
+    int const top = limb + 2;
+    for (int i = a.size; i < top; ++i) {
         a.w[i] = 0;
     }
-    a.w[limb] = low | (x << bits);
-    a.w[limb + 1] = bits != 0 ? high | (x >> (32 - bits)) : high;
-    if (a.size < limb + 2) {
-        a.size = limb + 2;
+    if (a.size < top) {
+        a.size = top;
+    }
+    a.w[limb] |= x << bits;
+    if (bits != 0) {
+        a.w[limb + 1] |= x >> (32 - bits);
     }
     trim(a);
 }
