@@ -17,5 +17,8 @@
 #define BT_IN(p) double const *p
 #define BT_IO(p) double *p
 #define BT_SIZE(p) int32_t const *p
+#define BT_TEXT(p) char *p
+#define BT_CTEXT(p) char const *p
+#define BT_STATUS(p) int32_t *p
 
 #endif /* BINOTETRA_EXPORTS_PARAMETERS_H */

@@ -144,6 +144,58 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdlog(double *c0, double *c1, double *c2, d
                                            double const *a0, double const *a1, double const *a2,
                                            double const *a3, int32_t const *m, int32_t const *n);
 
+/*
+ * Decimal strings.  The value of a number is the exact sum of its words.
+ *
+ * ddtostr, qdtostr write that value as NUL-terminated text in the format
+ * -1.2345678901234567890123456789012e-05: a sign only when negative, one
+ * digit, a point when more digits follow, 'e', the exponent's sign and at
+ * least two exponent digits; no locale.  *digits > 0 (at most 1100): exactly
+ * that many significant digits, correctly rounded from the exact value, ties
+ * to even (digits past the exact expansion are zeros).  *digits = 0: the
+ * shortest digit string that ddfromstr/qdfromstr parse back to the same
+ * words, for a normalised number (each word the binary64 nearest to what
+ * the words before it leave, a zero lower word +0); for any other number
+ * the shortest string that parses to the normalised form of its exact sum.
+ * A zero is 0e+00 or -0e+00 (the sign of the leading word when every word
+ * is a zero, + when non-zero words cancel), with *digits > 1 written with
+ * that many digits: 0.000e+00 for 4.  nan when a word is NaN or infinities
+ * of both signs occur, otherwise inf or -inf when a word is infinite.
+ * *size is the length of the buffer text in bytes: when the text and its
+ * NUL fit, *status = 0; otherwise *status is the size they need (NUL
+ * included), nothing past *size bytes is written and text holds an empty
+ * string when *size >= 1 (a *size <= 0 writes nothing; text may be NULL
+ * then, to ask for the size).  *digits < 0 or > 1100: *status = -1 and
+ * nothing is written.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddtostr(char *text, int32_t *status, int32_t const *size,
+                                             double const *a_hi, double const *a_lo,
+                                             int32_t const *digits);
+BINOTETRA_API int32_t BINOTETRA_CALL qdtostr(char *text, int32_t *status, int32_t const *size,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, int32_t const *digits);
+
+/*
+ * ddfromstr, qdfromstr read one number from the NUL-terminated text:
+ * optional blanks (space, tab), an optional sign, then decimal digits with
+ * an optional point and an optional exponent (1, 1., .5, 1.5e-3; at least
+ * one digit), or 0x and hexadecimal digits with an optional point and an
+ * optional binary exponent p (0x1.8p-3), or inf, infinity, nan; then
+ * optional blanks and nothing else.  Letters in any case, no locale; text of
+ * any length.  Each word is the binary64 nearest (ties to even) to what the
+ * words before it leave of the exact value, the leading word the nearest to
+ * the value; a zero leading word carries the sign of the text, a zero lower
+ * word is +0 (-0 and -1e-400 give (-0, +0 ...)).  A value beyond the
+ * binary64 range, and inf, give (+-inf, +0 ...); nan gives the NaN
+ * 0x7FF8000000000000 in every word; *status = 0 for all of these.  Other
+ * text (an empty one, nan(...), digit separators, a NULL text): *status = 1
+ * and 0x7FF8000000000000 in every word.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddfromstr(double *r_hi, double *r_lo, int32_t *status,
+                                               char const *text);
+BINOTETRA_API int32_t BINOTETRA_CALL qdfromstr(double *c0, double *c1, double *c2, double *c3,
+                                               int32_t *status, char const *text);
+
 BINOTETRA_END_DECLS
 
 #endif /* BITETRA_H */

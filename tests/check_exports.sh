@@ -13,12 +13,12 @@ name=$4
 # name(p1 p2 ...) for every declaration of the header, one a line.
 declared=$(tr '\n' ' ' <"$header" |
            grep -oE 'BINOTETRA_CALL[[:space:]]+[a-z_0-9]+\([^)]*\)' |
-           sed -E 's/BINOTETRA_CALL[[:space:]]+//; s/(double|int32_t|const|\*)//g; s/[[:space:]]+/ /g;
+           sed -E 's/BINOTETRA_CALL[[:space:]]+//; s/(double|int32_t|char|const|\*)//g; s/[[:space:]]+/ /g;
                    s/ ?, ?/ /g; s/\( /(/; s/ \)/)/' | sort)
 # The same from the table's entries of this library.
 tabled=$(grep -E "^BT_EXPORT\($name, " "$table" |
          sed -E 's/^BT_EXPORT\([a-z]+, ([a-z_0-9]+), [a-z]+, [24], \((.*)\)\)$/\1(\2)/;
-                 s/BT_(OUT|IN|IO|SIZE)\(([a-z_0-9]+)\)/\2/g; s/, / /g' | sort)
+                 s/BT_(OUT|IN|IO|SIZE|TEXT|CTEXT|STATUS)\(([a-z_0-9]+)\)/\2/g; s/, / /g' | sort)
 exported=$(nm -D --defined-only "$lib" | awk '{print $3}' | sort -u)
 
 status=0

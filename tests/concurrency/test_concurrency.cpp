@@ -6,6 +6,7 @@
 // depends on something other than the arguments (an uninitialised read).
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -124,6 +125,47 @@ words array_unary(std::uint64_t seed, F f, double lo = -20.0, double hi = 20.0) 
           a.c[2].data(), a.c[3].data(), &one, &m);
     }
     words out;
+    append(out, r, K);
+    return out;
+}
+
+// bitetra's string exports: a random number of any size printed with a
+// random digit count (0: the shortest), the status and the bytes of the
+// text the result; and a random decimal text parsed, the status and the
+// words the result.
+template <int K, class F>
+words to_text(std::uint64_t seed, F f) {
+    rng g = {seed};
+    double a[4] = {bt_acc::random_sign(g) * bt_acc::log_uniform(g, 1e-300, 1e300), 0, 0, 0};
+    bt_acc::random_tail(g, a, K);
+    char text[1200];
+    std::int32_t status = 0, size = sizeof text;
+    std::int32_t const digits = static_cast<std::int32_t>(bt_acc::uniform_int(g, 0, 80));
+    if constexpr (K == 2) {
+        f(text, &status, &size, &a[0], &a[1], &digits);
+    } else {
+        f(text, &status, &size, &a[0], &a[1], &a[2], &a[3], &digits);
+    }
+    words out = {static_cast<std::uint64_t>(status)};
+    for (char const *p = text; status == 0 && *p != '\0'; ++p)
+        out.push_back(static_cast<std::uint8_t>(*p));
+    return out;
+}
+
+template <int K, class F>
+words from_text(std::uint64_t seed, F f) {
+    rng g = {seed};
+    char text[128];
+    std::snprintf(text, sizeof text, "%.60e",
+                  bt_acc::random_sign(g) * bt_acc::log_uniform(g, 1e-300, 1e300));
+    double r[4];
+    std::int32_t status = 0;
+    if constexpr (K == 2) {
+        f(&r[0], &r[1], &status, text);
+    } else {
+        f(&r[0], &r[1], &r[2], &r[3], &status, text);
+    }
+    words out = {static_cast<std::uint64_t>(status)};
     append(out, r, K);
     return out;
 }
@@ -389,6 +431,14 @@ std::vector<job> const &jobs() {
          [](std::uint64_t seed) { return array_unary<2>(seed, ddlog, 0.0, 1e6); }},
         {"qdlog", bt_test::available(qdlog),
          [](std::uint64_t seed) { return array_unary<4>(seed, qdlog, 0.0, 1e6); }},
+        {"ddtostr", bt_test::available(ddtostr),
+         [](std::uint64_t seed) { return to_text<2>(seed, ddtostr); }},
+        {"qdtostr", bt_test::available(qdtostr),
+         [](std::uint64_t seed) { return to_text<4>(seed, qdtostr); }},
+        {"ddfromstr", bt_test::available(ddfromstr),
+         [](std::uint64_t seed) { return from_text<2>(seed, ddfromstr); }},
+        {"qdfromstr", bt_test::available(qdfromstr),
+         [](std::uint64_t seed) { return from_text<4>(seed, qdfromstr); }},
     };
     return table;
 }

@@ -26,8 +26,8 @@ def _table():
         if m:
             if m.group(3) not in BOUND_SHAPES:
                 continue
-            params = [(kind.lower(), name)
-                      for kind, name in re.findall(r"BT_(OUT|IN|IO|SIZE)\((\w+)\)", m.group(5))]
+            kinds = r"BT_(OUT|IN|IO|SIZE|TEXT|CTEXT|STATUS)\((\w+)\)"
+            params = [(kind.lower(), name) for kind, name in re.findall(kinds, m.group(5))]
             assert len(params) == m.group(5).count("BT_"), line
             exports[m.group(2)] = (m.group(1), params)
         else:
