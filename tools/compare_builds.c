@@ -93,12 +93,20 @@
 #undef BT_IN
 #undef BT_IO
 #undef BT_SIZE
+#undef BT_TEXT
+#undef BT_CTEXT
+#undef BT_STATUS
 
-/* The kinds of an export's parameters, one letter each: O, I, B (in-out), S. */
+/* The kinds of an export's parameters, one letter each: O, I, B (in-out), S;
+ * T, C and X for the text, constant text and status of the string exports,
+ * which this tool does not call (their shapes are not among those below). */
 #define BT_OUT(p) 'O'
 #define BT_IN(p) 'I'
 #define BT_IO(p) 'B'
 #define BT_SIZE(p) 'S'
+#define BT_TEXT(p) 'T'
+#define BT_CTEXT(p) 'C'
+#define BT_STATUS(p) 'X'
 #define BT_EXPORT(library, name, shape, k, params) \
     static char const kinds_##name[] = {BT_UNPAREN params, '\0'};
 #include "exports/exports.def"
@@ -107,11 +115,17 @@
 #undef BT_IN
 #undef BT_IO
 #undef BT_SIZE
+#undef BT_TEXT
+#undef BT_CTEXT
+#undef BT_STATUS
 
 #define BT_OUT(p) #p
 #define BT_IN(p) #p
 #define BT_IO(p) #p
 #define BT_SIZE(p) #p
+#define BT_TEXT(p) #p
+#define BT_CTEXT(p) #p
+#define BT_STATUS(p) #p
 #define BT_EXPORT(library, name, shape, k, params) \
     static char const *const names_##name[] = {BT_UNPAREN params};
 #include "exports/exports.def"
@@ -1100,6 +1114,13 @@ int main(int argc, char **argv) {
         void *symbol[2] = {NULL, NULL};
         size_t calls, words, mismatch_words, nan_words, bad;
         for (l = 0; strcmp(libraries[l].name, e->library); ++l) {
+        }
+        /* The string exports (text in or out) are compared by their own
+         * tests against MPFR; this tool calls only number arrays. */
+        if (!strcmp(e->shape, "tostr") || !strcmp(e->shape, "fromstr")) {
+            printf("%-12s %-9s skipped: a string export\n", e->name, e->library);
+            ++skipped;
+            continue;
         }
         /* K = 0: a library of both number types, each export with its own K. */
         if ((libraries[l].k != 0 && e->k != libraries[l].k) ||

@@ -19,16 +19,16 @@
 #include <vector>
 
 #include "bitetra.h"
-#include "support/bits.hpp"
-#include "support/mpfr.hpp"
 #include "tests/bitetra/numbers.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/mpfr.hpp"
 
 namespace {
 
 using bt_test::bits;
 using bt_test::from_bits;
 using bt_test::H;
-using bt_test::mp_number;
+using mp_number = bt_mp::number;
 
 constexpr mpfr_prec_t oracle_bits = 3000;
 
@@ -163,7 +163,7 @@ words<K> oracle_parse(std::string text) {
 template <std::size_t K>
 void exact(mpfr_t x, words<K> const &w) {
     mpfr_set_prec(x, oracle_bits);
-    EXPECT_EQ(0, bt_test::set_sum(x, w.data(), K));
+    EXPECT_EQ(0, bt_mp::set_sum(x, w.data(), K));
 }
 
 // mpfr_get_str of x with d digits (d = 0: the exact expansion) in our
@@ -465,7 +465,7 @@ std::string expansion(mpfr_t x) {
 // just above or below it in its last place far out.
 std::string midpoint_text(words<4> const &w, int e, char const *suffix) {
     mp_number x(oracle_bits);
-    EXPECT_EQ(0, bt_test::set_sum(x.v, w.data(), 4));
+    EXPECT_EQ(0, bt_mp::set_sum(x.v, w.data(), 4));
     EXPECT_EQ(0, mpfr_add_d(x.v, x.v, std::ldexp(1.0, e), MPFR_RNDN));
     std::string s = expansion(x.v);
     std::size_t const at = s.find('e');

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/fuzz_support.hpp"
-#include "support/mpfr.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
+#include "tests/support/mpfr.hpp"
 
 using namespace bt_fuzz;
 
@@ -109,8 +109,8 @@ void number_test(int k, input &in) {
     if (digits == 0) {
         check_shortest(k, back);
     } else {
-        bt_test::mp_number x(3000);
-        bt_test::set_sum(x.v, w, static_cast<std::size_t>(k));
+        bt_mp::number x(3000);
+        bt_mp::set_sum(x.v, w, k);
         if (mpfr_zero_p(x.v)) {
             return;
         }

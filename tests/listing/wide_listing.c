@@ -101,6 +101,8 @@ typedef struct {
     int nparams;
     double v[MAXP][MAXE];
     int32_t size[MAXP];
+    char text[1200]; /* the text of a string export, in or out */
+    int32_t status;
 } frame;
 
 static int param_index(const frame *fr, const char *p) {
@@ -118,6 +120,14 @@ static int32_t const *size_cell(frame *fr, const char *p) {
     return &fr->size[param_index(fr, p)];
 }
 
+static char *text_cell(frame *fr) {
+    return fr->text;
+}
+
+static int32_t *status_cell(frame *fr) {
+    return &fr->status;
+}
+
 #define BT_LIST(...) __VA_ARGS__
 #define BT_LIBRARY(library, k, description)
 
@@ -126,6 +136,9 @@ static int32_t const *size_cell(frame *fr, const char *p) {
 #define BT_IN(p) #p
 #define BT_IO(p) #p
 #define BT_SIZE(p) #p
+#define BT_TEXT(p) #p
+#define BT_CTEXT(p) #p
+#define BT_STATUS(p) #p
 #define BT_EXPORT(library, name, shape, k, params) \
     static const char *const names_##name[] = {BT_LIST params};
 #include "exports/exports.def"
@@ -133,12 +146,18 @@ static int32_t const *size_cell(frame *fr, const char *p) {
 #undef BT_IN
 #undef BT_IO
 #undef BT_SIZE
+#undef BT_TEXT
+#undef BT_CTEXT
+#undef BT_STATUS
 #undef BT_EXPORT
 
 #define BT_OUT(p) 'o'
 #define BT_IN(p) 'i'
 #define BT_IO(p) 'x'
 #define BT_SIZE(p) 's'
+#define BT_TEXT(p) 't'
+#define BT_CTEXT(p) 'c'
+#define BT_STATUS(p) 'u'
 #define BT_EXPORT(library, name, shape, k, params) \
     static const char roles_##name[] = {BT_LIST params, 0};
 #include "exports/exports.def"
@@ -146,6 +165,9 @@ static int32_t const *size_cell(frame *fr, const char *p) {
 #undef BT_IN
 #undef BT_IO
 #undef BT_SIZE
+#undef BT_TEXT
+#undef BT_CTEXT
+#undef BT_STATUS
 #undef BT_EXPORT
 
 /* A direct call of every export with the arrays of a frame: the compiler
@@ -154,6 +176,9 @@ static int32_t const *size_cell(frame *fr, const char *p) {
 #define BT_IN(p) arr(fr, #p)
 #define BT_IO(p) arr(fr, #p)
 #define BT_SIZE(p) size_cell(fr, #p)
+#define BT_TEXT(p) text_cell(fr)
+#define BT_CTEXT(p) text_cell(fr)
+#define BT_STATUS(p) status_cell(fr)
 #define BT_EXPORT(library, name, shape, k, params) \
     static int32_t call_##name(frame *fr) {        \
         return name params;                        \
@@ -221,6 +246,11 @@ static const shape_entry shapes[] = {
     {"binary", 3, {{1, L_MN}, {1, L_MN}, {1, L_MN}}, 2},
 };
 
+/* The string exports (text in or out) are listed by string_calls below. */
+static int is_string_export(const export_entry *x) {
+    return strcmp(x->shape, "tostr") == 0 || strcmp(x->shape, "fromstr") == 0;
+}
+
 static const shape_entry *shape_of(const export_entry *x) {
     for (size_t i = 0; i < sizeof shapes / sizeof shapes[0]; i++)
         if (strcmp(shapes[i].shape, x->shape) == 0) return &shapes[i];
@@ -276,6 +306,7 @@ static int length_of(enum length l, int k, sizes z) {
 static void check_table(void) {
     for (int i = 0; i < NEXPORTS; i++) {
         const export_entry *x = &exports[i];
+        if (is_string_export(x)) continue;
         const shape_entry *s = shape_of(x);
         int p = 0, ok = 1;
         for (int g = 0; g < s->ngroups; g++)
@@ -777,6 +808,137 @@ static double in_exponent(input *in) {
     }
 }
 
+/* ---- the string exports ----------------------------------------------- */
+
+/* k words printed with `digits` digits into a buffer of `size` bytes (0 .. 1200):
+ * the status and, when it fits, the text. */
+static void list_tostr(int k, const double *w, int32_t digits, int32_t size) {
+    char text[1200];
+    int32_t status = 12345;
+    memset(text, 'Z', sizeof text);
+    if (k == 2)
+        ddtostr(size > 0 ? text : NULL, &status, &size, &w[0], &w[1], &digits);
+    else
+        qdtostr(size > 0 ? text : NULL, &status, &size, &w[0], &w[1], &w[2], &w[3], &digits);
+    ncalls++;
+    printf("tostr %d", k);
+    put_words("w", ' ', w, k);
+    printf(" digits %d size %d status %d", (int)digits, (int)size, (int)status);
+    if (status == 0) printf(" text %s", text);
+    printf("\n");
+}
+
+/* The text parsed as k words: the status and the words. */
+static void list_fromstr(int k, const char *text) {
+    double w[4];
+    int32_t status = 12345;
+    if (k == 2)
+        ddfromstr(&w[0], &w[1], &status, text);
+    else
+        qdfromstr(&w[0], &w[1], &w[2], &w[3], &status, text);
+    ncalls++;
+    printf("fromstr %d text \"%s\" status %d", k, text, (int)status);
+    put_words("w", ' ', w, k);
+    printf("\n");
+}
+
+/* k words printed (shortest and at several digit counts) and parsed back. */
+static void string_round_trip(int k, const double *w) {
+    static const int32_t digits[] = {0, 1, 17, 32, 65, 1100};
+    for (size_t d = 0; d < sizeof digits / sizeof digits[0]; d++) {
+        char text[1200];
+        int32_t status = 0, size = (int32_t)sizeof text, dg = digits[d];
+        list_tostr(k, w, dg, size);
+        if (k == 2)
+            ddtostr(text, &status, &size, &w[0], &w[1], &dg);
+        else
+            qdtostr(text, &status, &size, &w[0], &w[1], &w[2], &w[3], &dg);
+        if (status == 0) list_fromstr(k, text);
+    }
+}
+
+static void string_calls(void) {
+    static const char *const texts[] = {
+        "0",
+        "-0",
+        "1",
+        "+1.",
+        ".5",
+        "1.5e-3",
+        "  -2.5E+10\t",
+        "0x1p-3",
+        "0X1.8P1",
+        "-0x.8",
+        "inf",
+        "-Infinity",
+        "nan",
+        "NaN",
+        "1e400",
+        "-1e-400",
+        "1e-320",
+        "0.1",
+        "3.14159265358979323846264338327950288419716939937510582097494459",
+        "",
+        " ",
+        "1e",
+        "e5",
+        "0x",
+        "1_000",
+        "nan(1)",
+        "--1",
+        "1.2.3",
+        "0x1p",
+        "infinit",
+        "4.9406564584124654e-324",
+        "2.4703282292062327e-324",
+        "1.7976931348623157e308",
+        "1.7976931348623158e308",
+        "1e-999999999",
+        "1e999999999"};
+    for (int k = 2; k <= 4; k += 2) {
+        for (size_t i = 0; i < sizeof texts / sizeof texts[0]; i++) list_fromstr(k, texts[i]);
+        for (size_t i = 0; i < sizeof special_bits / sizeof special_bits[0]; i++) {
+            double w[4] = {from_bits(special_bits[i]), 0.0, 0.0, 0.0};
+            string_round_trip(k, w);
+        }
+        for (int i = 0; i < 200; i++) {
+            double w[4];
+            number(w, k);
+            string_round_trip(k, w);
+        }
+        /* Buffers too small, bad digit counts, the size query. */
+        double const third[4] = {0x1.5555555555555p-2, 0x1.5555555555555p-56,
+                                 0x1.5555555555555p-110, 0x1.5555555555555p-164};
+        for (int32_t size = 0; size <= 8; size++) list_tostr(k, third, 5, size);
+        list_tostr(k, third, -1, 100);
+        list_tostr(k, third, 1101, 100);
+    }
+}
+
+/* A corpus input of the string target: words printed and parsed back, or a
+ * text parsed. */
+static void corpus_strings(input *in, unsigned pick) {
+    int const k = (pick & 1u) != 0 ? 4 : 2;
+    if ((pick & 2u) != 0) {
+        char text[4096];
+        size_t n = 0;
+        while (in->n > 0 && n + 1 < sizeof text) {
+            unsigned const c = in_u8(in);
+            if (c == 0) break;
+            text[n++] = (char)c;
+        }
+        text[n] = '\0';
+        list_fromstr(k, text);
+        return;
+    }
+    double w[4];
+    for (int j = 0; j < k; j++) w[j] = in->n >= 8 ? from_bits(in_u64(in)) : in_value(in);
+    int32_t const digits = in_int(in, -2, 1102);
+    int32_t const size = in_int(in, -1, 1200);
+    list_tostr(k, w, digits, size < 0 ? 0 : size);
+    if (digits >= 0 && digits <= 1100) string_round_trip(k, w);
+}
+
 /* The first call the fuzz target of the library makes on these bytes. */
 static void corpus_call(const corpus_input *c) {
     static frame fr;
@@ -794,6 +956,12 @@ static void corpus_call(const corpus_input *c) {
     input in = {c->bytes, c->size, 0};
     unsigned const pick = in_u8(&in);
     in.clean = pick >= 128;
+    if (strcmp(c->library, "strings") == 0) {
+        printf("corpus %s %s\n", c->library, c->file);
+        in.clean = 0;
+        corpus_strings(&in, pick);
+        return;
+    }
     if (strcmp(c->library, "bitetra") == 0) {
         /* The sizes, then each element of a (and of b for the arithmetic). */
         const export_entry *x = find_export(bitetra_picks[(pick % 128) % 18]);
@@ -873,9 +1041,11 @@ int main(int argc, char **argv) {
     check_table();
     printf("wide_listing seed 0x%016" PRIx64 " exports %d\n", seed, NEXPORTS);
     for (int i = 0; i < NEXPORTS; i++) {
+        if (is_string_export(&exports[i])) continue;
         special_calls(&exports[i]);
         random_calls(&exports[i], 3000);
     }
+    string_calls();
     for (const corpus_input *c = corpus; c->library != NULL; c++) corpus_call(c);
     printf("calls %ld\n", ncalls);
     return fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -21,7 +21,7 @@
 #include "core/dd/dd.hpp"
 #include "core/qd/qd.hpp"
 #include "core/simd/dispatch.hpp"
-#include "support/bits.hpp"
+#include "tests/support/bits.hpp"
 #include "tetrafun/paths.hpp"
 #include "tetrafun/qdpow.hpp"
 #include "tetralin/paths.hpp"
