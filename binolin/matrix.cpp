@@ -4,9 +4,13 @@
 // and an order of zero or less reads and writes nothing.
 #include "core/linalg/matrix.hpp"
 
+#include <cstring>
+
 #include "binolin.h"
+#include "binolin/paths.hpp"
 #include "core/dd/dd.hpp"
 #include "core/linalg/dd_element.hpp"
+#include "core/linalg/reductions.hpp"
 
 using namespace binotetra;
 
@@ -18,6 +22,36 @@ inline dd_view view(double *hi, double *lo, std::int64_t n) {
     return {{{hi, lo}}, n};
 }
 
+// The column operations of the drivers on the chosen CPU path's lanes: the
+// updates of a column by one table call, the sum of products with its
+// products formed by blocks and added in index order.
+struct lane_columns {
+    binolin_lanes const &t = binolin_chosen_lanes();
+
+    void sub_products(component_arrays<dd_value> a, component_arrays<dd_value> x, dd_value u,
+                      std::int64_t count) const {
+        double w[2];
+        std::memcpy(w, &u, sizeof u);
+        t.column_update(a.c, x.c, w, count);
+    }
+    void add_products(component_arrays<dd_value> a, component_arrays<dd_value> x, dd_value u,
+                      std::int64_t count) const {
+        double w[2];
+        std::memcpy(w, &u, sizeof u);
+        t.column_accumulate(a.c, x.c, w, count);
+    }
+    dd_value sum_products(component_arrays<dd_value> x, component_arrays<dd_value> y,
+                          std::int64_t count) const {
+        const_component_arrays<dd_value> cx;
+        const_component_arrays<dd_value> cy;
+        for (std::size_t w = 0; w < 2; ++w) {
+            cx.c[w] = x.c[w];
+            cy.c[w] = y.c[w];
+        }
+        return sum_of_products_by_blocks<dd_value>(cx, cy, count, t.ip_products);
+    }
+};
+
 }  // namespace
 
 // Gaussian elimination with partial pivoting on the high words, then back
@@ -27,7 +61,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgauss(double *x_hi, double *x_
                                                         int32_t const *n) {
     std::int64_t const order = *n;
     if (order > 0) {
-        gauss_solve(view(x_hi, x_lo, order), view(a_hi, a_lo, order), view(b_hi, b_lo, order));
+        gauss_solve(view(x_hi, x_lo, order), view(a_hi, a_lo, order), view(b_hi, b_lo, order),
+                    lane_columns{});
     }
     return 0;
 }
@@ -38,7 +73,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddlu(double *l_hi, double *l_lo,
                                                      int32_t const *n) {
     std::int64_t const order = *n;
     if (order > 0) {
-        lu_factor(view(l_hi, l_lo, order), view(u_hi, u_lo, order), view(a_hi, a_lo, order));
+        lu_factor(view(l_hi, l_lo, order), view(u_hi, u_lo, order), view(a_hi, a_lo, order),
+                  lane_columns{});
     }
     return 0;
 }
@@ -50,7 +86,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddinv(double *ainv_hi, double *a
                                                       double *y_lo, int32_t const *n) {
     std::int64_t const order = *n;
     if (order > 0) {
-        lu_invert(view(ainv_hi, ainv_lo, order), view(a_hi, a_lo, order), view(y_hi, y_lo, order));
+        lu_invert(view(ainv_hi, ainv_lo, order), view(a_hi, a_lo, order), view(y_hi, y_lo, order),
+                  lane_columns{});
     }
     return 0;
 }

@@ -1,4 +1,5 @@
-// The product parts of the reductions of binolin, in lanes: one table per CPU
+// The product parts of the reductions and the column updates of the matrix
+// routines of binolin, in lanes: one table per CPU
 // path (binolin/paths/*.cpp, compiled once per path), and the chosen one.
 // Arrays are given as their component arrays (hi, lo), n elements each.
 #ifndef BINOTETRA_BINOLIN_PATHS_HPP
@@ -16,6 +17,13 @@ struct binolin_lanes {
                         std::int64_t n);
     // p[i] = dd_mul(x[i], x[i]), the terms of the Euclidean norm's sum.
     void (*norm_squares)(double *const *p, double const *const *x, std::int64_t n);
+    // a[i] = dd_sub(a[i], dd_mul(x[i], u)), u = (u[0], u[1]): the column update of
+    // the eliminations, in place in a (a and x do not overlap).
+    void (*column_update)(double *const *a, double const *const *x, double const *u,
+                          std::int64_t n);
+    // a[i] = dd_add(a[i], dd_mul(x[i], u)): the forward substitution's update.
+    void (*column_accumulate)(double *const *a, double const *const *x, double const *u,
+                              std::int64_t n);
 };
 
 }  // namespace binotetra

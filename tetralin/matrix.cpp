@@ -5,9 +5,13 @@
 // reads and writes nothing.
 #include "core/linalg/matrix.hpp"
 
+#include <cstring>
+
 #include "core/linalg/qd_element.hpp"
+#include "core/linalg/reductions.hpp"
 #include "core/qd/qd.hpp"
 #include "tetralin.h"
+#include "tetralin/paths.hpp"
 
 using namespace binotetra;
 
@@ -18,6 +22,36 @@ using qd_view = component_view<qd_value>;
 inline qd_view view(double *c0, double *c1, double *c2, double *c3, std::int64_t n) {
     return {{{c0, c1, c2, c3}}, n};
 }
+
+// The column operations of the drivers on the chosen CPU path's lanes: the
+// updates of a column by one table call, the sum of products with its
+// products formed by blocks and added in index order.
+struct lane_columns {
+    tetralin_lanes const &t = tetralin_chosen_lanes();
+
+    void sub_products(component_arrays<qd_value> a, component_arrays<qd_value> x, qd_value u,
+                      std::int64_t count) const {
+        double w[4];
+        std::memcpy(w, &u, sizeof u);
+        t.column_update(a.c, x.c, w, count);
+    }
+    void add_products(component_arrays<qd_value> a, component_arrays<qd_value> x, qd_value u,
+                      std::int64_t count) const {
+        double w[4];
+        std::memcpy(w, &u, sizeof u);
+        t.column_accumulate(a.c, x.c, w, count);
+    }
+    qd_value sum_products(component_arrays<qd_value> x, component_arrays<qd_value> y,
+                          std::int64_t count) const {
+        const_component_arrays<qd_value> cx;
+        const_component_arrays<qd_value> cy;
+        for (std::size_t w = 0; w < 4; ++w) {
+            cx.c[w] = x.c[w];
+            cy.c[w] = y.c[w];
+        }
+        return sum_of_products_by_blocks<qd_value>(cx, cy, count, t.ip_products);
+    }
+};
 
 }  // namespace
 
@@ -31,7 +65,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdgauss(double *x_c0, double *x_
     std::int64_t const order = *n;
     if (order > 0) {
         gauss_solve(view(x_c0, x_c1, x_c2, x_c3, order), view(a_c0, a_c1, a_c2, a_c3, order),
-                    view(b_c0, b_c1, b_c2, b_c3, order));
+                    view(b_c0, b_c1, b_c2, b_c3, order), lane_columns{});
     }
     return 0;
 }
@@ -45,7 +79,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdlu(double *l_c0, double *l_c1,
     std::int64_t const order = *n;
     if (order > 0) {
         lu_factor(view(l_c0, l_c1, l_c2, l_c3, order), view(u_c0, u_c1, u_c2, u_c3, order),
-                  view(a_c0, a_c1, a_c2, a_c3, order));
+                  view(a_c0, a_c1, a_c2, a_c3, order), lane_columns{});
     }
     return 0;
 }
@@ -61,7 +95,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdinv(double *ainv_c0, double *a
     std::int64_t const order = *n;
     if (order > 0) {
         lu_invert(view(ainv_c0, ainv_c1, ainv_c2, ainv_c3, order),
-                  view(a_c0, a_c1, a_c2, a_c3, order), view(y_c0, y_c1, y_c2, y_c3, order));
+                  view(a_c0, a_c1, a_c2, a_c3, order), view(y_c0, y_c1, y_c2, y_c3, order),
+                  lane_columns{});
     }
     return 0;
 }

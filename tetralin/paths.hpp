@@ -1,4 +1,5 @@
-// The product parts of the reductions of tetralin, in lanes: one table per CPU
+// The product parts of the reductions and the column updates of the matrix
+// routines of tetralin, in lanes: one table per CPU
 // path (tetralin/paths/*.cpp, compiled once per path), and the chosen one.
 // Arrays are given as their component arrays (c0 .. c3), n elements each.
 #ifndef BINOTETRA_TETRALIN_PATHS_HPP
@@ -16,6 +17,13 @@ struct tetralin_lanes {
                         std::int64_t n);
     // p[i] = qd_sqr(x[i]), the terms of the Euclidean norm's sum.
     void (*norm_squares)(double *const *p, double const *const *x, std::int64_t n);
+    // a[i] = qd_sub(a[i], qd_mul(x[i], u)), u = (u[0] .. u[3]): the column update of
+    // the eliminations, in place in a (a and x do not overlap).
+    void (*column_update)(double *const *a, double const *const *x, double const *u,
+                          std::int64_t n);
+    // a[i] = qd_add(a[i], qd_mul(x[i], u)): the forward substitution's update.
+    void (*column_accumulate)(double *const *a, double const *const *x, double const *u,
+                              std::int64_t n);
 };
 
 }  // namespace binotetra

@@ -2,7 +2,11 @@
 // products of the inner product and the squares of the Euclidean norm on N
 // elements at a time, the tail in a block padded to N (sweep,
 // core/simd/lanes.hpp), every one with the scalar bits.  The sums stay in
-// the exports, one dependent chain.
+// the exports, one dependent chain.  And the column updates of the matrix
+// routines, a[i] = a[i] -+ x[i] * u, N rows at a time: a and x are
+// separate arrays, so a block of a is read in full, updated and written
+// back without changing what any other row reads; u is the same number in
+// every lane, and each lane runs the scalar sequence on its row.
 #include <cstdint>
 
 #include "binolin/paths.hpp"
@@ -29,9 +33,31 @@ void norm_squares(double *const *p, double const *const *x, std::int64_t n) {
              });
 }
 
+// a[i] = op(a[i], dd_mul(x[i], u)) with op = dd_sub or dd_add.
+template <bool Subtract>
+void column_products(double *const *a, double const *const *x, double const *u, std::int64_t n) {
+    dd_t<L> const uu = {L::splat(u[0]), L::splat(u[1])};
+    sweep<L>(n, {a[0], a[1], x[0], x[1]}, {a[0], a[1]},
+             [uu](double const *const *in, double *const *out, std::int64_t i) {
+                 auto const ai = load_dd<L>(in, i);
+                 auto const p = dd_kernels<L>::dd_mul(load_dd<L>(in + 2, i), uu);
+                 store_dd(out, i,
+                          Subtract ? dd_kernels<L>::dd_sub(ai, p) : dd_kernels<L>::dd_add(ai, p));
+             });
+}
+
+void column_update(double *const *a, double const *const *x, double const *u, std::int64_t n) {
+    column_products<true>(a, x, u, n);
+}
+
+void column_accumulate(double *const *a, double const *const *x, double const *u, std::int64_t n) {
+    column_products<false>(a, x, u, n);
+}
+
 }  // namespace
 
-extern binolin_lanes const binolin_paths = {BT_PATH_NAME, BT_PATH_WIDTH, ip_products, norm_squares};
+extern binolin_lanes const binolin_paths = {BT_PATH_NAME, BT_PATH_WIDTH, ip_products,
+                                            norm_squares, column_update, column_accumulate};
 
 }  // namespace BT_PATH_NS
 }  // namespace binotetra

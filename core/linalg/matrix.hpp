@@ -11,7 +11,13 @@
 //   lead(a)                                      the leading component
 //   zero<T>(), one<T>()                          the constants 0 and 1
 //
-// Elements are loaded and stored through the frame of core/frame.hpp.
+// Elements are loaded and stored through the frame of core/frame.hpp.  The
+// inner loops that run down a column, each element of it updated from its
+// own words, the same column position of another array and one number read
+// before the loop, go through a column hook (scalar_columns below, or the
+// CPU paths' lane versions of the same operations, which the exports pass):
+// their elements do not depend on each other, so forming several at once
+// leaves every bit as it is.
 //
 // The product of the kernel is not bitwise symmetric, so every mul below
 // names its first operand deliberately; the loops run in the directions
@@ -47,6 +53,44 @@ struct component_view {
     T load(std::int64_t i, std::int64_t j = 0) const { return a.load(i + j * n); }
     void store(std::int64_t i, std::int64_t j, T v) const { a.store(i + j * n, v); }
     void store(std::int64_t i, T v) const { a.store(i, v); }
+    // Column j from row i down, as component arrays.
+    component_arrays<T> from(std::int64_t i, std::int64_t j = 0) const {
+        component_arrays<T> c;
+        for (std::size_t w = 0; w < word_count<T>; ++w) {
+            c.c[w] = a.c[w] + (i + j * n);
+        }
+        return c;
+    }
+};
+
+// The column operations of the drivers, one element at a time; a hook with
+// these three members may form the elements in any grouping (they are
+// independent), but each one exactly as written here, with x[k] the first
+// operand of the product.  The arrays a, x (and y) do not overlap.
+struct scalar_columns {
+    // a[k] = a[k] - x[k] * u for k = 0 .. count - 1.
+    template <class T>
+    void sub_products(component_arrays<T> a, component_arrays<T> x, T u, std::int64_t count) const {
+        for (std::int64_t k = 0; k < count; ++k) {
+            a.store(k, sub(a.load(k), mul(x.load(k), u)));
+        }
+    }
+    // a[k] = a[k] + x[k] * u for k = 0 .. count - 1.
+    template <class T>
+    void add_products(component_arrays<T> a, component_arrays<T> x, T u, std::int64_t count) const {
+        for (std::int64_t k = 0; k < count; ++k) {
+            a.store(k, add(a.load(k), mul(x.load(k), u)));
+        }
+    }
+    // s = 0; s = s + x[k] * y[k] for k = 0 .. count - 1, in increasing k.
+    template <class T>
+    T sum_products(component_arrays<T> x, component_arrays<T> y, std::int64_t count) const {
+        T s = zero<T>();
+        for (std::int64_t k = 0; k < count; ++k) {
+            s = add(s, mul(x.load(k), y.load(k)));
+        }
+        return s;
+    }
 };
 
 // ---------------------------------------------------------------------------
@@ -74,8 +118,9 @@ struct component_view {
 // entry sees the same operations on the same operands as in a row-by-row
 // sweep.  The multipliers are kept in x, which is free until the back
 // substitution writes every element of it.
-template <class T>
-void gauss_solve(component_view<T> x, component_view<T> a, component_view<T> b) {
+template <class T, class Columns = scalar_columns>
+void gauss_solve(component_view<T> x, component_view<T> a, component_view<T> b,
+                 Columns const &columns = {}) {
     std::int64_t const n = a.n;
     for (std::int64_t i = 0; i < n; ++i) {
         x.store(i, zero<T>());
@@ -103,16 +148,12 @@ void gauss_solve(component_view<T> x, component_view<T> a, component_view<T> b) 
         for (std::int64_t k = j + 1; k < n; ++k) {
             x.store(k, div(a.load(k, j), pivot));
         }
+        // a(k, l) = a(k, l) - x(k) * a(j, l), and b(k) = b(k) - x(k) * b(j),
+        // for k = j + 1 .. n - 1.
         for (std::int64_t l = j + 1; l < n; ++l) {
-            T const u = a.load(j, l);
-            for (std::int64_t k = j + 1; k < n; ++k) {
-                a.store(k, l, sub(a.load(k, l), mul(x.load(k), u)));
-            }
+            columns.sub_products(a.from(j + 1, l), x.from(j + 1), a.load(j, l), n - j - 1);
         }
-        T const c = b.load(j);
-        for (std::int64_t k = j + 1; k < n; ++k) {
-            b.store(k, sub(b.load(k), mul(x.load(k), c)));
-        }
+        columns.sub_products(b.from(j + 1), x.from(j + 1), b.load(j), n - j - 1);
     }
     // Each product is subtracted from the running right-hand side at once.
     for (std::int64_t i = n - 1; i >= 0; --i) {
@@ -140,8 +181,13 @@ void gauss_solve(component_view<T> x, component_view<T> a, component_view<T> b) 
 // As in gauss_solve, a step forms its multipliers (column i of L) before it
 // sweeps the trailing matrix column by column; the residual in column i is
 // written only after every multiplier has read the entry it replaces.
-template <class T>
-void lu_factor(component_view<T> l, component_view<T> u, component_view<T> a) {
+//
+// The update of a column goes into A first and is then copied into U word
+// for word: A, L and U are distinct arrays, so that is the same as writing
+// each new value to both.
+template <class T, class Columns = scalar_columns>
+void lu_factor(component_view<T> l, component_view<T> u, component_view<T> a,
+               Columns const &columns = {}) {
     std::int64_t const n = a.n;
     for (std::int64_t j = 0; j < n; ++j) {
         for (std::int64_t i = 0; i < n; ++i) {
@@ -155,12 +201,11 @@ void lu_factor(component_view<T> l, component_view<T> u, component_view<T> a) {
         for (std::int64_t j = i + 1; j < n; ++j) {
             l.store(j, i, div(a.load(j, i), pivot));
         }
+        // a(j, k) = a(j, k) - l(j, i) * a(i, k) for j = i + 1 .. n - 1.
         for (std::int64_t k = i; k < n; ++k) {
-            T const w = a.load(i, k);
+            columns.sub_products(a.from(i + 1, k), l.from(i + 1, i), a.load(i, k), n - i - 1);
             for (std::int64_t j = i + 1; j < n; ++j) {
-                T const v = sub(a.load(j, k), mul(l.load(j, i), w));
-                a.store(j, k, v);
-                u.store(j, k, v);
+                u.store(j, k, a.load(j, k));
             }
         }
     }
@@ -192,19 +237,19 @@ void lu_factor(component_view<T> l, component_view<T> u, component_view<T> a) {
 // of U copied once into y, where it is read contiguously; after it y is
 // given its final contents by repeating the forward substitution of the
 // last column.
-template <class T>
-void lu_invert(component_view<T> v, component_view<T> a, component_view<T> y) {
+template <class T, class Columns = scalar_columns>
+void lu_invert(component_view<T> v, component_view<T> a, component_view<T> y,
+               Columns const &columns = {}) {
     std::int64_t const n = a.n;
     for (std::int64_t i = 0; i + 1 < n; ++i) {
         T const pivot = a.load(i, i);
         for (std::int64_t j = i + 1; j < n; ++j) {
             a.store(j, i, div(a.load(j, i), pivot));
         }
+        // a(j, k) = a(j, k) - a(j, i) * a(i, k) for j = i + 1 .. n - 1: the
+        // multipliers in column i, apart from the columns k > i updated.
         for (std::int64_t k = i + 1; k < n; ++k) {
-            T const w = a.load(i, k);
-            for (std::int64_t j = i + 1; j < n; ++j) {
-                a.store(j, k, sub(a.load(j, k), mul(a.load(j, i), w)));
-            }
+            columns.sub_products(a.from(i + 1, k), a.from(i + 1, i), a.load(i, k), n - i - 1);
         }
     }
     // Forward substitution with L for the right-hand side e_i, into y.
@@ -216,9 +261,8 @@ void lu_invert(component_view<T> v, component_view<T> a, component_view<T> y) {
             T const e = k == i ? one<T>() : zero<T>();
             T const yk = k == 0 ? e : sub(e, y.load(k));
             y.store(k, yk);
-            for (std::int64_t j = k + 1; j < n; ++j) {
-                y.store(j, add(y.load(j), mul(a.load(j, k), yk)));
-            }
+            // y(j) = y(j) + a(j, k) * yk for j = k + 1 .. n - 1.
+            columns.add_products(y.from(k + 1), a.from(k + 1, k), yk, n - k - 1);
         }
     };
     for (std::int64_t i = 0; i < n; ++i) {
@@ -233,11 +277,9 @@ void lu_invert(component_view<T> v, component_view<T> a, component_view<T> y) {
             y.store(k, a.load(r, k));
         }
         T const d = a.load(r, r);
+        // s = 0; s = s + y(k) * v(k, i) for k = r + 1 .. n - 1.
         for (std::int64_t i = 0; i < n; ++i) {
-            T s = zero<T>();
-            for (std::int64_t k = r + 1; k < n; ++k) {
-                s = add(s, mul(y.load(k), v.load(k, i)));
-            }
+            T const s = columns.sum_products(y.from(r + 1), v.from(r + 1, i), n - r - 1);
             v.store(r, i, div(sub(v.load(r, i), s), d));
         }
     }

@@ -73,9 +73,10 @@ T norm_two(const_component_arrays<T> x, std::int32_t const *n) {
 // same chain of add as above.  The block lives on the stack.
 constexpr std::int64_t reduction_block = 128;
 
+// The inner product of count elements (count >= 0), terms formed by blocks.
 template <class T, class Terms>
-T inner_product_by_blocks(const_component_arrays<T> x, const_component_arrays<T> y,
-                          std::int32_t const *n, Terms terms) {
+T sum_of_products_by_blocks(const_component_arrays<T> x, const_component_arrays<T> y,
+                            std::int64_t count, Terms terms) {
     constexpr std::size_t K = word_count<T>;
     double words[K][reduction_block];
     double *p[K];
@@ -83,7 +84,6 @@ T inner_product_by_blocks(const_component_arrays<T> x, const_component_arrays<T>
         p[k] = words[k];
     }
     T s = zero<T>();
-    std::int64_t const count = *n;
     for (std::int64_t i0 = 0; i0 < count; i0 += reduction_block) {
         std::int64_t const b = std::min(reduction_block, count - i0);
         double const *xb[K];
@@ -98,6 +98,12 @@ T inner_product_by_blocks(const_component_arrays<T> x, const_component_arrays<T>
         }
     }
     return s;
+}
+
+template <class T, class Terms>
+T inner_product_by_blocks(const_component_arrays<T> x, const_component_arrays<T> y,
+                          std::int32_t const *n, Terms terms) {
+    return sum_of_products_by_blocks(x, y, std::int64_t{*n}, terms);
 }
 
 template <class T, class Terms>

@@ -1,6 +1,7 @@
 // Every CPU path gives, word for word, the bits of the scalar kernels: the
 // lane kernels of the four libraries (ddsqrt, qdsqrt, qdpow, and the
-// products and squares of ddip, ddnorm_two, qdip, qdnorm_two) on random
+// products and squares of ddip, ddnorm_two, qdip, qdnorm_two, the column
+// updates of the matrix routines of binolin and tetralin) on random
 // arrays with special values mixed in, every tail length up to 15 elements
 // past the last full lane and a long array, with the inputs and outputs at
 // different misalignments, and in place.  Each path the CPU supports is
@@ -266,6 +267,50 @@ void check_path(path_entry const &p, tally &t, std::mt19937_64 &rng, std::int64_
             c.qd("qdnorm_two squares", i, binotetra::qd_sqr(x.qd(i)), r);
         }
         c.untouched("tetralin terms", r, 4, out_off);
+    }
+    // The column updates, a[i] = a[i] -+ x[i] * u in place in a; every third
+    // round u leads with a special word.
+    for (int k : {2, 4}) {
+        arrays const a(rng, k, n, out_off, false);
+        arrays const x(rng, k, n, in_off, false);
+        arrays uw(rng, k, 1, 0, false);
+        if (round % 3 == 0) {
+            uw.p[0][0] = kSpecial[static_cast<std::size_t>(round / 3) % kSpecial.size()];
+        }
+        for (bool const subtract : {true, false}) {
+            arrays r = a;
+            for (int j = 0; j < k; ++j) {
+                r.p[j] = r.buf[j].data() + out_off;
+            }
+            double u_words[4] = {};
+            for (int j = 0; j < k; ++j) {
+                u_words[j] = uw.p[j][0];
+            }
+            if (k == 2) {
+                dd_value const u{u_words[0], u_words[1]};
+                auto const f = subtract ? p.binolin->column_update : p.binolin->column_accumulate;
+                f(r.p, x.in(), u_words, n);
+                for (std::int64_t i = 0; i < n; ++i) {
+                    dd_value const m = binotetra::dd_mul(x.dd(i), u);
+                    c.dd(subtract ? "ddgauss/ddlu/ddinv column update" : "ddinv column accumulate",
+                         i,
+                         subtract ? binotetra::dd_sub(a.dd(i), m) : binotetra::dd_add(a.dd(i), m),
+                         r);
+                }
+            } else {
+                qd_value const u{u_words[0], u_words[1], u_words[2], u_words[3]};
+                auto const f = subtract ? p.tetralin->column_update : p.tetralin->column_accumulate;
+                f(r.p, x.in(), u_words, n);
+                for (std::int64_t i = 0; i < n; ++i) {
+                    qd_value const m = binotetra::qd_mul(x.qd(i), u);
+                    c.qd(subtract ? "qdgauss/qdlu/qdinv column update" : "qdinv column accumulate",
+                         i,
+                         subtract ? binotetra::qd_sub(a.qd(i), m) : binotetra::qd_add(a.qd(i), m),
+                         r);
+                }
+            }
+            c.untouched("column update", r, k, out_off);
+        }
     }
 }
 
