@@ -19,17 +19,17 @@ mkdir -p "$out"
 # shellcheck disable=SC2086
 taskset -c "$core" build/bench/bench/bench --tsv "$out/rows.tsv" ${BENCH_ARGS:-} >"$out/bench.md" 2>"$out/bench.log"
 
-cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
-family=$(sed -n 's/^cpu family[[:space:]]*: //p' /proc/cpuinfo | head -1)
-model=$(sed -n 's/^model[[:space:]]*: //p' /proc/cpuinfo | head -1)
-flags=$(sed -n 's/^flags[[:space:]]*: //p' /proc/cpuinfo | head -1 | tr ' ' '\n' |
+cpu=$(sed -n 's/^model name[[:space:]]*: //p;T;q' /proc/cpuinfo)
+family=$(sed -n 's/^cpu family[[:space:]]*: //p;T;q' /proc/cpuinfo)
+model=$(sed -n 's/^model[[:space:]]*: //p;T;q' /proc/cpuinfo)
+flags=$(sed -n 's/^flags[[:space:]]*: //p;T;q' /proc/cpuinfo | tr ' ' '\n' |
   grep -xE 'sse2|avx|avx2|fma|avx512f|avx512dq|avx512vl' | tr '\n' ' ')
 cpus=$(nproc)
 load=$(cut -d' ' -f1-3 /proc/loadavg)
 hyper=""
 if grep -qw hypervisor /proc/cpuinfo; then hyper=", virtual machine"; fi
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' build/bench/CMakeCache.txt)
-compiler_version=$("$compiler" --version | head -1)
+compiler_version=$("$compiler" --version | sed -n 1p)
 mpfr_version=$(sed -n 's/^#define MPFR_VERSION_STRING "\(.*\)"/\1/p' /usr/include/mpfr.h)
 
 {
