@@ -6,6 +6,13 @@ set -euo pipefail
 clang_tidy=$1
 build=$2
 cd "$3"
-files=(binofun/*.cpp binolin/*.cpp tetrafun/*.cpp tetralin/*.cpp)
-"$clang_tidy" -p "$build" --quiet "${files[@]}"
+# Every library of the export table, with its CPU-path sources.
+files=()
+for lib in $(bash tools/libraries.sh); do
+  files+=("$lib"/*.cpp)
+  [ -d "$lib/paths" ] && files+=("$lib"/paths/*.cpp)
+done
+# One clang-tidy per file, as many at once as there are processors.
+printf '%s\0' "${files[@]}" |
+  xargs -0 -n 1 -P "$(nproc)" "$clang_tidy" -p "$build" --quiet
 echo "${#files[@]} library sources clang-tidy clean"

@@ -123,9 +123,13 @@ void print_macros(char const *name, mpfr_t const x, int k) {
     to_words(x, w, k);
     char const *const suffix2[2] = {"HI", "LO"};
     char const *const suffix4[4] = {"C0", "C1", "C2", "C3"};
+    // A negative value in parentheses, so that the macro is one operand
+    // wherever it stands (x-BITETRA_... must not become x--0x1...).
     for (int i = 0; i < k; ++i) {
-        std::printf("#define BITETRA_%s_%s %a /* 0x%016" PRIX64 " */\n", name,
-                    k == 2 ? suffix2[i] : suffix4[i], w[i], bits(w[i]));
+        char value[64];
+        std::snprintf(value, sizeof value, w[i] < 0.0 ? "(%a)" : "%a", w[i]);
+        std::printf("#define BITETRA_%s_%s %s /* 0x%016" PRIX64 " */\n", name,
+                    k == 2 ? suffix2[i] : suffix4[i], value, bits(w[i]));
     }
 }
 
