@@ -28,7 +28,7 @@ constexpr double DD_EXP_SERIES_END = 0x1.ffffffffffff9p-114;  // 0x38DFFFFFFFFFF
 // is no approximation of e^a; a_hi <= -709 (and -inf) gives (0.0, 0.0).
 // Between about -709 and -708.4 the result is subnormal: each word is
 // rounded once by the final scaling.
-inline dd_value dd_exp(dd_value a) {
+[[gnu::flatten]] inline dd_value dd_exp(dd_value a) {
     if (a.hi == 0.0 && a.lo == 0.0) {
         return {1.0, 0.0};
     }

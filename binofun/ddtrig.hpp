@@ -214,7 +214,7 @@ inline dd_value dd_sin_reduced(int q, dd_trig_reduced const &r) {
 
 // sin a.  A zero high word (either sign) gives +0; the low word is not
 // looked at.
-inline dd_value dd_sin(dd_value a) {
+[[gnu::flatten]] inline dd_value dd_sin(dd_value a) {
     if (a.hi == 0.0) {
         return {0.0, 0.0};
     }
@@ -227,7 +227,7 @@ inline dd_value dd_sin(dd_value a) {
 }
 
 // cos a = sin(a + pi/2).  A zero a (both words) gives 1.
-inline dd_value dd_cos(dd_value a) {
+[[gnu::flatten]] inline dd_value dd_cos(dd_value a) {
     if (a.hi == 0.0 && a.lo == 0.0) {
         return {1.0, 0.0};
     }
@@ -248,7 +248,7 @@ inline dd_value dd_cos(dd_value a) {
 // the table rows again for the shifted quadrant.  -dd_add(P, Q) and
 // dd_sub(-P, Q) differ in the sign of a zero low word (the error term of an
 // exact sum is +0 in both), so the two forms are not the same bits.
-inline dd_value dd_tan(dd_value a) {
+[[gnu::flatten]] inline dd_value dd_tan(dd_value a) {
     if (a.hi == 0.0 && a.lo == 0.0) {
         return {0.0, 0.0};
     }

@@ -31,7 +31,7 @@ constexpr double QD_EXP_SERIES_END = 0x1.fffffffffffe1p-226;  // 0x31DFFFFFFFFFF
 // e^a.  The four tests look at a0 alone, apart from the exact zero.
 // a0 >= 709 (and +inf) gives the fixed overflow answer (0, 1, 2, 3), which
 // is no approximation of e^a; a0 <= -709 (and -inf) gives four +0.
-inline qd_value qd_exp(qd_value a) {
+[[gnu::flatten]] inline qd_value qd_exp(qd_value a) {
     if (a.c0 == 0.0 && a.c1 == 0.0 && a.c2 == 0.0 && a.c3 == 0.0) {
         return {1.0, 0.0, 0.0, 0.0};
     }

@@ -181,7 +181,7 @@ inline qd_value qd_sin_reduced(int q, qd_trig_reduced const &r) {
 
 // sin a.  A zero c0 (either sign) gives +0; the other components are not
 // looked at.
-inline qd_value qd_sin(qd_value a) {
+[[gnu::flatten]] inline qd_value qd_sin(qd_value a) {
     if (a.c0 == 0.0) {
         return {0.0, 0.0, 0.0, 0.0};
     }
@@ -194,7 +194,7 @@ inline qd_value qd_sin(qd_value a) {
 }
 
 // cos a = sin(a + pi/2).  A zero c0 (either sign) gives 1.
-inline qd_value qd_cos(qd_value a) {
+[[gnu::flatten]] inline qd_value qd_cos(qd_value a) {
     if (a.c0 == 0.0) {
         return {1.0, 0.0, 0.0, 0.0};
     }
@@ -249,7 +249,7 @@ inline qd_sin_cos qd_sincos(qd_value a) {
 // Twinned on purpose with dd_tan, which turns the pair of k pi/16 + t into
 // quadrant j by negating its members instead of combining the rows for the
 // shifted quadrant; the two forms differ in the sign of a zero low word.
-inline qd_value qd_tan(qd_value a) {
+[[gnu::flatten]] inline qd_value qd_tan(qd_value a) {
     qd_sin_cos const sc = qd_sincos(a);
     return qd_div(sc.s, sc.c);
 }
