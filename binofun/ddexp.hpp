@@ -9,6 +9,11 @@
 // Accuracy: the series and the squarings are good to a few units of 2^-104
 // relative; the reduction adds |m| times the error of dd_ln2 (below 2^-107),
 // so the relative error stays under about 2^-97 up to |a| = 708.
+//
+// dd_exp is flattened (every kernel it calls is inlined into it), and the
+// splits of r, of each power and of the table constants are formed once,
+// the latter by the table generator: the same operations on the same
+// values, without the repeated splits and calls.
 #ifndef BINOTETRA_BINOFUN_DDEXP_HPP
 #define BINOTETRA_BINOFUN_DDEXP_HPP
 
@@ -28,7 +33,7 @@ constexpr double DD_EXP_SERIES_END = 0x1.ffffffffffff9p-114;  // 0x38DFFFFFFFFFF
 // is no approximation of e^a; a_hi <= -709 (and -inf) gives (0.0, 0.0).
 // Between about -709 and -708.4 the result is subnormal: each word is
 // rounded once by the final scaling.
-inline dd_value dd_exp(dd_value a) {
+[[gnu::flatten]] inline dd_value dd_exp(dd_value a) {
     if (a.hi == 0.0 && a.lo == 0.0) {
         return {1.0, 0.0};
     }
@@ -44,22 +49,27 @@ inline dd_value dd_exp(dd_value a) {
     // m in -1023 .. 1023 here (|a_hi| < 709 < 1023.5 ln 2), or NaN for a NaN
     // high word (a tie of a/ln2 goes upward).
     double const m = std::floor(a.hi / dd_ln2.hi + 0.5);
-    dd_value r = dd_sub(a, dd_mul_d(dd_ln2, m));
+    dd_value r = dd_sub(a, dd_mul_d_as(dd_ln2, dd_ln2_split, m));
     r = dd_scale(r, 0x1p-9);  // x = r / 512, exact
 
     // s = x + x^2/2 + x^3/3! + ...: the terms are added while they are above
     // the end of the series (|x| <= 6.8e-4 stops the loop by k = 9); the last
     // term is always added, and NaN ends the loop.
-    dd_value p = dd_mul(r, r);
+    // The splits of r and of each power p are formed once for the products
+    // they enter (split(r.hi) for all of them).
+    dd_value const rs = split(r.hi);
+    dd_value p = dd_mul_ss(r, rs, r, rs);
     dd_value s = dd_add(r, dd_mul_d(p, 0.5));
-    p = dd_mul(p, r);
-    dd_value t = dd_mul(p, dd_inv_fact_k(3));
+    p = dd_mul_bs(p, r, rs);
+    dd_value ps = split(p.hi);
+    dd_value t = dd_mul_ss(p, ps, dd_inv_fact_k(3), dd_inv_fact_split_k(3));
     int k = 3;
     while (std::fabs(t.hi) > DD_EXP_SERIES_END && k < DD_INV_FACT_LAST) {
         s = dd_add(s, t);
-        p = dd_mul(p, r);
+        p = dd_mul_ss(p, ps, r, rs);
+        ps = split(p.hi);
         k = k + 1;
-        t = dd_mul(p, dd_inv_fact_k(k));
+        t = dd_mul_ss(p, ps, dd_inv_fact_k(k), dd_inv_fact_split_k(k));
     }
     s = dd_add(s, t);
 

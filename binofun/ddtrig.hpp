@@ -14,6 +14,10 @@
 // series and the combination add a few units of 2^-104.  Beyond about 1e31
 // the reduction is meaningless and the range checks of j and k usually
 // catch it.
+//
+// The value kernels are flattened (every kernel they call inlined into
+// them), and each factor that enters several products, and each constant
+// and table row (split by the table generator), is split once.
 #ifndef BINOTETRA_BINOFUN_DDTRIG_HPP
 #define BINOTETRA_BINOFUN_DDTRIG_HPP
 
@@ -51,12 +55,12 @@ struct dd_sin_cos {
 // arguments, and arguments whose quotient by 2 pi overflows in split (above
 // about 8.4e300), give NaN j and k.
 inline dd_trig_reduced dd_trig_reduce(dd_value a) {
-    dd_value const z = dd_nint(dd_div(a, dd_2pi));
-    dd_value const r = dd_sub(a, dd_mul(dd_2pi, z));
+    dd_value const z = dd_nint(dd_div_bs(a, dd_2pi, dd_2pi_split));
+    dd_value const r = dd_sub(a, dd_mul_as(dd_2pi, dd_2pi_split, z));
     double const j = std::floor(r.hi / dd_pi2.hi + 0.5);
-    dd_value t = dd_sub(r, dd_mul_d(dd_pi2, j));
+    dd_value t = dd_sub(r, dd_mul_d_as(dd_pi2, dd_pi2_split, j));
     double const k = std::floor(t.hi / dd_pi16.hi + 0.5);
-    t = dd_sub(t, dd_mul_d(dd_pi16, k));
+    t = dd_sub(t, dd_mul_d_as(dd_pi16, dd_pi16_split, k));
     return {j, k, t};
 }
 
@@ -88,15 +92,18 @@ inline bool dd_trig_reduce_checked(dd_value a, dd_trig_reduced *r, dd_value *fai
 // The terms of the sine and cosine series from a^k/k! on, added to s: the
 // running power r (a^k with the sign of its term) times 1/k!, with r = r y
 // and k = k + 2 for each further term, while the last term added has a high
-// word above thresh and k < k_last.
-inline dd_value dd_taylor_terms(dd_value s, dd_value r, dd_value y, int k, int k_last,
+// word above thresh and k < k_last.  ys = split(y.hi); each power is split
+// once for its two products.
+inline dd_value dd_taylor_terms(dd_value s, dd_value r, dd_value y, dd_value ys, int k, int k_last,
                                 double thresh) {
-    dd_value t = dd_mul(r, dd_inv_fact_k(k));
+    dd_value rs = split(r.hi);
+    dd_value t = dd_mul_ss(r, rs, dd_inv_fact_k(k), dd_inv_fact_split_k(k));
     s = dd_add(s, t);
     while (std::fabs(t.hi) > thresh && k < k_last) {
-        r = dd_mul(r, y);
+        r = dd_mul_ss(r, rs, y, ys);
+        rs = split(r.hi);
         k = k + 2;
-        t = dd_mul(r, dd_inv_fact_k(k));
+        t = dd_mul_ss(r, rs, dd_inv_fact_k(k), dd_inv_fact_split_k(k));
         s = dd_add(s, t);
     }
     return s;
@@ -112,8 +119,9 @@ inline dd_value dd_sin_taylor(dd_value a) {
     }
     double const thresh = (std::fabs(a.hi) * 0.5) * DD_EPS;
     dd_value const y = dd_mul(dd_neg(a), a);
-    dd_value const r = dd_mul(a, y);  // -a^3
-    return dd_taylor_terms(a, r, y, 3, 17, thresh);
+    dd_value const ys = split(y.hi);
+    dd_value const r = dd_mul_bs(a, y, ys);  // -a^3
+    return dd_taylor_terms(a, r, y, ys, 3, 17, thresh);
 }
 
 // cos a = 1 - a^2/2 + a^4/4! - ... for small a.  Terms a^4/4! .. a^16/16!
@@ -127,8 +135,9 @@ inline dd_value dd_cos_taylor(dd_value a) {
     dd_value const y = dd_mul(dd_neg(a), a);
     dd_value const h = dd_scale(y, 0.5);
     dd_value const s = dd_add_d(h, 1.0);
-    dd_value const r = dd_mul({h.hi + h.hi, h.lo + h.lo}, y);  // a^4
-    return dd_taylor_terms(s, r, y, 4, 16, thresh);
+    dd_value const ys = split(y.hi);
+    dd_value const r = dd_mul_bs({h.hi + h.hi, h.lo + h.lo}, y, ys);  // a^4
+    return dd_taylor_terms(s, r, y, ys, 4, 16, thresh);
 }
 
 // sin a by its series and cos a = sqrt(1 - sin^2 a), which is never
@@ -139,7 +148,8 @@ inline dd_sin_cos dd_sincos_taylor(dd_value a) {
         return {{0.0, 0.0}, {1.0, 0.0}};
     }
     dd_value const s = dd_sin_taylor(a);
-    dd_value const c = dd_sqrt(d_sub_dd(1.0, dd_mul(s, s)));
+    dd_value const ss = split(s.hi);
+    dd_value const c = dd_sqrt(d_sub_dd(1.0, dd_mul_ss(s, ss, s, ss)));
     return {s, c};
 }
 
@@ -182,19 +192,24 @@ inline dd_value dd_sin_quadrant(int q, dd_value t) {
 // is two_sum: its sum is, and its error term is the exact error of that
 // sum, whose sign when zero is -0 only if both operands are -0 (each of
 // its two differences is -0 only for a -0 minuend and a +0 subtrahend).
-inline dd_value dd_sin_combine(int q, double k, dd_value C, dd_value S, dd_value s, dd_value c) {
+inline dd_value dd_sin_combine(int q, double k, dd_value C, dd_value Cs, dd_value S, dd_value Ss,
+                               dd_value s, dd_value c) {
     bool const up = k > 0.0;
+    dd_value const ss = split(s.hi);
+    dd_value const cs = split(c.hi);
     switch (q) {
         case 0:
-            return up ? dd_add(dd_mul(C, s), dd_mul(S, c)) : dd_sub(dd_mul(C, s), dd_mul(S, c));
+            return up ? dd_add(dd_mul_ss(C, Cs, s, ss), dd_mul_ss(S, Ss, c, cs))
+                      : dd_sub(dd_mul_ss(C, Cs, s, ss), dd_mul_ss(S, Ss, c, cs));
         case 1:
-            return up ? dd_sub(dd_mul(C, c), dd_mul(S, s)) : dd_add(dd_mul(C, c), dd_mul(S, s));
+            return up ? dd_sub(dd_mul_ss(C, Cs, c, cs), dd_mul_ss(S, Ss, s, ss))
+                      : dd_add(dd_mul_ss(C, Cs, c, cs), dd_mul_ss(S, Ss, s, ss));
         case -1:
-            return up ? dd_sub(dd_mul(S, s), dd_mul(C, c))
-                      : dd_sub(dd_neg(dd_mul(C, c)), dd_mul(S, s));
+            return up ? dd_sub(dd_mul_ss(S, Ss, s, ss), dd_mul_ss(C, Cs, c, cs))
+                      : dd_sub(dd_neg(dd_mul_ss(C, Cs, c, cs)), dd_mul_ss(S, Ss, s, ss));
         default:  // 2 or -2
-            return up ? dd_sub(dd_neg(dd_mul(C, s)), dd_mul(S, c))
-                      : dd_sub(dd_mul(S, c), dd_mul(C, s));
+            return up ? dd_sub(dd_neg(dd_mul_ss(C, Cs, s, ss)), dd_mul_ss(S, Ss, c, cs))
+                      : dd_sub(dd_mul_ss(S, Ss, c, cs), dd_mul_ss(C, Cs, s, ss));
     }
 }
 
@@ -206,15 +221,15 @@ inline dd_value dd_sin_reduced(int q, dd_trig_reduced const &r) {
     if (k == 0) {
         return dd_sin_quadrant(q, r.t);
     }
-    dd_value const C = dd_cos_table(std::abs(k));
-    dd_value const S = dd_sin_table(std::abs(k));
+    int const row = std::abs(k);
     dd_sin_cos const u = dd_sincos_taylor(r.t);
-    return dd_sin_combine(q, r.k, C, S, u.s, u.c);
+    return dd_sin_combine(q, r.k, dd_cos_table(row), dd_cos_table_split(row), dd_sin_table(row),
+                          dd_sin_table_split(row), u.s, u.c);
 }
 
 // sin a.  A zero high word (either sign) gives +0; the low word is not
 // looked at.
-inline dd_value dd_sin(dd_value a) {
+[[gnu::flatten]] inline dd_value dd_sin(dd_value a) {
     if (a.hi == 0.0) {
         return {0.0, 0.0};
     }
@@ -227,7 +242,7 @@ inline dd_value dd_sin(dd_value a) {
 }
 
 // cos a = sin(a + pi/2).  A zero a (both words) gives 1.
-inline dd_value dd_cos(dd_value a) {
+[[gnu::flatten]] inline dd_value dd_cos(dd_value a) {
     if (a.hi == 0.0 && a.lo == 0.0) {
         return {1.0, 0.0};
     }
@@ -248,7 +263,7 @@ inline dd_value dd_cos(dd_value a) {
 // the table rows again for the shifted quadrant.  -dd_add(P, Q) and
 // dd_sub(-P, Q) differ in the sign of a zero low word (the error term of an
 // exact sum is +0 in both), so the two forms are not the same bits.
-inline dd_value dd_tan(dd_value a) {
+[[gnu::flatten]] inline dd_value dd_tan(dd_value a) {
     if (a.hi == 0.0 && a.lo == 0.0) {
         return {0.0, 0.0};
     }
@@ -263,10 +278,13 @@ inline dd_value dd_tan(dd_value a) {
     dd_value sx = u.s;  // sin(k pi/16 + t)
     dd_value cx = u.c;  // cos(k pi/16 + t)
     if (k != 0) {
-        dd_value const C = dd_cos_table(std::abs(k));
-        dd_value const S = dd_sin_table(std::abs(k));
-        sx = dd_sin_combine(0, r.k, C, S, u.s, u.c);
-        cx = dd_sin_combine(1, r.k, C, S, u.s, u.c);
+        int const row = std::abs(k);
+        dd_value const C = dd_cos_table(row);
+        dd_value const Cs = dd_cos_table_split(row);
+        dd_value const S = dd_sin_table(row);
+        dd_value const Ss = dd_sin_table_split(row);
+        sx = dd_sin_combine(0, r.k, C, Cs, S, Ss, u.s, u.c);
+        cx = dd_sin_combine(1, r.k, C, Cs, S, Ss, u.s, u.c);
     }
     switch (j) {
         case 0:

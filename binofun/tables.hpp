@@ -53,6 +53,28 @@ inline dd_value dd_cos_table(int k) {
     return dd_cos_rows[k - 1];
 }
 
+// split(hi) (core/dd/dd.hpp) of the constants and rows above, for the
+// products with them (dd_mul_as, dd_mul_bs, dd_mul_d_as, dd_div_bs): the
+// halves those products would form from hi, formed once by the generator.
+extern dd_value const dd_ln2_split;
+extern dd_value const dd_2pi_split;
+extern dd_value const dd_pi2_split;
+extern dd_value const dd_pi16_split;
+extern dd_value const dd_inv_fact_split[DD_INV_FACT_LAST - DD_INV_FACT_FIRST + 1];
+extern dd_value const dd_sin_rows_split[DD_TRIG_TABLE_ROWS];
+extern dd_value const dd_cos_rows_split[DD_TRIG_TABLE_ROWS];
+
+// split of the high word of dd_inv_fact_k(k), dd_sin_table(k), dd_cos_table(k).
+inline dd_value dd_inv_fact_split_k(int k) {
+    return dd_inv_fact_split[k - DD_INV_FACT_FIRST];
+}
+inline dd_value dd_sin_table_split(int k) {
+    return dd_sin_rows_split[k - 1];
+}
+inline dd_value dd_cos_table_split(int k) {
+    return dd_cos_rows_split[k - 1];
+}
+
 }  // namespace binotetra
 
 #endif  // BINOTETRA_BINOFUN_TABLES_HPP

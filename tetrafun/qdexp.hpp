@@ -12,6 +12,11 @@
 // |d| <= 1023 and ln 2 rounded to half an ulp of c3); each doubling doubles
 // the relative error of 1 + s, adding 16 bits to the 2^-229 of the series,
 // so the result is within about 2^-203 relative of e^a.
+//
+// qd_exp is flattened (every kernel it calls is inlined into it, so no
+// quad-double passes through memory between them), and the splits of r, of
+// each power and of the coefficients are formed once, those of the
+// coefficients by the table generator.
 #ifndef BINOTETRA_TETRAFUN_QDEXP_HPP
 #define BINOTETRA_TETRAFUN_QDEXP_HPP
 
@@ -31,7 +36,7 @@ constexpr double QD_EXP_SERIES_END = 0x1.fffffffffffe1p-226;  // 0x31DFFFFFFFFFF
 // e^a.  The four tests look at a0 alone, apart from the exact zero.
 // a0 >= 709 (and +inf) gives the fixed overflow answer (0, 1, 2, 3), which
 // is no approximation of e^a; a0 <= -709 (and -inf) gives four +0.
-inline qd_value qd_exp(qd_value a) {
+[[gnu::flatten]] inline qd_value qd_exp(qd_value a) {
     if (a.c0 == 0.0 && a.c1 == 0.0 && a.c2 == 0.0 && a.c3 == 0.0) {
         return {1.0, 0.0, 0.0, 0.0};
     }
@@ -53,11 +58,16 @@ inline qd_value qd_exp(qd_value a) {
     // The series stops at the term r^17/17!, the last table entry, whatever
     // its size (only a non-normalised argument can get that far); a NaN term
     // stops it as well.
+    // The splits of r and of each power p are formed once for the products
+    // they enter.
     qd_value p = qd_sqr(r);
     qd_value s = qd_add(r, qd_scale(p, 0.5));  // r + r^2/2
+    qd_splits const rs = qd_split(r);
+    qd_splits ps = qd_split(p);
     for (int k = 3; k <= QD_INV_FACT_LAST; ++k) {
-        p = qd_mul(p, r);
-        qd_value const t = qd_mul(p, qd_inv_fact_k(k));
+        p = qd_mul_ss(p, ps, r, rs);
+        ps = qd_split(p);
+        qd_value const t = qd_mul_ss(p, ps, qd_inv_fact_k(k), qd_inv_fact_splits_k(k));
         s = qd_add(s, t);
         if (!(std::fabs(t.c0) > QD_EXP_SERIES_END)) {
             break;

@@ -16,6 +16,11 @@
 // for each doubling of |x| beyond.  For |x| around 1e300 the remainder is
 // no longer small, j or k leaves its range and the callers answer with the
 // out-of-range marker (0, 0, 0, 1).
+//
+// The value kernels are flattened (every kernel they call inlined into
+// them, so no quad-double passes through memory between them), and each
+// factor of several products and each coefficient (split by the table
+// generator) is split once.
 #ifndef BINOTETRA_TETRAFUN_QDTRIG_HPP
 #define BINOTETRA_TETRAFUN_QDTRIG_HPP
 
@@ -70,14 +75,20 @@ inline bool qd_trig_reduce_checked(qd_value a, qd_trig_reduced *r, qd_value *fai
 // sin x = x - x^3/3! + x^5/5! - ... + x^17/17!: eight terms, no convergence
 // test.  The square is qd_mul(x, x); the running power is the first operand
 // of every product and the running sum the first operand of every sum.
+//
+// x, m and each power p are split once for the products they enter.
 inline qd_value qd_sin_series(qd_value x) {
-    qd_value const m = qd_neg(qd_mul(x, x));  // -x^2
+    qd_splits const xs = qd_split(x);
+    qd_value const m = qd_neg(qd_mul_ss(x, xs, x, xs));  // -x^2
+    qd_splits const ms = qd_split(m);
     qd_value s = x;
-    qd_value p = qd_mul(x, m);
-    s = qd_add(s, qd_mul(p, qd_inv_fact_k(3)));
+    qd_value p = qd_mul_ss(x, xs, m, ms);
+    qd_splits ps = qd_split(p);
+    s = qd_add(s, qd_mul_ss(p, ps, qd_inv_fact_k(3), qd_inv_fact_splits_k(3)));
     for (int n = 5; n <= 17; n += 2) {
-        p = qd_mul(p, m);
-        s = qd_add(s, qd_mul(p, qd_inv_fact_k(n)));
+        p = qd_mul_ss(p, ps, m, ms);
+        ps = qd_split(p);
+        s = qd_add(s, qd_mul_ss(p, ps, qd_inv_fact_k(n), qd_inv_fact_splits_k(n)));
     }
     return s;
 }
@@ -96,13 +107,17 @@ inline qd_value qd_cos_taylor(qd_value x) {
     if (x.c0 == 0.0) {
         return {1.0, 0.0, 0.0, 0.0};
     }
-    qd_value const m = qd_neg(qd_mul(x, x));  // -x^2
+    qd_splits const xs = qd_split(x);
+    qd_value const m = qd_neg(qd_mul_ss(x, xs, x, xs));  // -x^2
+    qd_splits const ms = qd_split(m);
     qd_value s = qd_add_d(qd_mul_d(m, 0.5), 1.0);
-    qd_value p = qd_mul(m, m);  // x^4
-    s = qd_add(s, qd_mul(p, qd_inv_fact_k(4)));
+    qd_value p = qd_mul_ss(m, ms, m, ms);  // x^4
+    qd_splits ps = qd_split(p);
+    s = qd_add(s, qd_mul_ss(p, ps, qd_inv_fact_k(4), qd_inv_fact_splits_k(4)));
     for (int n = 6; n <= 16; n += 2) {
-        p = qd_mul(p, m);
-        s = qd_add(s, qd_mul(p, qd_inv_fact_k(n)));
+        p = qd_mul_ss(p, ps, m, ms);
+        ps = qd_split(p);
+        s = qd_add(s, qd_mul_ss(p, ps, qd_inv_fact_k(n), qd_inv_fact_splits_k(n)));
     }
     return s;
 }
@@ -119,7 +134,8 @@ inline qd_sin_cos qd_sincos_taylor(qd_value x) {
         return {{0.0, 0.0, 0.0, 0.0}, {1.0, 0.0, 0.0, 0.0}};
     }
     qd_value const s = qd_sin_series(x);
-    qd_value const c = qd_sqrt(d_sub_qd(1.0, qd_mul(s, s)));
+    qd_splits const ss = qd_split(s);
+    qd_value const c = qd_sqrt(d_sub_qd(1.0, qd_mul_ss(s, ss, s, ss)));
     return {s, c};
 }
 
@@ -181,7 +197,7 @@ inline qd_value qd_sin_reduced(int q, qd_trig_reduced const &r) {
 
 // sin a.  A zero c0 (either sign) gives +0; the other components are not
 // looked at.
-inline qd_value qd_sin(qd_value a) {
+[[gnu::flatten]] inline qd_value qd_sin(qd_value a) {
     if (a.c0 == 0.0) {
         return {0.0, 0.0, 0.0, 0.0};
     }
@@ -194,7 +210,7 @@ inline qd_value qd_sin(qd_value a) {
 }
 
 // cos a = sin(a + pi/2).  A zero c0 (either sign) gives 1.
-inline qd_value qd_cos(qd_value a) {
+[[gnu::flatten]] inline qd_value qd_cos(qd_value a) {
     if (a.c0 == 0.0) {
         return {1.0, 0.0, 0.0, 0.0};
     }
@@ -249,7 +265,7 @@ inline qd_sin_cos qd_sincos(qd_value a) {
 // Twinned on purpose with dd_tan, which turns the pair of k pi/16 + t into
 // quadrant j by negating its members instead of combining the rows for the
 // shifted quadrant; the two forms differ in the sign of a zero low word.
-inline qd_value qd_tan(qd_value a) {
+[[gnu::flatten]] inline qd_value qd_tan(qd_value a) {
     qd_sin_cos const sc = qd_sincos(a);
     return qd_div(sc.s, sc.c);
 }

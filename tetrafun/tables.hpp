@@ -41,6 +41,14 @@ inline qd_value qd_inv_fact_k(int k) {
     return qd_inv_fact[k - QD_INV_FACT_FIRST];
 }
 
+// qd_split (core/qd/qd.hpp) of each 1/k!, the halves of c0, c1, c2 that
+// every product with it forms, formed once by the generator.
+extern qd_splits const qd_inv_fact_splits[QD_INV_FACT_LAST - QD_INV_FACT_FIRST + 1];
+
+inline qd_splits qd_inv_fact_splits_k(int k) {
+    return qd_inv_fact_splits[k - QD_INV_FACT_FIRST];
+}
+
 // sin(k pi/1024) and cos(k pi/1024) for the table steps k = 1 .. 256 (the
 // first eighth of a turn), entry k - 1 holding row k.  The sine rows
 // increase strictly with k, the cosine rows decrease strictly, and row 256

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/dd/dd.hpp"
+
 namespace {
 
 constexpr mpfr_prec_t PREC = 320;
@@ -44,8 +46,8 @@ void to_dd(mpfr_t const x, double *hi, double *lo) {
     mpfr_clear(rem);
 }
 
-// A named dd_value constant: one word a line.
-void print_constant(char const *comment, char const *name, mpfr_t const x) {
+// A named dd_value constant: one word a line.  Returns hi.
+double print_constant(char const *comment, char const *name, mpfr_t const x) {
     double hi, lo;
     to_dd(x, &hi, &lo);
     std::printf("\n%s\ndd_value const %s = {\n", comment, name);
@@ -53,6 +55,32 @@ void print_constant(char const *comment, char const *name, mpfr_t const x) {
     print_word(hi, "");
     std::printf("    ");
     print_word(lo, "");
+    std::printf("};\n");
+    return hi;
+}
+
+// split(hi) of a constant, as the products with it form it (core/dd/dd.hpp).
+void print_split_constant(char const *name, double hi) {
+    binotetra::dd_value const s = binotetra::split(hi);
+    std::printf("dd_value const %s = {\n", name);
+    std::printf("    ");
+    print_word(s.hi, "");
+    std::printf("    ");
+    print_word(s.lo, "");
+    std::printf("};\n");
+}
+
+// The table of split(hi) of the rows whose high words are hi[0 .. count-1].
+void print_split_table(char const *comment, char const *name, double const *hi, long count,
+                       long first) {
+    std::printf("\n%s\ndd_value const %s[%ld] = {\n", comment, name, count);
+    for (long i = 0; i < count; ++i) {
+        binotetra::dd_value const s = binotetra::split(hi[i]);
+        std::printf("    // k = %ld\n    {", first + i);
+        print_word(s.hi, "");
+        std::printf("     ");
+        print_word(s.lo, "}");
+    }
     std::printf("};\n");
 }
 
@@ -62,13 +90,15 @@ void open_table(char const *comment, char const *name, long count) {
 }
 
 // One table row {hi, lo} for the value in x, after a line naming its index.
-void print_row(mpfr_t const x, char const *index_name, long k) {
+// Returns hi.
+double print_row(mpfr_t const x, char const *index_name, long k) {
     double hi, lo;
     to_dd(x, &hi, &lo);
     std::printf("    // %s = %ld\n    {", index_name, k);
     print_word(hi, "");
     std::printf("     ");
     print_word(lo, "}");
+    return hi;
 }
 
 }  // namespace
@@ -94,26 +124,28 @@ int main() {
         static_cast<int>(PREC));
 
     mpfr_const_log2(x, MPFR_RNDN);
-    print_constant("// ln 2", "dd_ln2", x);
+    double const ln2_hi = print_constant("// ln 2", "dd_ln2", x);
     mpfr_set_ui(x, 1, MPFR_RNDN);
     mpfr_exp(x, x, MPFR_RNDN);
     print_constant("// e", "dd_e", x);
     mpfr_mul_ui(x, pi, 2, MPFR_RNDN);
-    print_constant("// 2 pi", "dd_2pi", x);
+    double const pi2x_hi = print_constant("// 2 pi", "dd_2pi", x);
     mpfr_div_ui(x, pi, 2, MPFR_RNDN);
-    print_constant("// pi / 2", "dd_pi2", x);
+    double const pi2_hi = print_constant("// pi / 2", "dd_pi2", x);
     mpfr_div_ui(x, pi, 16, MPFR_RNDN);
-    print_constant("// pi / 16", "dd_pi16", x);
+    double const pi16_hi = print_constant("// pi / 16", "dd_pi16", x);
 
+    double fact_hi[FACT_LAST - FACT_FIRST + 1];
     open_table("// 1/k! for k = 3 .. 17; entry k - 3 holds 1/k!.", "dd_inv_fact",
                FACT_LAST - FACT_FIRST + 1);
     for (long k = FACT_FIRST; k <= FACT_LAST; ++k) {
         mpfr_fac_ui(x, static_cast<unsigned long>(k), MPFR_RNDN);  // exact: 17! has 49 bits
         mpfr_ui_div(x, 1, x, MPFR_RNDN);
-        print_row(x, "k", k);
+        fact_hi[k - FACT_FIRST] = print_row(x, "k", k);
     }
     std::printf("};\n");
 
+    double row_hi[2][TABLE_ROWS];
     for (int f = 0; f < 2; ++f) {
         open_table(f == 0 ? "// sin(k pi / 16) for k = 1 .. 4; entry k - 1 holds row k."
                           : "// cos(k pi / 16) for k = 1 .. 4; entry k - 1 holds row k.",
@@ -126,10 +158,24 @@ int main() {
             } else {
                 mpfr_cos(x, x, MPFR_RNDN);
             }
-            print_row(x, "k", k);
+            row_hi[f][k - 1] = print_row(x, "k", k);
         }
         std::printf("};\n");
     }
+
+    std::printf(
+        "\n// split(hi) of the constants and rows above (Veltkamp's split of\n"
+        "// core/dd/dd.hpp), the halves that every product with them forms.\n");
+    print_split_constant("dd_ln2_split", ln2_hi);
+    print_split_constant("dd_2pi_split", pi2x_hi);
+    print_split_constant("dd_pi2_split", pi2_hi);
+    print_split_constant("dd_pi16_split", pi16_hi);
+    print_split_table("// split(hi) of 1/k!, entry k - 3.", "dd_inv_fact_split", fact_hi,
+                      FACT_LAST - FACT_FIRST + 1, FACT_FIRST);
+    print_split_table("// split(hi) of sin(k pi / 16), entry k - 1.", "dd_sin_rows_split",
+                      row_hi[0], TABLE_ROWS, 1);
+    print_split_table("// split(hi) of cos(k pi / 16), entry k - 1.", "dd_cos_rows_split",
+                      row_hi[1], TABLE_ROWS, 1);
     std::printf("\n}  // namespace binotetra\n");
 
     mpfr_clear(x);

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "core/qd/qd.hpp"
+
 namespace {
 
 constexpr mpfr_prec_t WORK_BITS = 640;
@@ -157,14 +159,37 @@ void print_constant(char const *comment, char const *name, words const &w,
 // A table of quad-doubles: a line naming the index, then the row, one
 // component a line.
 void print_table(char const *comment, char const *name, evaluator f, long first, long last,
-                 char const *index_name) {
+                 char const *index_name, words *out = nullptr) {
     std::printf("\n%s\nqd_value const %s[%ld] = {\n", comment, name, last - first + 1);
     for (long k = first; k <= last; ++k) {
         words const w = generate(f, k);
+        if (out != nullptr) {
+            out[k - first] = w;
+        }
         std::printf("    // %s = %ld\n", index_name, k);
         for (int j = 0; j < 4; ++j) {
             std::printf(j == 0 ? "    {" : "     ");
             print_word(w.c[j], j == 3 ? "}" : "");
+        }
+    }
+    std::printf("};\n");
+}
+
+// The table of qd_split (core/qd/qd.hpp) of the rows w[0 .. count-1]: the
+// splits of c0, c1 and c2, one pair a line.
+void print_split_table(char const *comment, char const *name, words const *w, long count,
+                       long first, char const *index_name) {
+    std::printf("\n%s\nqd_splits const %s[%ld] = {\n", comment, name, count);
+    for (long i = 0; i < count; ++i) {
+        binotetra::qd_splits const s =
+            binotetra::qd_split({w[i].c[0], w[i].c[1], w[i].c[2], w[i].c[3]});
+        binotetra::dd_value const p[3] = {s.s0, s.s1, s.s2};
+        std::printf("    // %s = %ld\n", index_name, first + i);
+        for (int j = 0; j < 3; ++j) {
+            std::printf(j == 0 ? "    {{" : "     {");
+            print_word(p[j].hi, "");
+            std::printf("      ");
+            print_word(p[j].lo, j == 2 ? "}}" : "}");
         }
     }
     std::printf("};\n");
@@ -208,12 +233,15 @@ int main() {
     print_constant("// pi / 2", "qd_pi2", generate(eval_pi_scaled, -1));
     print_constant("// pi / 1024", "qd_pi1024", generate(eval_pi_scaled, -10));
 
+    words fact[FACT_LAST - FACT_FIRST + 1];
     print_table("// 1/k! for k = 3 .. 17; entry k - 3 holds 1/k!.", "qd_inv_fact", eval_inv_fact,
-                FACT_FIRST, FACT_LAST, "k");
+                FACT_FIRST, FACT_LAST, "k", fact);
     print_table("// sin(k pi / 1024) for k = 1 .. 256; entry k - 1 holds row k.", "qd_sin_rows",
                 eval_sin_row, 1, TABLE_ROWS, "k");
     print_table("// cos(k pi / 1024) for k = 1 .. 256; entry k - 1 holds row k.", "qd_cos_rows",
                 eval_cos_row, 1, TABLE_ROWS, "k");
+    print_split_table("// qd_split of 1/k! (the splits of c0, c1, c2), entry k - 3.",
+                      "qd_inv_fact_splits", fact, FACT_LAST - FACT_FIRST + 1, FACT_FIRST, "k");
 
     std::printf("\n}  // namespace binotetra\n");
     return 0;

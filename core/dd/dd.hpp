@@ -121,6 +121,15 @@ struct dd_kernels {
         return {p, e};
     }
 
+    // two_prod(a, b) with the splits as = split(a), bs = split(b) given: the
+    // same operations, for an operand that is a constant (its split taken
+    // from a table) or a factor of many products (split once).
+    static dd two_prod_ss(W a, dd as, W b, dd bs) {
+        W const p = a * b;
+        W const e = (((as.hi * bs.hi - p) + as.hi * bs.lo) + as.lo * bs.hi) + as.lo * bs.lo;
+        return {p, e};
+    }
+
     // p = fl(a * a) and p + e = a * a exactly; the cross term is formed once
     // and doubled, (ah * al) * 2.
     static dd two_sqr(W a) {
@@ -193,6 +202,24 @@ struct dd_kernels {
         return quick_two_sum(p.hi, p.lo);
     }
 
+    // dd_mul(a, b) with the splits as = split(a.hi) and bs = split(b.hi)
+    // given (both, or one of them): the same operations.
+    static dd dd_mul_ss(dd a, dd as, dd b, dd bs) {
+        dd p = two_prod_ss(a.hi, as, b.hi, bs);
+        p.lo = p.lo + a.hi * b.lo;
+        p.lo = p.lo + a.lo * b.hi;
+        return quick_two_sum(p.hi, p.lo);
+    }
+    static dd dd_mul_bs(dd a, dd b, dd bs) { return dd_mul_ss(a, split(a.hi), b, bs); }
+    static dd dd_mul_as(dd a, dd as, dd b) { return dd_mul_ss(a, as, b, split(b.hi)); }
+
+    // dd_mul_d(a, b) with as = split(a.hi) given.
+    static dd dd_mul_d_as(dd a, dd as, W b) {
+        dd p = two_prod_ss(a.hi, as, b, split(b));
+        p.lo = p.lo + a.lo * b;
+        return quick_two_sum(p.hi, p.lo);
+    }
+
     // a * b for a binary64 b.
     static dd dd_mul_d(dd a, W b) {
         dd p = two_prod(a.hi, b);
@@ -213,6 +240,15 @@ struct dd_kernels {
     static dd dd_div(dd a, dd b) {
         W const q1 = a.hi / b.hi;
         dd const p = two_prod(q1, b.hi);
+        W const s = (((a.hi - p.hi) - p.lo) + a.lo) - q1 * b.lo;
+        W const q2 = s / b.hi;
+        return quick_two_sum(q1, q2);
+    }
+
+    // dd_div(a, b) with bs = split(b.hi) given.
+    static dd dd_div_bs(dd a, dd b, dd bs) {
+        W const q1 = a.hi / b.hi;
+        dd const p = two_prod_ss(q1, split(q1), b.hi, bs);
         W const s = (((a.hi - p.hi) - p.lo) + a.lo) - q1 * b.lo;
         W const q2 = s / b.hi;
         return quick_two_sum(q1, q2);
@@ -310,6 +346,21 @@ inline dd_value d_sub_dd(double x, dd_value b) {
 }
 inline dd_value dd_mul(dd_value a, dd_value b) {
     return dd_scalar::dd_mul(a, b);
+}
+inline dd_value dd_mul_ss(dd_value a, dd_value as, dd_value b, dd_value bs) {
+    return dd_scalar::dd_mul_ss(a, as, b, bs);
+}
+inline dd_value dd_mul_bs(dd_value a, dd_value b, dd_value bs) {
+    return dd_scalar::dd_mul_bs(a, b, bs);
+}
+inline dd_value dd_mul_as(dd_value a, dd_value as, dd_value b) {
+    return dd_scalar::dd_mul_as(a, as, b);
+}
+inline dd_value dd_mul_d_as(dd_value a, dd_value as, double b) {
+    return dd_scalar::dd_mul_d_as(a, as, b);
+}
+inline dd_value dd_div_bs(dd_value a, dd_value b, dd_value bs) {
+    return dd_scalar::dd_div_bs(a, b, bs);
 }
 inline dd_value dd_mul_d(dd_value a, double b) {
     return dd_scalar::dd_mul_d(a, b);

@@ -63,8 +63,18 @@ struct three_sum_t {
     W v;
 };
 
+// The splits of c0, c1 and c2 of a quad-W, the operands of the exact
+// products in qd_mul (c3 enters only plain products).
+template <class W>
+struct qd_splits_t {
+    dd_t<W> s0;
+    dd_t<W> s1;
+    dd_t<W> s2;
+};
+
 using qd_value = qd_t<double>;
 using three_sum_value = three_sum_t<double>;
+using qd_splits = qd_splits_t<double>;
 
 template <class W>
 struct qd_kernels : dd_kernels<W> {
@@ -76,6 +86,9 @@ struct qd_kernels : dd_kernels<W> {
     using dd_kernels<W>::two_prod;
     using dd_kernels<W>::two_sqr;
     using dd_kernels<W>::nint_d;
+    using dd_kernels<W>::split;
+    using dd_kernels<W>::two_prod_ss;
+    using splits = qd_splits_t<W>;
 
     // Quiet NaN in all four components.
     static qd qd_nan() {
@@ -216,6 +229,36 @@ struct qd_kernels : dd_kernels<W> {
         dd const p3 = two_prod(a.c0, b.c2);
         dd const p4 = two_prod(a.c1, b.c1);
         dd const p5 = two_prod(a.c2, b.c0);
+        ts const abc = three_sum(p1.lo, s1.lo, p2.lo);  // (A, B, C)
+        ts const def = three_sum(p4.hi, p3.hi, p5.hi);  // (D, E, F)
+        dd const s2 = two_sum(abc.s, def.s);            // (s2, G)
+        dd const hi = two_sum(abc.u, def.u);            // (H, I)
+        dd const jk = two_sum(hi.hi, s2.lo);            // (J, K)
+        W const s4 = jk.lo + ((def.v + abc.v) + hi.lo);
+        W s3 = jk.hi + a.c0 * b.c3;
+        s3 = s3 + a.c1 * b.c2;
+        s3 = s3 + a.c2 * b.c1;
+        s3 = s3 + a.c3 * b.c0;
+        s3 = s3 + p3.lo;
+        s3 = s3 + p4.lo;
+        s3 = s3 + p5.lo;
+        return qd_renorm(p0.hi, s1.hi, s2.hi, s3, s4);
+    }
+
+    // The splits of b for qd_mul_ss.
+    static splits qd_split(qd b) { return {split(b.c0), split(b.c1), split(b.c2)}; }
+
+    // qd_mul(a, b) with as = qd_split(a) and bs = qd_split(b) formed by the
+    // caller (a constant, or a factor of several products): the same
+    // operations.
+    static qd qd_mul_ss(qd a, splits as, qd b, splits bs) {
+        dd const p0 = two_prod_ss(a.c0, as.s0, b.c0, bs.s0);
+        dd const p1 = two_prod_ss(a.c0, as.s0, b.c1, bs.s1);
+        dd const p2 = two_prod_ss(a.c1, as.s1, b.c0, bs.s0);
+        dd const s1 = three_sum2(p2.hi, p1.hi, p0.lo);  // (s1, r)
+        dd const p3 = two_prod_ss(a.c0, as.s0, b.c2, bs.s2);
+        dd const p4 = two_prod_ss(a.c1, as.s1, b.c1, bs.s1);
+        dd const p5 = two_prod_ss(a.c2, as.s2, b.c0, bs.s0);
         ts const abc = three_sum(p1.lo, s1.lo, p2.lo);  // (A, B, C)
         ts const def = three_sum(p4.hi, p3.hi, p5.hi);  // (D, E, F)
         dd const s2 = two_sum(abc.s, def.s);            // (s2, G)
@@ -394,6 +437,12 @@ inline qd_value qd_mul_d(qd_value a, double b) {
 }
 inline qd_value qd_mul(qd_value a, qd_value b) {
     return qd_scalar::qd_mul(a, b);
+}
+inline qd_splits qd_split(qd_value b) {
+    return qd_scalar::qd_split(b);
+}
+inline qd_value qd_mul_ss(qd_value a, qd_splits as, qd_value b, qd_splits bs) {
+    return qd_scalar::qd_mul_ss(a, as, b, bs);
 }
 inline qd_value qd_sqr(qd_value a) {
     return qd_scalar::qd_sqr(a);
