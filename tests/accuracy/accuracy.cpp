@@ -1,4 +1,6 @@
-// accuracy: measures every export of the four libraries against MPFR.
+// accuracy: measures every export of the libraries against MPFR (the array
+// forms and the arithmetic of bitetra, which give the bits of other
+// exports and of the kernels, are listed in `unmeasured` instead).
 //
 // For each export and each of its argument ranges (tests/accuracy/
 // ranges.hpp) it draws random arguments, calls the export through its
@@ -100,8 +102,47 @@ void draw(rng &g, range const &r, double *w, int k) {
         case sampling::log_pos:
             w[0] = log_uniform(g, r.lo, r.hi);
             break;
+        case sampling::bits: {
+            std::uint64_t lo, hi;
+            std::memcpy(&lo, &r.lo, sizeof lo);
+            std::memcpy(&hi, &r.hi, sizeof hi);
+            std::uint64_t const u = lo + next(g) % (hi - lo + 1);
+            std::memcpy(&w[0], &u, sizeof u);
+            if (w[0] > 0x1p1000) {
+                // The ulp of DBL_MAX is infinite: the tail is drawn at half
+                // the scale and doubled (exact).
+                w[0] *= 0.5;
+                random_tail(g, w, k);
+                for (int i = 0; i < k; ++i) w[i] *= 2.0;
+                return;
+            }
+            break;
+        }
     }
     random_tail(g, w, k);
+}
+
+// kind::one_plus: the k words nearest 1 + t, t drawn by the range's
+// sampling (for xhi = 1 a power of two of either sign, its lower words zero
+// half the time), each word the nearest binary64 to what the ones before
+// leave of the exact sum.
+void one_plus(rng &g, range const &r, double *w, int k) {
+    double t[4] = {0, 0, 0, 0};
+    draw(g, r, t, k);
+    if (r.xhi == 1.0) {
+        t[0] = std::copysign(std::exp2(std::round(std::log2(std::fabs(t[0])))), t[0]);
+        random_tail(g, t, k);
+        if (uniform(g) < 0.5) {
+            for (int i = 1; i < k; ++i) t[i] = 0.0;
+        }
+    }
+    number x, word;
+    set_sum(x, t, k);
+    mpfr_add_ui(x, x, 1, MPFR_RNDN);  // exact: the words of t span < 448 bits
+    for (int i = 0; i < k; ++i) {
+        w[i] = mpfr_get_d(x, MPFR_RNDN);
+        mpfr_sub_d(x, x, w[i], MPFR_RNDN);
+    }
 }
 
 // A quad-double next to 1 (kind::near_one), of either sign: the leading
@@ -134,6 +175,7 @@ fn function_of(char const *name) {
     if (s == "sin") return fn::sin;
     if (s == "cos") return fn::cos;
     if (s == "tan") return fn::tan;
+    if (s == "log") return fn::log;
     return fn::pow;
 }
 
@@ -172,6 +214,52 @@ qd_scalar qd_scalar_export(std::string const &s) {
     if (s == "qdcos") return qdcos;
     if (s == "qdtan") return qdtan;
     return nullptr;
+}
+
+// The element-wise exports measured through their array form (they have no
+// scalar form): nullptr for the others.
+using dd_array = int32_t (*)(double *, double *, double const *, double const *, int32_t const *,
+                             int32_t const *);
+using qd_array = int32_t (*)(double *, double *, double *, double *, double const *, double const *,
+                             double const *, double const *, int32_t const *, int32_t const *);
+
+dd_array dd_array_export(std::string const &s) {
+    if (s == "ddsqrt") return ddsqrt;
+    if (s == "ddlog") return ddlog;
+    return nullptr;
+}
+
+qd_array qd_array_export(std::string const &s) {
+    if (s == "qdsqrt") return qdsqrt;
+    if (s == "qdlog") return qdlog;
+    return nullptr;
+}
+
+bool is_array(std::string const &s) {
+    return dd_array_export(s) || qd_array_export(s);
+}
+
+// The array export s on cnt elements of k words, element i at in[4 i],
+// results at out[4 i]: one call on the whole array, which exercises the
+// element loop.
+void call_array(std::string const &s, int k, std::size_t cnt, double const *in, double *out) {
+    std::size_t const kk = static_cast<std::size_t>(k);
+    std::vector<double> a[4], c[4];
+    for (std::size_t j = 0; j < 4; ++j) {
+        a[j].assign(cnt, 0.0);
+        c[j].assign(cnt, 0.0);
+        for (std::size_t i = 0; j < kk && i < cnt; ++i) a[j][i] = in[i * 4 + j];
+    }
+    std::int32_t const m = static_cast<std::int32_t>(cnt), n = 1;
+    if (k == 2) {
+        dd_array_export(s)(c[0].data(), c[1].data(), a[0].data(), a[1].data(), &m, &n);
+    } else {
+        qd_array_export(s)(c[0].data(), c[1].data(), c[2].data(), c[3].data(), a[0].data(),
+                           a[1].data(), a[2].data(), a[3].data(), &m, &n);
+    }
+    for (std::size_t j = 0; j < kk; ++j) {
+        for (std::size_t i = 0; i < cnt; ++i) out[i * 4 + j] = c[j][i];
+    }
 }
 
 // Whether the export named s is in its library (every export of the table).
@@ -224,6 +312,8 @@ void run_elementary(range const &r, long count, rng &g, outcome &o) {
                 x[0] = random_sign(g) * uniform(g, r.xlo, r.xhi);
                 random_tail(g, x, k);
             }
+        } else if (r.k == kind::one_plus) {
+            one_plus(g, r, x, k);
         } else {
             draw(g, r, x, k);
             if (r.k == kind::gapped) {
@@ -233,25 +323,8 @@ void run_elementary(range const &r, long count, rng &g, outcome &o) {
             }
         }
     }
-    if (s == "ddsqrt" || s == "qdsqrt") {
-        // The whole sample as one array: exercises the element loop.
-        std::size_t const cnt = static_cast<std::size_t>(count), kk = static_cast<std::size_t>(k);
-        std::vector<double> a[4], c[4];
-        for (std::size_t j = 0; j < 4; ++j) {
-            a[j].assign(cnt, 0.0);
-            c[j].assign(cnt, 0.0);
-            for (std::size_t i = 0; j < kk && i < cnt; ++i) a[j][i] = in[i * 4 + j];
-        }
-        std::int32_t const m = static_cast<std::int32_t>(count), n = 1;
-        if (k == 2) {
-            ddsqrt(c[0].data(), c[1].data(), a[0].data(), a[1].data(), &m, &n);
-        } else {
-            qdsqrt(c[0].data(), c[1].data(), c[2].data(), c[3].data(), a[0].data(), a[1].data(),
-                   a[2].data(), a[3].data(), &m, &n);
-        }
-        for (std::size_t j = 0; j < kk; ++j) {
-            for (std::size_t i = 0; i < cnt; ++i) out[i * 4 + j] = c[j][i];
-        }
+    if (is_array(s)) {
+        call_array(s, k, static_cast<std::size_t>(count), in.data(), out.data());
     } else {
         for (long i = 0; i < count; ++i) {
             std::size_t const at = static_cast<std::size_t>(i) * 4;
@@ -547,9 +620,10 @@ struct plot_spec {
 
 plot_spec const plots[] = {
     {"ddsqrt", 1e-300, 1e300, true}, {"ddexp", -708.0, 708.9, false},
-    {"ddsin", -10.0, 10.0, false},   {"ddcos", -10.0, 10.0, false},
-    {"ddtan", -10.0, 10.0, false},   {"qdsqrt", 1e-250, 1e250, true},
-    {"qdexp", -708.0, 708.9, false}, {"qdpow", -1000.0, 1000.0, false},
+    {"ddlog", 1e-300, 1e300, true},  {"ddsin", -10.0, 10.0, false},
+    {"ddcos", -10.0, 10.0, false},   {"ddtan", -10.0, 10.0, false},
+    {"qdsqrt", 1e-250, 1e250, true}, {"qdexp", -708.0, 708.9, false},
+    {"qdlog", 1e-300, 1e300, true},  {"qdpow", -1000.0, 1000.0, false},
     {"qdsin", -10.0, 10.0, false},   {"qdcos", -10.0, 10.0, false},
     {"qdtan", -10.0, 10.0, false},
 };
@@ -574,12 +648,8 @@ void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {
             at = w[0];
         }
         random_tail(g, w, k);
-        if (s == "ddsqrt" || s == "qdsqrt") {
-            std::int32_t const one = 1;
-            if (k == 2)
-                ddsqrt(&y[0], &y[1], &w[0], &w[1], &one, &one);
-            else
-                qdsqrt(&y[0], &y[1], &y[2], &y[3], &w[0], &w[1], &w[2], &w[3], &one, &one);
+        if (is_array(s)) {
+            call_array(s, k, 1, w, y);
         } else {
             call_elementary(s, w, y, e);
         }
@@ -591,6 +661,41 @@ void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {
 // ---------------------------------------------------------------------------
 // Driver
 // ---------------------------------------------------------------------------
+
+// The exports not measured here, each with the reason: they give the bits
+// of an export or a kernel measured elsewhere (tests/bitetra proves it bit
+// for bit).  An export neither here nor in the ranges fails the coverage
+// check.
+struct unmeasured_export {
+    char const *name;
+    char const *why;
+};
+
+unmeasured_export const unmeasured[] = {
+    {"ddadd", "the bits of the double-double addition kernel"},
+    {"ddsub", "the bits of the double-double subtraction kernel"},
+    {"ddmul", "the bits of the double-double multiplication kernel"},
+    {"dddiv", "the bits of the double-double division kernel"},
+    {"qdadd", "the bits of the quad-double addition kernel"},
+    {"qdsub", "the bits of the quad-double subtraction kernel"},
+    {"qdmul", "the bits of the quad-double multiplication kernel"},
+    {"qddiv", "the bits of the quad-double division kernel"},
+    {"ddexpv", "the bits of ddexp"},
+    {"ddsinv", "the bits of ddsin"},
+    {"ddcosv", "the bits of ddcos"},
+    {"ddtanv", "the bits of ddtan"},
+    {"qdexpv", "the bits of qdexp"},
+    {"qdsinv", "the bits of qdsin"},
+    {"qdcosv", "the bits of qdcos"},
+    {"qdtanv", "the bits of qdtan"},
+};
+
+bool is_unmeasured(char const *name) {
+    for (unmeasured_export const &u : unmeasured) {
+        if (std::strcmp(u.name, name) == 0) return true;
+    }
+    return false;
+}
 
 // The call shape of an export in the export table ("" for no export).
 std::string shape_of(char const *name) {
@@ -677,23 +782,19 @@ int main(int argc, char **argv) {
     std::vector<range> const &table = ranges();
     // Every export of the table has its ranges, and every elementary
     // function its plot: adding an export without them fails here.
+    // The exports listed in `unmeasured` count as covered (an unknown name
+    // there fails as an unknown range).
     std::vector<std::string> ranged, plotted, elementary;
-    // The libraries measured here are those of one number type each; the
-    // exports of bitetra give the bits of the kernels and of the functions
-    // measured here (tests/bitetra proves it), and its logarithm is measured
-    // against MPFR by tests/bitetra/test_log.cpp.
     for (range const &r : table) ranged.emplace_back(r.fn);
+    for (unmeasured_export const &u : unmeasured) ranged.emplace_back(u.name);
     for (plot_spec const &p : plots) plotted.emplace_back(p.fn);
-    std::vector<std::string> skipped;
     for (bt_test::table_entry const &e : bt_test::export_table()) {
         std::string const shape = e.shape;
-        if (std::string(e.library) == "bitetra") {
-            skipped.emplace_back(e.name);
-        } else if (shape == "elementwise" || shape == "scalar" || shape == "power") {
+        if (!is_unmeasured(e.name) &&
+            (shape == "elementwise" || shape == "scalar" || shape == "power")) {
             elementary.emplace_back(e.name);
         }
     }
-    ranged.insert(ranged.end(), skipped.begin(), skipped.end());
     bt_test::coverage const cr = bt_test::covers(ranged), cp = bt_test::covers(plotted);
     std::sort(plotted.begin(), plotted.end());
     std::sort(elementary.begin(), elementary.end());
@@ -798,6 +899,11 @@ int main(int argc, char **argv) {
                          static_cast<int>(std::floor(fewest * 0.30102999566398120)), r.bound,
                          o.worst.c_str());
         }
+    }
+    for (unmeasured_export const &u : unmeasured) {
+        if (cfg.only) break;
+        std::printf("%-10s not measured: %s (tests/bitetra)\n", u.name, u.why);
+        if (md) std::fprintf(md, "| `%s` | (not measured: %s) | | | | | | | | |\n", u.name, u.why);
     }
     if (md) std::fclose(md);
     for (std::size_t i = 0; i < nplots; ++i) {

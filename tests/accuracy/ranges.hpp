@@ -64,13 +64,15 @@ inline char const *metric_name(metric m) {
 //   uniform    x uniform in [lo, hi]
 //   log_sym    |x| log-uniform in [lo, hi], either sign
 //   log_pos    x log-uniform in [lo, hi]
+//   bits       x uniform among the binary64 numbers in [lo, hi] (0 <= lo),
+//              for a few ulps around an edge, or every binade alike
 // For qdpow, [lo, hi] is the exponent (uniform: an integer in [lo, hi];
 // log_sym: |N| log-uniform in [lo, hi], either sign) and the argument x is
 // drawn uniformly from +-[xlo, xhi], or for kind::near_one next to 1.  For
 // the reductions [lo, hi] is the element count and `kind` says how the
 // elements are drawn; for the matrix routines [lo, hi] is the order and
 // `kind` the class of matrix.
-enum class sampling { uniform, log_sym, log_pos };
+enum class sampling { uniform, log_sym, log_pos, bits };
 
 enum class kind {
     none,
@@ -86,6 +88,9 @@ enum class kind {
     near_one,    // qdpow: x = 1 - j 2^-53 or 1 + j 2^-52, j = 1 .. xhi (the
                  // binary64 neighbours of 1), lower words of either sign,
                  // often within 2^-20 of half an ulp of the word before
+    one_plus,    // x = 1 + t, t drawn by the range's sampling (words rounded
+                 // from the exact sum); xhi = 1: t = +-2^-e exactly, its
+                 // lower words zero half the time
 };
 
 struct range {
@@ -262,15 +267,48 @@ inline std::vector<range> const &ranges() {
         {"qdinv", "order 3..30, random", sampling::uniform, 3, 30, metric::forward, 193, kind::random_mat, 0, 0, 0},
         {"qdinv", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::residual, 201, kind::cond_mat, 0, 1e10, 0},
         {"qdinv", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::forward, 172, kind::cond_mat, 0, 1e10, 0},
+        // ---- bitetra (the logarithm, whose bounds stay at or above the
+        // 2^-100 and 2^-204 that bitetra.h states; its other exports give
+        // the bits of exports and kernels measured above: see `unmeasured`
+        // in accuracy.cpp)
+        {"ddlog", "2^-1022 .. 2^1024, every binade alike", sampling::bits, 0x1p-1022, 0x1.fffffffffffffp1023, metric::rel, 102, kind::none, 0, 0, 0},
+        {"ddlog", "0.01 .. 100", sampling::log_pos, 0.01, 100.0, metric::rel, 102, kind::none, 0, 0, 0},
+        {"ddlog", "[1/2, 2]", sampling::uniform, 0.5, 2.0, metric::rel, 101, kind::none, 0, 0, 0},
+        {"ddlog", "1 - 64 2^-53 .. 1 + 64 2^-52, 1 +- k ulp", sampling::bits, 1.0 - 64 * 0x1p-53, 1.0 + 64 * 0x1p-52, metric::rel, 101, kind::none, 0, 0, 0},
+        {"ddlog", "1 +- 2^-e, e = 1 .. 106", sampling::log_sym, 0x1p-106, 0x1p-1, metric::rel, 101, kind::one_plus, 0, 1, 0},
+        {"ddlog", "1 + t, 2^-130 <= |t| <= 2^-1", sampling::log_sym, 0x1p-130, 0x1p-1, metric::rel, 101, kind::one_plus, 0, 0, 0},
+        {"ddlog", "sqrt 2 +- 64 ulps, the reduction edge", sampling::bits, 0x1.6a09e667f3b8dp+0, 0x1.6a09e667f3c0dp+0, metric::rel, 103, kind::none, 0, 0, 0},
+        {"ddlog", "sqrt 1/2 +- 64 ulps, the reduction edge", sampling::bits, 0x1.6a09e667f3b8dp-1, 0x1.6a09e667f3c0dp-1, metric::rel, 103, kind::none, 0, 0, 0},
+        {"ddlog", "1 + 1.5/64 +- 64 ulps, between two reduction points", sampling::bits, 0x1.05fffffffffc0p+0, 0x1.0600000000040p+0, metric::rel, 102, kind::none, 0, 0, 0},
+        {"ddlog", "DBL_MIN +- 256 ulps", sampling::bits, 0x0.fffffffffff00p-1022, 0x1.0000000000100p-1022, metric::rel, 104, kind::none, 0, 0, 0},
+        {"ddlog", "2^-1074 .. 2^-1022, subnormals", sampling::bits, 0x1p-1074, 0x1p-1022, metric::rel, 102, kind::none, 0, 0, 0},
+        {"ddlog", "DBL_MAX - 256 ulps .. DBL_MAX", sampling::bits, 0x1.fffffffffff00p+1023, 0x1.fffffffffffffp+1023, metric::rel, 105, kind::none, 0, 0, 0},
+        {"qdlog", "2^-1022 .. 2^1024, every binade alike", sampling::bits, 0x1p-1022, 0x1.fffffffffffffp1023, metric::rel, 211, kind::none, 0, 0, 0},
+        {"qdlog", "0.01 .. 100", sampling::log_pos, 0.01, 100.0, metric::rel, 211, kind::none, 0, 0, 0},
+        {"qdlog", "[1/2, 2]", sampling::uniform, 0.5, 2.0, metric::rel, 212, kind::none, 0, 0, 0},
+        {"qdlog", "1 - 64 2^-53 .. 1 + 64 2^-52, 1 +- k ulp", sampling::bits, 1.0 - 64 * 0x1p-53, 1.0 + 64 * 0x1p-52, metric::rel, 211, kind::none, 0, 0, 0},
+        {"qdlog", "1 +- 2^-e, e = 1 .. 212", sampling::log_sym, 0x1p-212, 0x1p-1, metric::rel, 212, kind::one_plus, 0, 1, 0},
+        {"qdlog", "1 + t, 2^-250 <= |t| <= 2^-1", sampling::log_sym, 0x1p-250, 0x1p-1, metric::rel, 211, kind::one_plus, 0, 0, 0},
+        {"qdlog", "sqrt 2 +- 64 ulps, the reduction edge", sampling::bits, 0x1.6a09e667f3b8dp+0, 0x1.6a09e667f3c0dp+0, metric::rel, 213, kind::none, 0, 0, 0},
+        {"qdlog", "sqrt 1/2 +- 64 ulps, the reduction edge", sampling::bits, 0x1.6a09e667f3b8dp-1, 0x1.6a09e667f3c0dp-1, metric::rel, 212, kind::none, 0, 0, 0},
+        {"qdlog", "1 + 1.5/64 +- 64 ulps, between two reduction points", sampling::bits, 0x1.05fffffffffc0p+0, 0x1.0600000000040p+0, metric::rel, 212, kind::none, 0, 0, 0},
+        {"qdlog", "DBL_MIN +- 256 ulps", sampling::bits, 0x0.fffffffffff00p-1022, 0x1.0000000000100p-1022, metric::rel, 213, kind::none, 0, 0, 0},
+        {"qdlog", "2^-1074 .. 2^-1022, subnormals", sampling::bits, 0x1p-1074, 0x1p-1022, metric::rel, 211, kind::none, 0, 0, 0},
+        {"qdlog", "DBL_MAX - 256 ulps .. DBL_MAX", sampling::bits, 0x1.fffffffffff00p+1023, 0x1.fffffffffffffp+1023, metric::rel, 214, kind::none, 0, 0, 0},
         // clang-format on
     };
     return table;
 }
 
 inline bool inside(range const &r, double x) {
+    if (r.k == kind::one_plus) {
+        double const t = std::fabs(x - 1.0);
+        return r.lo <= t && t <= r.hi;
+    }
     switch (r.how) {
         case sampling::uniform:
         case sampling::log_pos:
+        case sampling::bits:
             return r.lo <= x && x <= r.hi;
         case sampling::log_sym:
             return r.lo <= std::fabs(x) && std::fabs(x) <= r.hi;

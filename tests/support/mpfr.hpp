@@ -214,7 +214,7 @@ inline double log2_abs(mpfr_srcptr truth) {
 // Reference functions
 // ---------------------------------------------------------------------------
 
-enum class fn { sqrt, exp, sin, cos, tan, pow };
+enum class fn { sqrt, exp, sin, cos, tan, pow, log };
 
 // y = f(x) (for pow, y = x^n).
 inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
@@ -236,6 +236,9 @@ inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
             break;
         case fn::pow:
             mpfr_pow_si(y, x, n, MPFR_RNDN);
+            break;
+        case fn::log:  // zero at x = 1 only: measured by its relative error
+            mpfr_log(y, x, MPFR_RNDN);
             break;
     }
 }
