@@ -113,22 +113,17 @@ struct dd_kernels {
     // Dekker's product: p = fl(a * b) and p + e = a * b exactly (barring
     // overflow in split and underflow of e).  No fused multiply-add is used,
     // so the result is the same on every IEEE machine.
-    static dd two_prod(W a, W b) {
-        W const p = a * b;
-        dd const as = split(a);
-        dd const bs = split(b);
-        W const e = (((as.hi * bs.hi - p) + as.hi * bs.lo) + as.lo * bs.hi) + as.lo * bs.lo;
-        return {p, e};
-    }
-
-    // two_prod(a, b) with the splits as = split(a), bs = split(b) given: the
-    // same operations, for an operand that is a constant (its split taken
-    // from a table) or a factor of many products (split once).
+    // two_prod_ss takes the splits as = split(a), bs = split(b) from its
+    // caller, for an operand that is a constant (its split taken from a
+    // table) or a factor of many products (split once); two_prod splits
+    // both.  A split is a function of its operand alone, so both give the
+    // same bits.
     static dd two_prod_ss(W a, dd as, W b, dd bs) {
         W const p = a * b;
         W const e = (((as.hi * bs.hi - p) + as.hi * bs.lo) + as.lo * bs.hi) + as.lo * bs.lo;
         return {p, e};
     }
+    static dd two_prod(W a, W b) { return two_prod_ss(a, split(a), b, split(b)); }
 
     // p = fl(a * a) and p + e = a * a exactly; the cross term is formed once
     // and doubled, (ah * al) * 2.
@@ -195,21 +190,16 @@ struct dd_kernels {
 
     // a * b: exact product of the high words, then the cross terms a0*b1 and
     // a1*b0 added in this order (which fixes the last bit: not symmetric).
-    static dd dd_mul(dd a, dd b) {
-        dd p = two_prod(a.hi, b.hi);
-        p.lo = p.lo + a.hi * b.lo;
-        p.lo = p.lo + a.lo * b.hi;
-        return quick_two_sum(p.hi, p.lo);
-    }
-
-    // dd_mul(a, b) with the splits as = split(a.hi) and bs = split(b.hi)
-    // given (both, or one of them): the same operations.
+    // dd_mul_ss (_as, _bs) take the splits as = split(a.hi) and
+    // bs = split(b.hi) (both, or one of them) from the caller: the same
+    // operations.
     static dd dd_mul_ss(dd a, dd as, dd b, dd bs) {
         dd p = two_prod_ss(a.hi, as, b.hi, bs);
         p.lo = p.lo + a.hi * b.lo;
         p.lo = p.lo + a.lo * b.hi;
         return quick_two_sum(p.hi, p.lo);
     }
+    static dd dd_mul(dd a, dd b) { return dd_mul_ss(a, split(a.hi), b, split(b.hi)); }
     static dd dd_mul_bs(dd a, dd b, dd bs) { return dd_mul_ss(a, split(a.hi), b, bs); }
     static dd dd_mul_as(dd a, dd as, dd b) { return dd_mul_ss(a, as, b, split(b.hi)); }
 
@@ -221,11 +211,7 @@ struct dd_kernels {
     }
 
     // a * b for a binary64 b.
-    static dd dd_mul_d(dd a, W b) {
-        dd p = two_prod(a.hi, b);
-        p.lo = p.lo + a.lo * b;
-        return quick_two_sum(p.hi, p.lo);
-    }
+    static dd dd_mul_d(dd a, W b) { return dd_mul_d_as(a, split(a.hi), b); }
 
     // a * a with the cross term formed once: (a0 * a1) * 2.
     static dd dd_sqr(dd a) {
@@ -237,15 +223,7 @@ struct dd_kernels {
     // a / b: the quotient of the high words with one correction from the
     // exact remainder a - q1 * b0 (Dekker).  A zero b0 gives infinities or
     // NaN.
-    static dd dd_div(dd a, dd b) {
-        W const q1 = a.hi / b.hi;
-        dd const p = two_prod(q1, b.hi);
-        W const s = (((a.hi - p.hi) - p.lo) + a.lo) - q1 * b.lo;
-        W const q2 = s / b.hi;
-        return quick_two_sum(q1, q2);
-    }
-
-    // dd_div(a, b) with bs = split(b.hi) given.
+    // dd_div_bs takes bs = split(b.hi) from its caller.
     static dd dd_div_bs(dd a, dd b, dd bs) {
         W const q1 = a.hi / b.hi;
         dd const p = two_prod_ss(q1, split(q1), b.hi, bs);
@@ -253,6 +231,7 @@ struct dd_kernels {
         W const q2 = s / b.hi;
         return quick_two_sum(q1, q2);
     }
+    static dd dd_div(dd a, dd b) { return dd_div_bs(a, b, split(b.hi)); }
 
     // Square root: one Newton correction of the correctly rounded binary64
     // square root x of the high word, c = (a - x^2) / (2x) with x^2 formed

@@ -221,36 +221,14 @@ struct qd_kernels : dd_kernels<W> {
     // a2b1, a3b0) plainly, nothing smaller.  Terms are collected by order; the
     // orders a0*b(k) before a(k)*b0 fix the low bits, so the product is not
     // symmetric in c3.
-    static qd qd_mul(qd a, qd b) {
-        dd const p0 = two_prod(a.c0, b.c0);
-        dd const p1 = two_prod(a.c0, b.c1);
-        dd const p2 = two_prod(a.c1, b.c0);
-        dd const s1 = three_sum2(p2.hi, p1.hi, p0.lo);  // (s1, r)
-        dd const p3 = two_prod(a.c0, b.c2);
-        dd const p4 = two_prod(a.c1, b.c1);
-        dd const p5 = two_prod(a.c2, b.c0);
-        ts const abc = three_sum(p1.lo, s1.lo, p2.lo);  // (A, B, C)
-        ts const def = three_sum(p4.hi, p3.hi, p5.hi);  // (D, E, F)
-        dd const s2 = two_sum(abc.s, def.s);            // (s2, G)
-        dd const hi = two_sum(abc.u, def.u);            // (H, I)
-        dd const jk = two_sum(hi.hi, s2.lo);            // (J, K)
-        W const s4 = jk.lo + ((def.v + abc.v) + hi.lo);
-        W s3 = jk.hi + a.c0 * b.c3;
-        s3 = s3 + a.c1 * b.c2;
-        s3 = s3 + a.c2 * b.c1;
-        s3 = s3 + a.c3 * b.c0;
-        s3 = s3 + p3.lo;
-        s3 = s3 + p4.lo;
-        s3 = s3 + p5.lo;
-        return qd_renorm(p0.hi, s1.hi, s2.hi, s3, s4);
-    }
+    static qd qd_mul(qd a, qd b) { return qd_mul_ss(a, qd_split(a), b, qd_split(b)); }
 
     // The splits of b for qd_mul_ss.
     static splits qd_split(qd b) { return {split(b.c0), split(b.c1), split(b.c2)}; }
 
     // qd_mul(a, b) with as = qd_split(a) and bs = qd_split(b) formed by the
     // caller (a constant, or a factor of several products): the same
-    // operations.
+    // operations (a split is a function of its operand alone).
     static qd qd_mul_ss(qd a, splits as, qd b, splits bs) {
         dd const p0 = two_prod_ss(a.c0, as.s0, b.c0, bs.s0);
         dd const p1 = two_prod_ss(a.c0, as.s0, b.c1, bs.s1);

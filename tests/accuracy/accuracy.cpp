@@ -664,8 +664,9 @@ void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {
 
 // The exports not measured here, each with the reason: they give the bits
 // of an export or a kernel measured elsewhere (tests/bitetra proves it bit
-// for bit).  An export neither here nor in the ranges fails the coverage
-// check.
+// for bit), or they convert to and from decimal text, correctly rounded by
+// definition (tests/bitetra/test_strings.cpp checks every case against
+// MPFR).  An export neither here nor in the ranges fails the coverage check.
 struct unmeasured_export {
     char const *name;
     char const *why;
@@ -688,6 +689,10 @@ unmeasured_export const unmeasured[] = {
     {"qdsinv", "the bits of qdsin"},
     {"qdcosv", "the bits of qdcos"},
     {"qdtanv", "the bits of qdtan"},
+    {"ddtostr", "decimal text, correctly rounded"},
+    {"qdtostr", "decimal text, correctly rounded"},
+    {"ddfromstr", "the nearest words to decimal text"},
+    {"qdfromstr", "the nearest words to decimal text"},
 };
 
 bool is_unmeasured(char const *name) {
