@@ -51,6 +51,19 @@ bool finite_words(int k, double const *w) {
 // The shortest text of normalised words parses back to the same bits.
 void check_shortest(int k, double const *w) {
     char text[1200];
+    // Only words that are the nearest decomposition of their own sum have a
+    // text that parses back to them (parsed words can sum to a tie whose
+    // nearest decomposition differs, e.g. (x, half an ulp of x)): their
+    // exact expansion, at most 1100 digits, must parse back first.
+    double exact[4];
+    if (print(k, text, sizeof text, w, 1100) != 0 || parse(k, text, exact) != 0) {
+        return;
+    }
+    for (int j = 0; j < k; ++j) {
+        if (to_bits(exact[j]) != to_bits(w[j])) {
+            return;
+        }
+    }
     expect(print(k, text, sizeof text, w, 0) == 0, "shortest text does not fit", "tostr");
     double back[4];
     expect(parse(k, text, back) == 0, "shortest text does not parse", "fromstr");
