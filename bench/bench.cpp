@@ -45,6 +45,7 @@
 #include "bench/opcount.hpp"
 #include "binofun.h"
 #include "binolin.h"
+#include "bitetra.h"
 #include "tests/support/mpfr.hpp"
 #include "tetrafun.h"
 #include "tetralin.h"
@@ -639,6 +640,264 @@ void unary(std::string const &name, words const &w, Many bt_many, One bt_one, mp
 }
 
 // ---------------------------------------------------------------------------
+// Element-wise arithmetic of two arguments: add, sub, mul, div
+// ---------------------------------------------------------------------------
+
+using mp_fn2 = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+using q_fn2 = f128 (*)(f128, f128);
+
+// bt(r, a, b, n): the export over elements 0 .. n-1 of r, a and b.  The
+// first w.count/2 values of the file are a, the others b.
+template <class Bt>
+void binary(std::string const &name, words const &w, Bt bt, mp_fn2 mp, q_fn2 q) {
+    int const k = w.k;
+    mpfr_prec_t const prec = 53 * k;
+    std::size_t const n = w.count / 2;
+    double const per = 1.0 / static_cast<double>(n);
+    std::uint64_t const mask = opaque_zero();
+    line l;
+    l.name = name;
+    timing t;
+
+    std::vector<double> out[4];
+    double *r[4] = {};
+    double const *a[4] = {}, *b[4] = {};
+    for (int j = 0; j < k; ++j) {
+        out[j].assign(n, 0.0);
+        r[j] = out[j].data();
+        a[j] = w.c[j].data();
+        b[j] = w.c[j].data() + n;
+    }
+    t.add(&l.peer[0].thr, per, [&] { bt(r, a, b, n); });
+    t.add(&l.peer[0].lat, per, [&] {
+        std::uint64_t dep = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::size_t const j = i + (dep & mask);
+            double *ri[4] = {};
+            double const *aj[4] = {}, *bj[4] = {};
+            for (int c = 0; c < k; ++c) {
+                ri[c] = r[c] + i;
+                aj[c] = a[c] + j;
+                bj[c] = b[c] + i;
+            }
+            bt(ri, aj, bj, 1);
+            dep = bits(r[0][i]) ^ bits(r[k - 1][i]);
+        }
+    });
+
+    mp_array am(n, prec), bm(n, prec), mo(n, prec);
+    to_mpfr(am, w, 0, n);
+    to_mpfr(bm, w, n, n);
+    t.add(&l.peer[1].thr, per, [&] {
+        for (std::size_t i = 0; i < n; ++i) {
+            mp(mo[i], am[i], bm[i], MPFR_RNDN);
+        }
+    });
+    t.add(&l.peer[1].lat, per, [&] {
+        std::uint64_t dep = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            mp(mo[i], am[i + (dep & mask)], bm[i], MPFR_RNDN);
+            dep = bits(mo[i]);
+        }
+    });
+
+    std::vector<f128> const qa = to_f128(w, 0, n), qb = to_f128(w, n, n);
+    std::vector<f128> qo(n);
+    t.add(&l.peer[2].thr, per, [&] {
+        for (std::size_t i = 0; i < n; ++i) {
+            qo[i] = q(qa[i], qb[i]);
+        }
+    });
+    t.add(&l.peer[2].lat, per, [&] {
+        std::uint64_t dep = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            qo[i] = q(qa[i + (dep & mask)], qb[i]);
+            dep = bits(qo[i]);
+        }
+    });
+
+    t.measure();
+
+    mp_array ar(n, kRefPrec), br(n, kRefPrec), ref(n, kRefPrec), res(n, kWorkPrec);
+    to_mpfr(ar, w, 0, n);
+    to_mpfr(br, w, n, n);
+    for (std::size_t i = 0; i < n; ++i) {
+        mp(ref[i], ar[i], br[i], MPFR_RNDN);
+    }
+    words_to_mpfr(res, r, k, n);
+    l.peer[0].bits = elementwise_bits(res, ref, n);
+    l.peer[1].bits = elementwise_bits(mo, ref, n);
+    f128_to_mpfr(ar, qa);
+    f128_to_mpfr(br, qb);
+    for (std::size_t i = 0; i < n; ++i) {
+        mp(ref[i], ar[i], br[i], MPFR_RNDN);
+    }
+    f128_to_mpfr(res, qo);
+    l.peer[2].bits = elementwise_bits(res, ref, n);
+
+    g_lines.push_back(l);
+}
+
+// ---------------------------------------------------------------------------
+// Decimal strings: printing and parsing, one number per call
+// ---------------------------------------------------------------------------
+
+constexpr std::size_t kTextStride = 128;  // bytes per printed number (at most 64 digits)
+
+// The value of a decimal text, at the precision of r.
+void parse_text(mpfr_ptr r, char const *text) {
+    if (mpfr_set_str(r, text, 10, MPFR_RNDN) != 0) {
+        std::fprintf(stderr, "bench: cannot read back the text %s\n", text);
+        std::exit(1);
+    }
+}
+
+// MPFR's digit string and exponent (value 0.DIGITS * 10^exp) as a text.
+std::string mpfr_text(char const *digits, mpfr_exp_t exp) {
+    std::string s = digits;
+    std::string sign;
+    if (!s.empty() && s[0] == '-') {
+        sign = "-";
+        s.erase(0, 1);
+    }
+    return sign + "0." + s + "e" + std::to_string(static_cast<long>(exp));
+}
+
+// bt(text, size, x, digits): the export writing the value of element i of x.
+// The peers: mpfr_get_str with the same number of digits (for 0, MPFR's
+// choice: enough digits to read back the same number) and, for a fixed
+// number of digits, quadmath_snprintf's %.*Qe.  bits: the error of the
+// printed value against the exact input.
+template <class Bt>
+void to_text(std::string const &name, words const &w, int32_t digits, Bt bt) {
+    int const k = w.k;
+    mpfr_prec_t const prec = 53 * k;
+    std::size_t const n = w.count;
+    double const per = 1.0 / static_cast<double>(n);
+    line l;
+    l.name = name;
+    timing t;
+
+    std::vector<char> bt_text(n * kTextStride), mp_text(n * kTextStride), q_text(n * kTextStride);
+    double const *a[4] = {};
+    for (int j = 0; j < k; ++j) {
+        a[j] = w.c[j].data();
+    }
+    t.add(&l.peer[0].thr, per, [&] {
+        for (std::size_t i = 0; i < n; ++i) {
+            bt(bt_text.data() + i * kTextStride, a, i, digits);
+        }
+    });
+
+    mp_array in(n, prec);
+    to_mpfr(in, w, 0, n);
+    std::vector<mpfr_exp_t> mp_exp(n);
+    auto const mp_digits = static_cast<std::size_t>(digits);
+    t.add(&l.peer[1].thr, per, [&] {
+        for (std::size_t i = 0; i < n; ++i) {
+            mpfr_get_str(mp_text.data() + i * kTextStride, &mp_exp[i], 10, mp_digits, in[i],
+                         MPFR_RNDN);
+        }
+    });
+
+    std::vector<f128> const qi = to_f128(w, 0, n);
+    if (digits > 0) {
+        t.add(&l.peer[2].thr, per, [&] {
+            for (std::size_t i = 0; i < n; ++i) {
+                quadmath_snprintf(q_text.data() + i * kTextStride, kTextStride, "%.*Qe",
+                                  static_cast<int>(digits - 1), qi[i]);
+            }
+        });
+    }
+
+    t.measure();
+
+    mp_array ref(n, kRefPrec), res(n, kWorkPrec);
+    to_mpfr(ref, w, 0, n);
+    for (std::size_t i = 0; i < n; ++i) {
+        parse_text(res[i], bt_text.data() + i * kTextStride);
+    }
+    l.peer[0].bits = elementwise_bits(res, ref, n);
+    for (std::size_t i = 0; i < n; ++i) {
+        parse_text(res[i], mpfr_text(mp_text.data() + i * kTextStride, mp_exp[i]).c_str());
+    }
+    l.peer[1].bits = elementwise_bits(res, ref, n);
+    if (digits > 0) {
+        f128_to_mpfr(ref, qi);
+        for (std::size_t i = 0; i < n; ++i) {
+            parse_text(res[i], q_text.data() + i * kTextStride);
+        }
+        l.peer[2].bits = elementwise_bits(res, ref, n);
+    }
+    g_lines.push_back(l);
+}
+
+// bt(r, i, text): the export reading text into element i of r.  The texts
+// are those the library prints for the values of the file at `digits`
+// (print(text, x, i, digits)); the peers read the same texts with
+// mpfr_strtofr and strtoflt128.  bits: against the text's value.
+template <class Print, class Bt>
+void from_text(std::string const &name, words const &w, int32_t digits, Print print, Bt bt) {
+    int const k = w.k;
+    mpfr_prec_t const prec = 53 * k;
+    std::size_t const n = w.count;
+    double const per = 1.0 / static_cast<double>(n);
+    line l;
+    l.name = name;
+    timing t;
+
+    std::vector<char> text(n * kTextStride);
+    double const *a[4] = {};
+    for (int j = 0; j < k; ++j) {
+        a[j] = w.c[j].data();
+    }
+    std::vector<char const *> texts(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        print(text.data() + i * kTextStride, a, i, digits);
+        texts[i] = text.data() + i * kTextStride;
+    }
+
+    std::vector<double> out[4];
+    double *r[4] = {};
+    for (int j = 0; j < k; ++j) {
+        out[j].assign(n, 0.0);
+        r[j] = out[j].data();
+    }
+    t.add(&l.peer[0].thr, per, [&] {
+        for (std::size_t i = 0; i < n; ++i) {
+            bt(r, i, texts[i]);
+        }
+    });
+
+    mp_array mo(n, prec);
+    t.add(&l.peer[1].thr, per, [&] {
+        for (std::size_t i = 0; i < n; ++i) {
+            mpfr_strtofr(mo[i], texts[i], nullptr, 10, MPFR_RNDN);
+        }
+    });
+
+    std::vector<f128> qo(n);
+    t.add(&l.peer[2].thr, per, [&] {
+        for (std::size_t i = 0; i < n; ++i) {
+            qo[i] = strtoflt128(texts[i], nullptr);
+        }
+    });
+
+    t.measure();
+
+    mp_array ref(n, kRefPrec), res(n, kWorkPrec);
+    for (std::size_t i = 0; i < n; ++i) {
+        parse_text(ref[i], texts[i]);
+    }
+    words_to_mpfr(res, r, k, n);
+    l.peer[0].bits = elementwise_bits(res, ref, n);
+    l.peer[1].bits = elementwise_bits(mo, ref, n);
+    f128_to_mpfr(res, qo);
+    l.peer[2].bits = elementwise_bits(res, ref, n);
+    g_lines.push_back(l);
+}
+
+// ---------------------------------------------------------------------------
 // Reductions: sum, inner product, norm
 // ---------------------------------------------------------------------------
 
@@ -1164,15 +1423,104 @@ void bt_qd_scalar(ptrs r, cptrs a, std::size_t n) {
     }
 }
 
+// bitetra's array exports: one call over all elements.
+template <int32_t (*F)(double *, double *, double const *, double const *, double const *,
+                       double const *, int32_t const *, int32_t const *)>
+void bt_dd_binary(ptrs r, cptrs a, cptrs b, std::size_t n) {
+    int32_t const m = count32(n);
+    F(r[0], r[1], a[0], a[1], b[0], b[1], &m, &kOne);
+}
+template <int32_t (*F)(double *, double *, double *, double *, double const *, double const *,
+                       double const *, double const *, double const *, double const *,
+                       double const *, double const *, int32_t const *, int32_t const *)>
+void bt_qd_binary(ptrs r, cptrs a, cptrs b, std::size_t n) {
+    int32_t const m = count32(n);
+    F(r[0], r[1], r[2], r[3], a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3], &m, &kOne);
+}
+template <int32_t (*F)(double *, double *, double const *, double const *, int32_t const *,
+                       int32_t const *)>
+void bt_dd_array(ptrs r, cptrs a, std::size_t n) {
+    int32_t const m = count32(n);
+    F(r[0], r[1], a[0], a[1], &m, &kOne);
+}
+template <int32_t (*F)(double *, double *, double *, double *, double const *, double const *,
+                       double const *, double const *, int32_t const *, int32_t const *)>
+void bt_qd_array(ptrs r, cptrs a, std::size_t n) {
+    int32_t const m = count32(n);
+    F(r[0], r[1], r[2], r[3], a[0], a[1], a[2], a[3], &m, &kOne);
+}
+
+// The strings: element i printed into text, or text read into element i.
+int32_t const kTextSize = static_cast<int32_t>(kTextStride);
+void bt_ddtostr(char *text, cptrs a, std::size_t i, int32_t digits) {
+    int32_t status = 0;
+    ddtostr(text, &status, &kTextSize, a[0] + i, a[1] + i, &digits);
+}
+void bt_qdtostr(char *text, cptrs a, std::size_t i, int32_t digits) {
+    int32_t status = 0;
+    qdtostr(text, &status, &kTextSize, a[0] + i, a[1] + i, a[2] + i, a[3] + i, &digits);
+}
+void bt_ddfromstr(ptrs r, std::size_t i, char const *text) {
+    int32_t status = 0;
+    ddfromstr(r[0] + i, r[1] + i, &status, text);
+}
+void bt_qdfromstr(ptrs r, std::size_t i, char const *text) {
+    int32_t status = 0;
+    qdfromstr(r[0] + i, r[1] + i, r[2] + i, r[3] + i, &status, text);
+}
+
+f128 q_add(f128 x, f128 y) {
+    return x + y;
+}
+f128 q_sub(f128 x, f128 y) {
+    return x - y;
+}
+f128 q_mul(f128 x, f128 y) {
+    return x * y;
+}
+f128 q_div(f128 x, f128 y) {
+    return x / y;
+}
+
+// The element-wise arithmetic, its MPFR and __float128 peers and the
+// counted kernel of one element.
+struct binary_op {
+    char const *name;
+    void (*bt)(ptrs, cptrs, cptrs, std::size_t);
+    mp_fn2 mp;
+    q_fn2 q;
+    char const *step;
+};
+binary_op const kBinaryOps[] = {
+    {"ddadd", bt_dd_binary<ddadd>, mpfr_add, q_add, "dd_add"},
+    {"ddsub", bt_dd_binary<ddsub>, mpfr_sub, q_sub, "dd_sub"},
+    {"ddmul", bt_dd_binary<ddmul>, mpfr_mul, q_mul, "dd_mul"},
+    {"dddiv", bt_dd_binary<dddiv>, mpfr_div, q_div, "dd_div"},
+    {"qdadd", bt_qd_binary<qdadd>, mpfr_add, q_add, "qd_add"},
+    {"qdsub", bt_qd_binary<qdsub>, mpfr_sub, q_sub, "qd_sub"},
+    {"qdmul", bt_qd_binary<qdmul>, mpfr_mul, q_mul, "qd_mul"},
+    {"qddiv", bt_qd_binary<qddiv>, mpfr_div, q_div, "qd_div"},
+};
+
+binary_op const &binary_of(std::string const &name) {
+    for (binary_op const &o : kBinaryOps) {
+        if (name == o.name) {
+            return o;
+        }
+    }
+    std::fprintf(stderr, "bench: no element-wise operation %s\n", name.c_str());
+    std::exit(1);
+}
+
 struct entry {
     char const *name;
     int k;
-    enum { elementwise, scalar, sum, dot, norm, gauss, lu, inv } kind;
+    enum { elementwise, scalar, binary, tostr, fromstr, sum, dot, norm, gauss, lu, inv } kind;
     draw d;
     void (*many)(ptrs, cptrs, std::size_t);  // element-wise and scalar exports
     mp_fn mp;
     q_fn q;
-    std::size_t order;  // matrices
+    std::size_t order;  // matrices; the strings: the digits (0: the shortest)
     goal target;
     bool large;  // only with --large
 };
@@ -1192,6 +1540,9 @@ f128 q_cos(f128 x) {
 f128 q_tan(f128 x) {
     return tanq(x);
 }
+f128 q_log(f128 x) {
+    return logq(x);
+}
 
 constexpr double kTrig = 10.0;  // sin, cos, tan and exp arguments in [-10, 10)
 
@@ -1208,6 +1559,7 @@ constexpr goal ratio_goal(double v) {
 constexpr goal bound_goal(double v) {
     return {goal::bound, v};
 }
+goal const kStringGoal = ratio_goal(1.0 / 3.0);  // within 3x of MPFR
 
 // Every export at least once; the matrix routines at two orders.  The goals
 // are those the kernels are to reach on this kind of machine (MPFR time /
@@ -1252,6 +1604,42 @@ entry const kEntries[] = {
     {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, nullptr, 300, ratio_goal(5), false},
     {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, nullptr, 100, ratio_goal(5), false},
     {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, nullptr, 300, kNoGoal, true},
+    {"ddadd", 2, entry::binary, kVecDraw, nullptr, nullptr, nullptr, 0, bound_goal(1.5), false},
+    {"ddsub", 2, entry::binary, kVecDraw, nullptr, nullptr, nullptr, 0, kNoGoal, false},
+    {"ddmul", 2, entry::binary, kVecDraw, nullptr, nullptr, nullptr, 0, bound_goal(1.5), false},
+    {"dddiv", 2, entry::binary, kVecDraw, nullptr, nullptr, nullptr, 0, bound_goal(1.5), false},
+    {"qdadd", 4, entry::binary, kVecDraw, nullptr, nullptr, nullptr, 0, kNoGoal, false},
+    {"qdsub", 4, entry::binary, kVecDraw, nullptr, nullptr, nullptr, 0, kNoGoal, false},
+    {"qdmul", 4, entry::binary, kVecDraw, nullptr, nullptr, nullptr, 0, ratio_goal(3), false},
+    {"qddiv", 4, entry::binary, kVecDraw, nullptr, nullptr, nullptr, 0, ratio_goal(3), false},
+    {"ddexpv", 2, entry::elementwise, kArgDraw, bt_dd_array<ddexpv>, mpfr_exp, q_exp, 0,
+     ratio_goal(20), false},
+    {"ddsinv", 2, entry::elementwise, kArgDraw, bt_dd_array<ddsinv>, mpfr_sin, q_sin, 0,
+     ratio_goal(20), false},
+    {"ddcosv", 2, entry::elementwise, kArgDraw, bt_dd_array<ddcosv>, mpfr_cos, q_cos, 0,
+     ratio_goal(20), false},
+    {"ddtanv", 2, entry::elementwise, kArgDraw, bt_dd_array<ddtanv>, mpfr_tan, q_tan, 0,
+     ratio_goal(20), false},
+    {"ddlog", 2, entry::elementwise, kSqrtDraw, bt_dd_array<ddlog>, mpfr_log, q_log, 0,
+     ratio_goal(10), false},
+    {"qdexpv", 4, entry::elementwise, kArgDraw, bt_qd_array<qdexpv>, mpfr_exp, q_exp, 0,
+     ratio_goal(4), false},
+    {"qdsinv", 4, entry::elementwise, kArgDraw, bt_qd_array<qdsinv>, mpfr_sin, q_sin, 0,
+     ratio_goal(4), false},
+    {"qdcosv", 4, entry::elementwise, kArgDraw, bt_qd_array<qdcosv>, mpfr_cos, q_cos, 0,
+     ratio_goal(4), false},
+    {"qdtanv", 4, entry::elementwise, kArgDraw, bt_qd_array<qdtanv>, mpfr_tan, q_tan, 0,
+     ratio_goal(4), false},
+    {"qdlog", 4, entry::elementwise, kSqrtDraw, bt_qd_array<qdlog>, mpfr_log, q_log, 0,
+     ratio_goal(1.5), false},
+    {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, nullptr, 32, kStringGoal, false},
+    {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, nullptr, 0, kStringGoal, false},
+    {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, nullptr, 64, kStringGoal, false},
+    {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, nullptr, 0, kStringGoal, false},
+    {"ddfromstr", 2, entry::fromstr, kSqrtDraw, nullptr, nullptr, nullptr, 32, kStringGoal, false},
+    {"ddfromstr", 2, entry::fromstr, kSqrtDraw, nullptr, nullptr, nullptr, 0, kStringGoal, false},
+    {"qdfromstr", 4, entry::fromstr, kSqrtDraw, nullptr, nullptr, nullptr, 64, kStringGoal, false},
+    {"qdfromstr", 4, entry::fromstr, kSqrtDraw, nullptr, nullptr, nullptr, 0, kStringGoal, false},
 };
 
 bool is_matrix(entry const &e) {
@@ -1264,6 +1652,8 @@ std::size_t count_of(entry const &e, std::size_t order) {
     switch (e.kind) {
         case entry::dot:
             return 2 * kReduce;
+        case entry::binary:
+            return 2 * kCount;
         case entry::sum:
         case entry::norm:
             return kReduce;
@@ -1377,9 +1767,25 @@ double bandwidth_at(double footprint) {
 void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
     bench_count::op_tally sum;
     double const kw = static_cast<double>(w.k);
-    if (e.kind == entry::elementwise || e.kind == entry::scalar) {
-        // The real kernel sequence on every input of the row, averaged.
-        std::string const name = e.name;
+    if (e.kind == entry::tostr || e.kind == entry::fromstr) {
+        return;  // no counted kernel
+    }
+    if (e.kind == entry::binary) {
+        // One kernel operation per element, two elements read and one
+        // written.
+        l.step = binary_of(e.name).step;
+        if (!bench_count::count_step(l.step, g_lat, &sum)) {
+            return;
+        }
+        l.bytes = 24.0 * kw;
+        l.footprint = l.bytes * static_cast<double>(kCount);
+    } else if (e.kind == entry::elementwise || e.kind == entry::scalar) {
+        // The real kernel sequence on every input of the row, averaged (the
+        // array functions: the scalar function's kernel).
+        std::string name = e.name;
+        if (name.size() == 6 && name.back() == 'v') {
+            name.pop_back();
+        }
         for (std::size_t i = 0; i < w.count; ++i) {
             double in[5] = {};
             for (int j = 0; j < w.k; ++j) {
@@ -1468,6 +1874,9 @@ double bound_of(line const &l) {
 
 std::string bound_source(line const &l) {
     double const b = bound_of(l);
+    if (std::isnan(b)) {
+        return "-";
+    }
     if (b == l.chain) {
         return "chain";
     }
@@ -1496,7 +1905,8 @@ std::string fmt_ratio(double r) {
 std::string goal_text(goal const &g) {
     switch (g.kind) {
         case goal::ratio:
-            return "MPFR/bt >= " + fmt_num(g.value, "%g");
+            return g.value < 1.0 ? "bt <= " + fmt_num(1.0 / g.value, "%g") + " x MPFR"
+                                 : "MPFR/bt >= " + fmt_num(g.value, "%g");
         case goal::bound:
             return "<= " + fmt_num(g.value, "%g") + " x bound";
         default:
@@ -1531,18 +1941,23 @@ void print_main_table() {
     }
     for (int k : {2, 4}) {
         double lm = 0.0, lq = 0.0;
-        int n = 0;
+        int n = 0, nq = 0;  // rows, and those with a __float128 figure
         for (line const &l : g_lines) {
             if (l.k == k) {
                 lm += std::log(l.peer[1].thr / l.peer[0].thr);
-                lq += std::log(l.peer[2].thr / l.peer[0].thr);
                 ++n;
+                if (!std::isnan(l.peer[2].thr)) {
+                    lq += std::log(l.peer[2].thr / l.peer[0].thr);
+                    ++nq;
+                }
             }
         }
         if (n > 0) {
             std::printf(
-                "\nGeometric mean over the %d %s rows: %.2fx MPFR at %d bits, %.2fx __float128.", n,
-                k == 2 ? "dd" : "qd", std::exp(lm / n), k == 2 ? 106 : 212, std::exp(lq / n));
+                "\nGeometric mean over the %d %s rows: %.2fx MPFR at %d bits, %.2fx __float128 "
+                "(%d rows).",
+                n, k == 2 ? "dd" : "qd", std::exp(lm / n), k == 2 ? 106 : 212,
+                nq > 0 ? std::exp(lq / nq) : kNaN, nq);
         }
     }
     std::printf("\n");
@@ -1610,11 +2025,22 @@ void write_tsv(std::string const &path) {
 
 std::string workload_of(entry const &e, std::size_t order) {
     switch (e.kind) {
-        case entry::elementwise:
-            return std::string(e.kind == entry::elementwise && std::string(e.name) == "qdpow"
-                                   ? "x^17, "
-                                   : "") +
-                   std::to_string(kCount) + " elements";
+        case entry::elementwise: {
+            std::string const name = e.name;
+            std::string const what = name == "qdpow"                      ? "x^17, "
+                                     : name == "ddlog" || name == "qdlog" ? "2^[-30, 30], "
+                                     : name.back() == 'v'                 ? "[-10, 10], "
+                                                                          : "";
+            return what + std::to_string(kCount) + " elements";
+        }
+        case entry::binary:
+            return "[-1, 1], " + std::to_string(kCount) + " elements";
+        case entry::tostr:
+            return e.order == 0 ? "one call per number, shortest"
+                                : "one call per number, " + std::to_string(e.order) + " digits";
+        case entry::fromstr:
+            return e.order == 0 ? "one call per text, shortest"
+                                : "one call per text, " + std::to_string(e.order) + " digits";
         case entry::scalar:
             return "one call per argument in [-10, 10]";
         case entry::sum:
@@ -1637,6 +2063,22 @@ void bench_entry(entry const &e, words const &w) {
             void (*many)(ptrs, cptrs, std::size_t) = e.many;
             unary(
                 e.name, w, many, [many](ptrs r, cptrs a) { many(r, a, 1); }, e.mp, e.q);
+            break;
+        }
+        case entry::binary: {
+            binary_op const &o = binary_of(e.name);
+            binary(e.name, w, o.bt, o.mp, o.q);
+            break;
+        }
+        case entry::tostr: {
+            int32_t const digits = count32(e.order);
+            to_text(e.name, w, digits, e.k == 2 ? bt_ddtostr : bt_qdtostr);
+            break;
+        }
+        case entry::fromstr: {
+            int32_t const digits = count32(e.order);
+            from_text(e.name, w, digits, e.k == 2 ? bt_ddtostr : bt_qdtostr,
+                      e.k == 2 ? bt_ddfromstr : bt_qdfromstr);
             break;
         }
         case entry::sum:
@@ -1697,6 +2139,36 @@ void run_once(entry const &e, words const &w, std::size_t count) {
             e.many(r, x, n);
             calls = n;
             break;
+        case entry::binary: {
+            std::size_t const half = std::min(n, w.count / 2);
+            double const *xb[4] = {};
+            for (int j = 0; j < k; ++j) {
+                xb[j] = w.c[j].data() + w.count / 2;
+            }
+            binary_of(e.name).bt(r, x, xb, half);
+            elements = half;
+            break;
+        }
+        case entry::tostr: {
+            std::vector<char> text(kTextStride);
+            for (std::size_t i = 0; i < n; ++i) {
+                (e.k == 2 ? bt_ddtostr : bt_qdtostr)(text.data(), x, i, count32(e.order));
+            }
+            calls = n;
+            break;
+        }
+        case entry::fromstr: {
+            std::vector<char> text(n * kTextStride);
+            for (std::size_t i = 0; i < n; ++i) {
+                (e.k == 2 ? bt_ddtostr : bt_qdtostr)(text.data() + i * kTextStride, x, i,
+                                                     count32(e.order));
+            }
+            for (std::size_t i = 0; i < n; ++i) {
+                (e.k == 2 ? bt_ddfromstr : bt_qdfromstr)(r, i, text.data() + i * kTextStride);
+            }
+            calls = n;
+            break;
+        }
         case entry::sum:
         case entry::dot:
         case entry::norm:
@@ -1712,8 +2184,7 @@ void run_once(entry const &e, words const &w, std::size_t count) {
 
 // The entries are the exports of the export table: every entry names an
 // export and every export has at least one entry (adding an export without
-// its benchmark fails here).  The exports of bitetra have no rows yet; the
-// bench says so and leaves them out.
+// its benchmark fails here).
 bool covers_the_export_table() {
     std::set<std::string> const table = {
 #define BT_LIBRARY(library, k, description)
@@ -1722,20 +2193,7 @@ bool covers_the_export_table() {
 #undef BT_LIBRARY
 #undef BT_EXPORT
     };
-    std::set<std::string> const not_yet = {
-#define BT_LIBRARY(library, k, description)
-#define BT_EXPORT(library, name, shape, k, params) BINOTETRA_BENCH_LATER_##library(#name)
-#define BINOTETRA_BENCH_LATER_bitetra(name) name,
-#define BINOTETRA_BENCH_LATER_binofun(name)
-#define BINOTETRA_BENCH_LATER_binolin(name)
-#define BINOTETRA_BENCH_LATER_tetrafun(name)
-#define BINOTETRA_BENCH_LATER_tetralin(name)
-#include "exports/exports.def"
-#undef BT_LIBRARY
-#undef BT_EXPORT
-    };
-    std::fprintf(stderr, "bench: %zu exports of bitetra have no rows yet\n", not_yet.size());
-    std::set<std::string> benched(not_yet);
+    std::set<std::string> benched;
     for (entry const &e : kEntries) {
         benched.insert(e.name);
     }

@@ -262,6 +262,18 @@ bool count_step(std::string const &step, op_latencies const &lat, op_tally *out)
             ds = k::dd_add(ds, k::dd_mul(dx, dx));
         } else if (step == "dd_sub(a,dd_mul)") {  // a = a - l u
             ds = k::dd_sub(ds, k::dd_mul(dx, dy));
+        } else if (step == "dd_sub") {  // the element-wise operations, a op b
+            ds = k::dd_sub(ds, dx);
+        } else if (step == "dd_mul") {
+            ds = k::dd_mul(ds, dx);
+        } else if (step == "dd_div") {
+            ds = k::dd_div(ds, dx);
+        } else if (step == "qd_sub") {
+            qs = k::qd_sub(qs, qx);
+        } else if (step == "qd_mul") {
+            qs = k::qd_mul(qs, qx);
+        } else if (step == "qd_div") {
+            qs = k::qd_div(qs, qx);
         } else if (step == "qd_add") {
             qs = k::qd_add(qs, qx);
         } else if (step == "qd_mul+qd_add") {

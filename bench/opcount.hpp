@@ -26,8 +26,10 @@ bool count_call(std::string const &name, double const *w, op_latencies const &la
 
 // One step of a reduction or matrix sweep: "dd_add", "dd_mul+dd_add",
 // "dd_mul(x,x)+dd_add", "dd_sub(a,dd_mul)", and the qd_ ones ("qd_add",
-// "qd_mul+qd_add", "qd_sqr+qd_add", "qd_sub(a,qd_mul)"); the chain is the
-// one through the accumulator.
+// "qd_mul+qd_add", "qd_sqr+qd_add", "qd_sub(a,qd_mul)"), and the single
+// operations of the element-wise arithmetic ("dd_sub", "dd_mul", "dd_div" and
+// the qd_ ones; "dd_add", "qd_add" as above); the chain is the one through
+// the accumulator (the first operand).
 bool count_step(std::string const &step, op_latencies const &lat, op_tally *out);
 
 }  // namespace bench_count
