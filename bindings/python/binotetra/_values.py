@@ -173,9 +173,9 @@ def parse_components(text, k):
     return split_nearest(v, k, negative_zero=t.startswith("-"))
 
 
-# ---- format specifications ------------------------------------------------------
+# ---- format strings (the format mini-language) ------------------------------------------------------
 
-_SPEC = re.compile(r"(?:(?P<fill>.)?(?P<align>[<>=^]))?(?P<sign>[-+ ])?(?P<z>z)?(?P<alt>#)?"
+_FORMAT = re.compile(r"(?:(?P<fill>.)?(?P<align>[<>=^]))?(?P<sign>[-+ ])?(?P<z>z)?(?P<alt>#)?"
                    r"(?P<zero>0)?(?P<width>[0-9]+)?(?P<group>[,_])?(?:\.(?P<prec>[0-9]+))?"
                    r"(?P<type>[eEfFgG%])?", re.DOTALL)
 
@@ -209,20 +209,20 @@ def _scientific(v, places, letter):
     return f"{d[0]}{'.' + d[1:] if places else ''}{letter}{e10:+03d}", q == 0
 
 
-def format_components(components, spec):
-    """The exact sum of ``components`` formatted by the specification
-    ``spec`` of the types e, E, f, F, g, G and % (fill, alignment, sign, z,
+def format_components(components, format_spec):
+    """The exact sum of ``components`` formatted by the format string
+    ``format_spec`` of the types e, E, f, F, g, G and % (fill, alignment, sign, z,
     #, 0, width, grouping of the integer part, precision), as format() does
     for a float: the exact value is rounded once, to nearest with ties to
     even, to the precision asked for (6 when none is given).  For a binary64
-    value the text is the one format(float, spec) gives."""
-    m = _SPEC.fullmatch(spec)
+    value the text is the one format(float, format_spec) gives."""
+    m = _FORMAT.fullmatch(format_spec)
     if m is None or m.group("type") is None:
-        raise ValueError(f"format specification {spec!r}: give one of the types e, E, f, F, "
+        raise ValueError(f"format string {format_spec!r}: give one of the types e, E, f, F, "
                          "g, G, % (with a precision, for example '.40g')")
     s = _special(components)
     if s is not None:
-        return format(s, spec)
+        return format(s, format_spec)
     typ, alt = m.group("type"), bool(m.group("alt"))
     prec = 6 if m.group("prec") is None else int(m.group("prec"))
     group = m.group("group")
@@ -561,16 +561,16 @@ class _Extended:
                                formatter={"int": element})
         return f"{name}({text})"
 
-    def __format__(self, spec):
-        """format(x, spec) of a single element: the types e, E, f, F, g, G
+    def __format__(self, format_spec):
+        """format(x, format_spec) of a single element: the types e, E, f, F, g, G
         and % with their options, from the exact value, rounded once to
-        nearest with ties to even ("{:.40g}".format(x)); an empty spec
+        nearest with ties to even ("{:.40g}".format(x)); an empty format string
         gives repr(x)."""
-        if spec == "":
+        if format_spec == "":
             return repr(self)
         if self.ndim != 0:
-            raise TypeError(f"format spec {spec!r} needs a single element, not shape {self.shape}")
-        return format_components(list(map(float, self.components)), spec)
+            raise TypeError(f"format string {format_spec!r} needs a single element, not shape {self.shape}")
+        return format_components(list(map(float, self.components)), format_spec)
 
     def __eq__(self, other):
         """Bit-for-bit equality of all components (NaNs with the same bits are

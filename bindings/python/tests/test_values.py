@@ -277,9 +277,9 @@ def test_hex_floats_keep_every_digit():
             bt.from_string(bad)
 
 
-# ---- format specifications, to_decimal of floats, repr ----------------------
+# ---- format strings (the format mini-language), to_decimal of floats, repr ----------------------
 
-FLOAT_SPECS = [".3e", ".0e", "#.0e", ".20f", ".0f", "#.0f", ".5g", ".17g", "#.5g", "g", "e", "f",
+FLOAT_FORMATS = [".3e", ".0e", "#.0e", ".20f", ".0f", "#.0f", ".5g", ".17g", "#.5g", "g", "e", "f",
                "+.3e", " .3f", ">30.10e", "<30.10g", "^30.3f", "=+30.5e", "030.4f", ".40g",
                ",.2f", "E", "G", ".60e", "#g", "#.0g", ".0g", "z.2f", "*^25.4G", "_.3f",
                "012.3e", ".1g", "#.10g", "0=20.3g"]
@@ -294,11 +294,11 @@ def test_format_of_a_binary64_value_is_what_float_gives():
               1e16, 0.00012345, 1e-5, 9.99995e-5, math.inf, -math.inf, math.nan]
     values += list(rng.standard_normal(100) * 10.0 ** rng.integers(-30, 30, 100))
     for v in values:
-        for spec in FLOAT_SPECS:
-            assert format(DD(v), spec) == format(v, spec), (v, spec)
+        for format_spec in FLOAT_FORMATS:
+            assert format(DD(v), format_spec) == format(v, format_spec), (v, format_spec)
 
 
-@pytest.mark.parametrize("x,spec,want", [
+@pytest.mark.parametrize("x,format_spec,want", [
     (DD(1.0, 2.0**-80), ".40g", "1.000000000000000000000000827180612553028"),
     (DD(1.0, 2.0**-80), ".30e", "1.000000000000000000000000827181e+00"),
     (QD(0.125, 2.0**-200), ".3f", "0.125"),
@@ -308,11 +308,11 @@ def test_format_of_a_binary64_value_is_what_float_gives():
     (DD(0.1), ".3%", "10.000%"),                      # 100 * x exactly (float % rounds first)
     (DD(2.0**-1074), ".3e", "4.941e-324"),
 ])
-def test_format_uses_every_component(x, spec, want):
-    assert format(x, spec) == want
-    if spec.endswith("g"):
-        digits = int(spec[1:-1])
-        assert Fraction(format(x, spec)) == Fraction(bt.to_decimal(x, digits))
+def test_format_uses_every_component(x, format_spec, want):
+    assert format(x, format_spec) == want
+    if format_spec.endswith("g"):
+        digits = int(format_spec[1:-1])
+        assert Fraction(format(x, format_spec)) == Fraction(bt.to_decimal(x, digits))
 
 
 def test_format_refuses_arrays_and_other_types():
