@@ -44,13 +44,19 @@ inline std::int64_t uniform_int(rng &r, std::int64_t lo, std::int64_t hi) {
     return lo + static_cast<std::int64_t>(next(r) % static_cast<std::uint64_t>(hi - lo + 1));
 }
 
-// The spacing of the binary64 numbers at x (0 for 0 and non-finite x).
+// The spacing of the binary64 numbers at x (0 for 0 and non-finite x).  At
+// the largest binary64 the next number up is infinite; the spacing there is
+// the one below it, 2^971.
 inline double ulp(double x) {
     x = std::fabs(x);
     if (x == 0.0 || !std::isfinite(x)) {
         return 0.0;
     }
-    return std::nextafter(x, std::numeric_limits<double>::infinity()) - x;
+    double const up = std::nextafter(x, std::numeric_limits<double>::infinity());
+    if (std::isinf(up)) {
+        return x - std::nextafter(x, 0.0);
+    }
+    return up - x;
 }
 
 // Fills w[1 .. k-1] behind a given leading word w[0] with random lower
