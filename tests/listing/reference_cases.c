@@ -21,6 +21,14 @@
  * vector), each as it stands after the call.  A reduction's result is one
  * 1x1 output per component.
  *
+ * The string exports have records of their own: the number printed is one
+ * "in 1 1 HEX" line per component, then "digits D" and "size S" (the
+ * arguments), "status S" and the text written, "text "..."" (between the
+ * quotes exactly the bytes up to the NUL, empty when status is -1 and
+ * nothing was written; no listed text holds a quote);
+ * a parse lists "text "..."" (the argument), one "out 1 1 HEX" line per
+ * component and "status S".
+ *
  * The inputs are built from a fixed pseudo-random integer sequence by exact
  * scaling only, so they are the same bits on every platform; so are the
  * results, and the listing is the same bytes everywhere (standard output is
@@ -527,6 +535,84 @@ static void case_log(int k) {
     record(NAME(k, log), &a, 1, &r, 1);
 }
 
+/* ---- bitetra: decimal strings -------------------------------------------- */
+
+/* One number printed with the given digits into a buffer of size bytes. */
+static void case_tostr(int k, const double *w, int32_t digits, int32_t size) {
+    char text[200];
+    int32_t status = -2;
+    memset(text, 'x', sizeof text);
+    if (size > (int32_t)sizeof text) size = (int32_t)sizeof text;
+    if (k == 2)
+        ddtostr(text, &status, &size, &w[0], &w[1], &digits);
+    else
+        qdtostr(text, &status, &size, &w[0], &w[1], &w[2], &w[3], &digits);
+    printf("case %s\n", NAME(k, tostr));
+    for (int j = 0; j < k; j++) put_array("in", 1, 1, &w[j]);
+    printf("digits %d\nsize %d\nstatus %d\ntext \"%s\"\nend\n", (int)digits, (int)size, (int)status,
+           status >= 0 ? text : "");
+}
+
+static const char *const fromstr_texts[] = {
+    "1",
+    "-0",
+    "0.1",
+    "-1e-400",
+    " \t1.5e-3 ",
+    ".5",
+    "1.",
+    "0x1.8p+1",
+    "-0X.1P-4",
+    "inf",
+    "-Infinity",
+    "NaN",
+    "1e400",
+    "abc",
+    "",
+    "1e",
+    "nan(1)",
+    "1_000",
+    "3.14159265358979323846264338327950288419716939937510582097494459230781640628620899"};
+
+static void case_fromstr(int k, const char *text) {
+    double w[4];
+    int32_t status = -2;
+    if (k == 2)
+        ddfromstr(&w[0], &w[1], &status, text);
+    else
+        qdfromstr(&w[0], &w[1], &w[2], &w[3], &status, text);
+    printf("case %s\ntext \"%s\"\n", NAME(k, fromstr), text);
+    for (int j = 0; j < k; j++) put_array("out", 1, 1, &w[j]);
+    printf("status %d\nend\n", (int)status);
+}
+
+/* Values to print: a random normalised number, its negative with tiny
+ * magnitude, the zeros, a subnormal, the non-finite words and numbers whose
+ * words are not normalised; each with the shortest form (0), a few digit
+ * counts, a count past the limit (status -1) and a too-small buffer. */
+static void case_strings(int k) {
+    double w[6][4] = {{0}};
+    value(w[0], k, 1);
+    value(w[1], k, -200);
+    for (int j = 0; j < k; j++) w[1][j] = -w[1][j];
+    w[2][0] = -0.0;
+    w[3][0] = 0x1p-1074;
+    w[4][0] = INFINITY;
+    w[4][1] = -INFINITY;
+    w[5][0] = 1.0;
+    w[5][1] = 1.0;
+    static const int32_t digits[] = {0, 1, 5, 17, 40, 70};
+    for (int v = 0; v < 6; v++)
+        for (int d = 0; d < 6; d++) case_tostr(k, w[v], digits[d], 200);
+    case_tostr(k, w[0], 1101, 200);
+    case_tostr(k, w[0], -1, 200);
+    case_tostr(k, w[0], 30, 10);
+    w[4][1] = 0.0;
+    case_tostr(k, w[4], 0, 200);
+    for (size_t i = 0; i < sizeof fromstr_texts / sizeof fromstr_texts[0]; i++)
+        case_fromstr(k, fromstr_texts[i]);
+}
+
 int main(void) {
 #if defined(_WIN32)
     if (_setmode(_fileno(stdout), _O_BINARY) == -1) return EXIT_FAILURE;
@@ -556,11 +642,13 @@ int main(void) {
     case_binary("dddiv", dddiv, NULL, 2, -1);
     case_arrays(2);
     case_log(2);
+    case_strings(2);
     case_binary("qdadd", NULL, qdadd, 0, -2);
     case_binary("qdsub", NULL, qdsub, 1, 1);
     case_binary("qdmul", NULL, qdmul, 3, -4);
     case_binary("qddiv", NULL, qddiv, 2, -1);
     case_arrays(4);
     case_log(4);
+    case_strings(4);
     return fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
