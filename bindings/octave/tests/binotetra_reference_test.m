@@ -19,7 +19,7 @@ function failures = binotetra_reference_test (program, page, table)
   % call added to the table later) is not bound yet and is left out, here and
   % in the listing, until it is.
   bound_shapes = {"elementwise", "binary", "power", "scalar", "sum", "ip", "norm", "gauss", ...
-                  "lu", "inv"};
+                  "lu", "inv", "tostr", "fromstr"};
   entries = regexp (fileread (table), '(?m)^BT_EXPORT\(\w+, (\w+), (\w+),', "tokens");
   names_of = cellfun (@(t) t{1}, entries, "UniformOutput", false);
   bound = cellfun (@(t) any (strcmp (t{2}, bound_shapes)), entries);
@@ -72,9 +72,18 @@ function failures = binotetra_reference_test (program, page, table)
         ins = {};
         outs = {};
         inhex = {};
+        fields = struct ();
         while (! strcmp (strtrim (lines{i}), "end"))
+          text = regexp (lines{i}, '^text "(.*)"$', "tokens", "once");
           t = strsplit (strtrim (lines{i}));
           i += 1;
+          if (! isempty (text))
+            fields.text = text{1};
+            continue;
+          elseif (any (strcmp (t{1}, {"digits", "size", "status"})))
+            fields.(t{1}) = str2double (t{2});
+            continue;
+          endif
           rows = str2double (t{2});
           cols = str2double (t{3});
           hex = t(4:end);
@@ -98,6 +107,10 @@ function failures = binotetra_reference_test (program, page, table)
         if (! binotetra_mex ("available", name))
           printf ("FAIL %s: listed by the C program but not available to Octave\n", name);
           failures += 1;
+          continue;
+        endif
+        if (isfield (fields, "status"))
+          failures += check_string_case (name, ins, outs, fields);
           continue;
         endif
         got = cell (1, numel (outs));
@@ -307,6 +320,31 @@ function failures = binotetra_reference_test (program, page, table)
 
   if (failures == 0)
     printf ("Octave gateway: all checks passed\n");
+  endif
+endfunction
+
+% A record of a string export: the printers give the listed status and
+% text, the parsers the listed components and status.
+function n = check_string_case (name, ins, outs, fields)
+  n = 0;
+  if (isfield (fields, "digits"))
+    [text, status] = feval (name, ins{:}, fields.digits, fields.size);
+    if (status != fields.status || ! (strcmp (text, fields.text)
+                                      || (isempty (text) && isempty (fields.text))))
+      printf ("FAIL %s (%s, digits %d, size %d): status %d text \"%s\", expected %d \"%s\"\n",
+              name, strjoin (cellstr (num2hex ([ins{:}]))', " "), fields.digits, fields.size,
+              status, text, fields.status, fields.text);
+      n = 1;
+    endif
+  else
+    got = cell (1, numel (outs));
+    [got{:}, status] = feval (name, fields.text);
+    if (status != fields.status || ! same_bits ([got{:}], [outs{:}]))
+      printf ("FAIL %s (\"%s\"): status %d words %s, expected %d %s\n", name, fields.text,
+              status, strjoin (cellstr (num2hex ([got{:}]))', " "), fields.status,
+              strjoin (cellstr (num2hex ([outs{:}]))', " "));
+      n = 1;
+    endif
   endif
 endfunction
 
