@@ -43,6 +43,27 @@ function failures = binotetra_reference_test (program, page, table)
     failures += 1;
   endfor
   printf ("%d exports in the table, %d .m functions\n", numel (exports), numel (functions));
+  % The native types are classdef files in class folders beside them, which
+  % the listing above does not see: exactly these folders, each holding its
+  % classdef file and nothing else.
+  classes = {"binotetra_number", "dd", "qd"};
+  want = cellfun (@(c) ["@" c "/" c ".m"], classes, "UniformOutput", false);
+  have = {};
+  for d = dir (fullfile (folder, "@*"))'
+    for f = dir (fullfile (folder, d.name))'
+      if (! any (strcmp (f.name, {".", ".."})))
+        have{end+1} = [d.name "/" f.name];
+      endif
+    endfor
+  endfor
+  for f = setdiff (want, have)
+    printf ("FAIL %s has no %s\n", folder, f{1});
+    failures += 1;
+  endfor
+  for f = setdiff (have, want)
+    printf ("FAIL %s/%s is no file of the classes %s\n", folder, f{1}, strjoin (classes, ", "));
+    failures += 1;
+  endfor
 
   [status, listing] = system (['"' program '"']);
   if (status != 0)
@@ -52,6 +73,7 @@ function failures = binotetra_reference_test (program, page, table)
   %% 1. Every case of the reference listing.
   lines = strsplit (listing, "\n");
   ncases = 0;
+  nnative = 0;
   nskip = 0;
   names = {};
   i = 1;
@@ -109,6 +131,9 @@ function failures = binotetra_reference_test (program, page, table)
           failures += 1;
           continue;
         endif
+        [n, compared] = check_native (name, ins, outs, fields);
+        failures += n;
+        nnative += compared;
         if (isfield (fields, "status"))
           failures += check_string_case (name, ins, outs, fields);
           continue;
@@ -137,7 +162,8 @@ function failures = binotetra_reference_test (program, page, table)
     printf ("FAIL the listing does not cover every export\n");
     failures += 1;
   endif
-  printf ("%d reference cases compared, %d exports skipped\n", ncases, nskip);
+  printf ("%d reference cases compared (%d of them through dd and qd too), %d exports skipped\n",
+          ncases, nnative, nskip);
 
   %% 2. Known answers: the binary64 bits of sqrt(2) to double-double
   %% precision, and the column-major layout of a matrix routine.
@@ -320,6 +346,65 @@ function failures = binotetra_reference_test (program, page, table)
 
   if (failures == 0)
     printf ("Octave gateway: all checks passed\n");
+  endif
+endfunction
+
+% The native form of a listed case, where dd and qd have the operation: the
+% operator or function on the listed inputs gives the listed components
+% (the text for the printers; for the parsers the constructor, which
+% refuses malformed text).  Returns the failures and whether it compared.
+function [n, compared] = check_native (name, ins, outs, fields)
+  n = 0;
+  compared = 1;
+  if (name(1) == "d")
+    k = 2;
+    make = @dd;
+  else
+    k = 4;
+    make = @qd;
+  endif
+  op = name(3:end);
+  ops = struct ("add", @plus, "sub", @minus, "mul", @times, "div", @rdivide);
+  funs = struct ("sqrt", @sqrt, "exp", @exp, "expv", @exp, "sin", @sin, "sinv", @sin, ...
+                 "cos", @cos, "cosv", @cos, "tan", @tan, "tanv", @tan, "log", @log);
+  state = warning ("off", "binotetra:failure");
+  if (isfield (ops, op))
+    r = ops.(op) (make (ins{1:k}), make (ins{k+1:2*k}));
+  elseif (isfield (funs, op))
+    r = funs.(op) (make (ins{1:k}));
+  elseif (strcmp (op, "pow") && all (ins{k+1}(:) == fix (ins{k+1}(:))))
+    r = make (ins{1:k}) .^ ins{k+1};
+  elseif (strcmp (op, "gauss"))
+    r = make (ins{1:k}) \ make (ins{k+1:2*k});
+    outs = outs(1:k);
+  elseif (strcmp (op, "tostr") && fields.status == 0 && fields.size >= 200)
+    text = num2str (make (ins{:}), fields.digits);
+    warning (state);
+    if (! strcmp (text, fields.text))
+      printf ("FAIL num2str (%s (...), %d) gives \"%s\", %s \"%s\"\n", class (make ()),
+              fields.digits, text, name, fields.text);
+      n = 1;
+    endif
+    return;
+  elseif (strcmp (op, "fromstr") && fields.status == 1)
+    warning (state);
+    n = expect_error ("binotetra:parse", @() make (fields.text));
+    return;
+  elseif (strcmp (op, "fromstr"))
+    r = make (fields.text);
+  else
+    compared = 0;
+    warning (state);
+    return;
+  endif
+  warning (state);
+  got = cell (1, k);
+  [got{:}] = components (r);
+  if (! isa (r, class (make ())) || ! same_bits ([got{:}], [outs{:}]))
+    printf ("FAIL %s through %s:\n  got      %s\n  expected %s\n", name, class (r),
+            strjoin (cellstr (num2hex ([got{:}](:)))', " "),
+            strjoin (cellstr (num2hex ([outs{:}](:)))', " "));
+    n = 1;
   endif
 endfunction
 
