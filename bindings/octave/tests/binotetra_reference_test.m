@@ -325,6 +325,17 @@ function failures = binotetra_reference_test (program, page, table)
                               "write qdip (X, 0, 0, 0, Y)");
   endif
 
+  %% 8. The native types beyond the listing: widening, broadcasting, the
+  %% powers of a dd by ddmul, exact comparisons, the operators refused,
+  %% indexing, text, constructors, A \ b, failure answers.
+  if (all (cellfun (@(f) binotetra_mex ("available", f), {"ddadd", "qdadd", "ddmul", "dddiv", ...
+                                                        "qdpow", "ddgauss", "ddtostr", ...
+                                                        "ddfromstr", "qdfromstr", "ddexpv"})))
+    failures += native_checks ();
+  else
+    printf ("SKIP the native types: they need the bitetra exports\n");
+  endif
+
   %% 7. The examples of the documentation page.
   if (all (cellfun (@(f) binotetra_mex ("available", f), {"ddsqrt", "ddinv", "qdsum"})))
     blocks = regexp (fileread (page), '```octave\n((?:(?!```).)*)```\s*```text\n((?:(?!```).)*)```',
@@ -347,6 +358,144 @@ function failures = binotetra_reference_test (program, page, table)
   if (failures == 0)
     printf ("Octave gateway: all checks passed\n");
   endif
+endfunction
+
+% The native types: each check compares bits with the raw calls (hex of
+% the components) or the expected logicals, errors by their identifiers.
+function n = native_checks ()
+  n = 0;
+  hex = @(x) strjoin (cellstr (num2hex (cat (2, comps (x){:})(:)))', " ");
+  raw = @(varargin) strjoin (cellstr (num2hex (cat (2, varargin{:})(:)))', " ");
+  function check (what, got, want)
+    if (! strcmp (got, want))
+      printf ("FAIL %s:\n  got      %s\n  expected %s\n", what, got, want);
+      n += 1;
+    endif
+  endfunction
+  [h, l] = ddsqrt (3);
+  x = dd (h, l);                       % sqrt(3) to double-double precision
+  q = qd ([1 2], 2^-60, 2^-120, 2^-180);
+  % A dd with a qd is a qd; the dd (hi, lo) is (hi, lo, 0, 0); a double is (v, 0).
+  [c0, c1, c2, c3] = qdadd ([h h], [l l], 0, 0, [1 2], 2^-60, 2^-120, 2^-180);
+  check ("dd + qd", hex (x + q), raw (c0, c1, c2, c3));
+  check ("qd + dd", hex (q + x), raw (c0, c1, c2, c3));
+  check ("class (dd - qd)", class (x - q), "qd");
+  check ("qd (dd)", hex (qd (x)), raw (h, l, 0, 0));
+  [r0, r1] = ddsub (0.5, 0, h, l);
+  check ("0.5 - dd", hex (0.5 - x), raw (r0, r1));
+  [r0, r1] = dddiv (h, l, 7, 0);
+  check ("dd / 7", hex (x / 7), raw (r0, r1));
+  % Broadcasting: a row with a column, a scalar with a matrix.
+  [r0, r1] = ddmul (repmat ([1 2 3], 2, 1), 0, repmat ([h; 2 * h], 1, 3), [l; 2 * l] * [1 1 1]);
+  check ("[1 2 3] .* [x; 2x]", hex ([1 2 3] .* [x; 2 * x]), raw (r0, r1));
+  [r0, r1] = ddmul (h * ones (2), l, magic (2), 0);
+  check ("x * magic (2)", hex (x * magic (2)), raw (r0, r1));
+  % Powers of a dd: ddmul from the lowest bit of the exponent, as qdpow.
+  one = {1, 0};
+  [s0, s1] = ddmul (h, l, h, l);                 % x^2
+  [s0, s1] = ddmul (s0, s1, s0, s1);             % x^4
+  [y0, y1] = ddmul (one{:}, h, l);               % bit 0 of 5
+  [y0, y1] = ddmul (y0, y1, s0, s1);             % bit 2 of 5
+  check ("x .^ 5", hex (x .^ 5), raw (y0, y1));
+  [s0, s1] = ddmul (h, l, h, l);
+  [y0, y1] = ddmul (one{:}, h, l);
+  [y0, y1] = ddmul (y0, y1, s0, s1);             % x^3
+  [y0, y1] = dddiv (one{:}, y0, y1);
+  check ("x ^ -3", hex (x ^ -3), raw (y0, y1));
+  check ("x .^ [0 1]", hex (x .^ [0 1]), raw ([1 h], [0 l]));
+  [p0, p1, p2, p3] = qdpow ([1 2], 2^-60, 2^-120, 2^-180, [3 -2]);
+  check ("q .^ [3 -2]", hex (q .^ [3 -2]), raw (p0, p1, p2, p3));
+  % Comparisons by exact value: == ~= < <= > >= against the expected.
+  u = 2^-52;
+  cases = {dd(1, u / 2),  dd(1 + u, -u / 2),       [1 0 0 1 0 1];  % one value, other words
+           dd(0),          dd(-0),                  [1 0 0 1 0 1];
+           dd(NaN),        dd(NaN),                 [0 1 0 0 0 0];
+           dd(1),          NaN,                     [0 1 0 0 0 0];
+           dd(Inf, -Inf),  0,                       [0 1 0 0 0 0];  % infinities of both signs
+           dd(Inf, 1),     dd(Inf),                 [1 0 0 1 0 1];
+           dd(-Inf),       dd(-1e308, -1e291),      [0 1 1 1 0 0];
+           1,              dd(1, 2^-100),           [0 1 1 1 0 0];
+           dd(0.1),        dd("0.1"),               [0 1 0 0 1 1];
+           dd(2^-1074),    0,                       [0 1 0 0 1 1];
+           qd(1, 2^-60, 2^-120, 2^-180), dd(1, 2^-60), [0 1 0 0 1 1];
+           qd(1, 2^-60, 0, -2^-1074),    dd(1, 2^-60), [0 1 1 1 0 0];
+           dd(1.5 * 2^1023),  dd(-1.5 * 2^1023),    [0 1 0 0 1 1];  % a two-sum overflows
+           dd(2^1023, 2^1023), dd(1.5 * 2^1023, 2^1022), [1 0 0 1 0 1];
+           dd(2^1020),     dd(2^1020, 2^-1074),     [0 1 1 1 0 0]};
+  for j = 1:rows (cases)
+    [a, b, want] = cases{j, :};
+    got = [a == b, a ~= b, a < b, a <= b, a > b, a >= b];
+    if (! isequal (got, logical (want)))
+      printf ("FAIL comparison %d: == ~= < <= > >= give %s\n", j, mat2str (got));
+      n += 1;
+    endif
+  endfor
+  if (! isequal (dd ([1 2 3]) < [2; 3], logical ([1 0 0; 1 1 0])))
+    printf ("FAIL broadcast comparison\n");
+    n += 1;
+  endif
+  % The operators that need a matrix product, and bad exponents, refuse.
+  n += expect_error ("binotetra:size", @() dd (magic (2)) * dd (magic (2)), "non-scalar matrices");
+  n += expect_error ("binotetra:size", @() 1 / dd ([1 2]), "must be a scalar");
+  n += expect_error ("binotetra:size", @() dd (magic (2)) ^ 2, "mpower");
+  n += expect_error ("binotetra:type", @() x .^ 0.5, "integers");
+  n += expect_error ("binotetra:type", @() x .^ dd (2), "exponent");
+  n += expect_error ("binotetra:size", @() dd ([1 2 3]) + [1 2], "nonconformant");
+  % Indexing, assignment (a qd element widens the array), deletion, end,
+  % size, numel, concatenation, transposes.
+  a = dd (reshape (1:6, 2, 3), 2^-60);
+  check ("a(2, end)", hex (a(2, end)), raw (6, 2^-60));
+  check ("a(end)", hex (a(end)), raw (6, 2^-60));
+  check ("a(:, 2)'", hex (a(:, 2)'), raw ([3 4], [2^-60 2^-60]));
+  if (! isequal ([size(a), numel(a), size(a, 2)], [2 3 6 3]) || ! isscalar (a(1)) || isempty (a))
+    printf ("FAIL size, numel of a dd\n");
+    n += 1;
+  endif
+  b = a;
+  b(1, 1) = qd (7, 2^-60, 2^-120, 0);
+  check ("a(1, 1) = qd", [class(b) " " hex(b(1, 1))], ["qd " raw(7, 2^-60, 2^-120, 0)]);
+  b(:, 1) = [];
+  check ("a(:, 1) = []", mat2str (size (b)), "[2 2]");
+  b = a;
+  b(2, 4) = 1;
+  check ("growing", hex (b(:, 4)), raw ([0; 1], [0; 0]));
+  check ("[dd, qd; double]", [class([x, q(1)]) " " hex([x; 3])], ["qd" " " raw([h; 3], [l; 0])]);
+  % Text through the printer, constructors through the parser.
+  [t, s] = ddtostr (h, l);
+  check ("num2str (x)", num2str (x), t);
+  check ("num2str (x, 5)", num2str (x, 5), "1.7321e+00");
+  check ("num2str of a matrix", num2str (dd ([1 -2; 30 4])), ["1e+00  -2e+00"; "3e+01   4e+00"]);
+  check ("display", strtrim (evalc ("x")), ["x = " t]);
+  check ("disp", strtrim (evalc ("disp (dd ([1 2]))")), "1e+00  2e+00");
+  n += expect_error ("binotetra:usage", @() num2str (x, 1101), "DIGITS");
+  [f0, f1] = ddfromstr ({"0.1", "-1e-400"});
+  check ("dd ({'0.1', '-1e-400'})", hex (dd ({"0.1", "-1e-400"})), raw (f0, f1));
+  n += expect_error ("binotetra:parse", @() qd (["1/3"; "0.5"]), "'1/3' is not a number");
+  n += expect_error ("binotetra:type", @() dd (q), "does not narrow");
+  n += expect_error ("binotetra:type", @() dd (int64 (2^53) + 1), "rounded");
+  check ("dd (int8 (-5))", hex (dd (int8 (-5))), raw (-5, 0));
+  % A \ b through the elimination export, one call per column.
+  A = [4 3; 6 3];
+  [g0, g1] = ddgauss (A, 0, [1; 2], 0);
+  [e0, e1] = ddgauss (A, 0, [h; 0], [l; 0]);
+  check ("A \\ [b1 b2]", hex (dd (A) \ [dd([1; 2]), [x; 0]]), raw ([g0 e0], [g1 e1]));
+  check ("x \\ 2", hex (x \ 2), hex (2 / x));
+  n += expect_error ("binotetra:size", @() dd (ones (2, 3)) \ dd ([1; 2]), "square");
+  % Failure answers: the warning of the array export, binotetra_failed.
+  lastwarn ("");
+  y = exp (dd ([1 800]));
+  [msg, id] = lastwarn ();
+  if (! strcmp (id, "binotetra:failure") || isempty (strfind (msg, "ddexpv: 1 element"))
+      || ! isequal (binotetra_failed ("ddexpv", y), logical ([0 1])))
+    printf ("FAIL exp (dd ([1 800])): warning %s '%s'\n", id, msg);
+    n += 1;
+  endif
+  check ("exp (dd (800))", hex (y(2)), raw (0, 1));
+endfunction
+
+function c = comps (x)
+  c = cell (1, 2 + 2 * isa (x, "qd"));
+  [c{:}] = components (x);
 endfunction
 
 % The native form of a listed case, where dd and qd have the operation: the
