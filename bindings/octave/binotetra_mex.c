@@ -81,7 +81,8 @@
 #endif
 
 /* The C type of each shape of the export table, for k = 2 and k = 4
- * components: outputs (O), inputs (I), the exponent (E) and size cells (S). */
+ * components: outputs (O), inputs (I), the exponent (E), size cells (S), a
+ * printer's text buffer and status (T) and a parser's status and text (CT). */
 #define O2 double *, double *
 #define O4 double *, double *, double *, double *
 #define I2 double const *, double const *
@@ -110,10 +111,10 @@
     X(lu_2, (O2, O2, O2, S))         \
     X(lu_4, (O4, O4, O4, S))         \
     X(inv_2, (O2, O2, O2, S))        \
-    X(inv_4, (O4, O4, O4, S))         \
-    X(tostr_2, (T, S, I2, S))         \
-    X(tostr_4, (T, S, I4, S))         \
-    X(fromstr_2, (O2, CT))            \
+    X(inv_4, (O4, O4, O4, S))        \
+    X(tostr_2, (T, S, I2, S))        \
+    X(tostr_4, (T, S, I4, S))        \
+    X(fromstr_2, (O2, CT))           \
     X(fromstr_4, (O4, CT))
 #define BT_FUNCTION_TYPE(type, params) typedef int32_t(BINOTETRA_CALL *type##_fn) params;
 BT_SHAPES(BT_FUNCTION_TYPE)
@@ -523,8 +524,7 @@ static void tostr(const struct entry *e, const mxArray *const *p, mxArray **r) {
             if (k == 2)
                 e->f.tostr_2(big, &status, &need, x[0] + i, x[1] + i, &digits);
             else
-                e->f.tostr_4(big, &status, &need, x[0] + i, x[1] + i, x[2] + i, x[3] + i,
-                             &digits);
+                e->f.tostr_4(big, &status, &need, x[0] + i, x[1] + i, x[2] + i, x[3] + i, &digits);
             mxFree(buf);
             buf = big;
         }
@@ -568,7 +568,8 @@ static void fromstr(const struct entry *e, const mxArray *const *p, mxArray **r)
     double *c[MAXK], *st;
     size_t i, count;
     int j, k = e->k, cell = mxIsCell(a);
-    if (!cell && !mxIsChar(a)) fail("binotetra:type", "must be a char array or a cell array of them", "the text");
+    if (!cell && !mxIsChar(a))
+        fail("binotetra:type", "must be a char array or a cell array of them", "the text");
     if (!cell && mxGetNumberOfDimensions(a) != 2)
         fail("binotetra:size", "must be a char row or a char matrix", "the text");
     count = cell ? mxGetNumberOfElements(a) : (mxGetM(a) <= 1 ? 1 : mxGetM(a));
