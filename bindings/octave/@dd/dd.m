@@ -17,7 +17,7 @@ classdef dd < binotetra_number
 %   display and num2str print the decimal text of DDTOSTR.  Every result is
 %   the result of one of the C exports (ddadd, ddsub, ddmul, dddiv, ddsqrt,
 %   ddexpv, ddsinv, ddcosv, ddtanv, ddlog, ddgauss).  X .^ N multiplies by
-%   ddmul: see binotetra_number/power.  COMPONENTS (X) gives HI and LO.
+%   ddmul (help binotetra_number.power).  COMPONENTS (X) gives HI, LO.
 %
 %   See also qd, binotetra_number.
   methods

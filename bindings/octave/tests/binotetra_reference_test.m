@@ -180,11 +180,17 @@ function failures = binotetra_reference_test (program, page, table)
     failures += expect ("ddgauss b", b_hi', {"401c000000000000", "bfe0000000000000"});
   endif
 
-  %% 3. Help text of every function.
+  %% 3. Help text of every function and class.
   for j = 1:numel (exports)
     txt = get_help_text (exports{j});
     if (isempty (strfind (txt, upper (exports{j}))))
       printf ("FAIL %s has no help text\n", exports{j});
+      failures += 1;
+    endif
+  endfor
+  for c = classes
+    if (isempty (strfind (get_help_text (c{1}), upper (c{1}))))
+      printf ("FAIL the class %s has no help text\n", c{1});
       failures += 1;
     endif
   endfor
