@@ -5,13 +5,16 @@ function failures = binotetra_reference_test (program, page, table)
 %   reference_cases program of the build), which calls every export from C
 %   and lists inputs and results as bit patterns, calls the same exports
 %   through the .m functions and binotetra_mex on the same inputs, and
-%   compares every output with num2hex.  Known answers, the help text of
-%   every function and the argument checks of the gateway are tested too,
-%   and every octave block of the documentation page PAGE that is followed
-%   by a text block is run and must print that text.  The folder of the .m
-%   functions must hold exactly one for every export of the export table
-%   TABLE (exports/exports.def).  Returns the number of failures; exports
-%   that the library lacks are reported as skipped.
+%   compares every output with num2hex; the cases of the operations that
+%   the native types dd and qd have go through them too.  Known answers,
+%   the help text of every function and class, the argument checks of the
+%   gateway and the native types beyond the listing are tested too, and
+%   every octave block of the documentation page PAGE is run (one followed
+%   by a text block must print that text).  The folder of the .m functions
+%   must hold exactly one for every export of the export table TABLE
+%   (exports/exports.def), and exactly the class folders of dd and qd.
+%   Returns the number of failures; exports that the library lacks are
+%   reported as skipped.
 
   failures = 0;
   %% 0. One .m function for every export of the table, and none else.
@@ -357,6 +360,24 @@ function failures = binotetra_reference_test (program, page, table)
         failures += 1;
       endif
     endfor
+    % The octave blocks without their output (the lines that set up the
+    % path) must run too: on the path of this test their folders are
+    % missing, which addpath only warns about.
+    all_blocks = regexp (fileread (page), '```octave\n((?:(?!```).)*)```', "tokens");
+    state = warning ("off", "all");
+    path0 = path ();
+    for j = 1:numel (all_blocks)
+      try
+        evalc (all_blocks{j}{1});
+      catch err
+        printf ("FAIL octave block %d of %s: %s\n", j, page, err.message);
+        failures += 1;
+      end_try_catch
+    endfor
+    path (path0);
+    warning (state);
+    printf ("%d octave blocks of %s run, %d compared with their output\n", numel (all_blocks),
+            page, numel (blocks));
   else
     printf ("SKIP the documentation example: it needs ddsqrt, ddinv and qdsum\n");
   endif
