@@ -84,6 +84,11 @@ install(CODE "
 set(_bt_octave_dir ${CMAKE_INSTALL_DATADIR}/binotetra/octave)
 file(GLOB _bt_octave_m CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bindings/octave/*.m)
 install(FILES ${_bt_octave_m} DESTINATION ${_bt_octave_dir} COMPONENT Development)
+# The classdef types dd and qd and their common base, each in its class folder.
+foreach(_bt_class binotetra_number dd qd)
+  install(FILES ${PROJECT_SOURCE_DIR}/bindings/octave/@${_bt_class}/${_bt_class}.m
+          DESTINATION ${_bt_octave_dir}/@${_bt_class} COMPONENT Development)
+endforeach()
 # (Not in a cross build: mkoctfile builds for the Octave of this machine.)
 find_program(MKOCTFILE mkoctfile)
 if(MKOCTFILE AND NOT CMAKE_CROSSCOMPILING)

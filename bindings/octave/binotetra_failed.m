@@ -15,6 +15,13 @@ function tf = binotetra_failed (name, varargin)
 %   argument).  A NaN result of a NaN argument is no failure answer;
 %   functions without failure answers give false everywhere.
 %
+%   TF = BINOTETRA_FAILED (NAME, R)
+%   TF = BINOTETRA_FAILED (NAME, R, A)
+%
+%   R (and A) may be dd or qd numbers, whose components are used: the
+%   result of exp (X) for a dd X is that of ddexpv, so
+%   BINOTETRA_FAILED ('ddexpv', exp (X)) tells which elements failed.
+%
 %   The functions warn when they give a failure answer: the warning
 %   binotetra:failure, switched off by warning ('off', 'binotetra:failure').
 %
@@ -22,5 +29,15 @@ function tf = binotetra_failed (name, varargin)
   if (nargin < 2)
     error ('binotetra:usage', 'binotetra_failed: give the name and the components of a result');
   end
-  tf = binotetra_mex ('failed', name, varargin{:});
+  args = {};
+  for j = 1:numel (varargin)
+    if isa (varargin{j}, 'binotetra_number')
+      c = cell (1, 2 + 2 * isa (varargin{j}, 'qd'));
+      [c{:}] = components (varargin{j});
+      args = [args c];
+    else
+      args{end + 1} = varargin{j};
+    end
+  end
+  tf = binotetra_mex ('failed', name, args{:});
 end

@@ -30,6 +30,13 @@
  * over all elements in storage (column-major) order.  Matrices are square,
  * in the native column-major layout, which is the libraries' layout.
  *
+ * The decimal printers ddtostr and qdtostr take the components, the digit
+ * count and the buffer size (empty: a buffer that holds every text) and
+ * give a char matrix, one row per element padded with blanks, and the
+ * status of every element; the parsers ddfromstr and qdfromstr take a char
+ * row (one text), a char matrix (one text per row) or a cell array of char
+ * rows and give the components and the status of every text.
+ *
  * binotetra_mex ('available', 'name') tells whether an export can be called.
  *
  * The list of exports, their libraries, shapes and numbers of components
@@ -74,13 +81,16 @@
 #endif
 
 /* The C type of each shape of the export table, for k = 2 and k = 4
- * components: outputs (O), inputs (I), the exponent (E) and size cells (S). */
+ * components: outputs (O), inputs (I), the exponent (E), size cells (S), a
+ * printer's text buffer and status (T) and a parser's status and text (CT). */
 #define O2 double *, double *
 #define O4 double *, double *, double *, double *
 #define I2 double const *, double const *
 #define I4 double const *, double const *, double const *, double const *
 #define E double const *
 #define S int32_t const *
+#define T char *, int32_t *
+#define CT int32_t *, char const *
 #define BT_SHAPES(X)                 \
     X(elementwise_2, (O2, I2, S, S)) \
     X(elementwise_4, (O4, I4, S, S)) \
@@ -101,7 +111,11 @@
     X(lu_2, (O2, O2, O2, S))         \
     X(lu_4, (O4, O4, O4, S))         \
     X(inv_2, (O2, O2, O2, S))        \
-    X(inv_4, (O4, O4, O4, S))
+    X(inv_4, (O4, O4, O4, S))        \
+    X(tostr_2, (T, S, I2, S))        \
+    X(tostr_4, (T, S, I4, S))        \
+    X(fromstr_2, (O2, CT))           \
+    X(fromstr_4, (O4, CT))
 #define BT_FUNCTION_TYPE(type, params) typedef int32_t(BINOTETRA_CALL *type##_fn) params;
 BT_SHAPES(BT_FUNCTION_TYPE)
 #undef BT_FUNCTION_TYPE
@@ -118,6 +132,8 @@ union function {
 #undef I4
 #undef E
 #undef S
+#undef T
+#undef CT
 
 /* The shapes of the export table. */
 enum shape {
@@ -130,7 +146,9 @@ enum shape {
     SHAPE_norm,
     SHAPE_gauss,
     SHAPE_lu,
-    SHAPE_inv
+    SHAPE_inv,
+    SHAPE_tostr,
+    SHAPE_fromstr
 };
 
 struct entry {
@@ -456,6 +474,131 @@ static void inv(const struct entry *e, const mxArray *const *p, mxArray **r) {
         e->f.inv_4(v[0], v[1], v[2], v[3], a[0], a[1], a[2], a[3], y[0], y[1], y[2], y[3], &n);
 }
 
+/* ---- decimal text -------------------------------------------------------- */
+
+/* A buffer that holds every text of the printers: the longest, of 1100
+ * digits, is a sign, the digits, a point, 'e', the exponent's sign and
+ * three exponent digits, 1108 bytes with the NUL. */
+#define TEXT_BUFFER 1200
+
+/* A scalar size cell from a real double that is an integer of int32_t. */
+static int32_t int32_arg(const mxArray *a, const char *what) {
+    double v;
+    check_double(a, what);
+    if (mxGetNumberOfElements(a) != 1) fail("binotetra:size", "must be a scalar", what);
+    v = mxGetScalar(a);
+    if (!(v >= -2147483648.0 && v <= 2147483647.0) || v != floor(v))
+        fail("binotetra:type", "must be an integer of the 32-bit range", what);
+    return (int32_t)v;
+}
+
+/* The printers on every element: in p[0 .. k-1] the components, p[k] the
+ * digit count, p[k+1] the buffer size (empty: a buffer that holds every
+ * text).  Results: the texts as a char matrix, one row per element in
+ * storage order, padded with blanks (one element: one row), and the status
+ * of every element, an array of the argument's size. */
+static void tostr(const struct entry *e, const mxArray *const *p, mxArray **r) {
+    double *x[MAXK], *st;
+    char **rows, *buf;
+    size_t i, count;
+    int32_t digits, size;
+    int j, k = e->k, enough = mxIsEmpty(p[k + 1]);
+    check_number(p, k, "the argument");
+    digits = int32_arg(p[k], "the digit count");
+    size = enough ? TEXT_BUFFER : int32_arg(p[k + 1], "the buffer size");
+    count = mxGetNumberOfElements(p[0]);
+    for (j = 0; j < k; j++) x[j] = data(p[j]);
+    r[1] = like(p[0]);
+    st = data(r[1]);
+    rows = (char **)mxCalloc(count + 1, sizeof *rows);
+    buf = (char *)mxMalloc(size > 0 ? (size_t)size : 1);
+    for (i = 0; i < count; i++) {
+        int32_t status = -2;
+        if (k == 2)
+            e->f.tostr_2(buf, &status, &size, x[0] + i, x[1] + i, &digits);
+        else
+            e->f.tostr_4(buf, &status, &size, x[0] + i, x[1] + i, x[2] + i, x[3] + i, &digits);
+        if (enough && status > 0) { /* never expected: a text longer than the buffer */
+            int32_t need = status;
+            char *big = (char *)mxMalloc((size_t)need);
+            if (k == 2)
+                e->f.tostr_2(big, &status, &need, x[0] + i, x[1] + i, &digits);
+            else
+                e->f.tostr_4(big, &status, &need, x[0] + i, x[1] + i, x[2] + i, x[3] + i, &digits);
+            mxFree(buf);
+            buf = big;
+        }
+        st[i] = (double)status;
+        rows[i] = (char *)mxMalloc(status == 0 ? strlen(buf) + 1 : 1);
+        if (status == 0)
+            strcpy(rows[i], buf);
+        else
+            rows[i][0] = '\0';
+    }
+    if (count == 0)
+        r[0] = mxCreateString("");
+    else
+        r[0] = mxCreateCharMatrixFromStrings((mwSize)count, (const char **)rows);
+    for (i = 0; i < count; i++) mxFree(rows[i]);
+    mxFree(rows);
+    mxFree(buf);
+}
+
+/* The characters of a char array from `start`, `step` apart, as a C text;
+ * a NUL or a character beyond ASCII, which the grammar has no place for,
+ * becomes \001, so that the text is malformed rather than cut short. */
+static char *text_of(const mxArray *a, size_t start, size_t step, size_t length) {
+    const mxChar *c = mxGetChars(a);
+    char *t = (char *)mxMalloc(length + 1);
+    size_t i;
+    for (i = 0; i < length; i++) {
+        unsigned v = (unsigned)c[start + i * step];
+        t[i] = (char)(v == 0 || v > 127 ? 1 : v);
+    }
+    t[length] = '\0';
+    return t;
+}
+
+/* The parsers: p[0] is a char array (at most one row: one text; more: one
+ * text per row) or a cell array of char rows (one text per cell).  Results:
+ * the k components and the status, arrays with one element per text (a
+ * column for the rows of a char matrix, the cell's size for a cell). */
+static void fromstr(const struct entry *e, const mxArray *const *p, mxArray **r) {
+    const mxArray *a = p[0];
+    double *c[MAXK], *st;
+    size_t i, count;
+    int j, k = e->k, cell = mxIsCell(a);
+    if (!cell && !mxIsChar(a))
+        fail("binotetra:type", "must be a char array or a cell array of them", "the text");
+    if (!cell && mxGetNumberOfDimensions(a) != 2)
+        fail("binotetra:size", "must be a char row or a char matrix", "the text");
+    count = cell ? mxGetNumberOfElements(a) : (mxGetM(a) <= 1 ? 1 : mxGetM(a));
+    for (j = 0; j <= k; j++) {
+        r[j] = cell ? like(a) : mxCreateDoubleMatrix((mwSize)count, 1, mxREAL);
+        if (j < k) c[j] = data(r[j]);
+    }
+    st = data(r[k]);
+    for (i = 0; i < count; i++) {
+        const mxArray *one = cell ? mxGetCell(a, (mwIndex)i) : a;
+        char *t;
+        double w[MAXK];
+        int32_t status = -2;
+        if (cell && (one == NULL || !mxIsChar(one) || mxGetM(one) > 1))
+            fail("binotetra:type", "must hold char rows only", "the cell array of texts");
+        if (cell || mxGetM(a) <= 1)
+            t = text_of(one, 0, 1, mxGetNumberOfElements(one));
+        else
+            t = text_of(a, i, mxGetM(a), mxGetN(a));
+        if (k == 2)
+            e->f.fromstr_2(&w[0], &w[1], &status, t);
+        else
+            e->f.fromstr_4(&w[0], &w[1], &w[2], &w[3], &status, t);
+        mxFree(t);
+        for (j = 0; j < k; j++) c[j][i] = w[j];
+        st[i] = (double)status;
+    }
+}
+
 /* ---- dispatch ------------------------------------------------------------ */
 
 /* The entry of the export `name` in *e; 0 when there is none. */
@@ -476,6 +619,8 @@ static int lookup(const char *name, struct entry *e) {
 #define BT_BOUND_gauss ~, 1
 #define BT_BOUND_lu ~, 1
 #define BT_BOUND_inv ~, 1
+#define BT_BOUND_tostr ~, 1
+#define BT_BOUND_fromstr ~, 1
 #define BT_SECOND(a, b, ...) b
 #define BT_IS_BOUND_(...) BT_SECOND(__VA_ARGS__, 0, )
 #define BT_IS_BOUND(shape) BT_IS_BOUND_(BT_BOUND_##shape)
@@ -512,6 +657,10 @@ static int inputs(enum shape s, int k) {
             return k;
         case SHAPE_power:
             return k + 1;
+        case SHAPE_tostr:
+            return k + 2;
+        case SHAPE_fromstr:
+            return 1;
         case SHAPE_binary:
         case SHAPE_ip:
         case SHAPE_gauss:
@@ -534,6 +683,10 @@ static int results(enum shape s, int k) {
         case SHAPE_lu:
         case SHAPE_inv:
             return 3 * k;
+        case SHAPE_tostr:
+            return 2;
+        case SHAPE_fromstr:
+            return k + 1;
     }
     return 0;
 }
@@ -689,8 +842,11 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     if (nlhs > nout)
         mexErrMsgIdAndTxt("binotetra:usage", "%s gives at most %d outputs", e->name, nout);
     for (j = 0; j < nin; j++) in[j] = prhs[1 + j];
-    expand_lower(
-        in, e->shape == SHAPE_ip || e->shape == SHAPE_gauss || e->shape == SHAPE_binary ? 2 : 1, k);
+    expand_lower(in,
+                 e->shape == SHAPE_ip || e->shape == SHAPE_gauss || e->shape == SHAPE_binary ? 2
+                 : e->shape == SHAPE_fromstr                                                 ? 0
+                                                                                             : 1,
+                 k);
     switch (e->shape) {
         case SHAPE_power:
             check_double(in[k], "the exponent");
@@ -719,6 +875,12 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
             break;
         case SHAPE_inv:
             inv(e, in, res);
+            break;
+        case SHAPE_tostr:
+            tostr(e, in, res);
+            break;
+        case SHAPE_fromstr:
+            fromstr(e, in, res);
             break;
     }
     give(nlhs, plhs, res, nout);

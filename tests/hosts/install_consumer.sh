@@ -135,7 +135,9 @@ if command -v mkoctfile >/dev/null 2>&1; then
     [h, l] = ddsqrt (2);
     got = strjoin (cellstr (num2hex ([h l]))', ' ');
     printf ('ddsqrt (2): %s from %s\n', got, which ('binotetra_mex'));
-    if (! strcmp (got, '3ff6a09e667f3bcd bc9bdd3413b26455') || ! strncmp (which ('binotetra_mex'), '$octave_dir', numel ('$octave_dir')))
+    [h, l] = components (sqrt (dd (2)));
+    native = strjoin (cellstr (num2hex ([h l]))', ' ');
+    if (! strcmp (got, '3ff6a09e667f3bcd bc9bdd3413b26455') || ! strcmp (native, got) || ! strncmp (which ('binotetra_mex'), '$octave_dir', numel ('$octave_dir')))
       exit (1);
     end") || fail "octave-cli with the installed path"
   for lib in "${libs[@]}"; do

@@ -5,13 +5,16 @@ function failures = binotetra_reference_test (program, page, table)
 %   reference_cases program of the build), which calls every export from C
 %   and lists inputs and results as bit patterns, calls the same exports
 %   through the .m functions and binotetra_mex on the same inputs, and
-%   compares every output with num2hex.  Known answers, the help text of
-%   every function and the argument checks of the gateway are tested too,
-%   and every octave block of the documentation page PAGE that is followed
-%   by a text block is run and must print that text.  The folder of the .m
-%   functions must hold exactly one for every export of the export table
-%   TABLE (exports/exports.def).  Returns the number of failures; exports
-%   that the library lacks are reported as skipped.
+%   compares every output with num2hex; the cases of the operations that
+%   the native types dd and qd have go through them too.  Known answers,
+%   the help text of every function and class, the argument checks of the
+%   gateway and the native types beyond the listing are tested too, and
+%   every octave block of the documentation page PAGE is run (one followed
+%   by a text block must print that text).  The folder of the .m functions
+%   must hold exactly one for every export of the export table TABLE
+%   (exports/exports.def), and exactly the class folders of dd and qd.
+%   Returns the number of failures; exports that the library lacks are
+%   reported as skipped.
 
   failures = 0;
   %% 0. One .m function for every export of the table, and none else.
@@ -19,7 +22,7 @@ function failures = binotetra_reference_test (program, page, table)
   % call added to the table later) is not bound yet and is left out, here and
   % in the listing, until it is.
   bound_shapes = {"elementwise", "binary", "power", "scalar", "sum", "ip", "norm", "gauss", ...
-                  "lu", "inv"};
+                  "lu", "inv", "tostr", "fromstr"};
   entries = regexp (fileread (table), '(?m)^BT_EXPORT\(\w+, (\w+), (\w+),', "tokens");
   names_of = cellfun (@(t) t{1}, entries, "UniformOutput", false);
   bound = cellfun (@(t) any (strcmp (t{2}, bound_shapes)), entries);
@@ -43,6 +46,27 @@ function failures = binotetra_reference_test (program, page, table)
     failures += 1;
   endfor
   printf ("%d exports in the table, %d .m functions\n", numel (exports), numel (functions));
+  % The native types are classdef files in class folders beside them, which
+  % the listing above does not see: exactly these folders, each holding its
+  % classdef file and nothing else.
+  classes = {"binotetra_number", "dd", "qd"};
+  want = cellfun (@(c) ["@" c "/" c ".m"], classes, "UniformOutput", false);
+  have = {};
+  for d = dir (fullfile (folder, "@*"))'
+    for f = dir (fullfile (folder, d.name))'
+      if (! any (strcmp (f.name, {".", ".."})))
+        have{end+1} = [d.name "/" f.name];
+      endif
+    endfor
+  endfor
+  for f = setdiff (want, have)
+    printf ("FAIL %s has no %s\n", folder, f{1});
+    failures += 1;
+  endfor
+  for f = setdiff (have, want)
+    printf ("FAIL %s/%s is no file of the classes %s\n", folder, f{1}, strjoin (classes, ", "));
+    failures += 1;
+  endfor
 
   [status, listing] = system (['"' program '"']);
   if (status != 0)
@@ -52,6 +76,7 @@ function failures = binotetra_reference_test (program, page, table)
   %% 1. Every case of the reference listing.
   lines = strsplit (listing, "\n");
   ncases = 0;
+  nnative = 0;
   nskip = 0;
   names = {};
   i = 1;
@@ -72,9 +97,18 @@ function failures = binotetra_reference_test (program, page, table)
         ins = {};
         outs = {};
         inhex = {};
+        fields = struct ();
         while (! strcmp (strtrim (lines{i}), "end"))
+          text = regexp (lines{i}, '^text "(.*)"$', "tokens", "once");
           t = strsplit (strtrim (lines{i}));
           i += 1;
+          if (! isempty (text))
+            fields.text = text{1};
+            continue;
+          elseif (any (strcmp (t{1}, {"digits", "size", "status"})))
+            fields.(t{1}) = str2double (t{2});
+            continue;
+          endif
           rows = str2double (t{2});
           cols = str2double (t{3});
           hex = t(4:end);
@@ -98,6 +132,13 @@ function failures = binotetra_reference_test (program, page, table)
         if (! binotetra_mex ("available", name))
           printf ("FAIL %s: listed by the C program but not available to Octave\n", name);
           failures += 1;
+          continue;
+        endif
+        [n, compared] = check_native (name, ins, outs, fields);
+        failures += n;
+        nnative += compared;
+        if (isfield (fields, "status"))
+          failures += check_string_case (name, ins, outs, fields);
           continue;
         endif
         got = cell (1, numel (outs));
@@ -124,7 +165,8 @@ function failures = binotetra_reference_test (program, page, table)
     printf ("FAIL the listing does not cover every export\n");
     failures += 1;
   endif
-  printf ("%d reference cases compared, %d exports skipped\n", ncases, nskip);
+  printf ("%d reference cases compared (%d of them through dd and qd too), %d exports skipped\n",
+          ncases, nnative, nskip);
 
   %% 2. Known answers: the binary64 bits of sqrt(2) to double-double
   %% precision, and the column-major layout of a matrix routine.
@@ -141,11 +183,17 @@ function failures = binotetra_reference_test (program, page, table)
     failures += expect ("ddgauss b", b_hi', {"401c000000000000", "bfe0000000000000"});
   endif
 
-  %% 3. Help text of every function.
+  %% 3. Help text of every function and class.
   for j = 1:numel (exports)
     txt = get_help_text (exports{j});
     if (isempty (strfind (txt, upper (exports{j}))))
       printf ("FAIL %s has no help text\n", exports{j});
+      failures += 1;
+    endif
+  endfor
+  for c = classes
+    if (isempty (strfind (get_help_text (c{1}), upper (c{1}))))
+      printf ("FAIL the class %s has no help text\n", c{1});
       failures += 1;
     endif
   endfor
@@ -286,6 +334,17 @@ function failures = binotetra_reference_test (program, page, table)
                               "write qdip (X, 0, 0, 0, Y)");
   endif
 
+  %% 8. The native types beyond the listing: widening, broadcasting, the
+  %% powers of a dd by ddmul, exact comparisons, the operators refused,
+  %% indexing, text, constructors, A \ b, failure answers.
+  if (all (cellfun (@(f) binotetra_mex ("available", f), {"ddadd", "qdadd", "ddmul", "dddiv", ...
+                                                        "qdpow", "ddgauss", "ddtostr", ...
+                                                        "ddfromstr", "qdfromstr", "ddexpv"})))
+    failures += native_checks ();
+  else
+    printf ("SKIP the native types: they need the bitetra exports\n");
+  endif
+
   %% 7. The examples of the documentation page.
   if (all (cellfun (@(f) binotetra_mex ("available", f), {"ddsqrt", "ddinv", "qdsum"})))
     blocks = regexp (fileread (page), '```octave\n((?:(?!```).)*)```\s*```text\n((?:(?!```).)*)```',
@@ -301,12 +360,252 @@ function failures = binotetra_reference_test (program, page, table)
         failures += 1;
       endif
     endfor
+    % The octave blocks without their output (the lines that set up the
+    % path) must run too: on the path of this test their folders are
+    % missing, which addpath only warns about.
+    all_blocks = regexp (fileread (page), '```octave\n((?:(?!```).)*)```', "tokens");
+    state = warning ("off", "all");
+    path0 = path ();
+    for j = 1:numel (all_blocks)
+      try
+        evalc (all_blocks{j}{1});
+      catch err
+        printf ("FAIL octave block %d of %s: %s\n", j, page, err.message);
+        failures += 1;
+      end_try_catch
+    endfor
+    path (path0);
+    warning (state);
+    printf ("%d octave blocks of %s run, %d compared with their output\n", numel (all_blocks),
+            page, numel (blocks));
   else
     printf ("SKIP the documentation example: it needs ddsqrt, ddinv and qdsum\n");
   endif
 
   if (failures == 0)
     printf ("Octave gateway: all checks passed\n");
+  endif
+endfunction
+
+% The native types: each check compares bits with the raw calls (hex of
+% the components) or the expected logicals, errors by their identifiers.
+function n = native_checks ()
+  n = 0;
+  hex = @(x) strjoin (cellstr (num2hex (cat (2, comps (x){:})(:)))', " ");
+  raw = @(varargin) strjoin (cellstr (num2hex (cat (2, varargin{:})(:)))', " ");
+  function check (what, got, want)
+    if (! strcmp (got, want))
+      printf ("FAIL %s:\n  got      %s\n  expected %s\n", what, got, want);
+      n += 1;
+    endif
+  endfunction
+  [h, l] = ddsqrt (3);
+  x = dd (h, l);                       % sqrt(3) to double-double precision
+  q = qd ([1 2], 2^-60, 2^-120, 2^-180);
+  % A dd with a qd is a qd; the dd (hi, lo) is (hi, lo, 0, 0); a double is (v, 0).
+  [c0, c1, c2, c3] = qdadd ([h h], [l l], 0, 0, [1 2], 2^-60, 2^-120, 2^-180);
+  check ("dd + qd", hex (x + q), raw (c0, c1, c2, c3));
+  check ("qd + dd", hex (q + x), raw (c0, c1, c2, c3));
+  check ("class (dd - qd)", class (x - q), "qd");
+  check ("qd (dd)", hex (qd (x)), raw (h, l, 0, 0));
+  [r0, r1] = ddsub (0.5, 0, h, l);
+  check ("0.5 - dd", hex (0.5 - x), raw (r0, r1));
+  [r0, r1] = dddiv (h, l, 7, 0);
+  check ("dd / 7", hex (x / 7), raw (r0, r1));
+  % Broadcasting: a row with a column, a scalar with a matrix.
+  [r0, r1] = ddmul (repmat ([1 2 3], 2, 1), 0, repmat ([h; 2 * h], 1, 3), [l; 2 * l] * [1 1 1]);
+  check ("[1 2 3] .* [x; 2x]", hex ([1 2 3] .* [x; 2 * x]), raw (r0, r1));
+  [r0, r1] = ddmul (h * ones (2), l, magic (2), 0);
+  check ("x * magic (2)", hex (x * magic (2)), raw (r0, r1));
+  % Powers of a dd: ddmul from the lowest bit of the exponent, as qdpow.
+  one = {1, 0};
+  [s0, s1] = ddmul (h, l, h, l);                 % x^2
+  [s0, s1] = ddmul (s0, s1, s0, s1);             % x^4
+  [y0, y1] = ddmul (one{:}, h, l);               % bit 0 of 5
+  [y0, y1] = ddmul (y0, y1, s0, s1);             % bit 2 of 5
+  check ("x .^ 5", hex (x .^ 5), raw (y0, y1));
+  [s0, s1] = ddmul (h, l, h, l);
+  [y0, y1] = ddmul (one{:}, h, l);
+  [y0, y1] = ddmul (y0, y1, s0, s1);             % x^3
+  [y0, y1] = dddiv (one{:}, y0, y1);
+  check ("x ^ -3", hex (x ^ -3), raw (y0, y1));
+  check ("x .^ [0 1]", hex (x .^ [0 1]), raw ([1 h], [0 l]));
+  [p0, p1, p2, p3] = qdpow ([1 2], 2^-60, 2^-120, 2^-180, [3 -2]);
+  check ("q .^ [3 -2]", hex (q .^ [3 -2]), raw (p0, p1, p2, p3));
+  % Comparisons by exact value: == ~= < <= > >= against the expected.
+  u = 2^-52;
+  cases = {dd(1, u / 2),  dd(1 + u, -u / 2),       [1 0 0 1 0 1];  % one value, other words
+           dd(0),          dd(-0),                  [1 0 0 1 0 1];
+           dd(NaN),        dd(NaN),                 [0 1 0 0 0 0];
+           dd(1),          NaN,                     [0 1 0 0 0 0];
+           dd(Inf, -Inf),  0,                       [0 1 0 0 0 0];  % infinities of both signs
+           dd(Inf, 1),     dd(Inf),                 [1 0 0 1 0 1];
+           dd(-Inf),       dd(-1e308, -1e291),      [0 1 1 1 0 0];
+           1,              dd(1, 2^-100),           [0 1 1 1 0 0];
+           dd(0.1),        dd("0.1"),               [0 1 0 0 1 1];
+           dd(2^-1074),    0,                       [0 1 0 0 1 1];
+           qd(1, 2^-60, 2^-120, 2^-180), dd(1, 2^-60), [0 1 0 0 1 1];
+           qd(1, 2^-60, 0, -2^-1074),    dd(1, 2^-60), [0 1 1 1 0 0];
+           dd(1.5 * 2^1023),  dd(-1.5 * 2^1023),    [0 1 0 0 1 1];  % a two-sum overflows
+           dd(2^1023, 2^1023), dd(1.5 * 2^1023, 2^1022), [1 0 0 1 0 1];
+           dd(2^1020),     dd(2^1020, 2^-1074),     [0 1 1 1 0 0]};
+  for j = 1:rows (cases)
+    [a, b, want] = cases{j, :};
+    got = [a == b, a ~= b, a < b, a <= b, a > b, a >= b];
+    if (! isequal (got, logical (want)))
+      printf ("FAIL comparison %d: == ~= < <= > >= give %s\n", j, mat2str (got));
+      n += 1;
+    endif
+  endfor
+  if (! isequal (dd ([1 2 3]) < [2; 3], logical ([1 0 0; 1 1 0])))
+    printf ("FAIL broadcast comparison\n");
+    n += 1;
+  endif
+  % The operators that need a matrix product, and bad exponents, refuse.
+  n += expect_error ("binotetra:size", @() dd (magic (2)) * dd (magic (2)), "non-scalar matrices");
+  n += expect_error ("binotetra:size", @() 1 / dd ([1 2]), "must be a scalar");
+  n += expect_error ("binotetra:size", @() dd (magic (2)) ^ 2, "mpower");
+  n += expect_error ("binotetra:type", @() x .^ 0.5, "integers");
+  n += expect_error ("binotetra:type", @() x .^ dd (2), "exponent");
+  n += expect_error ("binotetra:size", @() dd ([1 2 3]) + [1 2], "nonconformant");
+  % Indexing, assignment (a qd element widens the array), deletion, end,
+  % size, numel, concatenation, transposes.
+  a = dd (reshape (1:6, 2, 3), 2^-60);
+  check ("a(2, end)", hex (a(2, end)), raw (6, 2^-60));
+  check ("a(end)", hex (a(end)), raw (6, 2^-60));
+  check ("a(:, 2)'", hex (a(:, 2)'), raw ([3 4], [2^-60 2^-60]));
+  if (! isequal ([size(a), numel(a), size(a, 2)], [2 3 6 3]) || ! isscalar (a(1)) || isempty (a))
+    printf ("FAIL size, numel of a dd\n");
+    n += 1;
+  endif
+  b = a;
+  b(1, 1) = qd (7, 2^-60, 2^-120, 0);
+  check ("a(1, 1) = qd", [class(b) " " hex(b(1, 1))], ["qd " raw(7, 2^-60, 2^-120, 0)]);
+  b(:, 1) = [];
+  check ("a(:, 1) = []", mat2str (size (b)), "[2 2]");
+  b = a;
+  b(2, 4) = 1;
+  check ("growing", hex (b(:, 4)), raw ([0; 1], [0; 0]));
+  check ("[dd, qd; double]", [class([x, q(1)]) " " hex([x; 3])], ["qd" " " raw([h; 3], [l; 0])]);
+  % Text through the printer, constructors through the parser.
+  [t, s] = ddtostr (h, l);
+  check ("num2str (x)", num2str (x), t);
+  check ("num2str (x, 5)", num2str (x, 5), "1.7321e+00");
+  check ("num2str of a matrix", num2str (dd ([1 -2; 30 4])), ["1e+00  -2e+00"; "3e+01   4e+00"]);
+  check ("display", strtrim (evalc ("x")), ["x = " t]);
+  check ("disp", strtrim (evalc ("disp (dd ([1 2]))")), "1e+00  2e+00");
+  n += expect_error ("binotetra:usage", @() num2str (x, 1101), "DIGITS");
+  [f0, f1] = ddfromstr ({"0.1", "-1e-400"});
+  check ("dd ({'0.1', '-1e-400'})", hex (dd ({"0.1", "-1e-400"})), raw (f0, f1));
+  n += expect_error ("binotetra:parse", @() qd (["1/3"; "0.5"]), "'1/3' is not a number");
+  n += expect_error ("binotetra:type", @() dd (q), "does not narrow");
+  n += expect_error ("binotetra:type", @() dd (int64 (2^53) + 1), "rounded");
+  check ("dd (int8 (-5))", hex (dd (int8 (-5))), raw (-5, 0));
+  % A \ b through the elimination export, one call per column.
+  A = [4 3; 6 3];
+  [g0, g1] = ddgauss (A, 0, [1; 2], 0);
+  [e0, e1] = ddgauss (A, 0, [h; 0], [l; 0]);
+  check ("A \\ [b1 b2]", hex (dd (A) \ [dd([1; 2]), [x; 0]]), raw ([g0 e0], [g1 e1]));
+  check ("x \\ 2", hex (x \ 2), hex (2 / x));
+  n += expect_error ("binotetra:size", @() dd (ones (2, 3)) \ dd ([1; 2]), "square");
+  % Failure answers: the warning of the array export, binotetra_failed.
+  lastwarn ("");
+  y = exp (dd ([1 800]));
+  [msg, id] = lastwarn ();
+  if (! strcmp (id, "binotetra:failure") || isempty (strfind (msg, "ddexpv: 1 element"))
+      || ! isequal (binotetra_failed ("ddexpv", y), logical ([0 1])))
+    printf ("FAIL exp (dd ([1 800])): warning %s '%s'\n", id, msg);
+    n += 1;
+  endif
+  check ("exp (dd (800))", hex (y(2)), raw (0, 1));
+endfunction
+
+function c = comps (x)
+  c = cell (1, 2 + 2 * isa (x, "qd"));
+  [c{:}] = components (x);
+endfunction
+
+% The native form of a listed case, where dd and qd have the operation: the
+% operator or function on the listed inputs gives the listed components
+% (the text for the printers; for the parsers the constructor, which
+% refuses malformed text).  Returns the failures and whether it compared.
+function [n, compared] = check_native (name, ins, outs, fields)
+  n = 0;
+  compared = 1;
+  if (name(1) == "d")
+    k = 2;
+    make = @dd;
+  else
+    k = 4;
+    make = @qd;
+  endif
+  op = name(3:end);
+  ops = struct ("add", @plus, "sub", @minus, "mul", @times, "div", @rdivide);
+  funs = struct ("sqrt", @sqrt, "exp", @exp, "expv", @exp, "sin", @sin, "sinv", @sin, ...
+                 "cos", @cos, "cosv", @cos, "tan", @tan, "tanv", @tan, "log", @log);
+  state = warning ("off", "binotetra:failure");
+  if (isfield (ops, op))
+    r = ops.(op) (make (ins{1:k}), make (ins{k+1:2*k}));
+  elseif (isfield (funs, op))
+    r = funs.(op) (make (ins{1:k}));
+  elseif (strcmp (op, "pow") && all (ins{k+1}(:) == fix (ins{k+1}(:))))
+    r = make (ins{1:k}) .^ ins{k+1};
+  elseif (strcmp (op, "gauss"))
+    r = make (ins{1:k}) \ make (ins{k+1:2*k});
+    outs = outs(1:k);
+  elseif (strcmp (op, "tostr") && fields.status == 0 && fields.size >= 200)
+    text = num2str (make (ins{:}), fields.digits);
+    warning (state);
+    if (! strcmp (text, fields.text))
+      printf ("FAIL num2str (%s (...), %d) gives \"%s\", %s \"%s\"\n", class (make ()),
+              fields.digits, text, name, fields.text);
+      n = 1;
+    endif
+    return;
+  elseif (strcmp (op, "fromstr") && fields.status == 1)
+    warning (state);
+    n = expect_error ("binotetra:parse", @() make (fields.text));
+    return;
+  elseif (strcmp (op, "fromstr"))
+    r = make (fields.text);
+  else
+    compared = 0;
+    warning (state);
+    return;
+  endif
+  warning (state);
+  got = cell (1, k);
+  [got{:}] = components (r);
+  if (! isa (r, class (make ())) || ! same_bits ([got{:}], [outs{:}]))
+    printf ("FAIL %s through %s:\n  got      %s\n  expected %s\n", name, class (r),
+            strjoin (cellstr (num2hex ([got{:}](:)))', " "),
+            strjoin (cellstr (num2hex ([outs{:}](:)))', " "));
+    n = 1;
+  endif
+endfunction
+
+% A record of a string export: the printers give the listed status and
+% text, the parsers the listed components and status.
+function n = check_string_case (name, ins, outs, fields)
+  n = 0;
+  if (isfield (fields, "digits"))
+    [text, status] = feval (name, ins{:}, fields.digits, fields.size);
+    if (status != fields.status || ! (strcmp (text, fields.text)
+                                      || (isempty (text) && isempty (fields.text))))
+      printf ("FAIL %s (%s, digits %d, size %d): status %d text \"%s\", expected %d \"%s\"\n",
+              name, strjoin (cellstr (num2hex ([ins{:}]))', " "), fields.digits, fields.size,
+              status, text, fields.status, fields.text);
+      n = 1;
+    endif
+  else
+    got = cell (1, numel (outs));
+    [got{:}, status] = feval (name, fields.text);
+    if (status != fields.status || ! same_bits ([got{:}], [outs{:}]))
+      printf ("FAIL %s (\"%s\"): status %d words %s, expected %d %s\n", name, fields.text,
+              status, strjoin (cellstr (num2hex ([got{:}]))', " "), fields.status,
+              strjoin (cellstr (num2hex ([outs{:}]))', " "));
+      n = 1;
+    endif
   endif
 endfunction
 

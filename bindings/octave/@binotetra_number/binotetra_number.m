@@ -1,0 +1,677 @@
+classdef binotetra_number
+% BINOTETRA_NUMBER  What dd and qd numbers share: the operators and functions.
+%
+%   Not used directly: DD and QD are its two kinds, with K = 2 and K = 4
+%   binary64 components per element.  A number array holds K real double
+%   arrays of one size, leading component first; its value is the exact sum
+%   of the components.  The methods call the C exports through binotetra_mex
+%   and never compute a number in Octave, so every result has the bits of
+%   the export; they only move components (indexing, concatenation, the
+%   expansion of an operand of size 1 along a dimension), negate them
+%   component-wise (unary minus, exact) and compare them.
+%
+%   Operands: a dd, a qd or a real double (or other real numeric) array; a
+%   double V is the number (V, 0) or (V, 0, 0, 0), and when a qd meets a dd
+%   the dd (hi, lo) is the qd (hi, lo, 0, 0), so the result is a qd and
+%   nothing is rounded on the way.  Element-wise operators take operands
+%   of one size or of sizes compatible as Octave's broadcasting has them.
+%
+%   The element-wise exports that can give a failure answer (exp, sin, cos,
+%   tan through ddexpv ... qdtanv) warn as the raw functions do: the warning
+%   binotetra:failure names the export; binotetra_failed tells which
+%   elements hold one (BINOTETRA_FAILED ('ddexpv', Y) for a dd Y, or
+%   BINOTETRA_FAILED ('qdtanv', Y, X) with the argument X for qdtanv).
+%
+%   See also dd, qd, binotetra_failed.
+
+  properties (SetAccess = protected, GetAccess = protected)
+    k = 2      % components per element: 2 (dd) or 4 (qd)
+    w = {0, 0} % the K component arrays
+  end
+
+  methods
+    function x = binotetra_number (k, varargin)
+      if nargin == 0
+        return;
+      end
+      x.k = k;
+      cls = kind_name (k);
+      if isempty (varargin)
+        x.w = zero_words (k, [1 1]);
+      elseif numel (varargin) == 1
+        v = varargin{1};
+        if isa (v, 'binotetra_number')
+          if v.k > k
+            error ('binotetra:type', ['%s: a qd does not narrow to a dd exactly; ' ...
+                                      'dd (hi, lo) takes two of its components'], cls);
+          end
+          x.w = widen (v.w, k);
+        elseif ischar (v) || iscell (v)
+          x.w = parse (k, v);
+        else
+          x.w = widen ({exact_double(v, cls)}, k);
+        end
+      elseif numel (varargin) == k
+        for j = 1:k
+          if ~isa (varargin{j}, 'double') || ~isreal (varargin{j}) || issparse (varargin{j})
+            error ('binotetra:type', '%s: component %d must be a real full double array', cls, j);
+          end
+          if ~isequal (size (varargin{j}), size (varargin{1}))
+            if numel (varargin{j}) == 1
+              varargin{j} = repmat (varargin{j}, size (varargin{1}));
+            else
+              error ('binotetra:size', '%s: the components must have one size', cls);
+            end
+          end
+        end
+        x.w = varargin;
+      else
+        error ('binotetra:usage', '%s: give one array, one text or the %d components', cls, k);
+      end
+    end
+
+    function varargout = components (x)
+      % COMPONENTS  The component arrays: [HI, LO] of a dd, [C0, C1, C2, C3] of a qd.
+      varargout = x.w(1:max (nargout, 1));
+    end
+
+    function v = double (x)
+      % DOUBLE  The leading component of every element: for a number the
+      % operations gave (normalised) the binary64 nearest to its value,
+      % up to a halfway case; the lower components are dropped.
+      v = x.w{1};
+    end
+
+    %% Arithmetic --------------------------------------------------------
+    function r = plus (a, b)
+      r = binary ('add', a, b);
+    end
+    function r = minus (a, b)
+      r = binary ('sub', a, b);
+    end
+    function r = times (a, b)
+      r = binary ('mul', a, b);
+    end
+    function r = rdivide (a, b)
+      r = binary ('div', a, b);
+    end
+    function r = ldivide (a, b)
+      r = binary ('div', b, a);
+    end
+    function r = mtimes (a, b)
+      if numel (a) ~= 1 && numel (b) ~= 1
+        error ('binotetra:size', ['mtimes: the product of two non-scalar matrices is not ' ...
+                                  'available (no matrix product export); .* multiplies ' ...
+                                  'element by element']);
+      end
+      r = binary ('mul', a, b);
+    end
+    function r = mrdivide (a, b)
+      if numel (b) ~= 1
+        error ('binotetra:size', ['mrdivide: the divisor must be a scalar (A / B with a ' ...
+                                  'matrix B is not available); ./ divides element by element']);
+      end
+      r = binary ('div', a, b);
+    end
+    function r = uminus (a)
+      % UMINUS  Component-wise negation, exact.
+      r = a;
+      r.w = cellfun (@(c) -c, a.w, 'UniformOutput', false);
+    end
+    function r = uplus (a)
+      r = a;
+    end
+
+    function r = power (a, n)
+      % POWER  A .^ N for integers N, |N| < 2^31 (a real double array: a
+      % scalar, or of a size compatible with A).  A qd through qdpow (one
+      % call per distinct exponent).  A dd through ddmul and dddiv, as
+      % qdpow forms its powers: N = 0 gives (1, 0); |N| = 1 gives A
+      % unchanged; otherwise, with Y = (1, 0) and B = A, for the bits of |N|
+      % from the lowest: Y = ddmul (Y, B) when the bit is set, then, while
+      % higher bits remain, B = ddmul (B, B); N < 0 then gives
+      % dddiv ((1, 0), Y).  So A .^ 3 is ddmul (ddmul ((1, 0), A),
+      % ddmul (A, A)).
+      if isa (n, 'binotetra_number') || ~isnumeric (n) || ~isreal (n)
+        error ('binotetra:type', 'power: the exponent must be a real double array of integers');
+      end
+      n = double (n);
+      if any (n(:) ~= fix (n(:))) || any (abs (n(:)) >= 2^31)
+        error ('binotetra:type', 'power: the exponent must hold integers of magnitude below 2^31');
+      end
+      if ~isa (a, 'binotetra_number')
+        a = dd (a);
+      end
+      [wa, wn] = broadcast (a.w, {n}, 'power');
+      n = wn{1};
+      r = a;
+      if a.k == 4
+        [r.w{1:4}] = binotetra_mex ('qdpow', wa{:}, n);
+        return;
+      end
+      out = wa;
+      for e = unique (n(:))'
+        sel = n == e;
+        y = dd_power ({wa{1}(sel), wa{2}(sel)}, e);
+        out{1}(sel) = y{1};
+        out{2}(sel) = y{2};
+      end
+      r.w = out;
+    end
+    function r = mpower (a, n)
+      if numel (a) ~= 1 || numel (n) ~= 1
+        error ('binotetra:size', ['mpower: only a scalar to a scalar power (a matrix power ' ...
+                                  'needs a matrix product, which is not available); .^ ' ...
+                                  'works element by element']);
+      end
+      r = power (a, n);
+    end
+
+    function x = mldivide (a, b)
+      % MLDIVIDE  A \ B: B ./ A for a scalar A; for a square A the solution
+      % of A X = B by ddgauss or qdgauss (Gaussian elimination with partial
+      % pivoting), one call per column of B.
+      if numel (a) == 1
+        x = binary ('div', b, a);
+        return;
+      end
+      [k, wa, wb] = common (a, b);
+      n = size (wa{1}, 1);
+      if ndims (wa{1}) ~= 2 || size (wa{1}, 2) ~= n
+        error ('binotetra:size', 'mldivide: A must be a square matrix');
+      end
+      if ndims (wb{1}) ~= 2 || size (wb{1}, 1) ~= n
+        error ('binotetra:size', 'mldivide: B must have as many rows as A (%d)', n);
+      end
+      out = zero_words (k, size (wb{1}));
+      name = [prefix(k) 'gauss'];
+      col = cell (1, k);
+      for j = 1:size (wb{1}, 2)
+        bj = cellfun (@(c) c(:, j), wb, 'UniformOutput', false);
+        [col{:}] = binotetra_mex (name, wa{:}, bj{:});
+        for i = 1:k
+          out{i}(:, j) = col{i};
+        end
+      end
+      x = make (k, out);
+    end
+
+    %% Comparisons by exact value ------------------------------------------
+    function t = eq (a, b)
+      t = compare (a, b) == 0;
+    end
+    function t = ne (a, b)
+      t = ~(compare (a, b) == 0);
+    end
+    function t = lt (a, b)
+      t = compare (a, b) < 0;
+    end
+    function t = le (a, b)
+      t = compare (a, b) <= 0;
+    end
+    function t = gt (a, b)
+      t = compare (a, b) > 0;
+    end
+    function t = ge (a, b)
+      t = compare (a, b) >= 0;
+    end
+
+    %% Functions, through the element-wise and array exports --------------
+    function r = sqrt (x)
+      r = unary (x, 'sqrt');
+    end
+    function r = exp (x)
+      r = unary (x, 'expv');
+    end
+    function r = sin (x)
+      r = unary (x, 'sinv');
+    end
+    function r = cos (x)
+      r = unary (x, 'cosv');
+    end
+    function r = tan (x)
+      r = unary (x, 'tanv');
+    end
+    function r = log (x)
+      r = unary (x, 'log');
+    end
+
+    %% Text ----------------------------------------------------------------
+    function s = num2str (x, digits)
+      % NUM2STR  The decimal text of every element (DDTOSTR, QDTOSTR):
+      % DIGITS significant digits (1 .. 1100), or the shortest text that
+      % reads back to the same components (DIGITS = 0, the default).  A
+      % matrix gives one row of text per row, its columns right-aligned and
+      % two blanks apart; dimensions past the second are laid out as more
+      % columns.
+      if nargin < 2
+        digits = 0;
+      end
+      if ~isnumeric (digits) || numel (digits) ~= 1
+        error ('binotetra:type', 'num2str: DIGITS must be an integer from 0 to 1100');
+      end
+      [text, status] = binotetra_mex ([prefix(x.k) 'tostr'], x.w{:}, double (digits), []);
+      if any (status(:) ~= 0)
+        error ('binotetra:usage', 'num2str: DIGITS must be an integer from 0 to 1100');
+      end
+      sz = size (x.w{1});
+      if isempty (x.w{1})
+        s = '';
+        return;
+      end
+      rows = sz(1);
+      cols = numel (x.w{1}) / rows;
+      cells = reshape (cellstr (text), rows, cols);
+      lines = repmat ({''}, rows, 1);
+      for j = 1:cols
+        width = max (cellfun (@numel, cells(:, j)));
+        for i = 1:rows
+          pad = repmat (' ', 1, width - numel (cells{i, j}) + 2 * (j > 1));
+          lines{i} = [lines{i} pad cells{i, j}];
+        end
+      end
+      s = char (lines);
+    end
+    function disp (x)
+      % DISP  The decimal text of every element, shortest round-trip form.
+      if isempty (x.w{1})
+        return;
+      end
+      s = num2str (x);
+      if numel (x.w{1}) == 1
+        fprintf ('%s\n', s);
+      else
+        lines = cellstr (s);
+        fprintf ('   %s\n', lines{:});
+      end
+    end
+    function display (x)
+      name = inputname (1);
+      if isempty (name)
+        name = 'ans';
+      end
+      sz = size (x.w{1});
+      if isempty (x.w{1})
+        fprintf ('%s = [](%s) %s\n', name, strjoin (arrayfun (@num2str, sz, ...
+                                                              'UniformOutput', false), 'x'), class (x));
+      elseif numel (x.w{1}) == 1
+        fprintf ('%s = %s\n', name, num2str (x));
+      else
+        fprintf ('%s =\n\n', name);
+        disp (x);
+        fprintf ('\n');
+      end
+    end
+
+    %% Arrays ----------------------------------------------------------------
+    function varargout = size (x, varargin)
+      [varargout{1:max (nargout, 1)}] = size (x.w{1}, varargin{:});
+    end
+    function n = numel (x, varargin)
+      if nargin > 1
+        n = 1; % one result of an indexing expression
+      else
+        n = numel (x.w{1});
+      end
+    end
+    function n = ndims (x)
+      n = ndims (x.w{1});
+    end
+    function n = length (x)
+      n = length (x.w{1});
+    end
+    function t = isempty (x)
+      t = isempty (x.w{1});
+    end
+    function t = isscalar (x)
+      t = numel (x.w{1}) == 1;
+    end
+    function e = end (x, pos, count)
+      sz = size (x.w{1});
+      sz(end+1:pos) = 1;
+      if pos < count
+        e = sz(pos);
+      else
+        e = prod (sz(pos:end));
+      end
+    end
+    function r = subsref (x, s)
+      if ~strcmp (s(1).type, '()')
+        error ('binotetra:index', '%s: only () indexing (components (x) gives the components)', ...
+               class (x));
+      end
+      r = x;
+      idx = s(1).subs;
+      r.w = cellfun (@(c) c(idx{:}), x.w, 'UniformOutput', false);
+      if numel (s) > 1
+        r = subsref (r, s(2:end));
+      end
+    end
+    function r = subsasgn (x, s, v)
+      if numel (s) ~= 1 || ~strcmp (s(1).type, '()')
+        error ('binotetra:index', '%s: only x(...) = value assigns', class (x));
+      end
+      idx = s(1).subs;
+      if isa (v, 'double') && isequal (size (v), [0 0])
+        r = x;
+        for j = 1:x.k
+          r.w{j}(idx{:}) = [];
+        end
+        return;
+      end
+      [k, wx, wv] = common (x, v);
+      for j = 1:k
+        wx{j}(idx{:}) = wv{j};
+      end
+      r = make (k, wx);
+    end
+    function r = horzcat (varargin)
+      r = concatenate (2, varargin);
+    end
+    function r = vertcat (varargin)
+      r = concatenate (1, varargin);
+    end
+    function r = cat (dim, varargin)
+      r = concatenate (dim, varargin);
+    end
+    function r = transpose (x)
+      r = x;
+      r.w = cellfun (@(c) c.', x.w, 'UniformOutput', false);
+    end
+    function r = ctranspose (x)
+      r = transpose (x);
+    end
+    function r = reshape (x, varargin)
+      r = x;
+      r.w = cellfun (@(c) reshape (c, varargin{:}), x.w, 'UniformOutput', false);
+    end
+  end
+
+  methods (Hidden)
+    function [k, w] = kw (x)
+      % KW  The number of components and the component arrays, for the
+      % local functions below, which have no access to the properties.
+      k = x.k;
+      w = x.w;
+    end
+  end
+end
+
+%% Local functions -----------------------------------------------------------
+
+function name = kind_name (k)
+  if k == 2
+    name = 'dd';
+  else
+    name = 'qd';
+  end
+end
+
+function p = prefix (k)
+  p = kind_name (k);
+end
+
+function x = make (k, words)
+  if k == 2
+    x = dd (words{:});
+  else
+    x = qd (words{:});
+  end
+end
+
+function w = zero_words (k, sz)
+  w = repmat ({zeros(sz)}, 1, k);
+end
+
+% The components of w (a cell of arrays of one size) as those of k
+% components: zero lower components are added, exactly.
+function w = widen (w, k)
+  for j = numel (w)+1:k
+    w{j} = zeros (size (w{1}));
+  end
+end
+
+% A real numeric array as binary64, refused when the conversion would round.
+function v = exact_double (v, cls)
+  if ~(isnumeric (v) || islogical (v)) || ~isreal (v) || issparse (v)
+    error ('binotetra:type', '%s: the argument must be a real numeric array, a text or a number', cls);
+  end
+  d = double (v);
+  if isinteger (v) && any (cast (d(:), class (v)) ~= v(:) | abs (d(:)) >= 2^63)
+    error ('binotetra:type', '%s: an integer beyond 2^53 would be rounded', cls);
+  end
+  v = d;
+end
+
+% The components read by the C parser from a char array (one text, or
+% one per row) or a cell array of texts.
+function w = parse (k, text)
+  out = cell (1, k + 1);
+  [out{:}] = binotetra_mex ([prefix(k) 'fromstr'], text);
+  bad = find (out{k + 1} ~= 0, 1);
+  if ~isempty (bad)
+    if iscell (text)
+      t = text{bad};
+    elseif size (text, 1) > 1
+      t = text(bad, :);
+    else
+      t = text;
+    end
+    error ('binotetra:parse', '%s: ''%s'' is not a number', kind_name (k), t);
+  end
+  w = out(1:k);
+end
+
+% The components of two operands at the larger of their kinds.
+function [k, wa, wb] = common (a, b)
+  ka = 2;
+  kb = 2;
+  if isa (a, 'binotetra_number'), ka = kw (a); end
+  if isa (b, 'binotetra_number'), kb = kw (b); end
+  k = max (ka, kb);
+  wa = words (a, k);
+  wb = words (b, k);
+end
+
+function w = words (a, k)
+  if isa (a, 'binotetra_number')
+    [~, w] = kw (a);
+    w = widen (w, k);
+  else
+    w = widen ({exact_double(a, kind_name (k))}, k);
+  end
+end
+
+% Both operands' components at one size: a dimension of size 1 is
+% repeated to the other operand's size along it.
+function [wa, wb] = broadcast (wa, wb, op)
+  sa = size (wa{1});
+  sb = size (wb{1});
+  if isequal (sa, sb)
+    return;
+  end
+  n = max (numel (sa), numel (sb));
+  sa(end+1:n) = 1;
+  sb(end+1:n) = 1;
+  if any (sa ~= sb & sa ~= 1 & sb ~= 1)
+    error ('binotetra:size', 'operator %s: nonconformant arguments (op1 is %s, op2 is %s)', ...
+           op, dims_text (sa), dims_text (sb));
+  end
+  t = max (sa, sb);
+  t(sa == 0 | sb == 0) = 0;
+  wa = expand (wa, sa, t);
+  wb = expand (wb, sb, t);
+end
+
+function w = expand (w, s, t)
+  if isequal (s, t)
+    return;
+  end
+  reps = ones (size (t));
+  reps(s == 1) = t(s == 1);
+  w = cellfun (@(c) repmat (c, reps), w, 'UniformOutput', false);
+end
+
+function s = dims_text (sz)
+  s = strjoin (arrayfun (@num2str, sz, 'UniformOutput', false), 'x');
+end
+
+function r = binary (op, a, b)
+  [k, wa, wb] = common (a, b);
+  symbols = struct ('add', '+', 'sub', '-', 'mul', '.*', 'div', './');
+  [wa, wb] = broadcast (wa, wb, symbols.(op));
+  out = cell (1, k);
+  [out{:}] = binotetra_mex ([prefix(k) op], wa{:}, wb{:});
+  r = make (k, out);
+end
+
+function r = unary (x, f)
+  [k, w] = kw (x);
+  out = cell (1, k);
+  [out{:}] = binotetra_mex ([prefix(k) f], w{:});
+  r = make (k, out);
+end
+
+% The double-double power of the elements w (a cell of two columns) to the
+% integer e, by ddmul in the order of qdpow (see the method power).
+function y = dd_power (w, e)
+  one = {ones(size (w{1})), zeros(size (w{1}))};
+  m = abs (e);
+  if m == 0
+    y = one;
+    return;
+  elseif m == 1
+    y = w;
+  else
+    y = one;
+    b = w;
+    while true
+      if mod (m, 2) == 1
+        [y{1:2}] = binotetra_mex ('ddmul', y{:}, b{:});
+      end
+      m = floor (m / 2);
+      if m == 0
+        break;
+      end
+      [b{1:2}] = binotetra_mex ('ddmul', b{:}, b{:});
+    end
+  end
+  if e < 0
+    [y{1:2}] = binotetra_mex ('dddiv', one{:}, y{:});
+  end
+end
+
+function r = concatenate (dim, args)
+  k = 2;
+  for j = 1:numel (args)
+    if isa (args{j}, 'binotetra_number')
+      k = max (k, kw (args{j}));
+    end
+  end
+  ws = cellfun (@(a) words (a, k), args, 'UniformOutput', false);
+  out = cell (1, k);
+  for j = 1:k
+    parts = cellfun (@(w) w{j}, ws, 'UniformOutput', false);
+    out{j} = cat (dim, parts{:});
+  end
+  r = make (k, out);
+end
+
+% The sign of a - b for every element (after broadcasting): -1, 0 or 1,
+% NaN when a or b is NaN.
+%
+% The value of a number is the exact sum of its components, and the sign
+% of the exact sum of the 2K binary64 terms a0, -b0, a1, -b1, ... (negation
+% is exact) is found without rounding anything: passes of Knuth's two-sum
+% over neighbouring terms, (t(j), t(j-1)) = two_sum (t(j-1), t(j)) for j
+% = 2 .. 2K, replace two terms by their rounded sum and its exact error, so
+% that the exact total never changes, until a pass changes no term.  Then
+% every t(j-1) is at most half an ulp of t(j), so the terms below the last
+% add up to less than an ulp of it: the last term has the sign of the
+% total, and is zero only when every term is (the total is zero).  Only
+% additions and subtractions of binary64 numbers are used, each exact in
+% the two-sum, so the comparison is exact for any components, normalised
+% or not (the same value given as (x, u/2) and as (x + u, -u/2) compares
+% equal).  An element whose two-sums overflow (terms near 2^1024) is
+% compared again with every term multiplied by 2^-8, which is exact except
+% for terms below 2^-1014 that have bits below 2^-1074 after the scaling;
+% for numbers the operations return (normalised), the total of such an
+% element is dominated by its large terms, so its sign is exact too.
+%
+% Non-finite components: a number with a NaN, or with infinities of both
+% signs, is NaN (unordered); otherwise one with an infinite component is
+% that infinity.
+function s = compare (a, b)
+  [k, wa, wb] = common (a, b);
+  [wa, wb] = broadcast (wa, wb, 'comparison');
+  sz = size (wa{1});
+  n = numel (wa{1});
+  terms = zeros (n, 2 * k);
+  for j = 1:k
+    terms(:, 2 * j - 1) = wa{j}(:);
+    terms(:, 2 * j) = -wb{j}(:);
+  end
+  s = zeros (n, 1);
+  va = special_value (wa);
+  vb = special_value (wb);
+  finite = va == 0 & vb == 0;
+  s(~finite) = sign_of (va(~finite) - vb(~finite), va(~finite), vb(~finite));
+  rows = find (finite);
+  [sf, over] = distil_sign (terms(rows, :));
+  s(rows) = sf;
+  if any (over)
+    s(rows(over)) = distil_sign (terms(rows(over), :) * 2^-8);
+  end
+  s = reshape (s, sz);
+end
+
+% 0 for a number with finite components, otherwise its value: NaN, Inf or -Inf.
+function v = special_value (w)
+  v = zeros (numel (w{1}), 1);
+  nan_ = false (size (v));
+  pos = nan_;
+  neg = nan_;
+  for j = 1:numel (w)
+    c = w{j}(:);
+    nan_ = nan_ | isnan (c);
+    pos = pos | c == Inf;
+    neg = neg | c == -Inf;
+  end
+  v(pos) = Inf;
+  v(neg) = -Inf;
+  v(nan_ | (pos & neg)) = NaN;
+end
+
+function s = sign_of (d, va, vb)
+  s = sign (d);
+  s(va == vb) = 0; % equal infinities
+  s(isnan (va) | isnan (vb)) = NaN;
+end
+
+function [s, over] = distil_sign (t)
+  m = size (t, 2);
+  over = false (size (t, 1), 1);
+  live = true (size (t, 1), 1);
+  for pass = 1:200
+    changed = false (size (t, 1), 1);
+    for j = 2:m
+      x = t(:, j - 1);
+      y = t(:, j);
+      u = x + y;
+      v = u - x;
+      e = (x - (u - v)) + (y - v);
+      changed = changed | u ~= y | e ~= x;
+      t(:, j) = u;
+      t(:, j - 1) = e;
+    end
+    bad = live & any (~isfinite (t), 2);
+    over = over | bad;
+    live = live & ~bad;
+    t(bad, :) = 0;
+    if ~any (changed & live)
+      s = sign (t(:, m));
+      return;
+    end
+  end
+  error ('binotetra:internal', 'comparison: the exact two-sum passes did not settle');
+end

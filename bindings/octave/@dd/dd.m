@@ -1,0 +1,28 @@
+classdef dd < binotetra_number
+% DD  Double-double numbers: arrays with the arithmetic of the binotetra libraries.
+%
+%   X = DD (V)            V a real numeric array: every element becomes (V, 0)
+%   X = DD (TEXT)         a char row, char matrix (one number per row) or a
+%                         cell array of them, read by the C parser (DDFROMSTR)
+%   X = DD (HI, LO)       the components themselves, unchanged
+%   X = DD (Q)            a dd stays itself; a qd does not narrow to a dd
+%
+%   DD ('0.1') is the double-double nearest to one tenth; DD (0.1) is the
+%   binary64 0.1 exactly, (0.1, 0).  X behaves as a numeric array: + - .*
+%   ./ .\ .^ with dd, qd and real double operands of compatible sizes (a qd
+%   operand makes the result a qd, exactly: a dd (hi, lo) is the qd (hi, lo,
+%   0, 0)); * and / with a scalar operand; ^ of a scalar; A \ b for a square
+%   A; == ~= < <= > >= by exact value; sqrt, exp, sin, cos, tan, log;
+%   indexing, assignment, end, size, numel, [ , ; ], transposes; disp,
+%   display and num2str print the decimal text of DDTOSTR.  Every result is
+%   the result of one of the C exports (ddadd, ddsub, ddmul, dddiv, ddsqrt,
+%   ddexpv, ddsinv, ddcosv, ddtanv, ddlog, ddgauss).  X .^ N multiplies by
+%   ddmul (help binotetra_number.power).  COMPONENTS (X) gives HI, LO.
+%
+%   See also qd, binotetra_number.
+  methods
+    function x = dd (varargin)
+      x = x@binotetra_number (2, varargin{:});
+    end
+  end
+end
