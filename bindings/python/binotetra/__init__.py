@@ -21,11 +21,13 @@ keyword).
 See docs/hosts/python.md for the whole interface.
 """
 
-from ._functions import (EXPORTS, ddadd, ddcos, ddcosv, dddiv, ddexp, ddexpv, ddgauss, ddinv,
-                         ddip, ddlog, ddlu, ddmul, ddnorm_two, ddsin, ddsinv, ddsqrt, ddsub,
-                         ddsum, ddtan, ddtanv, qdadd, qdcos, qdcosv, qddiv, qdexp, qdexpv,
-                         qdgauss, qdinv, qdip, qdlog, qdlu, qdmul, qdnorm_two, qdpow, qdsin,
-                         qdsinv, qdsqrt, qdsub, qdsum, qdtan, qdtanv)
+from ._functions import (EXPORTS, ddadd, ddcos, ddcosv, dddiv, ddexp, ddexpv, ddfromstr,
+                         ddgauss, ddinv, ddip, ddlog, ddlu, ddmul, ddnorm_two, ddsin, ddsinv,
+                         ddsqrt, ddsub, ddsum, ddtan, ddtanv, ddtostr, qdadd, qdcos, qdcosv,
+                         qddiv, qdexp, qdexpv, qdfromstr, qdgauss, qdinv, qdip, qdlog, qdlu,
+                         qdmul, qdnorm_two, qdpow, qdsin, qdsinv, qdsqrt, qdsub, qdsum, qdtan,
+                         qdtanv, qdtostr)
+from ._native import cos, exp, log, sin, sqrt, tan
 from ._failures import (FAILURE_ANSWERS, FailureAnswerError, FailureAnswerWarning, errstate,
                         failed, geterrstate, seterrstate)
 from ._library import (ENV_LIBDIR, LibraryNotFound, available, library_path,
@@ -59,4 +61,5 @@ __all__ = ["__version__", "DoubleDouble", "QuadDouble", "EXPORTS", "ENV_LIBDIR",
            "available", "unavailable_reason", "library_path", "from_string", "from_fraction",
            "from_mpmath", "to_decimal", "to_fraction", "to_mpmath", "decimal_string",
            "nearest_double", "FAILURE_ANSWERS", "FailureAnswerError", "FailureAnswerWarning",
-           "errstate", "failed", "geterrstate", "seterrstate", *EXPORTS]
+           "errstate", "failed", "geterrstate", "seterrstate", "sqrt", "exp", "log", "sin", "cos",
+           "tan", *EXPORTS]

@@ -23,6 +23,8 @@ from fractions import Fraction
 
 import numpy as np
 
+from . import _text
+
 _DIGITS = {2: 32, 4: 64}  # decimal digits shown by repr: about 106 and 212 bits
 
 
@@ -101,10 +103,15 @@ def decimal_string(components, digits=None):
     decimal expansion is given (always finite: the value is a dyadic
     rational), trailing zeros removed.  Scientific notation, for example
     ``1.4142135623730950488016887242097e+00``; non-finite values print as
-    ``nan``, ``inf`` and ``-inf``.
+    ``nan``, ``inf`` and ``-inf``.  Two or four components with ``digits``
+    up to 1100 are printed by the decimal export (ddtostr, qdtostr), the
+    same text; the complete expansion is worked out here.
     """
     if digits is not None and (int(digits) != digits or digits < 1):
         raise ValueError(f"digits must be a positive integer, not {digits!r}")
+    k = len(components)
+    if digits is not None and digits <= _text.MAX_DIGITS and k in (2, 4) and _text.available(k):
+        return _text.tostr(components, int(digits))[0]
     s = _special(components)
     if s is not None:
         return "nan" if math.isnan(s) else ("inf" if s > 0 else "-inf")
@@ -158,7 +165,18 @@ def parse_components(text, k):
     """Components of the decimal string ``text`` by the nearest rule.
     Accepts what fractions.Fraction accepts ("0.1", "-2.5e-30", "1/3",
     "12_345"), C99 hexadecimal constants ("0x1.8p-3"), and nan / inf / -inf
-    (NaN gives NaN in every component, an infinity (±inf, 0, ...))."""
+    (NaN gives NaN in every component, an infinity (±inf, 0, ...)).
+
+    The parser of the library (ddfromstr, qdfromstr) reads the plain forms
+    (blanks, a sign, decimal digits with a point and an exponent, 0x
+    constants, inf, nan); what it refuses (fractions, "_" separators, other
+    white space) is read here with exact rationals, by the same rule."""
+    if k in (2, 4) and _text.available(k):
+        data = _text.encode(text)
+        if data is not None:
+            words, status = _text.fromstr(data, k)
+            if status == 0:
+                return words.tolist()
     t = text.strip()
     low = t.lower()
     if low in _SPECIAL_TEXT:
@@ -180,10 +198,15 @@ _FORMAT = re.compile(r"(?:(?P<fill>.)?(?P<align>[<>=^]))?(?P<sign>[-+ ])?(?P<z>z
                    r"(?P<type>[eEfFgG%])?", re.DOTALL)
 
 
-def _round_significant(v, digits):
+def _round_significant(v, digits, components=None):
     """(q, e10) with q the integer nearest to v / 10^(e10 - digits + 1),
     ties to even, and 10^(digits-1) <= q < 10^digits: v > 0 rounded once
-    to ``digits`` significant digits."""
+    to ``digits`` significant digits.  With the components of +-v (two or
+    four) the decimal export does the rounding."""
+    k = 0 if components is None else len(components)
+    if k in (2, 4) and digits <= _text.MAX_DIGITS and _text.available(k):
+        mant, _, exp = _text.tostr(components, digits)[0].lstrip("-").partition("e")
+        return int(mant.replace(".", "")), int(exp)
     e10 = _floor_log10(v)
     q = round(v / Fraction(10) ** (e10 - digits + 1))
     if q == 10**digits:  # rounded up into the next decade
@@ -200,11 +223,11 @@ def _fixed(v, places, group):
     return text + ("." + str(frac).rjust(places, "0") if places else ""), q == 0
 
 
-def _scientific(v, places, letter):
+def _scientific(v, places, letter, components=None):
     if v == 0:
         q, e10 = 0, 0
     else:
-        q, e10 = _round_significant(v, places + 1)
+        q, e10 = _round_significant(v, places + 1, components)
     d = str(q).rjust(places + 1, "0")
     return f"{d[0]}{'.' + d[1:] if places else ''}{letter}{e10:+03d}", q == 0
 
@@ -215,7 +238,10 @@ def format_components(components, format_spec):
     #, 0, width, grouping of the integer part, precision), as format() does
     for a float: the exact value is rounded once, to nearest with ties to
     even, to the precision asked for (6 when none is given).  For a binary64
-    value the text is the one format(float, format_spec) gives."""
+    value the text is the one format(float, format_spec) gives.  The digits
+    of the types e, E, g and G come from the decimal export (ddtostr,
+    qdtostr); f, F and % round the exact value here (the export writes
+    scientific notation only)."""
     m = _FORMAT.fullmatch(format_spec)
     if m is None or m.group("type") is None:
         raise ValueError(f"format string {format_spec!r}: give one of the types e, E, f, F, "
@@ -230,7 +256,7 @@ def format_components(components, format_spec):
     negative = v < 0 or (v == 0 and math.copysign(1.0, components[0]) < 0)
     v = abs(v)
     if typ in "eE":
-        body, zero = _scientific(v, prec, typ.lower() if typ == "e" else "E")
+        body, zero = _scientific(v, prec, typ.lower() if typ == "e" else "E", components)
         if alt and prec == 0:
             body = body[0] + "." + body[1:]
     elif typ in "fF%":
@@ -241,11 +267,11 @@ def format_components(components, format_spec):
             body += "%"
     else:
         p = max(prec, 1)
-        e10 = 0 if v == 0 else _round_significant(v, p)[1]
+        e10 = 0 if v == 0 else _round_significant(v, p, components)[1]
         if -4 <= e10 < p:
             body, zero = _fixed(v, p - 1 - e10, group)
         else:
-            body, zero = _scientific(v, p - 1, "e" if typ == "g" else "E")
+            body, zero = _scientific(v, p - 1, "e" if typ == "g" else "E", components)
         if not alt:
             mant, _, exp = body.partition("e" if typ == "g" else "E")
             if "." in mant:
@@ -390,7 +416,8 @@ def _convert(x, k):
 
 class _Extended:
     """What DoubleDouble and QuadDouble share: ``components`` is a
-    C-contiguous float64 array of shape (k,) + shape."""
+    C-contiguous float64 array of shape (k,) + shape.  The operators and
+    comparisons are given in the module _native."""
 
     K = 0
     NAMES = ()
@@ -530,17 +557,65 @@ class _Extended:
         return self._each(mpmath_value)
 
     def to_float(self):
-        """The binary64 nearest to the exact value of each element."""
-        def near(c):
-            s = _special(c)
-            return s if s is not None else nearest_double(exact_value(c))
-        r = self._each(near)
-        return r if self.ndim == 0 else r.astype(np.float64)
+        """The binary64 nearest to the exact value of each element: a
+        rounding, ties to even (NaN for a NaN element, an infinity where
+        the value overflows or a word is infinite).  Where only the two
+        leading words are non-zero this is their binary64 sum (IEEE
+        addition is correctly rounded); other elements are rounded from
+        their exact rational value, one by one."""
+        comp = self.components
+        with np.errstate(all="ignore"):
+            r = comp[0] + comp[1]
+        redo = (comp[2:] != 0).any(axis=0) if self.K > 2 else None  # NaN != 0 too
+        if redo is not None and redo.any():
+            r = np.array(r)
+            flat_r, flat_c = r.reshape(-1), comp.reshape(self.K, -1)
+            for i in np.flatnonzero(redo.reshape(-1)):
+                c = [float(v) for v in flat_c[:, i]]
+                sp = _special(c)
+                flat_r[i] = sp if sp is not None else nearest_double(exact_value(c))
+        return float(r) if self.ndim == 0 else r
 
     def __float__(self):
+        """float(x) of a single element: rounded to the nearest binary64
+        (see to_float); the lower words are lost."""
         if self.ndim != 0:
             raise TypeError("only a single element converts to float")
         return self.to_float()
+
+    def __array__(self, dtype=None, copy=None):
+        """numpy.asarray(x): the values rounded to the nearest binary64 (see
+        to_float), a float64 array of the shape of x; the lower words are
+        lost.  The words themselves are ``x.components``."""
+        r = np.asarray(self.to_float(), dtype=np.float64)
+        return r if dtype is None else r.astype(dtype)
+
+    def __bool__(self):
+        """A single element is true when its value is not zero (NaN is
+        true, as for floats); an array has no truth value."""
+        if self.ndim != 0:
+            raise ValueError(f"the truth value of an array of shape {self.shape} is ambiguous")
+        return bool(self != 0)
+
+    def identical(self, other):
+        """True when other has the same type, shape and every component bit
+        for bit (NaNs with the same bits included); ``==`` compares values."""
+        return (type(other) is type(self) and self.shape == other.shape
+                and bool(np.array_equal(self.bits(), other.bits())))
+
+    def __str__(self):
+        """The shortest decimal text of every element that reads back to the
+        same words (the decimal export with digits 0; normalised numbers),
+        an array as numpy prints one."""
+        k = self.K
+        if not _text.available(k):
+            return repr(self)
+        if self.ndim == 0:
+            return _text.tostr(self.components, 0)[0]
+        comp = self.components.reshape(k, -1)
+        index = np.arange(self.size).reshape(self.shape)
+        return np.array2string(index, separator=" ", formatter={
+            "int": lambda i: _text.tostr(comp[:, i], 0)[0]})
 
     def __repr__(self):
         """32 (double-double) or 64 (quad-double) significant digits of every
@@ -571,13 +646,6 @@ class _Extended:
         if self.ndim != 0:
             raise TypeError(f"format string {format_spec!r} needs a single element, not shape {self.shape}")
         return format_components(list(map(float, self.components)), format_spec)
-
-    def __eq__(self, other):
-        """Bit-for-bit equality of all components (NaNs with the same bits are
-        equal); for value comparisons use to_fraction()."""
-        if type(other) is not type(self):
-            return NotImplemented
-        return self.shape == other.shape and bool(np.array_equal(self.bits(), other.bits()))
 
     __hash__ = None
 
