@@ -1,17 +1,26 @@
 """binotetra: double-double and quad-double arithmetic from Python.
 
-The five shared libraries (binofun, binolin, tetrafun, tetralin, bitetra) are called
-through ctypes; see the ``_library`` module for where they are looked for
-(``BINOTETRA_LIBDIR`` first).  Values are DoubleDouble / QuadDouble arrays
-holding their binary64 component arrays, with exact conversions to and from
-decimal strings, fractions and mpmath numbers.
+DoubleDouble and QuadDouble arrays behave as numbers: the operators, the
+comparisons (by exact value), sqrt, exp, log, sin, cos, tan (``bt.exp`` and
+numpy's ufuncs) and the text conversions call the libraries' exports on
+whole arrays, so every result is the exports' bits.
 
     >>> import binotetra as bt
-    >>> r = bt.ddsqrt(2.0)
+    >>> x = bt.DoubleDouble(2.0)
+    >>> r = bt.sqrt(x)
+    >>> print(r, r * r == 2)
+    1.41421356237309504880168872420971e+00 True
     >>> float(r.hi), float(r.lo)
     (1.4142135623730951, -9.667293313452912e-17)
     >>> bt.to_decimal(r, 32)
     '1.4142135623730950488016887242097e+00'
+
+Below them every export of the five shared libraries (binofun, binolin,
+tetrafun, tetralin, bitetra) is a numpy-friendly function on component
+arrays (``bt.ddsqrt``, ``bt.qdexpv`` ...), called through ctypes; see the
+``_library`` module for where the libraries are looked for
+(``BINOTETRA_LIBDIR`` first).  Conversions to and from decimal strings,
+fractions and mpmath numbers are exact.
 
 The fixed failure answers of ddexp, qdexp and the trigonometric functions
 and of their array forms (overflow, failed argument reduction) are not values: by default a call

@@ -45,13 +45,15 @@ def nearest_double(v):
 
 def split_nearest(v, k, negative_zero=False):
     """Components (c0, .., c{k-1}) of the rational ``v`` by the nearest rule.
-    An infinite component (overflow) leaves the rest +0.  ``negative_zero``
-    gives a zero value the leading component -0."""
+    An infinite component (overflow) leaves the rest +0, and a zero lower
+    component is +0 (a tiny negative rest rounds to -0, which is made +0, as
+    the parser of the library does).  ``negative_zero`` gives a zero value
+    the leading component -0."""
     v = Fraction(v)
     out = []
     for _ in range(k):
         c = nearest_double(v)
-        out.append(c)
+        out.append(c if c != 0 or not out else 0.0)
         if not math.isfinite(c):
             break
         v -= Fraction(c)
