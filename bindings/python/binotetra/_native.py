@@ -38,7 +38,7 @@ from fractions import Fraction
 import numpy as np
 
 from . import _functions as F
-from ._values import DoubleDouble, QuadDouble, _Extended, exact_value
+from ._values import DoubleDouble, QuadDouble, _classify, _Extended, _exact_sign
 
 _ARITH = {
     DoubleDouble: {"add": F.ddadd, "sub": F.ddsub, "mul": F.ddmul, "div": F.dddiv},
@@ -105,77 +105,6 @@ def positive(x):
 # ---- exact comparison ------------------------------------------------------------------------
 
 
-def _two_sum_cascade(t):
-    """One pass of Knuth's two-sum down the rows of t (n, N): returns the
-    rounded sum s of every column and the n - 1 rounding errors, whose
-    exact sum with s is the exact sum of the column (when nothing
-    overflows).  binary64 addition in numpy is one IEEE operation, rounded
-    to nearest, which is all two-sum needs."""
-    s = t[0]
-    errors = np.empty_like(t)
-    for i in range(1, t.shape[0]):
-        b = t[i]
-        r = s + b
-        bb = r - s
-        errors[i - 1] = (s - (r - bb)) + (b - bb)
-        s = r
-    errors[-1] = s
-    return s, errors
-
-
-def _fraction_sign(column):
-    v = exact_value(column)
-    return (v > 0) - (v < 0)
-
-
-def _exact_sign(t, passes=6):
-    """Sign (-1, 0, 1) of the exact sum of every column of the finite float64
-    array t of shape (n, N).
-
-    Each pass replaces a column by its rounded sum s and the errors of the
-    sums (the exact sum is unchanged).  When |s| exceeds twice the binary64
-    sum of the errors' magnitudes (which underestimates the exact one by far
-    less than a factor 2 for n <= 8 terms), the errors cannot change the
-    sign, and it is the sign of s; when s and every error are zero the sum
-    is zero.  Otherwise the next pass works on the errors with s last: the
-    words become non-overlapping in a pass or two for the numbers met here.
-    Columns still undecided after ``passes`` passes, or where a sum
-    overflowed, are settled with exact rationals."""
-    n, count = t.shape
-    sign = np.zeros(count, dtype=np.int8)
-    todo = np.arange(count)
-    cur = np.array(t, dtype=np.float64)
-    with np.errstate(all="ignore"):
-        for _ in range(passes):
-            if todo.size == 0:
-                break
-            s, e = _two_sum_cascade(cur)
-            rest = np.abs(e[:-1]).sum(axis=0)
-            ok = np.isfinite(s) & np.isfinite(rest)
-            decided = ok & ((np.abs(s) > 2 * rest) | ((s == 0) & (rest == 0)))
-            sign[todo[decided]] = np.sign(s[decided])
-            for j in todo[~ok]:  # a sum overflowed: exact rationals of the original words
-                sign[j] = _fraction_sign([float(v) for v in t[:, j]])
-            keep = ok & ~decided
-            todo, cur = todo[keep], e[:, keep]
-    for j in todo:
-        sign[j] = _fraction_sign([float(v) for v in t[:, j]])
-    return sign
-
-
-def _classify(comp):
-    """(nan, inf) of the elements of a (k, N) component array: nan True
-    where the value is NaN (a NaN word, or infinities of both signs), inf
-    the sign of an infinite value (0 where finite)."""
-    with np.errstate(invalid="ignore"):
-        isnan = np.isnan(comp).any(axis=0)
-        pos = (comp == np.inf).any(axis=0)
-        neg = (comp == -np.inf).any(axis=0)
-    nan = isnan | (pos & neg)
-    inf = pos.astype(np.int8) - neg.astype(np.int8)
-    return nan, np.where(nan, 0, inf).astype(np.int8)
-
-
 def _difference_sign(a, b):
     """(sign of a - b exactly, unordered mask), both of the broadcast shape."""
     cls = _kind_of(a, b)
@@ -191,10 +120,11 @@ def _difference_sign(a, b):
     infinite = (inf_a != 0) | (inf_b != 0)
     sign = np.sign(inf_a.astype(np.int16) - inf_b).astype(np.int8)
     finite = ~unordered & ~infinite
-    if finite.any():
+    if finite.all():
+        sign = _exact_sign(np.concatenate([ca, -cb]))
+    elif finite.any():
         idx = np.flatnonzero(finite)
-        terms = np.concatenate([ca[:, idx], -cb[:, idx]])
-        sign[idx] = _exact_sign(terms)
+        sign[idx] = _exact_sign(np.concatenate([ca[:, idx], -cb[:, idx]]))
     return sign.reshape(shape), unordered.reshape(shape)
 
 

@@ -79,6 +79,146 @@ def exact_value(components):
     return sum((Fraction(c) for c in components), Fraction(0))
 
 
+# ---- the exact sign of a sum of words ---------------------------------------
+
+
+def _two_sum_cascade(t):
+    """One pass of Knuth's two-sum down the rows of t (n, N): returns the
+    rounded sum s of every column and the n - 1 rounding errors followed by
+    s (an (n, N) array), whose exact sum is the exact sum of the column
+    (when nothing overflows).  Each numpy addition is one IEEE binary64
+    operation rounded to nearest, which is all two-sum needs; the scratch
+    arrays are reused (fresh ones cost more than the arithmetic)."""
+    out = np.empty_like(t)
+    s = t[0].copy()
+    r, bb, tmp = np.empty_like(s), np.empty_like(s), np.empty_like(s)
+    for i in range(1, t.shape[0]):
+        b = t[i]
+        np.add(s, b, out=r)                 # r = fl(s + b)
+        np.subtract(r, s, out=bb)           # bb = r - s
+        np.subtract(r, bb, out=tmp)         # s - (r - bb) + (b - bb) is the error
+        np.subtract(s, tmp, out=tmp)
+        np.subtract(b, bb, out=bb)
+        np.add(tmp, bb, out=out[i - 1])
+        s, r = r, s
+    out[-1] = s
+    return s, out
+
+
+def _fraction_sign(column):
+    v = exact_value(column)
+    return (v > 0) - (v < 0)
+
+
+def _exact_sign(t, passes=6):
+    """Sign (-1, 0, 1) of the exact sum of every column of the finite float64
+    array t of shape (n, N).
+
+    Each pass replaces a column by its rounded sum s and the errors of the
+    sums (the exact sum is unchanged).  When |s| exceeds twice the binary64
+    sum of the errors' magnitudes (which underestimates the exact one by far
+    less than a factor 2 for n <= 8 terms), the errors cannot change the
+    sign, and it is the sign of s; when s and every error are zero the sum
+    is zero.  Otherwise the next pass works on the errors with s last: the
+    words become non-overlapping in a pass or two for the numbers met here.
+    Columns still undecided after ``passes`` passes, or where a sum
+    overflowed, are settled with exact rationals."""
+    n, count = t.shape
+    sign = np.zeros(count, dtype=np.int8)
+    todo = np.arange(count)
+    cur = np.array(t, dtype=np.float64)
+    with np.errstate(all="ignore"):
+        for _ in range(passes):
+            if todo.size == 0:
+                break
+            s, e = _two_sum_cascade(cur)
+            rest = np.abs(e[:-1]).sum(axis=0)
+            ok = np.isfinite(s) & np.isfinite(rest)
+            decided = ok & ((np.abs(s) > 2 * rest) | ((s == 0) & (rest == 0)))
+            sign[todo[decided]] = np.sign(s[decided])
+            for j in todo[~ok]:  # a sum overflowed: exact rationals of the original words
+                sign[j] = _fraction_sign([float(v) for v in t[:, j]])
+            keep = ok & ~decided
+            if not keep.any():
+                return sign
+            todo, cur = todo[keep], e[:, keep]
+    for j in todo:
+        sign[j] = _fraction_sign([float(v) for v in t[:, j]])
+    return sign
+
+
+def _classify(comp):
+    """(nan, inf) of the elements of a (k, N) component array: nan True
+    where the value is NaN (a NaN word, or infinities of both signs), inf
+    the sign of an infinite value (0 where finite)."""
+    with np.errstate(invalid="ignore"):
+        isnan = np.isnan(comp).any(axis=0)
+        pos = (comp == np.inf).any(axis=0)
+        neg = (comp == -np.inf).any(axis=0)
+    nan = isnan | (pos & neg)
+    inf = pos.astype(np.int8) - neg.astype(np.int8)
+    return nan, np.where(nan, 0, inf).astype(np.int8)
+
+
+def _nearest_of_words(comp):
+    """The binary64 nearest (ties to even) to the exact sum of every column
+    of the (k, N) words: NaN for a NaN value, the infinity of an infinite
+    one, an overflow to an infinity as IEEE rounding gives it, a zero with
+    the sign of the value it rounds from.
+
+    With two words the binary64 sum is that number (IEEE addition is
+    correctly rounded).  With more, a candidate r (the words summed in
+    binary64) is moved to a neighbour while the exact value lies beyond the
+    midpoint between them: the sign of 2v - r - neighbour, a sum of words
+    that are exact doubles of the finite words, is exact (_exact_sign); a
+    tie goes to the even significand.  Elements with a word from 2^1000 up
+    (where doubling could overflow), and any the few moves leave unsettled,
+    are rounded from their exact rational value."""
+    with np.errstate(all="ignore"):
+        r = comp[0] + comp[1]
+        if comp.shape[0] == 2:
+            return r
+        redo = (comp[2:] != 0).any(axis=0)  # NaN != 0 too
+        if not redo.any():
+            return r
+        r = np.array(r)
+        idx = np.flatnonzero(redo)
+        c = comp[:, idx]
+        nan, inf = _classify(c)
+        res = r[idx]
+        res[nan] = np.nan
+        res[inf != 0] = np.where(inf[inf != 0] > 0, np.inf, -np.inf)
+        finite = ~nan & (inf == 0)
+        fast = finite & ~(np.abs(c) >= 2.0**1000).any(axis=0)
+        slow = list(np.flatnonzero(finite & ~fast))
+        f = np.flatnonzero(fast)
+        if f.size:
+            w = c[:, f]
+            rr = ((w[0] + w[1]) + w[2]) + w[3:].sum(axis=0)
+            two = 2 * w
+            moving = np.ones(f.size, dtype=bool)
+            for _ in range(8):
+                up, dn = np.nextafter(rr, np.inf), np.nextafter(rr, -np.inf)
+                su = _exact_sign(np.concatenate([two, [-rr, -up]]))
+                sd = _exact_sign(np.concatenate([two, [-rr, -dn]]))
+                odd = (rr.view(np.uint64) & 1).astype(bool)
+                move_up = (su > 0) | ((su == 0) & odd)
+                move_dn = (sd < 0) | ((sd == 0) & odd)
+                moving = move_up | move_dn
+                if not moving.any():
+                    break
+                rr = np.where(move_up, up, np.where(move_dn, dn, rr))
+            slow += list(f[moving])
+            zero = rr == 0
+            if zero.any():
+                rr[zero] = np.where(_exact_sign(w[:, zero]) < 0, -0.0, 0.0)
+            res[f] = rr
+        for j in slow:
+            res[j] = nearest_double(exact_value([float(x) for x in c[:, j]]))
+        r[idx] = res
+    return r
+
+
 # ---- decimal strings --------------------------------------------------------
 
 
@@ -368,7 +508,9 @@ def _real_array(x, what):
     NaN and drop imaginary parts with only a warning)."""
     if x is None:
         raise TypeError(f"{what}: None is not a number")
-    if isinstance(x, _Extended):
+    if isinstance(x, _Extended) or (isinstance(x, (list, tuple))
+                                    and any(isinstance(v, _Extended) for v in x)):
+        # (numpy would round them to binary64 through __array__)
         raise TypeError(f"{what}: a {type(x).__name__} is not a component array")
     a = np.asarray(x)
     kind = a.dtype.kind
@@ -561,21 +703,9 @@ class _Extended:
     def to_float(self):
         """The binary64 nearest to the exact value of each element: a
         rounding, ties to even (NaN for a NaN element, an infinity where
-        the value overflows or a word is infinite).  Where only the two
-        leading words are non-zero this is their binary64 sum (IEEE
-        addition is correctly rounded); other elements are rounded from
-        their exact rational value, one by one."""
-        comp = self.components
-        with np.errstate(all="ignore"):
-            r = comp[0] + comp[1]
-        redo = (comp[2:] != 0).any(axis=0) if self.K > 2 else None  # NaN != 0 too
-        if redo is not None and redo.any():
-            r = np.array(r)
-            flat_r, flat_c = r.reshape(-1), comp.reshape(self.K, -1)
-            for i in np.flatnonzero(redo.reshape(-1)):
-                c = [float(v) for v in flat_c[:, i]]
-                sp = _special(c)
-                flat_r[i] = sp if sp is not None else nearest_double(exact_value(c))
+        the value overflows or a word is infinite), on whole arrays (see
+        _nearest_of_words)."""
+        r = _nearest_of_words(self.components.reshape(self.K, -1)).reshape(self.shape)
         return float(r) if self.ndim == 0 else r
 
     def __float__(self):
