@@ -15,6 +15,7 @@ import numpy as np
 import pytest
 
 import binotetra as bt
+from binotetra._values import exact_value, nearest_double
 from conftest import assert_bits, need, reference_listing
 
 DD, QD = bt.DoubleDouble, bt.QuadDouble
@@ -228,3 +229,22 @@ def test_conversions_to_binary64_round():
     assert np.asarray(DD([1.0, math.inf], [2.0**-53, -math.inf])).tolist()[0] == 1.0
     assert math.isnan(np.asarray(DD(math.inf, -math.inf)))
     assert np.asarray(DD([0.5]), dtype=np.float32).dtype == np.float32
+
+
+def test_quad_doubles_round_to_the_nearest_binary64_on_whole_arrays():
+    """Ties and near-ties of c0 + c1 broken (or not) by c2 and c3, subnormal
+    and huge values, against the nearest binary64 of the exact rational."""
+    rng = np.random.default_rng(77)
+    print("seed 77")
+    n = 2000
+    e = rng.integers(-1070, 1023, n)
+    c0 = np.ldexp(1.0 + rng.integers(0, 4, n) * 2.0**-52, e)
+    c1 = np.where(e > -1020, np.ldexp(rng.choice([-1.0, 1.0, 0.5, -0.75], n), e - 53), 0.0)
+    c2 = np.where((e > -960) & (rng.random(n) < 0.7),
+                  np.ldexp(rng.standard_normal(n), e - 110), 0.0)
+    c3 = np.where((e > -900) & (rng.random(n) < 0.5), -np.ldexp(1.0, e - 170), 0.0)
+    w = np.stack([c0 * rng.choice([-1.0, 1.0], n), c1, c2, c3])
+    w[:, :3] = np.array([[1.0, 2.0**-53, 2.0**-80, 0.0], [1.0, -(2.0**-54), 0.0, 2.0**-200],
+                         [0.0, 0.0, -(2.0**-1074), 0.0]]).T
+    want = [nearest_double(exact_value(list(w[:, i]))) for i in range(n)]
+    assert_bits(np.asarray(QD(*w)), want, "rounded")
