@@ -78,10 +78,16 @@ def _count_factors(shape, count):
 # ---- element-wise -----------------------------------------------------------
 
 
+def _result(cls, shape):
+    """A new array for a result that the export writes in full (left
+    uninitialised: every element is written)."""
+    return cls.from_components(np.empty((cls.K,) + tuple(shape), dtype=np.float64))
+
+
 def _elementwise(export, cls, x, extra=()):
     x = _as(cls, x)
     f = _library.function(export)
-    r = cls.zeros(x.shape)
+    r = _result(cls, x.shape)
     out, inp = _flat(r), _flat(x)
     # Element-wise: process in slices of at most INT32_MAX elements.
     for start in range(0, x.size, INT32_MAX):
@@ -157,7 +163,7 @@ def _binary(export, cls, a, b):
         raise ValueError(f"{export}: the shapes {a.shape} and {b.shape} do not broadcast") from None
     a, b = (_broadcast(cls, x, shape) for x in (a, b))
     f = _library.function(export)
-    r = cls.zeros(shape)
+    r = _result(cls, shape)
     out, ia, ib = _flat(r), _flat(a), _flat(b)
     for start in range(0, r.size, INT32_MAX):
         stop = min(start + INT32_MAX, r.size)

@@ -8,8 +8,9 @@ bits are the library's.  The operands are converted first:
   (hi, lo, +0, +0), and the quad-double export is called;
 - a Python float, a numpy array of numbers (or anything numpy reads as
   one) becomes its binary64 values with zero lower words; a Python int, a
-  Fraction or a Decimal is converted exactly by the nearest rule (each word
-  the binary64 nearest to what the words before it leave);
+  Fraction or a Decimal is converted by the nearest rule (each word the
+  binary64 nearest to what the words before it leave), exactly when it
+  fits the kind of the other operand;
 - the shapes broadcast as numpy's do.
 
 The operands keep their order: ``2.0 * x`` is mul(2, x), ``1 - x`` is
@@ -20,7 +21,7 @@ negative (and a negative zero).
 
 Comparisons are by exact value, element by element, and return numpy
 boolean arrays: the sign of the exact difference of the word sums is found
-with error-free transformations (see :func:`_exact_sign`).  A NaN element
+with error-free transformations (see ``_values._exact_sign``).  A NaN element
 (a NaN word, or infinite words of both signs) compares unequal to
 everything, itself included; an element with an infinite word is that
 infinity.

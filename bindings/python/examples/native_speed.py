@@ -68,8 +68,8 @@ def main(count=10**6):
             c_call(p + "mul", tmp, *rows(a), *rows(b))
             c_call(p + "add", out, *tmp, *rows(c))
 
-        t_c = best(c_fma)
-        t_py = best(lambda: a * b + c)
+        t_c = best(c_fma, 21)
+        t_py = best(lambda: a * b + c, 21)
         results.append((f"{p} a*b+c", t_py, t_c, 3.0))
         # the same bits both ways
         c_fma()
