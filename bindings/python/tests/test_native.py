@@ -180,8 +180,10 @@ def test_failure_setting_applies_to_the_native_functions():
             np.exp(x)
         with pytest.raises(bt.FailureAnswerError):
             bt.sin(QD(1e300))
-    with pytest.warns(bt.FailureAnswerWarning):
+    with pytest.warns(bt.FailureAnswerWarning) as rec:
         bt.exp(x)
+        np.exp(x)
+    assert [r.filename for r in rec] == [__file__] * 2  # the warnings name the caller
     assert np.isnan(bt.exp(x, failure="nan").components[:, 1]).all()
     with warnings.catch_warnings():
         warnings.simplefilter("error")
