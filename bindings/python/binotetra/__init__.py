@@ -1,17 +1,26 @@
 """binotetra: double-double and quad-double arithmetic from Python.
 
-The five shared libraries (binofun, binolin, tetrafun, tetralin, bitetra) are called
-through ctypes; see the ``_library`` module for where they are looked for
-(``BINOTETRA_LIBDIR`` first).  Values are DoubleDouble / QuadDouble arrays
-holding their binary64 component arrays, with exact conversions to and from
-decimal strings, fractions and mpmath numbers.
+DoubleDouble and QuadDouble arrays behave as numbers: the operators, the
+comparisons (by exact value), sqrt, exp, log, sin, cos, tan (``bt.exp`` and
+numpy's ufuncs) and the text conversions call the libraries' exports on
+whole arrays, so every result is the exports' bits.
 
     >>> import binotetra as bt
-    >>> r = bt.ddsqrt(2.0)
+    >>> x = bt.DoubleDouble(2.0)
+    >>> r = bt.sqrt(x)
+    >>> print(r, r * r == 2)
+    1.41421356237309504880168872420971e+00 True
     >>> float(r.hi), float(r.lo)
     (1.4142135623730951, -9.667293313452912e-17)
     >>> bt.to_decimal(r, 32)
     '1.4142135623730950488016887242097e+00'
+
+Below them every export of the five shared libraries (binofun, binolin,
+tetrafun, tetralin, bitetra) is a numpy-friendly function on component
+arrays (``bt.ddsqrt``, ``bt.qdexpv`` ...), called through ctypes; see the
+``_library`` module for where the libraries are looked for
+(``BINOTETRA_LIBDIR`` first).  Conversions to and from decimal strings,
+fractions and mpmath numbers are exact.
 
 The fixed failure answers of ddexp, qdexp and the trigonometric functions
 and of their array forms (overflow, failed argument reduction) are not values: by default a call
@@ -21,11 +30,13 @@ keyword).
 See docs/hosts/python.md for the whole interface.
 """
 
-from ._functions import (EXPORTS, ddadd, ddcos, ddcosv, dddiv, ddexp, ddexpv, ddgauss, ddinv,
-                         ddip, ddlog, ddlu, ddmul, ddnorm_two, ddsin, ddsinv, ddsqrt, ddsub,
-                         ddsum, ddtan, ddtanv, qdadd, qdcos, qdcosv, qddiv, qdexp, qdexpv,
-                         qdgauss, qdinv, qdip, qdlog, qdlu, qdmul, qdnorm_two, qdpow, qdsin,
-                         qdsinv, qdsqrt, qdsub, qdsum, qdtan, qdtanv)
+from ._functions import (EXPORTS, ddadd, ddcos, ddcosv, dddiv, ddexp, ddexpv, ddfromstr,
+                         ddgauss, ddinv, ddip, ddlog, ddlu, ddmul, ddnorm_two, ddsin, ddsinv,
+                         ddsqrt, ddsub, ddsum, ddtan, ddtanv, ddtostr, qdadd, qdcos, qdcosv,
+                         qddiv, qdexp, qdexpv, qdfromstr, qdgauss, qdinv, qdip, qdlog, qdlu,
+                         qdmul, qdnorm_two, qdpow, qdsin, qdsinv, qdsqrt, qdsub, qdsum, qdtan,
+                         qdtanv, qdtostr)
+from ._native import cos, exp, log, sin, sqrt, tan
 from ._failures import (FAILURE_ANSWERS, FailureAnswerError, FailureAnswerWarning, errstate,
                         failed, geterrstate, seterrstate)
 from ._library import (ENV_LIBDIR, LibraryNotFound, available, library_path,
@@ -59,4 +70,5 @@ __all__ = ["__version__", "DoubleDouble", "QuadDouble", "EXPORTS", "ENV_LIBDIR",
            "available", "unavailable_reason", "library_path", "from_string", "from_fraction",
            "from_mpmath", "to_decimal", "to_fraction", "to_mpmath", "decimal_string",
            "nearest_double", "FAILURE_ANSWERS", "FailureAnswerError", "FailureAnswerWarning",
-           "errstate", "failed", "geterrstate", "seterrstate", *EXPORTS]
+           "errstate", "failed", "geterrstate", "seterrstate", "sqrt", "exp", "log", "sin", "cos",
+           "tan", *EXPORTS]

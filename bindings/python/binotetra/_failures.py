@@ -36,6 +36,8 @@ count), ``'raise'`` (:class:`FailureAnswerError`, an ArithmeticError),
 
 import contextlib
 import math
+import os
+import sys
 import threading
 import warnings
 
@@ -178,8 +180,20 @@ def handle(function, result, argument, failure=None):
                "see binotetra.failed() and binotetra.errstate()")
     if mode == "raise":
         raise FailureAnswerError(message, function, count, mask)
-    warnings.warn(message, FailureAnswerWarning, stacklevel=4)  # the caller of ddexp etc.
+    warnings.warn(message, FailureAnswerWarning, stacklevel=_caller_level())
     return result
+
+
+def _caller_level():
+    """The stacklevel of warnings.warn, called from handle, that names the
+    first frame outside this package: the user's call of ddexp, bt.exp,
+    np.exp(x) and so on, however many of the package's functions lie
+    between."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    frame, level = sys._getframe(2), 2  # 1 is handle itself
+    while frame is not None and os.path.dirname(os.path.abspath(frame.f_code.co_filename)) == here:
+        frame, level = frame.f_back, level + 1
+    return level
 
 
 def _present(result, answer, mask):

@@ -13,7 +13,9 @@ component arrays in and out.
   whose shapes broadcast (numpy's rules: a number applies to every
   element), one call for the whole result.
 - Scalar exports (ddexp, ddsin, ddcos, ddtan, qdexp, qdsin, qdcos, qdtan):
-  applied to every element of an array of any shape, one call per element.
+  applied to every element of an array of any shape, through their array
+  forms (ddexpv ...: bit for bit the scalar function of every element) in
+  one call, or one call per element when bitetra is not there.
 - Reductions (ddsum, ddip, ddnorm_two and the qd twins): over all elements
   in C (row-major) index order; the result is a 0-d array.
 - Matrix routines (ddgauss, ddlu, ddinv and the qd twins): square matrices
@@ -21,13 +23,15 @@ component arrays in and out.
   of the libraries is handled here.  With ``full=True`` the arrays that the
   routine overwrites (the reduced matrix, the reduced right-hand side, the
   work vector) are returned too, as the routine left them.
+- Decimal strings (ddtostr, qdtostr, ddfromstr, qdfromstr): one call per
+  element; with ``full=True`` the status of every call is returned too.
 """
 
 import ctypes
 
 import numpy as np
 
-from . import _failures, _library
+from . import _failures, _library, _text
 from ._values import DoubleDouble, QuadDouble
 
 INT32_MAX = 2**31 - 1
@@ -74,10 +78,16 @@ def _count_factors(shape, count):
 # ---- element-wise -----------------------------------------------------------
 
 
+def _result(cls, shape):
+    """A new array for a result that the export writes in full (left
+    uninitialised: every element is written)."""
+    return cls.from_components(np.empty((cls.K,) + tuple(shape), dtype=np.float64))
+
+
 def _elementwise(export, cls, x, extra=()):
     x = _as(cls, x)
     f = _library.function(export)
-    r = cls.zeros(x.shape)
+    r = _result(cls, x.shape)
     out, inp = _flat(r), _flat(x)
     # Element-wise: process in slices of at most INT32_MAX elements.
     for start in range(0, x.size, INT32_MAX):
@@ -153,7 +163,7 @@ def _binary(export, cls, a, b):
         raise ValueError(f"{export}: the shapes {a.shape} and {b.shape} do not broadcast") from None
     a, b = (_broadcast(cls, x, shape) for x in (a, b))
     f = _library.function(export)
-    r = cls.zeros(shape)
+    r = _result(cls, shape)
     out, ia, ib = _flat(r), _flat(a), _flat(b)
     for start in range(0, r.size, INT32_MAX):
         stop = min(start + INT32_MAX, r.size)
@@ -272,6 +282,8 @@ def qdtanv(x, *, failure=None):
 
 def _scalar(export, cls, x, failure):
     x = _as(cls, x)
+    if _library.available(export + "v"):  # the array form: the same bits, one call
+        return _failures.handle(export, _elementwise(export + "v", cls, x), x, failure)
     f = _library.function(export)
     r = cls.zeros(x.shape)
     out, inp = _flat(r), _flat(x)
@@ -484,6 +496,96 @@ def qdlu(a, full=False):
 def qdinv(a, full=False):
     """Quad-double twin of ddinv."""
     return _inv("qdinv", QuadDouble, a, full)
+
+
+# ---- decimal strings -----------------------------------------------------------
+
+
+def _tostr(cls, x, digits, size, full):
+    x = _as(cls, x)
+    if isinstance(digits, bool) or int(digits) != digits:
+        raise TypeError(f"digits must be an integer, not {digits!r}")
+    digits = _int32(int(digits), "digits")
+    if size is not None:
+        size = _int32(int(size), "size")
+    _library.function(_text._TOSTR[cls.K])  # LibraryNotFound before any work
+    comp = x.components.reshape(cls.K, -1)
+    texts = np.empty(x.size, dtype=object)
+    status = np.empty(x.size, dtype=np.int32)
+    for i in range(x.size):
+        texts[i], status[i] = _text.tostr(comp[:, i], digits, size)
+    texts, status = texts.reshape(x.shape), status.reshape(x.shape)
+    if x.ndim == 0:
+        texts, status = texts.item(), int(status)
+    if full:
+        return texts, status
+    if np.any(status == -1):
+        raise ValueError(f"digits must be 0 to {_text.MAX_DIGITS}, not {digits}")
+    if np.any(status > 0):
+        raise ValueError(f"a buffer of {size} bytes is too small: the text needs "
+                         f"{int(np.max(status))} (pass full=True to get the status)")
+    return texts
+
+
+def _fromstr(cls, text, full):
+    _library.function(_text._FROMSTR[cls.K])
+    obj = np.asarray(text, dtype=object)
+    comp = np.empty((cls.K,) + obj.shape, dtype=np.float64)
+    status = np.empty(obj.shape, dtype=np.int32)
+    for idx in np.ndindex(obj.shape):
+        t = obj[idx]
+        if not isinstance(t, (str, np.str_, bytes)):
+            raise TypeError(f"expected text, got {type(t).__name__}")
+        data = t if isinstance(t, bytes) else _text.encode(t)
+        if data is None or b"\0" in data:  # cannot reach the parser whole: malformed
+            words, st = np.full(cls.K, np.nan), 1
+        else:
+            words, st = _text.fromstr(data, cls.K)
+        comp[(slice(None),) + idx], status[idx] = words, st
+    x = cls.from_components(comp)
+    if full:
+        return x, (int(status) if status.ndim == 0 else status)
+    bad = np.argwhere(status.reshape(-1) != 0)
+    if bad.size:
+        raise ValueError(f"not a decimal or hexadecimal number: {obj.reshape(-1)[bad[0, 0]]!r}")
+    return x
+
+
+def ddtostr(x, digits=0, *, size=None, full=False):
+    """Decimal text of every element: ``digits`` > 0 significant digits
+    (at most 1100), correctly rounded from the exact value, or with 0 the
+    shortest text that ddfromstr reads back to the same words (normalised
+    numbers).  Format -1.2345e-05; nan, inf, -inf.  A str for one element,
+    an object array of str otherwise.
+
+    ``size`` None: the buffer is sized for the text (a second call with the
+    size the export asks for when the first buffer is short).  ``size``
+    given: one call per element with a buffer of that many bytes (0 is the
+    size query).  With ``full=True`` returns (text, status): status 0 when
+    the text fits, the size it needs (NUL included) when not (the text is
+    then empty), -1 for digits out of range; otherwise those raise
+    ValueError."""
+    return _tostr(DoubleDouble, x, digits, size, full)
+
+
+def qdtostr(x, digits=0, *, size=None, full=False):
+    """Quad-double twin of ddtostr."""
+    return _tostr(QuadDouble, x, digits, size, full)
+
+
+def ddfromstr(text, *, full=False):
+    """A DoubleDouble from a decimal text (or a list or array of them): blanks,
+    a sign, digits with an optional point and exponent, or 0x hexadecimal
+    digits with an optional p exponent, or inf, infinity, nan.  Each word is
+    the binary64 nearest to what the words before it leave.  Malformed text
+    raises ValueError; with ``full=True`` returns (value, status), status 1
+    and NaN words for malformed text, as the export gives them."""
+    return _fromstr(DoubleDouble, text, full)
+
+
+def qdfromstr(text, *, full=False):
+    """Quad-double twin of ddfromstr."""
+    return _fromstr(QuadDouble, text, full)
 
 
 EXPORTS = tuple(_library.SIGNATURES)

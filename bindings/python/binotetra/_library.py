@@ -145,7 +145,9 @@ def library_path(name):
 # test_table.py compares the two): export -> (library, parameters), the
 # parameters in order as groups "kind name name ...", separated by "; ".
 # Kinds: out (double *, written), in (double const *, read), io (double *,
-# read and overwritten), size (int32_t const *, a size cell).
+# read and overwritten), size (int32_t const *, a size cell, also the digit
+# count of the text exports), text (char *, a text buffer, written), ctext
+# (char const *, a NUL-terminated text, read), status (int32_t *, written).
 SIGNATURES = {
     "ddsqrt": ("binofun", "out r_hi r_lo; in a_hi a_lo; size m n"),
     "ddexp": ("binofun", "out r_hi r_lo; in a_hi a_lo"),
@@ -191,6 +193,10 @@ SIGNATURES = {
     "qdtanv": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3; size m n"),
     "ddlog": ("bitetra", "out r_hi r_lo; in a_hi a_lo; size m n"),
     "qdlog": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3; size m n"),
+    "ddtostr": ("bitetra", "text text; status status; size size; in a_hi a_lo; size digits"),
+    "qdtostr": ("bitetra", "text text; status status; size size; in a0 a1 a2 a3; size digits"),
+    "ddfromstr": ("bitetra", "out r_hi r_lo; status status; ctext text"),
+    "qdfromstr": ("bitetra", "out c0 c1 c2 c3; status status; ctext text"),
 }
 
 
@@ -202,11 +208,14 @@ def parameters(export):
 
 # Inputs are read-only contiguous binary64 arrays, outputs and in-and-out
 # arrays writeable ones; ndpointer checks both at every call.  Sizes are
-# 32-bit signed integers passed by address.
+# 32-bit signed integers passed by address, status cells too.  A text buffer
+# is a ctypes char array (or None with a zero size: the size query), a text
+# read is bytes.
 _IN = np.ctypeslib.ndpointer(dtype=np.float64, flags="C_CONTIGUOUS,ALIGNED")
 _OUT = np.ctypeslib.ndpointer(dtype=np.float64, flags="C_CONTIGUOUS,ALIGNED,WRITEABLE")
 _SIZE = ctypes.POINTER(ctypes.c_int32)
-ARGTYPES = {"out": _OUT, "in": _IN, "io": _OUT, "size": _SIZE}
+ARGTYPES = {"out": _OUT, "in": _IN, "io": _OUT, "size": _SIZE, "status": _SIZE,
+            "text": ctypes.POINTER(ctypes.c_char), "ctext": ctypes.c_char_p}
 
 _functions = {}
 

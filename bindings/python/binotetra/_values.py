@@ -23,6 +23,8 @@ from fractions import Fraction
 
 import numpy as np
 
+from . import _text
+
 _DIGITS = {2: 32, 4: 64}  # decimal digits shown by repr: about 106 and 212 bits
 
 
@@ -43,13 +45,15 @@ def nearest_double(v):
 
 def split_nearest(v, k, negative_zero=False):
     """Components (c0, .., c{k-1}) of the rational ``v`` by the nearest rule.
-    An infinite component (overflow) leaves the rest +0.  ``negative_zero``
-    gives a zero value the leading component -0."""
+    An infinite component (overflow) leaves the rest +0, and a zero lower
+    component is +0 (a tiny negative rest rounds to -0, which is made +0, as
+    the parser of the library does).  ``negative_zero`` gives a zero value
+    the leading component -0."""
     v = Fraction(v)
     out = []
     for _ in range(k):
         c = nearest_double(v)
-        out.append(c)
+        out.append(c if c != 0 or not out else 0.0)
         if not math.isfinite(c):
             break
         v -= Fraction(c)
@@ -73,6 +77,146 @@ def _special(components):
 def exact_value(components):
     """Exact sum of finite binary64 components as a Fraction."""
     return sum((Fraction(c) for c in components), Fraction(0))
+
+
+# ---- the exact sign of a sum of words ---------------------------------------
+
+
+def _two_sum_cascade(t):
+    """One pass of Knuth's two-sum down the rows of t (n, N): returns the
+    rounded sum s of every column and the n - 1 rounding errors followed by
+    s (an (n, N) array), whose exact sum is the exact sum of the column
+    (when nothing overflows).  Each numpy addition is one IEEE binary64
+    operation rounded to nearest, which is all two-sum needs; the scratch
+    arrays are reused (fresh ones cost more than the arithmetic)."""
+    out = np.empty_like(t)
+    s = t[0].copy()
+    r, bb, tmp = np.empty_like(s), np.empty_like(s), np.empty_like(s)
+    for i in range(1, t.shape[0]):
+        b = t[i]
+        np.add(s, b, out=r)                 # r = fl(s + b)
+        np.subtract(r, s, out=bb)           # bb = r - s
+        np.subtract(r, bb, out=tmp)         # s - (r - bb) + (b - bb) is the error
+        np.subtract(s, tmp, out=tmp)
+        np.subtract(b, bb, out=bb)
+        np.add(tmp, bb, out=out[i - 1])
+        s, r = r, s
+    out[-1] = s
+    return s, out
+
+
+def _fraction_sign(column):
+    v = exact_value(column)
+    return (v > 0) - (v < 0)
+
+
+def _exact_sign(t, passes=6):
+    """Sign (-1, 0, 1) of the exact sum of every column of the finite float64
+    array t of shape (n, N).
+
+    Each pass replaces a column by its rounded sum s and the errors of the
+    sums (the exact sum is unchanged).  When |s| exceeds twice the binary64
+    sum of the errors' magnitudes (which underestimates the exact one by far
+    less than a factor 2 for n <= 8 terms), the errors cannot change the
+    sign, and it is the sign of s; when s and every error are zero the sum
+    is zero.  Otherwise the next pass works on the errors with s last: the
+    words become non-overlapping in a pass or two for the numbers met here.
+    Columns still undecided after ``passes`` passes, or where a sum
+    overflowed, are settled with exact rationals."""
+    n, count = t.shape
+    sign = np.zeros(count, dtype=np.int8)
+    todo = np.arange(count)
+    cur = np.array(t, dtype=np.float64)
+    with np.errstate(all="ignore"):
+        for _ in range(passes):
+            if todo.size == 0:
+                break
+            s, e = _two_sum_cascade(cur)
+            rest = np.abs(e[:-1]).sum(axis=0)
+            ok = np.isfinite(s) & np.isfinite(rest)
+            decided = ok & ((np.abs(s) > 2 * rest) | ((s == 0) & (rest == 0)))
+            sign[todo[decided]] = np.sign(s[decided])
+            for j in todo[~ok]:  # a sum overflowed: exact rationals of the original words
+                sign[j] = _fraction_sign([float(v) for v in t[:, j]])
+            keep = ok & ~decided
+            if not keep.any():
+                return sign
+            todo, cur = todo[keep], e[:, keep]
+    for j in todo:
+        sign[j] = _fraction_sign([float(v) for v in t[:, j]])
+    return sign
+
+
+def _classify(comp):
+    """(nan, inf) of the elements of a (k, N) component array: nan True
+    where the value is NaN (a NaN word, or infinities of both signs), inf
+    the sign of an infinite value (0 where finite)."""
+    with np.errstate(invalid="ignore"):
+        isnan = np.isnan(comp).any(axis=0)
+        pos = (comp == np.inf).any(axis=0)
+        neg = (comp == -np.inf).any(axis=0)
+    nan = isnan | (pos & neg)
+    inf = pos.astype(np.int8) - neg.astype(np.int8)
+    return nan, np.where(nan, 0, inf).astype(np.int8)
+
+
+def _nearest_of_words(comp):
+    """The binary64 nearest (ties to even) to the exact sum of every column
+    of the (k, N) words: NaN for a NaN value, the infinity of an infinite
+    one, an overflow to an infinity as IEEE rounding gives it, a zero with
+    the sign of the value it rounds from.
+
+    With two words the binary64 sum is that number (IEEE addition is
+    correctly rounded).  With more, a candidate r (the words summed in
+    binary64) is moved to a neighbour while the exact value lies beyond the
+    midpoint between them: the sign of 2v - r - neighbour, a sum of words
+    that are exact doubles of the finite words, is exact (_exact_sign); a
+    tie goes to the even significand.  Elements with a word from 2^1000 up
+    (where doubling could overflow), and any the few moves leave unsettled,
+    are rounded from their exact rational value."""
+    with np.errstate(all="ignore"):
+        r = comp[0] + comp[1]
+        if comp.shape[0] == 2:
+            return r
+        redo = (comp[2:] != 0).any(axis=0)  # NaN != 0 too
+        if not redo.any():
+            return r
+        r = np.array(r)
+        idx = np.flatnonzero(redo)
+        c = comp[:, idx]
+        nan, inf = _classify(c)
+        res = r[idx]
+        res[nan] = np.nan
+        res[inf != 0] = np.where(inf[inf != 0] > 0, np.inf, -np.inf)
+        finite = ~nan & (inf == 0)
+        fast = finite & ~(np.abs(c) >= 2.0**1000).any(axis=0)
+        slow = list(np.flatnonzero(finite & ~fast))
+        f = np.flatnonzero(fast)
+        if f.size:
+            w = c[:, f]
+            rr = ((w[0] + w[1]) + w[2]) + w[3:].sum(axis=0)
+            two = 2 * w
+            moving = np.ones(f.size, dtype=bool)
+            for _ in range(8):
+                up, dn = np.nextafter(rr, np.inf), np.nextafter(rr, -np.inf)
+                su = _exact_sign(np.concatenate([two, [-rr, -up]]))
+                sd = _exact_sign(np.concatenate([two, [-rr, -dn]]))
+                odd = (rr.view(np.uint64) & 1).astype(bool)
+                move_up = (su > 0) | ((su == 0) & odd)
+                move_dn = (sd < 0) | ((sd == 0) & odd)
+                moving = move_up | move_dn
+                if not moving.any():
+                    break
+                rr = np.where(move_up, up, np.where(move_dn, dn, rr))
+            slow += list(f[moving])
+            zero = rr == 0
+            if zero.any():
+                rr[zero] = np.where(_exact_sign(w[:, zero]) < 0, -0.0, 0.0)
+            res[f] = rr
+        for j in slow:
+            res[j] = nearest_double(exact_value([float(x) for x in c[:, j]]))
+        r[idx] = res
+    return r
 
 
 # ---- decimal strings --------------------------------------------------------
@@ -101,10 +245,15 @@ def decimal_string(components, digits=None):
     decimal expansion is given (always finite: the value is a dyadic
     rational), trailing zeros removed.  Scientific notation, for example
     ``1.4142135623730950488016887242097e+00``; non-finite values print as
-    ``nan``, ``inf`` and ``-inf``.
+    ``nan``, ``inf`` and ``-inf``.  Two or four components with ``digits``
+    up to 1100 are printed by the decimal export (ddtostr, qdtostr), the
+    same text; the complete expansion is worked out here.
     """
     if digits is not None and (int(digits) != digits or digits < 1):
         raise ValueError(f"digits must be a positive integer, not {digits!r}")
+    k = len(components)
+    if digits is not None and digits <= _text.MAX_DIGITS and k in (2, 4) and _text.available(k):
+        return _text.tostr(components, int(digits))[0]
     s = _special(components)
     if s is not None:
         return "nan" if math.isnan(s) else ("inf" if s > 0 else "-inf")
@@ -158,7 +307,18 @@ def parse_components(text, k):
     """Components of the decimal string ``text`` by the nearest rule.
     Accepts what fractions.Fraction accepts ("0.1", "-2.5e-30", "1/3",
     "12_345"), C99 hexadecimal constants ("0x1.8p-3"), and nan / inf / -inf
-    (NaN gives NaN in every component, an infinity (±inf, 0, ...))."""
+    (NaN gives NaN in every component, an infinity (±inf, 0, ...)).
+
+    The parser of the library (ddfromstr, qdfromstr) reads the plain forms
+    (blanks, a sign, decimal digits with a point and an exponent, 0x
+    constants, inf, nan); what it refuses (fractions, "_" separators, other
+    white space) is read here with exact rationals, by the same rule."""
+    if k in (2, 4) and _text.available(k):
+        data = _text.encode(text)
+        if data is not None:
+            words, status = _text.fromstr(data, k)
+            if status == 0:
+                return words.tolist()
     t = text.strip()
     low = t.lower()
     if low in _SPECIAL_TEXT:
@@ -180,10 +340,15 @@ _FORMAT = re.compile(r"(?:(?P<fill>.)?(?P<align>[<>=^]))?(?P<sign>[-+ ])?(?P<z>z
                    r"(?P<type>[eEfFgG%])?", re.DOTALL)
 
 
-def _round_significant(v, digits):
+def _round_significant(v, digits, components=None):
     """(q, e10) with q the integer nearest to v / 10^(e10 - digits + 1),
     ties to even, and 10^(digits-1) <= q < 10^digits: v > 0 rounded once
-    to ``digits`` significant digits."""
+    to ``digits`` significant digits.  With the components of +-v (two or
+    four) the decimal export does the rounding."""
+    k = 0 if components is None else len(components)
+    if k in (2, 4) and digits <= _text.MAX_DIGITS and _text.available(k):
+        mant, _, exp = _text.tostr(components, digits)[0].lstrip("-").partition("e")
+        return int(mant.replace(".", "")), int(exp)
     e10 = _floor_log10(v)
     q = round(v / Fraction(10) ** (e10 - digits + 1))
     if q == 10**digits:  # rounded up into the next decade
@@ -200,11 +365,11 @@ def _fixed(v, places, group):
     return text + ("." + str(frac).rjust(places, "0") if places else ""), q == 0
 
 
-def _scientific(v, places, letter):
+def _scientific(v, places, letter, components=None):
     if v == 0:
         q, e10 = 0, 0
     else:
-        q, e10 = _round_significant(v, places + 1)
+        q, e10 = _round_significant(v, places + 1, components)
     d = str(q).rjust(places + 1, "0")
     return f"{d[0]}{'.' + d[1:] if places else ''}{letter}{e10:+03d}", q == 0
 
@@ -215,7 +380,10 @@ def format_components(components, format_spec):
     #, 0, width, grouping of the integer part, precision), as format() does
     for a float: the exact value is rounded once, to nearest with ties to
     even, to the precision asked for (6 when none is given).  For a binary64
-    value the text is the one format(float, format_spec) gives."""
+    value the text is the one format(float, format_spec) gives.  The digits
+    of the types e, E, g and G come from the decimal export (ddtostr,
+    qdtostr); f, F and % round the exact value here (the export writes
+    scientific notation only)."""
     m = _FORMAT.fullmatch(format_spec)
     if m is None or m.group("type") is None:
         raise ValueError(f"format string {format_spec!r}: give one of the types e, E, f, F, "
@@ -230,7 +398,7 @@ def format_components(components, format_spec):
     negative = v < 0 or (v == 0 and math.copysign(1.0, components[0]) < 0)
     v = abs(v)
     if typ in "eE":
-        body, zero = _scientific(v, prec, typ.lower() if typ == "e" else "E")
+        body, zero = _scientific(v, prec, typ.lower() if typ == "e" else "E", components)
         if alt and prec == 0:
             body = body[0] + "." + body[1:]
     elif typ in "fF%":
@@ -241,11 +409,11 @@ def format_components(components, format_spec):
             body += "%"
     else:
         p = max(prec, 1)
-        e10 = 0 if v == 0 else _round_significant(v, p)[1]
+        e10 = 0 if v == 0 else _round_significant(v, p, components)[1]
         if -4 <= e10 < p:
             body, zero = _fixed(v, p - 1 - e10, group)
         else:
-            body, zero = _scientific(v, p - 1, "e" if typ == "g" else "E")
+            body, zero = _scientific(v, p - 1, "e" if typ == "g" else "E", components)
         if not alt:
             mant, _, exp = body.partition("e" if typ == "g" else "E")
             if "." in mant:
@@ -340,7 +508,9 @@ def _real_array(x, what):
     NaN and drop imaginary parts with only a warning)."""
     if x is None:
         raise TypeError(f"{what}: None is not a number")
-    if isinstance(x, _Extended):
+    if isinstance(x, _Extended) or (isinstance(x, (list, tuple))
+                                    and any(isinstance(v, _Extended) for v in x)):
+        # (numpy would round them to binary64 through __array__)
         raise TypeError(f"{what}: a {type(x).__name__} is not a component array")
     a = np.asarray(x)
     kind = a.dtype.kind
@@ -390,7 +560,8 @@ def _convert(x, k):
 
 class _Extended:
     """What DoubleDouble and QuadDouble share: ``components`` is a
-    C-contiguous float64 array of shape (k,) + shape."""
+    C-contiguous float64 array of shape (k,) + shape.  The operators and
+    comparisons are given in the module _native."""
 
     K = 0
     NAMES = ()
@@ -530,17 +701,53 @@ class _Extended:
         return self._each(mpmath_value)
 
     def to_float(self):
-        """The binary64 nearest to the exact value of each element."""
-        def near(c):
-            s = _special(c)
-            return s if s is not None else nearest_double(exact_value(c))
-        r = self._each(near)
-        return r if self.ndim == 0 else r.astype(np.float64)
+        """The binary64 nearest to the exact value of each element: a
+        rounding, ties to even (NaN for a NaN element, an infinity where
+        the value overflows or a word is infinite), on whole arrays (see
+        _nearest_of_words)."""
+        r = _nearest_of_words(self.components.reshape(self.K, -1)).reshape(self.shape)
+        return float(r) if self.ndim == 0 else r
 
     def __float__(self):
+        """float(x) of a single element: rounded to the nearest binary64
+        (see to_float); the lower words are lost."""
         if self.ndim != 0:
             raise TypeError("only a single element converts to float")
         return self.to_float()
+
+    def __array__(self, dtype=None, copy=None):
+        """numpy.asarray(x): the values rounded to the nearest binary64 (see
+        to_float), a float64 array of the shape of x; the lower words are
+        lost.  The words themselves are ``x.components``."""
+        r = np.asarray(self.to_float(), dtype=np.float64)
+        return r if dtype is None else r.astype(dtype)
+
+    def __bool__(self):
+        """A single element is true when its value is not zero (NaN is
+        true, as for floats); an array has no truth value."""
+        if self.ndim != 0:
+            raise ValueError(f"the truth value of an array of shape {self.shape} is ambiguous")
+        return bool(self != 0)
+
+    def identical(self, other):
+        """True when other has the same type, shape and every component bit
+        for bit (NaNs with the same bits included); ``==`` compares values."""
+        return (type(other) is type(self) and self.shape == other.shape
+                and bool(np.array_equal(self.bits(), other.bits())))
+
+    def __str__(self):
+        """The shortest decimal text of every element that reads back to the
+        same words (the decimal export with digits 0; normalised numbers),
+        an array as numpy prints one."""
+        k = self.K
+        if not _text.available(k):
+            return repr(self)
+        if self.ndim == 0:
+            return _text.tostr(self.components, 0)[0]
+        comp = self.components.reshape(k, -1)
+        index = np.arange(self.size).reshape(self.shape)
+        return np.array2string(index, separator=" ", formatter={
+            "int": lambda i: _text.tostr(comp[:, i], 0)[0]})
 
     def __repr__(self):
         """32 (double-double) or 64 (quad-double) significant digits of every
@@ -571,13 +778,6 @@ class _Extended:
         if self.ndim != 0:
             raise TypeError(f"format string {format_spec!r} needs a single element, not shape {self.shape}")
         return format_components(list(map(float, self.components)), format_spec)
-
-    def __eq__(self, other):
-        """Bit-for-bit equality of all components (NaNs with the same bits are
-        equal); for value comparisons use to_fraction()."""
-        if type(other) is not type(self):
-            return NotImplemented
-        return self.shape == other.shape and bool(np.array_equal(self.bits(), other.bits()))
 
     __hash__ = None
 

@@ -22,7 +22,7 @@ ROOT = Path(__file__).resolve().parents[3]  # the top of the source tree
 # another shape (a kind of call added to the table later) is not bound yet:
 # the table checks and the listing comparison leave it out, by its shape.
 BOUND_SHAPES = ("elementwise", "binary", "power", "scalar", "sum", "ip", "norm", "gauss", "lu",
-                "inv")
+                "inv", "tostr", "fromstr")
 TABLE = ROOT / "exports" / "exports.def"
 
 
@@ -65,21 +65,40 @@ def assert_bits(got, want, what=""):
 def _parse_listing(text):
     """Records of the reference listing: (name, inputs, outputs) with each
     array as a 2-d float64 array (the listing is column-major), or
-    (name, None, reason) for an export the library lacks."""
+    (name, None, reason) for an export the library lacks.  A string record
+    gives its "digits", "size", "status" and "text" lines too: inputs and
+    outputs are then dicts, {"in": [...], "digits": D, "size": S} and
+    {"status": S, "text": T} for a print, {"text": T} and {"out": [...],
+    "status": S} for a parse."""
     records, cur = [], None
     for line in text.splitlines():
-        tok = line.split()
+        if line.startswith('text "') and line.endswith('"'):  # blanks inside are kept
+            tok = ["text", line[len('text "'):-1]]
+        else:
+            tok = line.split()
         if not tok:
             continue
         if tok[0] == "case":
-            cur = (tok[1], [], [])
+            cur = (tok[1], [], [], {})
         elif tok[0] in ("in", "out"):
             rows, cols = int(tok[1]), int(tok[2])
             vals = np.array([int(t, 16) for t in tok[3:]], dtype=np.uint64).view(np.float64)
             assert vals.size == rows * cols, line
             cur[1 if tok[0] == "in" else 2].append(vals.reshape(cols, rows).T.copy())
+        elif tok[0] in ("digits", "size", "status"):
+            cur[3][tok[0]] = int(tok[1])
+        elif tok[0] == "text":
+            cur[3]["text"] = tok[1]
         elif tok[0] == "end":
-            records.append(cur)
+            name, ins, outs, extra = cur
+            if extra and name.endswith("tostr"):
+                records.append((name, {"in": ins, "digits": extra["digits"], "size": extra["size"]},
+                                {"status": extra["status"], "text": extra["text"]}))
+            elif extra:
+                records.append((name, {"text": extra["text"]},
+                                {"out": outs, "status": extra["status"]}))
+            else:
+                records.append((name, ins, outs))
             cur = None
         elif tok[0] == "skip":
             records.append((tok[1], None, " ".join(tok[1:])))

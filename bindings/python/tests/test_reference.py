@@ -18,6 +18,7 @@ ELEMENTWISE = {"ddsqrt", "qdsqrt", "ddexp", "ddsin", "ddcos", "ddtan", "qdexp", 
                "qdtanv", "ddlog", "qdlog"}
 BINARY = {"ddadd", "ddsub", "ddmul", "dddiv", "qdadd", "qdsub", "qdmul", "qddiv"}
 REDUCTIONS = {"ddsum", "ddip", "ddnorm_two", "qdsum", "qdip", "qdnorm_two"}
+STRINGS = {"ddtostr", "qdtostr", "ddfromstr", "qdfromstr"}
 
 
 def _call(name, ins):
@@ -42,13 +43,15 @@ def _call(name, ins):
     return [c for r in results for c in r.components]
 
 
-def _cases():
+def _cases(strings=False):
     listing = reference_listing()
     if listing is None:
         return [pytest.param(None, None, None, marks=pytest.mark.skip(
             reason="BINOTETRA_REFERENCE is not set (CTest sets it)"))]
     params, seen, unbound = [], {}, unbound_exports()
     for name, ins, outs in listing:
+        if (name in STRINGS) != strings:
+            continue
         seen[name] = seen.get(name, 0) + 1
         case_id = f"{name}-{seen[name]}"
         if name in unbound:
@@ -73,6 +76,31 @@ def test_binding_matches_c(name, ins, outs):
         assert_bits(g, w, f"{name} output {i}")
     for i, (a, b) in enumerate(zip(ins, inputs)):
         assert_bits(a, b, f"{name} input {i} was modified")
+
+
+@pytest.mark.parametrize("name,ins,outs", _cases(strings=True))
+def test_strings_match_c(name, ins, outs):
+    """A print gives the listing's status and text for the same digits and
+    buffer size, through the raw function and, where it is the same call,
+    through the native forms; a parse gives its words and status."""
+    cls = bt.DoubleDouble if name.startswith("dd") else bt.QuadDouble
+    f = getattr(bt, name)
+    if name.endswith("tostr"):
+        x = cls(*(float(w[0, 0]) for w in ins["in"]))
+        text, status = f(x, ins["digits"], size=ins["size"], full=True)
+        assert (status, text) == (outs["status"], outs["text"]), name
+        if outs["status"] == 0:  # with the buffer sized by the binding: the same text
+            assert f(x, ins["digits"]) == outs["text"]
+            if ins["digits"] > 0:
+                assert bt.to_decimal(x, ins["digits"]) == outs["text"]
+            else:
+                assert str(x) == outs["text"]
+    else:
+        x, status = f(ins["text"], full=True)
+        assert status == outs["status"], f"{name}({ins['text']!r})"
+        assert_bits(x.components, [w[0, 0] for w in outs["out"]], f"{name}({ins['text']!r})")
+        if status == 0:
+            assert_bits(cls(ins["text"]).components, x.components, f"{cls.__name__}(text)")
 
 
 def test_listing_covers_every_export():

@@ -154,8 +154,8 @@ def test_decimal_and_fraction_round_trips(cls):
     """Printing all digits and reading back gives the same bits; so does
     going through Fraction and through mpmath (normalised values)."""
     for x in random_values(cls, 30, 7):
-        assert cls.from_string(bt.to_decimal(x)) == x
-        assert cls.from_fraction(bt.to_fraction(x)) == x
+        assert cls.from_string(bt.to_decimal(x)).identical(x)
+        assert cls.from_fraction(bt.to_fraction(x)).identical(x)
         assert Fraction(bt.to_decimal(x)) == bt.to_fraction(x)
 
 
@@ -165,11 +165,12 @@ def test_mpmath_conversions_are_exact(cls):
     for x in random_values(cls, 30, 11):
         m = bt.to_mpmath(x)
         assert _mp_exact(m) == bt.to_fraction(x)
-        assert cls.from_mpmath(m) == x
+        assert cls.from_mpmath(m).identical(x)
     with mpmath.workprec(400):
         pi = cls.from_mpmath(mpmath.pi)
-        assert pi == cls.from_string("3.14159265358979323846264338327950288419716939937510582097494"
-                                     "459230781640628620899862803482534211706798214808651328230664")
+        assert pi.identical(cls.from_string(
+            "3.14159265358979323846264338327950288419716939937510582097494"
+            "459230781640628620899862803482534211706798214808651328230664"))
     assert mpmath.isnan(bt.to_mpmath(QD(math.nan)))
     assert mpmath.isinf(bt.to_mpmath(DD(-math.inf)))
 
@@ -189,8 +190,8 @@ def test_float_is_the_nearest_binary64_of_the_sum():
 @pytest.mark.parametrize("text", ["0.1", "-1e-320", "1/3", "0x1.8p-3", ["0.1", "2.5e-30"],
                                   [["1e300"], ["-0"]]])
 def test_constructor_parses_strings(cls, text):
-    assert cls(text) == cls.from_string(text)
-    assert cls(np.array(text)) == cls.from_string(text)
+    assert cls(text).identical(cls.from_string(text))
+    assert cls(np.array(text)).identical(cls.from_string(text))
     with pytest.raises(TypeError):
         cls("0.1", "0.2")  # strings are not component arrays
 
@@ -200,7 +201,7 @@ def test_widening_is_exact():
     qd = QD(dd)
     assert_bits(qd.components[:2], dd.components, "widened")
     assert_bits(qd.components[2:], np.zeros((2, 4)), "new components")
-    assert QD(QD(1.0, 1e-20, 1e-40)) == QD(1.0, 1e-20, 1e-40)
+    assert QD(QD(1.0, 1e-20, 1e-40)).identical(QD(1.0, 1e-20, 1e-40))
 
 
 def _nearest_pair(c):

@@ -1,0 +1,252 @@
+"""The native forms of DoubleDouble and QuadDouble: operators, functions,
+comparisons, text and conversions.
+
+Operators and functions are compared bit for bit with the reference
+listing of the C exports (the operation the listing has) and with the raw
+calls (mixed kinds, numbers, broadcasting, reflected operands);
+comparisons with exact rationals; text with the raw string functions."""
+
+import math
+import operator
+import warnings
+from fractions import Fraction
+
+import numpy as np
+import pytest
+
+import binotetra as bt
+from binotetra._values import exact_value, nearest_double
+from conftest import assert_bits, need, reference_listing
+
+DD, QD = bt.DoubleDouble, bt.QuadDouble
+OPS = {"add": operator.add, "sub": operator.sub, "mul": operator.mul, "div": operator.truediv}
+FUNCS = ("sqrt", "exp", "sin", "cos", "tan", "log")
+
+
+def _listing_cases():
+    listing = reference_listing()
+    if listing is None:
+        return [pytest.param(None, None, None, marks=pytest.mark.skip(
+            reason="BINOTETRA_REFERENCE is not set (CTest sets it)"))]
+    params, seen = [], {}
+    for name, ins, outs in listing:
+        base = name[2:-1] if name.endswith("v") else name[2:]
+        if ins is None or isinstance(ins, dict) or (base not in OPS and base not in FUNCS):
+            continue
+        seen[name] = seen.get(name, 0) + 1
+        params.append(pytest.param(name, ins, outs, id=f"{name}-{seen[name]}"))
+    return params
+
+
+@pytest.mark.parametrize("name,ins,outs", _listing_cases())
+def test_native_forms_match_c(name, ins, outs):
+    """a + b, a - b, a * b, a / b and bt.exp(x), np.exp(x) ... give the bits
+    the C exports give on the listing's inputs (failure answers included)."""
+    cls = DD if name.startswith("dd") else QD
+    args = [cls(*ins[i:i + cls.K]) for i in range(0, len(ins), cls.K)]
+    base = name[2:-1] if name.endswith("v") else name[2:]
+    if base in OPS:
+        got = [OPS[base](args[0], args[1])]
+    else:
+        kw = {"failure": "ignore"} if base in ("exp", "sin", "cos", "tan") else {}
+        got = [getattr(bt, base)(args[0], **kw)]
+        with bt.errstate(failure="ignore"):
+            got.append(getattr(np, base)(args[0]))
+    for r in got:
+        assert type(r) is cls
+        assert_bits(r.components, np.stack(outs), name)
+
+
+def _values(cls, n, seed):
+    """Normalised values with full lower words: quotients of random binary64
+    numbers by the library's division."""
+    rng = np.random.default_rng(seed)
+    print(f"seed {seed}")
+    return (bt.dddiv if cls is DD else bt.qddiv)(rng.standard_normal(n), rng.uniform(1.0, 9.0, n))
+
+
+try:
+    A, Q = _values(DD, 6, 1), _values(QD, 6, 2)
+except bt.LibraryNotFound:  # the tests below skip (need)
+    A = Q = None
+
+# (native expression, the same with the raw calls): the results are identical.
+MIXED = [
+    (lambda: A + Q, lambda: bt.qdadd(QD(A), Q)),             # dd with qd: widened exactly
+    (lambda: Q - A, lambda: bt.qdsub(Q, QD(A))),
+    (lambda: A * Q, lambda: bt.qdmul(QD(A), Q)),
+    (lambda: Q / A, lambda: bt.qddiv(Q, QD(A))),
+    (lambda: A * 3.0, lambda: bt.ddmul(A, DD(3.0))),
+    (lambda: 3.0 * A, lambda: bt.ddmul(DD(3.0), A)),         # the operands keep their order
+    (lambda: 1 - A, lambda: bt.ddsub(DD(1.0), A)),
+    (lambda: 2.0 / Q, lambda: bt.qddiv(QD(2.0), Q)),
+    (lambda: np.arange(6.0) + A, lambda: bt.ddadd(np.arange(6.0), A)),
+    (lambda: A - np.float64(0.5), lambda: bt.ddsub(A, 0.5)),
+    (lambda: A.reshape(2, 3) * np.array([1.0, 2.0, 3.0]),   # numpy broadcasting
+     lambda: bt.ddmul(A.reshape(2, 3), [[1.0, 2.0, 3.0]] * 2)),
+    (lambda: Q.reshape(6, 1) + A, lambda: bt.qdadd(Q.reshape(6, 1), QD(A))),  # (6, 6)
+    (lambda: (2**60 + 1) * A, lambda: bt.ddmul(DD.from_fraction(2**60 + 1), A)),  # ints exactly
+    (lambda: Q + Fraction(1, 3), lambda: bt.qdadd(Q, QD.from_fraction(Fraction(1, 3)))),
+    (lambda: -Q, lambda: QD.from_components(-Q.components)),
+    (lambda: abs(A), lambda: DD.from_components(np.where(A.hi < 0, -A.components, A.components))),
+    (lambda: np.abs(DD([-0.0, 0.0], [0.0, -0.0])), lambda: DD([0.0, 0.0], [-0.0, -0.0])),
+    (lambda: A * Q[0] + A, lambda: bt.qdadd(bt.qdmul(QD(A), Q[0]), QD(A))),
+    (lambda: bt.sqrt(2.0), lambda: bt.ddsqrt(2.0)),           # numbers are double-doubles
+    (lambda: np.log(Q), lambda: bt.qdlog(Q)),
+    (lambda: bt.exp(Q), lambda: bt.qdexpv(Q)),
+    (lambda: np.sin(A.reshape(3, 2)), lambda: bt.ddsinv(A.reshape(3, 2))),
+]
+
+
+@pytest.mark.parametrize("native,raw", MIXED)
+def test_mixed_operands_are_the_raw_calls(native, raw):
+    need("qdadd")
+    got, want = native(), raw()
+    assert type(got) is type(want) and got.shape == want.shape
+    assert_bits(got.components, want.components, "native")
+
+
+def test_operands_that_are_not_numbers():
+    with pytest.raises(TypeError):
+        DD(1.0) + "0.1"
+    with pytest.raises(TypeError):
+        DD(1.0) * None
+    with pytest.raises(ValueError, match="do not broadcast"):
+        DD([1.0, 2.0]) + np.ones(3)
+
+
+def _exact(c):
+    """The value of components c: None for NaN, an infinity, or a Fraction."""
+    if any(math.isnan(v) for v in c) or (math.inf in c and -math.inf in c):
+        return None
+    for v in c:
+        if math.isinf(v):
+            return v
+    return sum(map(Fraction, c), Fraction(0))
+
+
+def _compare_cases():
+    """Words of quad-doubles whose values are close, equal in other words,
+    zeros, non-finite, or so large that the sums overflow."""
+    rng = np.random.default_rng(5)
+    print("seed 5")
+    big = 1.7976931348623157e308
+    rows = [(1.0, 1.0, 0.0, 0.0), (2.0, 0.0, 0.0, 0.0), (2.0, -0.0, 0.0, 0.0),
+            (2.0, 2.0**-60, 0.0, 0.0), (2.0, 0.0, 2.0**-200, 0.0), (2.0, 0.0, -(2.0**-300), 0.0),
+            (0.0, 0.0, 0.0, 0.0), (-0.0, 0.0, 0.0, 0.0), (0.0, 2.0**-1074, 0.0, 0.0),
+            (0.0, 0.0, 0.0, -(2.0**-1074)), (big, big, 0.0, 0.0), (big, -big, big, 0.0),
+            (-big, -big, 1.0, 0.0), (math.inf, 1.0, 0.0, 0.0), (-math.inf, 0.0, 0.0, 0.0),
+            (math.nan, 0.0, 0.0, 0.0), (math.inf, -math.inf, 0.0, 0.0),
+            (1.0, 2.0**-53, 2.0**-106, 2.0**-159), (1.0 + 2.0**-52, -(2.0**-53), 2.0**-106, 2.0**-159)]
+    for _ in range(12):
+        e = rng.standard_normal(4) * 2.0 ** rng.integers(-60, 60, 4)
+        rows.append(tuple(e))
+    return QD(*np.array(rows).T)
+
+
+def test_comparisons_are_exact():
+    """Every pair of the cases, as a (n, n) broadcast, against exact
+    rationals; NaN compares unequal to everything."""
+    need("qdadd")
+    x = _compare_cases()
+    vals = [_exact(list(x.components[:, i])) for i in range(x.size)]
+    a, b = x.reshape(-1, 1), x.reshape(1, -1)
+    for op in (operator.eq, operator.ne, operator.lt, operator.le, operator.gt, operator.ge):
+        got = op(a, b)
+        assert got.shape == (x.size, x.size) and got.dtype == bool
+        want = [[op(u, v) if u is not None and v is not None else op is operator.ne
+                 for v in vals] for u in vals]
+        assert got.tolist() == want, op.__name__
+
+
+def test_comparisons_mix_kinds_and_numbers():
+    third = DD(1.0) / 3
+    assert third == QD(third)                                 # widening keeps the value
+    assert (QD(1.0) / 3 > third) == (Fraction(bt.to_fraction(QD(1.0) / 3))
+                                     > bt.to_fraction(third))
+    assert DD(0.1) == 0.1 and DD("0.1") != 0.1 and DD("0.1") < 0.1  # 0.1 lies above 1/10
+    assert (DD([1.0, 2.0, 3.0]) >= np.array([1.0, 2.5, 2.0])).tolist() == [True, False, True]
+    assert (2 ** 60 + 1 > DD(2.0**60)) and not (2 ** 60 + 1 > DD(2.0**60, 1.0))
+    assert bool(DD(0.0, 0.0)) is False and bool(DD(-1.0)) is True
+    with pytest.raises(ValueError):
+        bool(DD([1.0, 2.0]))
+
+
+def test_failure_setting_applies_to_the_native_functions():
+    need("ddexpv")
+    x = DD([1.0, 800.0])
+    with bt.errstate(failure="raise"):
+        with pytest.raises(bt.FailureAnswerError):
+            np.exp(x)
+        with pytest.raises(bt.FailureAnswerError):
+            bt.sin(QD(1e300))
+    with pytest.warns(bt.FailureAnswerWarning) as rec:
+        bt.exp(x)
+        np.exp(x)
+    assert [r.filename for r in rec] == [__file__] * 2  # the warnings name the caller
+    assert np.isnan(bt.exp(x, failure="nan").components[:, 1]).all()
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        bt.exp(x, failure="ignore")
+
+
+@pytest.mark.parametrize("cls", [DD, QD])
+def test_text_goes_through_the_decimal_export(cls):
+    """str is the shortest text that reads back; repr, format (e and g) and
+    to_decimal with digits are the export's digits; the parser of the
+    constructor is the export's, the Python forms stay."""
+    need("ddtostr")
+    tostr = bt.ddtostr if cls is DD else bt.qdtostr
+    fromstr = bt.ddfromstr if cls is DD else bt.qdfromstr
+    x = _values(cls, 20, 9)
+    for i in range(x.size):
+        e = x[i]
+        assert str(e) == tostr(e, 0)
+        assert cls(str(e)).identical(e)
+        assert bt.to_decimal(e, 25) == tostr(e, 25)
+        assert format(e, ".30e") == tostr(e, 31)
+        assert Fraction(bt.to_decimal(e)) == bt.to_fraction(e)   # the exact expansion
+    assert repr(x[0]) == f"{cls.__name__}('{tostr(x[0], 2 * 16 * cls.K // 2)}')"
+    assert str(cls([0.5, 0.25])) == "[5e-01 2.5e-01]"
+    for text in ("0.1", " -2.5e-30\t", "0x1.8p-3", "-0", "1e400", "nan", "-Infinity"):
+        assert cls(text).identical(fromstr(text)), text
+    assert cls("1/3").identical(cls.from_fraction(Fraction(1, 3)))
+    assert cls("1_000.5").identical(cls(1000.5))
+    assert cls("\n0.1\n").identical(fromstr("0.1"))
+    with pytest.raises(ValueError):
+        cls("0.1.2")
+    with pytest.raises(ValueError):
+        fromstr("1_000")
+    assert fromstr(["1", "abc"], full=True)[1].tolist() == [0, 1]
+    assert tostr(x[0], 30, size=10, full=True) == ("", 37)  # the size the text needs
+    with pytest.raises(ValueError):
+        tostr(x[0], 1101)
+
+
+def test_conversions_to_binary64_round():
+    x = QD(1.0, 2.0**-53, 2.0**-80)  # above the tie: rounds up
+    assert float(x) == 1.0 + 2.0**-52
+    assert np.asarray(QD([1.0, 1.0], [2.0**-53, 2.0**-53], [2.0**-80, 0.0])).tolist() == \
+        [1.0 + 2.0**-52, 1.0]
+    assert np.asarray(DD([1.0, math.inf], [2.0**-53, -math.inf])).tolist()[0] == 1.0
+    assert math.isnan(np.asarray(DD(math.inf, -math.inf)))
+    assert np.asarray(DD([0.5]), dtype=np.float32).dtype == np.float32
+
+
+def test_quad_doubles_round_to_the_nearest_binary64_on_whole_arrays():
+    """Ties and near-ties of c0 + c1 broken (or not) by c2 and c3, subnormal
+    and huge values, against the nearest binary64 of the exact rational."""
+    rng = np.random.default_rng(77)
+    print("seed 77")
+    n = 2000
+    e = rng.integers(-1070, 1023, n)
+    c0 = np.ldexp(1.0 + rng.integers(0, 4, n) * 2.0**-52, e)
+    c1 = np.where(e > -1020, np.ldexp(rng.choice([-1.0, 1.0, 0.5, -0.75], n), e - 53), 0.0)
+    c2 = np.where((e > -960) & (rng.random(n) < 0.7),
+                  np.ldexp(rng.standard_normal(n), e - 110), 0.0)
+    c3 = np.where((e > -900) & (rng.random(n) < 0.5), -np.ldexp(1.0, e - 170), 0.0)
+    w = np.stack([c0 * rng.choice([-1.0, 1.0], n), c1, c2, c3])
+    w[:, :3] = np.array([[1.0, 2.0**-53, 2.0**-80, 0.0], [1.0, -(2.0**-54), 0.0, 2.0**-200],
+                         [0.0, 0.0, -(2.0**-1074), 0.0]]).T
+    want = [nearest_double(exact_value(list(w[:, i]))) for i in range(n)]
+    assert_bits(np.asarray(QD(*w)), want, "rounded")
