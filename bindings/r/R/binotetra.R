@@ -47,7 +47,8 @@
                dddiv = "bitetra", qdadd = "bitetra", qdsub = "bitetra", qdmul = "bitetra",
                qddiv = "bitetra", ddexpv = "bitetra", ddsinv = "bitetra", ddcosv = "bitetra",
                ddtanv = "bitetra", qdexpv = "bitetra", qdsinv = "bitetra", qdcosv = "bitetra",
-               qdtanv = "bitetra", ddlog = "bitetra", qdlog = "bitetra")
+               qdtanv = "bitetra", ddlog = "bitetra", qdlog = "bitetra", ddtostr = "bitetra",
+               qdtostr = "bitetra", ddfromstr = "bitetra", qdfromstr = "bitetra")
 
 # The folders searched when no folder is named: the one recorded at install
 # time, those of LD_LIBRARY_PATH (of PATH on Windows), the libdir of an
@@ -619,6 +620,96 @@ qdsinv <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_array("qdsinv", a0, a1, a2
 qdcosv <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_array("qdcosv", a0, a1, a2, a3)
 qdtanv <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_array("qdtanv", a0, a1, a2, a3)
 qdlog <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_array("qdlog", a0, a1, a2, a3)
+
+# ---------------------------------------------------------------------------
+# bitetra: decimal strings
+# ---------------------------------------------------------------------------
+
+# .C passes character data only as raw bytes and drops return values: the
+# text goes in and out as a raw vector (NUL-terminated), the status through
+# an integer cell.
+
+# The text of a raw buffer up to its first NUL.
+.bt_text <- function(buffer) {
+  end <- match(as.raw(0), buffer, nomatch = length(buffer) + 1L)
+  rawToChar(buffer[seq_len(end - 1L)])
+}
+
+.bt_tostr <- function(name, a, digits, size) {
+  digits <- .bt_numeric(digits, name, "digits")
+  if (length(digits) != 1 || !is.finite(digits)) .bt_stop(name, "digits must be one number")
+  digits <- as.integer(digits)
+  if (!is.null(size)) {
+    size <- .bt_numeric(size, name, "size")
+    if (length(size) != 1 || !is.finite(size) || size < 0 || size > .Machine$integer.max) {
+      .bt_stop(name, "size must be one number from 0 to ", .Machine$integer.max)
+    }
+    size <- as.integer(size)
+  }
+  k <- length(a[[1]])
+  text <- character(k)
+  status <- integer(k)
+  # A buffer of `size` bytes, or one that holds the text: 40 bytes more
+  # than the digits, enlarged to the size the export asks for.
+  guess <- if (digits > 0 && digits <= 1100L) digits + 40L else 100L
+  for (i in seq_len(k)) {
+    words <- lapply(a, `[`, i)
+    bytes <- if (is.null(size)) guess else size
+    repeat {
+      r <- do.call(.bt_c, c(list(name, text = raw(bytes), status = integer(1), size = bytes),
+                            words, list(digits = digits)))
+      if (!is.null(size) || r$status <= bytes) break
+      bytes <- r$status
+    }
+    text[i] <- if (r$status == 0L) .bt_text(r$text) else ""
+    status[i] <- r$status
+  }
+  list(text = .bt_shape(text, a[[1]]), status = .bt_shape(status, a[[1]]))
+}
+
+# Every element as decimal text: `digits` significant digits, correctly
+# rounded, or the shortest text that parses back to the same words (0).
+# list(text, status) shaped like a_hi: status 0, -1 for digits outside 0 ..
+# 1100 (text ""), or, with a `size` too small for the text, the size needed
+# (text "").  Without `size` the buffer is made large enough.
+ddtostr <- function(a_hi, a_lo = 0, digits = 0L, size = NULL) {
+  .bt_tostr("ddtostr", .bt_number("ddtostr", list(a_hi, a_lo), c("a_hi", "a_lo")), digits, size)
+}
+qdtostr <- function(a0, a1 = 0, a2 = 0, a3 = 0, digits = 0L, size = NULL) {
+  .bt_tostr("qdtostr", .bt_qd("qdtostr", list(a0, a1, a2, a3), "a"), digits, size)
+}
+
+.bt_fromstr <- function(name, text, k) {
+  if (!is.character(text)) .bt_stop(name, "text must be character")
+  if (anyNA(text)) .bt_stop(name, "text holds NA: no text to parse")
+  n <- length(text)
+  words <- lapply(1:k, function(j) .bt_shape(double(n), text))
+  status <- .bt_shape(integer(n), text)
+  for (i in seq_len(n)) {
+    cells <- lapply(1:k, function(j) double(1))
+    names(cells) <- paste0("w", 1:k)
+    r <- do.call(.bt_c, c(list(name), cells,
+                          list(status = integer(1), text = c(charToRaw(text[i]), as.raw(0)))))
+    for (j in 1:k) words[[j]][i] <- r[[paste0("w", j)]]
+    status[i] <- r$status
+  }
+  c(words, list(status = status))
+}
+
+# Every element of a character vector read as a decimal or hexadecimal
+# number: list(hi, lo, status) / list(c0, c1, c2, c3, status) shaped like
+# text, status 0 for a number (inf and nan included) and 1 for malformed
+# text (NaN in every word).
+ddfromstr <- function(text) {
+  r <- .bt_fromstr("ddfromstr", text, 2)
+  names(r) <- c("hi", "lo", "status")
+  r
+}
+qdfromstr <- function(text) {
+  r <- .bt_fromstr("qdfromstr", text, 4)
+  names(r) <- c("c0", "c1", "c2", "c3", "status")
+  r
+}
 
 # ---------------------------------------------------------------------------
 # Bits: binary64 values as 16 hex digits and back (exact, unlike decimals).

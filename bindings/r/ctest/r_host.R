@@ -29,7 +29,7 @@ table <- readLines(args[2])
 # call added to the table later) is not bound yet and is left out, in the
 # table checks and in the listing, until it is.
 bound_shapes <- c("elementwise", "binary", "power", "scalar", "sum", "ip", "norm", "gauss", "lu",
-                  "inv")
+                  "inv", "tostr", "fromstr")
 lib_lines <- grep("^BT_LIBRARY\\(", table, value = TRUE)
 all_exports <- grep("^BT_EXPORT\\(", table, value = TRUE)
 shape_of <- setNames(sub("^BT_EXPORT\\([a-z]+, [a-z_0-9]+, ([a-z_0-9]+), .*$", "\\1", all_exports),
@@ -76,7 +76,10 @@ nan <- bt_from_bits("7ff8000000000000")
 # The listing, one record per call: "case NAME", one line "in ROWS COLS
 # BITS..." per input array and "out ROWS COLS BITS..." per output array
 # (column-major, as R stores matrices), "end"; "skip NAME REASON" for an
-# export the built libraries lack.
+# export the built libraries lack.  The string exports list "digits D",
+# "size S", "status S" and "text "..."" lines beside their words: the
+# printer must give the status and the text, the parser the words and the
+# status.
 # The scalar exports take the whole listed vector: the wrapper applies them
 # to every element.
 call_export <- function(name, ins) suppressWarnings(do.call(get(name), ins))
@@ -85,12 +88,35 @@ cases <- 0
 stdin <- file("stdin")
 listing <- readLines(stdin)
 close(stdin)
+strings <- 0
+string_case <- function(name, ins, outs, fields) {
+  if (grepl("tostr$", name)) {
+    got <- do.call(get(name), c(ins, list(digits = as.integer(fields$digits),
+                                          size = as.integer(fields$size))))
+    got <- list(status = as.character(got$status), text = as.vector(got$text))
+    want <- list(status = fields$status, text = fields$text)
+  } else {
+    r <- get(name)(fields$text)
+    got <- list(words = bt_bits(unlist(r[names(r) != "status"])), status = as.character(r$status))
+    want <- list(words = bt_bits(unlist(outs)), status = fields$status)
+  }
+  if (!identical(got, want)) {
+    fail(name, "of", shQuote(fields$text), ":", deparse(got), "\n#   expected", deparse(want))
+  }
+}
 for (line in listing) {
+  if (startsWith(line, "text \"")) {
+    fields$text <- sub("^text \"(.*)\"$", "\\1", line)
+    next
+  }
   tok <- strsplit(line, " ", fixed = TRUE)[[1]]
   if (tok[1] == "case") {
     name <- tok[2]
     ins <- list()
     outs <- list()
+    fields <- list()
+  } else if (tok[1] %in% c("digits", "size", "status")) {
+    fields[[tok[1]]] <- tok[2]
   } else if (tok[1] %in% c("in", "out")) {
     v <- matrix(bt_from_bits(tok[-(1:3)]), as.integer(tok[2]), as.integer(tok[3]))
     if (tok[1] == "in") ins[[length(ins) + 1]] <- v else outs[[length(outs) + 1]] <- v
@@ -101,6 +127,9 @@ for (line in listing) {
       cases <- cases - 1
     } else if (!bt_has(name)) {
       fail(name, ": listed by the C program but not callable from R")
+    } else if (length(fields)) {
+      string_case(name, ins, outs, fields)
+      strings <- strings + 1
     } else {
       got <- bt_bits(unlist(call_export(name, ins)))
       want <- bt_bits(unlist(outs))
@@ -117,7 +146,8 @@ for (line in listing) {
 if (!setequal(setdiff(listed, unbound), names(.bt_owner))) {
   fail("the listing does not cover every export")
 }
-cat("# R host:", cases, "listed calls give the same bits as C\n")
+cat("# R host:", cases, "listed calls give the same bits as C (", strings,
+    "of them printed or parsed the same text and status)\n")
 
 # Fixed answers.
 if (bt_has("ddsqrt")) {
