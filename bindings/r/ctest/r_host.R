@@ -89,6 +89,7 @@ stdin <- file("stdin")
 listing <- readLines(stdin)
 close(stdin)
 strings <- 0
+records <- list()
 string_case <- function(name, ins, outs, fields) {
   if (grepl("tostr$", name)) {
     got <- do.call(get(name), c(ins, list(digits = as.integer(fields$digits),
@@ -122,6 +123,7 @@ for (line in listing) {
     if (tok[1] == "in") ins[[length(ins) + 1]] <- v else outs[[length(outs) + 1]] <- v
   } else if (tok[1] == "end") {
     listed <- c(listed, name)
+    records[[length(records) + 1]] <- list(name = name, ins = ins, outs = outs, fields = fields)
     cases <- cases + 1
     if (name %in% unbound) {
       cases <- cases - 1
@@ -146,6 +148,53 @@ for (line in listing) {
 if (!setequal(setdiff(listed, unbound), names(.bt_owner))) {
   fail("the listing does not cover every export")
 }
+# The native forms (the classes dd and qd) on the listed inputs must give
+# the listed bits too: each export's native form, given the listed words.
+n2 <- function(w) as.dd(w)
+n4 <- function(w) as.qd(w)
+native <- list(
+  add = function(x, y) x + y, sub = function(x, y) x - y, mul = function(x, y) x * y,
+  div = function(x, y) x / y, sqrt = sqrt, exp = exp, expv = exp, sin = sin, sinv = sin,
+  cos = cos, cosv = cos, tan = tan, tanv = tan, log = log, sum = sum,
+  gauss = function(a, b) dd_solve(a, b))
+native_cases <- 0
+for (rec in records) {
+  name <- rec$name
+  k <- if (startsWith(name, "dd")) 2 else 4
+  op <- sub("^(dd|qd)", "", name)
+  number <- if (k == 2) n2 else n4
+  ins <- rec$ins
+  if (op %in% c("tostr", "fromstr")) {
+    f <- rec$fields
+    if (op == "tostr") {
+      if (f$status != "0") next
+      got <- as.character(number(ins), digits = as.integer(f$digits))
+      want <- f$text
+    } else {
+      got <- bt_bits(unlist(suppressWarnings(number(f$text))))
+      want <- bt_bits(unlist(rec$outs))
+    }
+  } else if (op == "pow") {
+    # qdpow truncates a fractional exponent; x^e refuses one.
+    if (is.finite(ins[[5]]) && ins[[5]] != trunc(ins[[5]])) next
+    got <- bt_bits(unlist(number(ins[1:4])^as.vector(ins[[5]])))
+    want <- bt_bits(unlist(rec$outs))
+  } else if (op == "gauss") {
+    solve <- if (k == 2) dd_solve else qd_solve
+    got <- bt_bits(unlist(solve(number(ins[1:k]), number(ins[k + 1:k]))))
+    want <- bt_bits(unlist(rec$outs[1:k]))
+  } else if (op %in% names(native)) {
+    args <- if (length(ins) == 2 * k) list(number(ins[1:k]), number(ins[k + 1:k])) else
+      list(number(ins))
+    got <- bt_bits(unlist(suppressWarnings(do.call(native[[op]], args))))
+    want <- bt_bits(unlist(rec$outs))
+  } else {
+    next
+  }
+  native_cases <- native_cases + 1
+  if (!identical(got, want)) fail("native", name, ":", got, "\n#   expected", want)
+}
+cat("# R host:", native_cases, "listed calls give the same bits and text in the native form\n")
 cat("# R host:", cases, "listed calls give the same bits as C (", strings,
     "of them printed or parsed the same text and status)\n")
 
