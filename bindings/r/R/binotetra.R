@@ -878,10 +878,12 @@ bt_from_bits <- function(hex) {
   for (q in words) {
     for (i in seq_along(expansion)) {
       r <- .bt_two_sum(q, expansion[[i]])
+      # An overflowing two-sum (NaN or infinite out of finite words) adds
+      # two words of one sign: that sign.
+      first <- overflow == 0 & !is.finite(r[[1]]) & is.finite(q)
+      overflow[first] <- sign(q[first])
       q <- r[[1]]
       expansion[[i]] <- r[[2]]
-      first <- overflow == 0 & is.infinite(q)
-      overflow[first] <- sign(q[first])
     }
     expansion[[length(expansion) + 1]] <- q
   }
