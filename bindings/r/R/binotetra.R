@@ -231,14 +231,14 @@ rm(.bt_f)
 # of components) to tell a NaN of a NaN argument apart.  Functions without
 # failure answers give FALSE everywhere.
 bt_failed <- function(result, name, a = NULL) {
-  r <- unname(as.list(result))
+  r <- unname(as.list(unclass(result)))
   f <- .bt_failures[[name]]
   if (is.null(f)) return(.bt_is(.bt_zeros(r[[1]]), 1))
   if (name %in% c("qdtan", "qdtanv")) {
     if (is.null(a)) {
       .bt_stop("bt_failed", name, " needs the argument: bt_failed(r, \"", name, "\", a)")
     }
-    a <- if (is.list(a)) unname(a) else list(a)
+    a <- if (is.list(a)) unname(unclass(a)) else list(a)
   }
   out <- f[[2]](r, a)
   dim(out) <- dim(r[[1]])
@@ -1036,16 +1036,18 @@ rep.bt_number <- function(x, ...) {
 }
 
 # Decimal text through ddtostr/qdtostr: `digits` significant digits,
-# correctly rounded, or (0, the default) the shortest text that as.dd() /
-# as.qd() read back to the same words.
-format.bt_number <- function(x, digits = 0L, ...) {
+# correctly rounded, or (0) the shortest text that as.dd() / as.qd() read
+# back to the same words; the default is options(binotetra.digits =), 0
+# when unset.
+.bt_digits <- function() getOption("binotetra.digits", 0L)
+format.bt_number <- function(x, digits = .bt_digits(), ...) {
   w <- unname(unclass(x))
   r <- do.call(get(paste0(.bt_type(length(w)), "tostr")), c(w, list(digits = digits)))
   if (any(r$status != 0)) .bt_stop("format", "digits must be from 0 to 1100")
   r$text
 }
-as.character.bt_number <- function(x, digits = 0L, ...) as.vector(format(x, digits = digits))
-print.bt_number <- function(x, digits = 0L, ...) {
+as.character.bt_number <- function(x, digits = .bt_digits(), ...) as.vector(format(x, digits = digits))
+print.bt_number <- function(x, digits = .bt_digits(), ...) {
   d <- dim(x)
   cat("<", class(x)[1], "[", if (is.null(d)) length(x) else paste(d, collapse = " x "), "]>\n",
       sep = "")

@@ -172,6 +172,9 @@ same("as.dd of the component list", as.dd(ddsqrt(2)), sqrt(as.dd(2)))
 check("format, shortest", identical(format(as.dd(c(0.5, -0.1))),
                                     c("5e-01", "-1.000000000000000055511151231257827021181583404541015625e-01")))
 check("format with digits", identical(format(as.dd(1) / 3, digits = 5), "3.3333e-01"))
+old <- options(binotetra.digits = 4)
+check("options(binotetra.digits =)", identical(capture.output(as.dd(1) / 3)[2], "[1] 3.333e-01"))
+options(old)
 check("as.character drops dimensions", identical(as.character(m[1, ], digits = 3),
                                                  c("3.33e-01", "1.00e+00", "1.67e+00")))
 check("format keeps dimensions", identical(dim(format(m)), c(2L, 3L)))
