@@ -4,6 +4,7 @@
 #
 #   source("bindings/r/binotetra.R")   # or library(binotetra)
 #   bt_load()                          # the package does this when loaded
+#   x <- as.dd(1) / 3                  # the classes dd and qd (at the end)
 #   r <- ddsqrt(2)                     # list(hi =, lo =)
 #   sprintf("%a", unlist(r))           # "0x1.6a09e667f3bcdp+0" "-0x1.bdd3413b26455p-54"
 #
@@ -994,6 +995,31 @@ Summary.bt_number <- function(..., na.rm = FALSE) {
   x
 }
 
+# Keys in the order of the exact values, for order(), sort() and rank():
+# the elements ordered by their words (leading word first), an order that
+# adjacent exact comparisons then confirm (by transitivity the whole order
+# is then exact), equal values given equal keys; NaN elements get NA.
+# Should a pair come out of order (words that are not normalised), R's
+# default keys, built from the comparisons pair by pair, are used instead.
+xtfrm.bt_number <- function(x) {
+  key <- rep(NA_real_, length(x))
+  ok <- which(!is.na(x))
+  if (length(ok) == 0) return(key)
+  y <- x[ok]
+  p <- do.call(order, lapply(unname(unclass(y)), as.vector))
+  s <- y[p]
+  m <- length(p)
+  step <- 1
+  if (m > 1) {
+    if (!all(s[-m] <= s[-1])) {
+      return(as.vector(rank(x, ties.method = "min", na.last = "keep")))
+    }
+    step <- c(1, as.numeric(s[-1] != s[-m]))
+  }
+  key[ok[p]] <- cumsum(step)
+  key
+}
+
 # The mean: the sum (ddsum/qdsum) divided by the count (dddiv/qddiv).
 mean.bt_number <- function(x, na.rm = FALSE, ...) {
   if (na.rm) x <- x[!is.na(x)]
@@ -1001,6 +1027,8 @@ mean.bt_number <- function(x, na.rm = FALSE, ...) {
 }
 
 length.bt_number <- function(x) length(unclass(x)[[1]])
+# The elements have no names (the list's names are those of the words).
+names.bt_number <- function(x) NULL
 dim.bt_number <- function(x) dim(unclass(x)[[1]])
 `dim<-.bt_number` <- function(x, value) {
   .bt_new(lapply(unname(unclass(x)), function(w) {

@@ -28,6 +28,7 @@ Methods (for the common class \code{bt_number}):
   \item \code{sqrt}, \code{exp}, \code{sin}, \code{cos}, \code{tan}, \code{log} through \code{ddsqrt}, \code{ddexpv}, \code{ddsinv}, \code{ddcosv}, \code{ddtanv}, \code{ddlog} and their qd twins, one call per array; the failure answers of exp, sin, cos and tan are reported as the option \code{binotetra.failure} asks (see \code{\link{bt_failed}}).  Other members of the Math group are errors.
   \item \code{sum} through \code{ddsum}/\code{qdsum}; \code{max}, \code{min}, \code{range} by exact comparison; \code{mean} is the sum divided by the count; \code{prod}, \code{any} and \code{all} are errors.
   \item \code{format}, \code{as.character} and \code{print} through \code{ddtostr}/\code{qdtostr}, with \code{digits} significant digits, correctly rounded, or (\code{digits = 0}) the shortest text that reads back to the same words; the default is \code{getOption("binotetra.digits", 0)}.
+  \item \code{order}, \code{sort} and \code{rank} by the exact values (\code{xtfrm}); NaN sorts last.
   \item \code{length}, \code{dim}, \code{is.na}, \code{[}, \code{[[}, \code{[<-}, \code{c}, \code{rep}; \code{as.numeric} gives the leading words (the values rounded to binary64).
 }
 }

@@ -198,6 +198,10 @@ expect_error("[<- of a qd into a dd", z[1] <- q[1], "as.dd()")
 same("c widens", c(x[1], q[1], 2), as.qd(list(c(w$hi[1], u$c0[1], 2), c(w$lo[1], u$c1[1], 0),
                                               c(0, u$c2[1], 0), c(0, u$c3[1], 0))))
 same("rep", rep(x[1:2], 2), x[c(1, 2, 1, 2)])
+y <- c(as.dd(list(0, 1)), 0.5, NaN, 2, 1)
+check("order, with words out of order and a NaN", identical(order(y), c(2L, 1L, 5L, 4L, 3L)))
+check("rank", identical(rank(y), c(2.5, 1, 5, 4, 2.5)))
+check("sort", identical(bits(sort(x)), bits(x[order(as.numeric(x))])))
 check("as.numeric gives the leading words", identical(as.numeric(x), as.vector(w$hi)))
 
 if (failures > 0) stop(failures, " failures")
