@@ -6,7 +6,10 @@
 # from C on fixed inputs, inputs and results as bit patterns) from standard
 # input, calls every export through binotetra.R (.C with NAOK = TRUE) on
 # the same inputs and requires the same bits in every output, the arrays the
-# matrix routines overwrite included.  It also checks the fixed answers that
+# matrix routines overwrite included, the text and status of the string
+# exports, and the same bits and text from the native forms (the classes
+# dd and qd: x + y, sqrt(x), sum(x), dd_solve(A, b), format(x), as.dd(text)
+# ...) on the listed inputs.  It also checks the fixed answers that
 # do not depend on rounding, that R's matrices are the libraries' matrices,
 # and that the wrappers refuse arguments the C functions would read beyond.
 # Run with BINOTETRA_LIBDIR set to the folder of the libraries.
