@@ -4,6 +4,7 @@
 #
 #   source("bindings/r/binotetra.R")   # or library(binotetra)
 #   bt_load()                          # the package does this when loaded
+#   x <- as.dd(1) / 3                  # the classes dd and qd (at the end)
 #   r <- ddsqrt(2)                     # list(hi =, lo =)
 #   sprintf("%a", unlist(r))           # "0x1.6a09e667f3bcdp+0" "-0x1.bdd3413b26455p-54"
 #
@@ -47,7 +48,8 @@
                dddiv = "bitetra", qdadd = "bitetra", qdsub = "bitetra", qdmul = "bitetra",
                qddiv = "bitetra", ddexpv = "bitetra", ddsinv = "bitetra", ddcosv = "bitetra",
                ddtanv = "bitetra", qdexpv = "bitetra", qdsinv = "bitetra", qdcosv = "bitetra",
-               qdtanv = "bitetra", ddlog = "bitetra", qdlog = "bitetra")
+               qdtanv = "bitetra", ddlog = "bitetra", qdlog = "bitetra", ddtostr = "bitetra",
+               qdtostr = "bitetra", ddfromstr = "bitetra", qdfromstr = "bitetra")
 
 # The folders searched when no folder is named: the one recorded at install
 # time, those of LD_LIBRARY_PATH (of PATH on Windows), the libdir of an
@@ -230,14 +232,14 @@ rm(.bt_f)
 # of components) to tell a NaN of a NaN argument apart.  Functions without
 # failure answers give FALSE everywhere.
 bt_failed <- function(result, name, a = NULL) {
-  r <- unname(as.list(result))
+  r <- unname(as.list(unclass(result)))
   f <- .bt_failures[[name]]
   if (is.null(f)) return(.bt_is(.bt_zeros(r[[1]]), 1))
   if (name %in% c("qdtan", "qdtanv")) {
     if (is.null(a)) {
       .bt_stop("bt_failed", name, " needs the argument: bt_failed(r, \"", name, "\", a)")
     }
-    a <- if (is.list(a)) unname(a) else list(a)
+    a <- if (is.list(a)) unname(unclass(a)) else list(a)
   }
   out <- f[[2]](r, a)
   dim(out) <- dim(r[[1]])
@@ -621,6 +623,96 @@ qdtanv <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_array("qdtanv", a0, a1, a2
 qdlog <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_array("qdlog", a0, a1, a2, a3)
 
 # ---------------------------------------------------------------------------
+# bitetra: decimal strings
+# ---------------------------------------------------------------------------
+
+# .C passes character data only as raw bytes and drops return values: the
+# text goes in and out as a raw vector (NUL-terminated), the status through
+# an integer cell.
+
+# The text of a raw buffer up to its first NUL.
+.bt_text <- function(buffer) {
+  end <- match(as.raw(0), buffer, nomatch = length(buffer) + 1L)
+  rawToChar(buffer[seq_len(end - 1L)])
+}
+
+.bt_tostr <- function(name, a, digits, size) {
+  digits <- .bt_numeric(digits, name, "digits")
+  if (length(digits) != 1 || !is.finite(digits)) .bt_stop(name, "digits must be one number")
+  digits <- as.integer(digits)
+  if (!is.null(size)) {
+    size <- .bt_numeric(size, name, "size")
+    if (length(size) != 1 || !is.finite(size) || size < 0 || size > .Machine$integer.max) {
+      .bt_stop(name, "size must be one number from 0 to ", .Machine$integer.max)
+    }
+    size <- as.integer(size)
+  }
+  k <- length(a[[1]])
+  text <- character(k)
+  status <- integer(k)
+  # A buffer of `size` bytes, or one that holds the text: 40 bytes more
+  # than the digits, enlarged to the size the export asks for.
+  guess <- if (digits > 0 && digits <= 1100L) digits + 40L else 100L
+  for (i in seq_len(k)) {
+    words <- lapply(a, `[`, i)
+    bytes <- if (is.null(size)) guess else size
+    repeat {
+      r <- do.call(.bt_c, c(list(name, text = raw(bytes), status = integer(1), size = bytes),
+                            words, list(digits = digits)))
+      if (!is.null(size) || r$status <= bytes) break
+      bytes <- r$status
+    }
+    text[i] <- if (r$status == 0L) .bt_text(r$text) else ""
+    status[i] <- r$status
+  }
+  list(text = .bt_shape(text, a[[1]]), status = .bt_shape(status, a[[1]]))
+}
+
+# Every element as decimal text: `digits` significant digits, correctly
+# rounded, or the shortest text that parses back to the same words (0).
+# list(text, status) shaped like a_hi: status 0, -1 for digits outside 0 ..
+# 1100 (text ""), or, with a `size` too small for the text, the size needed
+# (text "").  Without `size` the buffer is made large enough.
+ddtostr <- function(a_hi, a_lo = 0, digits = 0L, size = NULL) {
+  .bt_tostr("ddtostr", .bt_number("ddtostr", list(a_hi, a_lo), c("a_hi", "a_lo")), digits, size)
+}
+qdtostr <- function(a0, a1 = 0, a2 = 0, a3 = 0, digits = 0L, size = NULL) {
+  .bt_tostr("qdtostr", .bt_qd("qdtostr", list(a0, a1, a2, a3), "a"), digits, size)
+}
+
+.bt_fromstr <- function(name, text, k) {
+  if (!is.character(text)) .bt_stop(name, "text must be character")
+  if (anyNA(text)) .bt_stop(name, "text holds NA: no text to parse")
+  n <- length(text)
+  words <- lapply(1:k, function(j) .bt_shape(double(n), text))
+  status <- .bt_shape(integer(n), text)
+  for (i in seq_len(n)) {
+    cells <- lapply(1:k, function(j) double(1))
+    names(cells) <- paste0("w", 1:k)
+    r <- do.call(.bt_c, c(list(name), cells,
+                          list(status = integer(1), text = c(charToRaw(text[i]), as.raw(0)))))
+    for (j in 1:k) words[[j]][i] <- r[[paste0("w", j)]]
+    status[i] <- r$status
+  }
+  c(words, list(status = status))
+}
+
+# Every element of a character vector read as a decimal or hexadecimal
+# number: list(hi, lo, status) / list(c0, c1, c2, c3, status) shaped like
+# text, status 0 for a number (inf and nan included) and 1 for malformed
+# text (NaN in every word).
+ddfromstr <- function(text) {
+  r <- .bt_fromstr("ddfromstr", text, 2)
+  names(r) <- c("hi", "lo", "status")
+  r
+}
+qdfromstr <- function(text) {
+  r <- .bt_fromstr("qdfromstr", text, 4)
+  names(r) <- c("c0", "c1", "c2", "c3", "status")
+  r
+}
+
+# ---------------------------------------------------------------------------
 # Bits: binary64 values as 16 hex digits and back (exact, unlike decimals).
 # ---------------------------------------------------------------------------
 
@@ -635,3 +727,433 @@ bt_from_bits <- function(hex) {
     readBin(bytes, "double", n = 1, endian = "big")
   }, 0, USE.NAMES = FALSE)
 }
+
+# ---------------------------------------------------------------------------
+# Native numbers: the classes dd and qd
+# ---------------------------------------------------------------------------
+#
+#   x <- as.dd(1) / 3             # a dd vector of length 1
+#   y <- as.qd("0.1") * 1:3       # a qd vector of length 3
+#   sqrt(x); exp(y); sum(y); x < y; format(x, digits = 10)
+#
+# A dd is the list(hi, lo) the component-array functions return, a qd the
+# list(c0, c1, c2, c3), with the class c("dd", "bt_number") or c("qd",
+# "bt_number"): the words of element i are x$hi[i], x$lo[i] (the low-level
+# layer stays at hand), every word has the dimensions of the number array.
+# The methods belong to the common class bt_number, so that R dispatches
+# mixed dd and qd operands to one method.  Every operation calls the C
+# exports (ddadd .. qddiv, ddsqrt, ddexpv .., ddlog, ddsum, ddgauss,
+# ddtostr, ddfromstr and their qd twins), so the bits are theirs.  A dd
+# mixed with a qd becomes the qd (hi, lo, 0, 0), a binary64 number x the dd
+# (x, 0) or the qd (x, 0, 0, 0): both exact.  Negation flips the sign of
+# every word, which is exact (it is the libraries' own negation).
+
+.bt_classes <- list(dd = c("dd", "bt_number"), qd = c("qd", "bt_number"))
+.bt_word_names <- list(dd = c("hi", "lo"), qd = c("c0", "c1", "c2", "c3"))
+
+.bt_type <- function(k) if (k == 2) "dd" else "qd"
+
+# A number array from its k words (numeric, one shape).
+.bt_new <- function(words) {
+  type <- .bt_type(length(words))
+  words <- lapply(unname(words), function(w) {
+    storage.mode(w) <- "double"
+    w
+  })
+  names(words) <- .bt_word_names[[type]]
+  structure(words, class = .bt_classes[[type]])
+}
+
+.bt_k <- function(x) if (inherits(x, "qd")) 4L else 2L
+
+# The k words of x, a dd, a qd (k = 4 only: no operation narrows a qd
+# silently) or a numeric or logical array (x, 0, ..); dimensions kept.
+.bt_words <- function(x, k, fn) {
+  if (inherits(x, "bt_number")) {
+    w <- unname(unclass(x))
+    if (length(w) > k) {
+      .bt_stop(fn, "a qd operand where a dd is needed: as.dd() rounds a qd to a dd")
+    }
+    if (length(w) < k) w <- c(w, lapply(seq_len(k - length(w)), function(j) .bt_zeros(w[[1]])))
+    return(w)
+  }
+  if (is.object(x) && !is.numeric(x) || !(is.numeric(x) || is.logical(x)) || is.complex(x)) {
+    .bt_stop(fn, "a ", class(x)[1], " operand: dd and qd numbers combine with numeric ",
+             "vectors and with each other")
+  }
+  x <- .bt_numeric(unclass(x), fn, "an operand")
+  attributes(x) <- if (is.null(dim(x))) NULL else list(dim = dim(x))
+  c(list(x), lapply(seq_len(k - 1), function(j) .bt_zeros(x)))
+}
+
+# Two word lists recycled to a common length as R's arithmetic recycles,
+# with its dimension rules: equal dimensions when both have them, else
+# those of the one that has them, whose length must be the result's.
+.bt_recycle <- function(a, b, fn) {
+  la <- length(a[[1]])
+  lb <- length(b[[1]])
+  n <- if (la == 0 || lb == 0) 0L else max(la, lb)
+  da <- dim(a[[1]])
+  db <- dim(b[[1]])
+  if (!is.null(da) && !is.null(db) && !identical(da, db)) .bt_stop(fn, "non-conformable arrays")
+  d <- if (is.null(da)) db else da
+  if (!is.null(d) && prod(d) != n) {
+    .bt_stop(fn, "dims [product ", prod(d), "] do not match the length of object [", n, "]")
+  }
+  if (n > 0 && (n %% la != 0 || n %% lb != 0)) {
+    warning("longer object length is not a multiple of shorter object length", call. = FALSE)
+  }
+  grow <- function(w) lapply(w, function(v) {
+    v <- rep_len(as.vector(v), n)
+    dim(v) <- d
+    v
+  })
+  list(grow(a), grow(b))
+}
+
+.bt_arith_names <- c("+" = "add", "-" = "sub", "*" = "mul", "/" = "div")
+
+.bt_arith <- function(op, e1, e2) {
+  k <- max(.bt_k(e1), .bt_k(e2))
+  fn <- paste0(.bt_type(k), " ", op)
+  ab <- .bt_recycle(.bt_words(e1, k, fn), .bt_words(e2, k, fn), fn)
+  a <- ab[[1]]
+  b <- ab[[2]]
+  if (length(a[[1]]) == 0) return(.bt_new(a))
+  name <- paste0(.bt_type(k), .bt_arith_names[[op]])
+  r <- if (k == 2) {
+    get(name)(a[[1]], a[[2]], b_hi = b[[1]], b_lo = b[[2]])
+  } else {
+    get(name)(a[[1]], a[[2]], a[[3]], a[[4]], b0 = b[[1]], b1 = b[[2]], b2 = b[[3]], b3 = b[[4]])
+  }
+  .bt_new(r)
+}
+
+# Exact two-sums through the export ddadd on words with zero low words:
+# dd_add((x, 0), (y, 0)) is two_sum(x, y) = (s, e) followed by
+# quick_two_sum(s, e + 0), which gives (s, e) back unchanged because |e| is
+# at most half an ulp of s (a tie leaving s even); so s + e = x + y exactly
+# unless x + y overflows.
+.bt_two_sum <- function(x, y) {
+  n <- length(x)
+  z <- double(n)
+  r <- .bt_c("ddadd", r_hi = z, r_lo = z, x, z, y, z, n, 1L)
+  list(r$r_hi, r$r_lo)
+}
+
+# The sign (-1, 0, 1, or NA for a NaN) of the exact value of a - b, for
+# word lists a, b of one length.  A value is NaN when a word is NaN or
+# infinities of both signs occur, infinite when a word is infinite (with the
+# sign of those infinities), otherwise the exact sum of the words.  For
+# finite values the words of a and the negated words of b are gathered
+# into a nonoverlapping expansion by exact two-sums (Shewchuk's
+# grow-expansion: each new word runs up through the components, smallest
+# first, leaving the exact error behind); the exact difference is the sum of
+# that expansion and its sign is the sign of its largest non-zero component.
+# Comparing the leading words alone would not do: the words of a number
+# need not be normalised (the failure answer (0.0, 1.0) is not), and even
+# normalised quad-double words can leave a tie in one word that the next
+# one breaks.  Should a partial sum overflow (values of opposite signs
+# near the ends of the binary64 range), the sign of that partial sum
+# decides, which is the sign of the difference for normalised numbers.
+.bt_sign_of_difference <- function(a, b) {
+  classify <- function(w) {
+    nan <- Reduce(`|`, lapply(w, is.nan)) | Reduce(`|`, lapply(w, is.na))
+    pos <- Reduce(`|`, lapply(w, function(v) !is.na(v) & v == Inf))
+    neg <- Reduce(`|`, lapply(w, function(v) !is.na(v) & v == -Inf))
+    list(nan = nan | (pos & neg), inf = ifelse(pos, 1, ifelse(neg, -1, 0)))
+  }
+  ca <- classify(a)
+  cb <- classify(b)
+  n <- length(a[[1]])
+  s <- sign(ca$inf - cb$inf)
+  s[ca$nan | cb$nan] <- NA
+  finite <- which(!ca$nan & !cb$nan & ca$inf == 0 & cb$inf == 0)
+  if (length(finite) == 0) return(s)
+  words <- list()
+  for (j in seq_along(a)) {
+    words <- c(words, list(a[[j]][finite], -b[[j]][finite]))
+  }
+  expansion <- list()
+  overflow <- double(length(finite))
+  for (q in words) {
+    for (i in seq_along(expansion)) {
+      r <- .bt_two_sum(q, expansion[[i]])
+      # An overflowing two-sum (NaN or infinite out of finite words) adds
+      # two words of one sign: that sign.
+      first <- overflow == 0 & !is.finite(r[[1]]) & is.finite(q)
+      overflow[first] <- sign(q[first])
+      q <- r[[1]]
+      expansion[[i]] <- r[[2]]
+    }
+    expansion[[length(expansion) + 1]] <- q
+  }
+  sf <- double(length(finite))
+  for (e in expansion) sf[e != 0 & !is.na(e)] <- sign(e[e != 0 & !is.na(e)])
+  sf[overflow != 0] <- overflow[overflow != 0]
+  s[finite] <- sf
+  s
+}
+
+.bt_compare <- function(op, e1, e2) {
+  k <- max(.bt_k(e1), .bt_k(e2))
+  fn <- paste0(.bt_type(k), " ", op)
+  ab <- .bt_recycle(.bt_words(e1, k, fn), .bt_words(e2, k, fn), fn)
+  s <- .bt_sign_of_difference(ab[[1]], ab[[2]])
+  r <- switch(op, "==" = s == 0, "!=" = s != 0, "<" = s < 0, "<=" = s <= 0, ">" = s > 0,
+              ">=" = s >= 0)
+  dim(r) <- dim(ab[[1]][[1]])
+  r
+}
+
+# Arithmetic and comparisons.  x ^ e for a qd x and integer e through qdpow.
+Ops.bt_number <- function(e1, e2) {
+  op <- .Generic
+  if (missing(e2)) {
+    if (op == "+") return(e1)
+    if (op == "-") return(.bt_new(lapply(unname(unclass(e1)), function(w) -w)))
+    .bt_stop(paste0(class(e1)[1], " ", op), "not defined for dd and qd numbers")
+  }
+  if (op %in% names(.bt_arith_names)) return(.bt_arith(op, e1, e2))
+  if (op %in% c("==", "!=", "<", "<=", ">", ">=")) return(.bt_compare(op, e1, e2))
+  if (op == "^" && inherits(e1, "qd") && !inherits(e2, "bt_number")) {
+    e <- .bt_words(e2, 1, "qd ^")[[1]]
+    if (any(is.finite(e) & e != trunc(e))) {
+      .bt_stop("qd ^", "the exponent must be an integer (qdpow raises to integer powers)")
+    }
+    ab <- .bt_recycle(.bt_words(e1, 4, "qd ^"), list(e), "qd ^")
+    a <- ab[[1]]
+    if (length(a[[1]]) == 0) return(.bt_new(a))
+    e <- ab[[2]][[1]]
+    if (length(unique(as.vector(e))) == 1) e <- e[1]
+    return(.bt_new(qdpow(a[[1]], a[[2]], a[[3]], a[[4]], e = e)))
+  }
+  if (op == "^") {
+    .bt_stop("^", "only a qd to an integer power (qdpow) is provided: as.qd(x)^k")
+  }
+  .bt_stop(op, "not defined for dd and qd numbers (they have + - * / ^ and comparisons)")
+}
+
+.bt_math <- c(sqrt = "sqrt", exp = "expv", sin = "sinv", cos = "cosv", tan = "tanv", log = "log")
+
+# sqrt, exp, sin, cos, tan and log of every element, one call of the array
+# export for the whole array; the failure answers of exp, sin, cos and tan
+# are reported as options(binotetra.failure =) asks.
+Math.bt_number <- function(x, ...) {
+  f <- .Generic
+  if (!f %in% names(.bt_math)) {
+    .bt_stop(f, "not provided for dd and qd numbers (they have ",
+             paste(names(.bt_math), collapse = ", "), ")")
+  }
+  if (...length() > 0) .bt_stop(f, "takes one argument for dd and qd numbers (log: natural)")
+  w <- unname(unclass(x))
+  .bt_new(do.call(get(paste0(.bt_type(length(w)), .bt_math[[f]])), w))
+}
+
+# The elements of several arguments as one word list, widened to the
+# widest type among them.
+.bt_gather <- function(args, fn) {
+  k <- max(2L, vapply(args, .bt_k, 0L))
+  words <- lapply(args, function(a) lapply(.bt_words(a, k, fn), as.vector))
+  lapply(seq_len(k), function(j) unlist(lapply(words, `[[`, j)))
+}
+
+# Summary: sum through ddsum/qdsum, max, min and range by exact comparison;
+# prod, any and all are not provided.
+Summary.bt_number <- function(..., na.rm = FALSE) {
+  f <- .Generic
+  if (!f %in% c("sum", "max", "min", "range")) {
+    .bt_stop(f, "not provided for dd and qd numbers (they have sum, max, min and range)")
+  }
+  w <- .bt_gather(list(...), f)
+  x <- .bt_new(w)
+  if (na.rm) {
+    x <- x[!is.na(x)]
+    w <- unname(unclass(x))
+  }
+  if (f == "sum") return(.bt_new(as.list(do.call(get(paste0(.bt_type(length(w)), "sum")), w))))
+  if (f == "range") return(c(min(x), max(x)))
+  if (length(x) == 0) {
+    warning("no non-missing arguments to ", f, "; returning ", if (f == "max") "-Inf" else "Inf",
+            call. = FALSE)
+    return(.bt_new(.bt_words(if (f == "max") -Inf else Inf, length(w), f)))
+  }
+  nan <- which(is.na(x))
+  if (length(nan)) return(x[nan[1]])
+  # A tournament of exact comparisons, one vectorised comparison per round.
+  while (length(x) > 1) {
+    odd <- length(x) %% 2 == 1
+    last <- if (odd) x[length(x)] else NULL
+    m <- length(x) %/% 2
+    left <- x[2 * seq_len(m) - 1]
+    right <- x[2 * seq_len(m)]
+    keep <- if (f == "max") left >= right else left <= right
+    x <- left
+    x[!keep] <- right[!keep]
+    if (odd) x <- c(x, last)
+  }
+  x
+}
+
+# Keys in the order of the exact values, for order(), sort() and rank():
+# the elements ordered by their words (leading word first), an order that
+# adjacent exact comparisons then confirm (by transitivity the whole order
+# is then exact), equal values given equal keys; NaN elements get NA.
+# Should a pair come out of order (words that are not normalised), R's
+# default keys, built from the comparisons pair by pair, are used instead.
+xtfrm.bt_number <- function(x) {
+  key <- rep(NA_real_, length(x))
+  ok <- which(!is.na(x))
+  if (length(ok) == 0) return(key)
+  y <- x[ok]
+  p <- do.call(order, lapply(unname(unclass(y)), as.vector))
+  s <- y[p]
+  m <- length(p)
+  step <- 1
+  if (m > 1) {
+    if (!all(s[-m] <= s[-1])) {
+      return(as.vector(rank(x, ties.method = "min", na.last = "keep")))
+    }
+    step <- c(1, as.numeric(s[-1] != s[-m]))
+  }
+  key[ok[p]] <- cumsum(step)
+  key
+}
+
+# The mean: the sum (ddsum/qdsum) divided by the count (dddiv/qddiv).
+mean.bt_number <- function(x, na.rm = FALSE, ...) {
+  if (na.rm) x <- x[!is.na(x)]
+  sum(x) / length(x)
+}
+
+length.bt_number <- function(x) length(unclass(x)[[1]])
+# The elements have no names (the list's names are those of the words).
+names.bt_number <- function(x) NULL
+dim.bt_number <- function(x) dim(unclass(x)[[1]])
+`dim<-.bt_number` <- function(x, value) {
+  .bt_new(lapply(unname(unclass(x)), function(w) {
+    dim(w) <- value
+    w
+  }))
+}
+is.na.bt_number <- function(x) {
+  w <- unname(unclass(x))
+  pos <- Reduce(`|`, lapply(w, function(v) !is.na(v) & v == Inf))
+  neg <- Reduce(`|`, lapply(w, function(v) !is.na(v) & v == -Inf))
+  r <- Reduce(`|`, lapply(w, is.na)) | (pos & neg)
+  dim(r) <- dim(w[[1]])
+  r
+}
+
+`[.bt_number` <- function(x, ..., drop = TRUE) {
+  .bt_new(lapply(unname(unclass(x)), function(w) w[..., drop = drop]))
+}
+`[[.bt_number` <- function(x, i, ...) {
+  if (length(i) != 1) .bt_stop("[[", "selects one element")
+  x[i]
+}
+`[<-.bt_number` <- function(x, ..., value) {
+  w <- unname(unclass(x))
+  v <- .bt_words(value, length(w), paste0(class(x)[1], " [<-"))
+  for (j in seq_along(w)) w[[j]][...] <- v[[j]]
+  .bt_new(w)
+}
+c.bt_number <- function(...) .bt_new(.bt_gather(list(...), "c"))
+rep.bt_number <- function(x, ...) {
+  .bt_new(lapply(unname(unclass(x)), function(w) rep(as.vector(w), ...)))
+}
+
+# Decimal text through ddtostr/qdtostr: `digits` significant digits,
+# correctly rounded, or (0) the shortest text that as.dd() / as.qd() read
+# back to the same words; the default is options(binotetra.digits =), 0
+# when unset.
+.bt_digits <- function() getOption("binotetra.digits", 0L)
+format.bt_number <- function(x, digits = .bt_digits(), ...) {
+  w <- unname(unclass(x))
+  r <- do.call(get(paste0(.bt_type(length(w)), "tostr")), c(w, list(digits = digits)))
+  if (any(r$status != 0)) .bt_stop("format", "digits must be from 0 to 1100")
+  r$text
+}
+as.character.bt_number <- function(x, digits = .bt_digits(), ...) as.vector(format(x, digits = digits))
+print.bt_number <- function(x, digits = .bt_digits(), ...) {
+  d <- dim(x)
+  cat("<", class(x)[1], "[", if (is.null(d)) length(x) else paste(d, collapse = " x "), "]>\n",
+      sep = "")
+  if (length(x) > 0) print(format(x, digits = digits), quote = FALSE, right = TRUE)
+  invisible(x)
+}
+# The leading words: the values rounded to binary64 (exactly so for the
+# normalised numbers the operations give).
+as.double.bt_number <- function(x, ...) as.vector(unclass(x)[[1]])
+
+.bt_from_text <- function(x, k, fn) {
+  parsed <- do.call(get(paste0(.bt_type(k), "fromstr")), list(ifelse(is.na(x), "nan", x)))
+  w <- parsed[seq_len(k)]
+  bad <- !is.na(x) & parsed$status != 0
+  if (any(bad)) {
+    warning(fn, ": ", sum(bad), if (sum(bad) == 1) " text is" else " texts are",
+            " not a number (NaN given): ", paste(shQuote(x[bad][1:min(3, sum(bad))]),
+                                                 collapse = ", "), call. = FALSE)
+  }
+  # NA is a NaN, as as.numeric(NA_character_) is NA.
+  for (j in seq_len(k)) w[[j]][is.na(x)] <- NA_real_
+  w
+}
+
+.bt_as <- function(x, k, fn) {
+  if (inherits(x, "bt_number")) {
+    w <- unname(unclass(x))
+    if (length(w) == 2 * k) {
+      # qd to dd: (c0, c1) + (c2, c3) through ddadd, a rounding.
+      return(.bt_new(ddadd(w[[1]], w[[2]], b_hi = w[[3]], b_lo = w[[4]])))
+    }
+    return(.bt_new(.bt_words(x, k, fn)))
+  }
+  if (is.character(x)) return(.bt_new(.bt_from_text(x, k, fn)))
+  if (is.list(x)) {
+    if (length(x) != k) {
+      .bt_stop(fn, "a list of components needs ", k, " (", paste(.bt_word_names[[.bt_type(k)]],
+                                                                 collapse = ", "), ")")
+    }
+    w <- .bt_number(fn, unname(x), paste0("component ", seq_len(k)))
+    return(.bt_new(w))
+  }
+  if (is.null(x)) x <- double(0)
+  .bt_new(.bt_words(x, k, fn))
+}
+
+# dd and qd numbers from numbers (exact), decimal or hexadecimal text
+# (ddfromstr/qdfromstr), each other (dd to qd exact, qd to dd rounded) or
+# the list of their components as the component-array functions give them.
+as.dd <- function(x) .bt_as(x, 2L, "as.dd")
+as.qd <- function(x) .bt_as(x, 4L, "as.qd")
+is.dd <- function(x) inherits(x, "dd")
+is.qd <- function(x) inherits(x, "qd")
+
+.bt_solve <- function(k, a, b, fn) {
+  aw <- .bt_words(a, k, fn)
+  n <- .bt_order(aw[[1]], fn, "A")
+  bw <- .bt_words(b, k, fn)
+  cols <- if (length(dim(bw[[1]])) == 2) ncol(bw[[1]]) else 1L
+  if (length(bw[[1]]) != n * cols || (cols > 1 && nrow(bw[[1]]) != n)) {
+    .bt_stop(fn, "b must have ", n, " rows")
+  }
+  x <- lapply(seq_len(k), function(j) .bt_zeros(bw[[j]]))
+  for (c in seq_len(cols)) {
+    rows <- (c - 1) * n + seq_len(n)
+    r <- if (k == 2) {
+      ddgauss(aw[[1]], aw[[2]], b_hi = bw[[1]][rows], b_lo = bw[[2]][rows])
+    } else {
+      qdgauss(aw[[1]], aw[[2]], aw[[3]], aw[[4]], b0 = bw[[1]][rows], b1 = bw[[2]][rows],
+              b2 = bw[[3]][rows], b3 = bw[[4]][rows])
+    }
+    for (j in seq_len(k)) x[[j]][rows] <- r[[j]]
+  }
+  .bt_new(x)
+}
+
+# The solution of A x = b (A square; b a vector or a matrix of right-hand
+# sides) by Gaussian elimination with partial pivoting, through
+# ddgauss/qdgauss (one call per right-hand side).
+dd_solve <- function(A, b) .bt_solve(2L, A, b, "dd_solve")
+qd_solve <- function(A, b) .bt_solve(4L, A, b, "qd_solve")

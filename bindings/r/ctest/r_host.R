@@ -6,7 +6,10 @@
 # from C on fixed inputs, inputs and results as bit patterns) from standard
 # input, calls every export through binotetra.R (.C with NAOK = TRUE) on
 # the same inputs and requires the same bits in every output, the arrays the
-# matrix routines overwrite included.  It also checks the fixed answers that
+# matrix routines overwrite included, the text and status of the string
+# exports, and the same bits and text from the native forms (the classes
+# dd and qd: x + y, sqrt(x), sum(x), dd_solve(A, b), format(x), as.dd(text)
+# ...) on the listed inputs.  It also checks the fixed answers that
 # do not depend on rounding, that R's matrices are the libraries' matrices,
 # and that the wrappers refuse arguments the C functions would read beyond.
 # Run with BINOTETRA_LIBDIR set to the folder of the libraries.
@@ -29,7 +32,7 @@ table <- readLines(args[2])
 # call added to the table later) is not bound yet and is left out, in the
 # table checks and in the listing, until it is.
 bound_shapes <- c("elementwise", "binary", "power", "scalar", "sum", "ip", "norm", "gauss", "lu",
-                  "inv")
+                  "inv", "tostr", "fromstr")
 lib_lines <- grep("^BT_LIBRARY\\(", table, value = TRUE)
 all_exports <- grep("^BT_EXPORT\\(", table, value = TRUE)
 shape_of <- setNames(sub("^BT_EXPORT\\([a-z]+, [a-z_0-9]+, ([a-z_0-9]+), .*$", "\\1", all_exports),
@@ -76,7 +79,10 @@ nan <- bt_from_bits("7ff8000000000000")
 # The listing, one record per call: "case NAME", one line "in ROWS COLS
 # BITS..." per input array and "out ROWS COLS BITS..." per output array
 # (column-major, as R stores matrices), "end"; "skip NAME REASON" for an
-# export the built libraries lack.
+# export the built libraries lack.  The string exports list "digits D",
+# "size S", "status S" and "text "..."" lines beside their words: the
+# printer must give the status and the text, the parser the words and the
+# status.
 # The scalar exports take the whole listed vector: the wrapper applies them
 # to every element.
 call_export <- function(name, ins) suppressWarnings(do.call(get(name), ins))
@@ -85,22 +91,50 @@ cases <- 0
 stdin <- file("stdin")
 listing <- readLines(stdin)
 close(stdin)
+strings <- 0
+records <- list()
+string_case <- function(name, ins, outs, fields) {
+  if (grepl("tostr$", name)) {
+    got <- do.call(get(name), c(ins, list(digits = as.integer(fields$digits),
+                                          size = as.integer(fields$size))))
+    got <- list(status = as.character(got$status), text = as.vector(got$text))
+    want <- list(status = fields$status, text = fields$text)
+  } else {
+    r <- get(name)(fields$text)
+    got <- list(words = bt_bits(unlist(r[names(r) != "status"])), status = as.character(r$status))
+    want <- list(words = bt_bits(unlist(outs)), status = fields$status)
+  }
+  if (!identical(got, want)) {
+    fail(name, "of", shQuote(fields$text), ":", deparse(got), "\n#   expected", deparse(want))
+  }
+}
 for (line in listing) {
+  if (startsWith(line, "text \"")) {
+    fields$text <- sub("^text \"(.*)\"$", "\\1", line)
+    next
+  }
   tok <- strsplit(line, " ", fixed = TRUE)[[1]]
   if (tok[1] == "case") {
     name <- tok[2]
     ins <- list()
     outs <- list()
+    fields <- list()
+  } else if (tok[1] %in% c("digits", "size", "status")) {
+    fields[[tok[1]]] <- tok[2]
   } else if (tok[1] %in% c("in", "out")) {
     v <- matrix(bt_from_bits(tok[-(1:3)]), as.integer(tok[2]), as.integer(tok[3]))
     if (tok[1] == "in") ins[[length(ins) + 1]] <- v else outs[[length(outs) + 1]] <- v
   } else if (tok[1] == "end") {
     listed <- c(listed, name)
+    records[[length(records) + 1]] <- list(name = name, ins = ins, outs = outs, fields = fields)
     cases <- cases + 1
     if (name %in% unbound) {
       cases <- cases - 1
     } else if (!bt_has(name)) {
       fail(name, ": listed by the C program but not callable from R")
+    } else if (length(fields)) {
+      string_case(name, ins, outs, fields)
+      strings <- strings + 1
     } else {
       got <- bt_bits(unlist(call_export(name, ins)))
       want <- bt_bits(unlist(outs))
@@ -117,7 +151,55 @@ for (line in listing) {
 if (!setequal(setdiff(listed, unbound), names(.bt_owner))) {
   fail("the listing does not cover every export")
 }
-cat("# R host:", cases, "listed calls give the same bits as C\n")
+# The native forms (the classes dd and qd) on the listed inputs must give
+# the listed bits too: each export's native form, given the listed words.
+n2 <- function(w) as.dd(w)
+n4 <- function(w) as.qd(w)
+native <- list(
+  add = function(x, y) x + y, sub = function(x, y) x - y, mul = function(x, y) x * y,
+  div = function(x, y) x / y, sqrt = sqrt, exp = exp, expv = exp, sin = sin, sinv = sin,
+  cos = cos, cosv = cos, tan = tan, tanv = tan, log = log, sum = sum,
+  gauss = function(a, b) dd_solve(a, b))
+native_cases <- 0
+for (rec in records) {
+  name <- rec$name
+  k <- if (startsWith(name, "dd")) 2 else 4
+  op <- sub("^(dd|qd)", "", name)
+  number <- if (k == 2) n2 else n4
+  ins <- rec$ins
+  if (op %in% c("tostr", "fromstr")) {
+    f <- rec$fields
+    if (op == "tostr") {
+      if (f$status != "0") next
+      got <- as.character(number(ins), digits = as.integer(f$digits))
+      want <- f$text
+    } else {
+      got <- bt_bits(unlist(suppressWarnings(number(f$text))))
+      want <- bt_bits(unlist(rec$outs))
+    }
+  } else if (op == "pow") {
+    # qdpow truncates a fractional exponent; x^e refuses one.
+    if (is.finite(ins[[5]]) && ins[[5]] != trunc(ins[[5]])) next
+    got <- bt_bits(unlist(number(ins[1:4])^as.vector(ins[[5]])))
+    want <- bt_bits(unlist(rec$outs))
+  } else if (op == "gauss") {
+    solve <- if (k == 2) dd_solve else qd_solve
+    got <- bt_bits(unlist(solve(number(ins[1:k]), number(ins[k + 1:k]))))
+    want <- bt_bits(unlist(rec$outs[1:k]))
+  } else if (op %in% names(native)) {
+    args <- if (length(ins) == 2 * k) list(number(ins[1:k]), number(ins[k + 1:k])) else
+      list(number(ins))
+    got <- bt_bits(unlist(suppressWarnings(do.call(native[[op]], args))))
+    want <- bt_bits(unlist(rec$outs))
+  } else {
+    next
+  }
+  native_cases <- native_cases + 1
+  if (!identical(got, want)) fail("native", name, ":", got, "\n#   expected", want)
+}
+cat("# R host:", native_cases, "listed calls give the same bits and text in the native form\n")
+cat("# R host:", cases, "listed calls give the same bits as C (", strings,
+    "of them printed or parsed the same text and status)\n")
 
 # Fixed answers.
 if (bt_has("ddsqrt")) {
