@@ -27,7 +27,7 @@
 !   intent(out) argument; use separate arrays (the libraries themselves allow
 !   the element-wise and scalar functions to run in place).
 module binotetra
-    use, intrinsic :: iso_c_binding, only: c_double, c_int32_t
+    use, intrinsic :: iso_c_binding, only: c_char, c_double, c_int32_t
     implicit none
     private
     public :: ddsqrt, ddexp, ddsin, ddcos, ddtan
@@ -36,6 +36,7 @@ module binotetra
     public :: qdsum, qdip, qdnorm_two, qdgauss, qdlu, qdinv
     public :: ddadd, ddsub, ddmul, dddiv, qdadd, qdsub, qdmul, qddiv
     public :: ddexpv, ddsinv, ddcosv, ddtanv, ddlog, qdexpv, qdsinv, qdcosv, qdtanv, qdlog
+    public :: ddtostr, qdtostr, ddfromstr, qdfromstr
 
     interface
         ! ---------------------------------------------------------------
@@ -446,5 +447,55 @@ module binotetra
             integer(c_int32_t), intent(in) :: m, n
             integer(c_int32_t) :: status
         end function qdlog
+
+        ! The exact value of (a_hi, a_lo) as NUL-terminated text in
+        ! text(1:size): digits significant digits correctly rounded (1 ..
+        ! 1100), or with digits = 0 the shortest text that ddfromstr reads
+        ! back to the same words.  status = 0 when the text and its NUL fit,
+        ! otherwise the size they need (text(1) is then NUL when size >= 1);
+        ! -1 for a digit count outside 0 .. 1100.  Nothing past text(size)
+        ! is written.
+        function ddtostr(text, status, size, a_hi, a_lo, digits) result(rc) &
+            bind(c, name="ddtostr")
+            import :: c_char, c_double, c_int32_t
+            character(kind=c_char), intent(inout) :: text(*)
+            integer(c_int32_t), intent(out) :: status
+            integer(c_int32_t), intent(in) :: size
+            real(c_double), intent(in) :: a_hi, a_lo
+            integer(c_int32_t), intent(in) :: digits
+            integer(c_int32_t) :: rc
+        end function ddtostr
+
+        ! The same for the quad-double (a0, a1, a2, a3).
+        function qdtostr(text, status, size, a0, a1, a2, a3, digits) result(rc) &
+            bind(c, name="qdtostr")
+            import :: c_char, c_double, c_int32_t
+            character(kind=c_char), intent(inout) :: text(*)
+            integer(c_int32_t), intent(out) :: status
+            integer(c_int32_t), intent(in) :: size
+            real(c_double), intent(in) :: a0, a1, a2, a3
+            integer(c_int32_t), intent(in) :: digits
+            integer(c_int32_t) :: rc
+        end function qdtostr
+
+        ! (r_hi, r_lo) from the NUL-terminated decimal or hexadecimal text
+        ! (pass trim(s)//c_null_char); status 0, or 1 for text that is not a
+        ! number (the words are then NaN).
+        function ddfromstr(r_hi, r_lo, status, text) result(rc) bind(c, name="ddfromstr")
+            import :: c_char, c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi, r_lo
+            integer(c_int32_t), intent(out) :: status
+            character(kind=c_char), intent(in) :: text(*)
+            integer(c_int32_t) :: rc
+        end function ddfromstr
+
+        ! The same for a quad-double (c0, c1, c2, c3).
+        function qdfromstr(c0, c1, c2, c3, status, text) result(rc) bind(c, name="qdfromstr")
+            import :: c_char, c_double, c_int32_t
+            real(c_double), intent(out) :: c0, c1, c2, c3
+            integer(c_int32_t), intent(out) :: status
+            character(kind=c_char), intent(in) :: text(*)
+            integer(c_int32_t) :: rc
+        end function qdfromstr
     end interface
 end module binotetra

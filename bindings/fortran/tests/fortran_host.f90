@@ -6,7 +6,7 @@
 ! overwrite included.  It also checks the fixed answers that do not depend
 ! on rounding, and that Fortran arrays are the libraries' matrices.
 module host_support
-    use, intrinsic :: iso_c_binding, only: c_double, c_int32_t
+    use, intrinsic :: iso_c_binding, only: c_char, c_double, c_int32_t, c_null_char
     use, intrinsic :: iso_fortran_env, only: int64
     use, intrinsic :: ieee_arithmetic, only: ieee_is_nan
     implicit none
@@ -22,6 +22,12 @@ module host_support
         integer :: rows = 0, cols = 0
         real(dp), allocatable :: v(:)
     end type array
+
+    ! The arguments and results of a string record of the listing.
+    type :: text_record
+        integer :: digits = 0, size = 0, status = 0
+        character(:), allocatable :: text
+    end type text_record
 
 contains
 
@@ -95,6 +101,43 @@ contains
             failures = failures + 1
         end if
     end subroutine expect_nan
+
+    ! A parse of text: words w with the bits of want and status st = sw.
+    subroutine expect_text(what, text, w, want, st, sw)
+        character(*), intent(in) :: what, text
+        real(dp), intent(in) :: w(:), want(:)
+        integer(c_int32_t), intent(in) :: st
+        integer, intent(in) :: sw
+        if (any(transfer(w, [0_int64]) /= transfer(want, [0_int64])) .or. st /= sw) then
+            print '(5a,i0,a,i0)', '# FAIL ', what, ' "', text, '": status ', st, ' expected ', sw
+            call print_bits('#   got     ', w)
+            call print_bits('#   expected', want)
+            failures = failures + 1
+        end if
+    end subroutine expect_text
+
+    ! The text of a NUL-terminated buffer.
+    function c_text(buf) result(s)
+        character(kind=c_char), intent(in) :: buf(:)
+        character(:), allocatable :: s
+        integer :: n, i
+        n = findloc(buf, c_null_char, 1) - 1
+        if (n < 0) n = size(buf)
+        allocate (character(n) :: s)
+        do i = 1, n
+            s(i:i) = buf(i)
+        end do
+    end function c_text
+
+    ! The one element of each listed 1x1 array.
+    function words(a) result(w)
+        type(array), intent(in) :: a(:)
+        real(dp) :: w(size(a))
+        integer :: j
+        do j = 1, size(a)
+            w(j) = a(j)%v(1)
+        end do
+    end function words
 
     ! Fortran arrays are the libraries' column-major matrices: x must solve
     ! a x = b as Fortran multiplies (to binary64 accuracy).
@@ -223,7 +266,7 @@ contains
 end module host_support
 
 program fortran_host
-    use, intrinsic :: iso_c_binding, only: c_double, c_int32_t
+    use, intrinsic :: iso_c_binding, only: c_char, c_double, c_int32_t, c_null_char
     use, intrinsic :: iso_fortran_env, only: int64
     use binotetra
     use host_support
@@ -247,6 +290,7 @@ contains
         character(8192) :: line
         character(16) :: tag, name
         type(array) :: ins(8), outs(12)
+        type(text_record) :: t
         integer :: ios, nin, nout, cases
         listed = .false.
         cases = 0
@@ -267,6 +311,14 @@ contains
             case ('out')
                 nout = nout + 1
                 call read_array(line, outs(nout))
+            case ('digits')
+                read (line, *) tag, t%digits
+            case ('size')
+                read (line, *) tag, t%size
+            case ('status')
+                read (line, *) tag, t%status
+            case ('text')
+                t%text = line(index(line, '"') + 1:index(line, '"', back=.true.) - 1)
             case ('end')
                 ! Exports of the table that the module does not bind yet
                 ! (shapes it does not know) are not in exports(:).
@@ -275,7 +327,13 @@ contains
                     cycle
                 end if
                 cases = cases + 1
-                call check(trim(name), ins(1:nin), outs(1:nout))
+                if (index(name, 'tostr') > 0) then
+                    call check_tostr(trim(name), ins(1:nin), t)
+                else if (index(name, 'fromstr') > 0) then
+                    call check_fromstr(trim(name), outs(1:nout), t)
+                else
+                    call check(trim(name), ins(1:nin), outs(1:nout))
+                end if
             case ('skip')
                 read (line, *) tag, name
                 print '(a,a)', '# fortran host: skipped ', trim(line(6:))
@@ -319,6 +377,56 @@ contains
             end if
         end do
     end subroutine check
+
+    ! A number printed into a buffer of the listed size (guard bytes 'x'
+    ! after it): the listed status and text, nothing written past the size.
+    subroutine check_tostr(name, x, t)
+        character(*), intent(in) :: name
+        type(array), intent(in) :: x(:)
+        type(text_record), intent(in) :: t
+        character(kind=c_char) :: buf(256)
+        character(:), allocatable :: got
+        integer(c_int32_t) :: st
+        integer :: n
+        buf = 'x'
+        st = -2
+        if (name == 'ddtostr') then
+            call status(ddtostr(buf, st, int(t%size, c_int32_t), x(1)%v(1), x(2)%v(1), &
+                                int(t%digits, c_int32_t)))
+        else
+            call status(qdtostr(buf, st, int(t%size, c_int32_t), x(1)%v(1), x(2)%v(1), x(3)%v(1), &
+                                x(4)%v(1), int(t%digits, c_int32_t)))
+        end if
+        got = ''
+        if (st >= 0) got = c_text(buf)
+        if (st /= t%status .or. got /= t%text .or. len(got) /= len(t%text)) then
+            print '(7a,i0,a,i0)', '# FAIL ', name, ': "', got, '" expected "', t%text, &
+                '", status ', st, ' expected ', t%status
+            failures = failures + 1
+        end if
+        n = max(t%size, 0)
+        if (any(buf(n + 1:) /= 'x') .or. (t%status == -1 .and. any(buf /= 'x'))) then
+            print '(a,a,a,i0)', '# FAIL ', name, ': written past the buffer size ', t%size
+            failures = failures + 1
+        end if
+    end subroutine check_tostr
+
+    ! A listed text parsed: the listed words and status.
+    subroutine check_fromstr(name, want, t)
+        character(*), intent(in) :: name
+        type(array), intent(in) :: want(:)
+        type(text_record), intent(in) :: t
+        real(dp) :: w(4)
+        integer(c_int32_t) :: st
+        w = 0
+        st = -2
+        if (name == 'ddfromstr') then
+            call status(ddfromstr(w(1), w(2), st, t%text//c_null_char))
+        else
+            call status(qdfromstr(w(1), w(2), w(3), w(4), st, t%text//c_null_char))
+        end if
+        call expect_text(name, t%text, w(1:size(want)), words(want), st, t%status)
+    end subroutine check_fromstr
 
     ! The export name on the inputs x (component arrays in argument order,
     ! the exponent of qdpow last), results in g; false when the built
