@@ -27,7 +27,8 @@
 !   intent(out) argument; use separate arrays (the libraries themselves allow
 !   the element-wise and scalar functions to run in place).
 module binotetra
-    use, intrinsic :: iso_c_binding, only: c_char, c_double, c_int32_t
+    use, intrinsic :: iso_c_binding, only: c_char, c_double, c_int32_t, c_null_char
+    use, intrinsic :: iso_fortran_env, only: int64
     implicit none
     private
     public :: ddsqrt, ddexp, ddsin, ddcos, ddtan
@@ -37,6 +38,9 @@ module binotetra
     public :: ddadd, ddsub, ddmul, dddiv, qdadd, qdsub, qdmul, qddiv
     public :: ddexpv, ddsinv, ddcosv, ddtanv, ddlog, qdexpv, qdsinv, qdcosv, qdtanv, qdlog
     public :: ddtostr, qdtostr, ddfromstr, qdfromstr
+    public :: operator(+), operator(-), operator(*), operator(/)
+    public :: operator(==), operator(/=), operator(<), operator(<=), operator(>), operator(>=)
+    public :: sqrt, exp, sin, cos, tan, log, abs, to_string, dd_from_string, qd_from_string
 
     interface
         ! ---------------------------------------------------------------
@@ -498,4 +502,1048 @@ module binotetra
             integer(c_int32_t) :: rc
         end function qdfromstr
     end interface
+
+    ! ------------------------------------------------------------------
+    ! Native numbers: type(dd) and type(qd) with operators and functions
+    ! ------------------------------------------------------------------
+    !
+    ! A type(dd) is the double-double hi + lo, a type(qd) the quad-double
+    ! c0 + c1 + c2 + c3; the components are plain real(c_double) and may be
+    ! set and read directly (dd(2.0_c_double) is (2, 0), qd(x) of a type(dd)
+    ! widens it exactly to (hi, lo, 0, 0)).  Every operation below is a call
+    ! of the exports above, so its bits are the libraries' bits whatever the
+    ! flags this file is compiled with:
+    !   a + b, a - b, a * b, a / b   ddadd ... dddiv, qdadd ... qddiv; a dd
+    !                                operand with a qd widens to qd, a
+    !                                real(c_double) x becomes (x, 0) or
+    !                                (x, 0, 0, 0)
+    !   -a                           every word negated (exact)
+    !   sqrt, exp, sin, cos, tan,    ddsqrt, ddexp, ddsin, ddcos, ddtan,
+    !   log                          ddlog and their qd twins
+    !   ==, /=, <, <=, >, >=         the exact values compared (see order)
+    !   abs(a)                       -a when a < 0
+    !   to_string(a [, digits])      ddtostr / qdtostr (digits 0: shortest)
+    !   dd('0.1'), qd('0.1')         ddfromstr / qdfromstr; dd_from_string
+    !                                and qd_from_string also give the status
+    ! print *, a and the edit descriptors dt and dt(digits) write the text of
+    ! to_string.  The operations and functions are elemental: on arrays they
+    ! work element by element, each element one call with m = n = 1.  They
+    ! are impure (an interface cannot declare a C function pure that writes
+    ! through its arguments), so they cannot be called from pure procedures.
+    ! The exports' failure answers stay what they are: exp(dd(800)) is the
+    ! fixed answer (0, 1) of ddexp, which prints as 1e+00.
+    type, public :: dd
+        real(c_double) :: hi = 0.0_c_double, lo = 0.0_c_double
+    contains
+        procedure, private :: write_dd
+        generic :: write(formatted) => write_dd
+    end type dd
+
+    type, public :: qd
+        real(c_double) :: c0 = 0.0_c_double, c1 = 0.0_c_double, c2 = 0.0_c_double, &
+                          c3 = 0.0_c_double
+    contains
+        procedure, private :: write_qd
+        generic :: write(formatted) => write_qd
+    end type qd
+
+    ! dd(text), qd(text) parse; qd(x) widens a type(dd).  The structure
+    ! constructors dd(hi [, lo]) and qd(c0 [, c1, c2, c3]) stay.
+    interface dd
+        module procedure dd_from_string
+    end interface dd
+
+    interface qd
+        module procedure qd_from_string, qd_from_dd
+    end interface qd
+
+    interface operator(+)
+        module procedure add_dd_dd, add_qd_qd, add_dd_qd, add_qd_dd, add_dd_r, &
+            add_r_dd, add_qd_r, add_r_qd
+    end interface operator(+)
+    interface operator(-)
+        module procedure neg_dd, neg_qd, sub_dd_dd, sub_qd_qd, sub_dd_qd, &
+            sub_qd_dd, sub_dd_r, sub_r_dd, sub_qd_r, sub_r_qd
+    end interface operator(-)
+    interface operator(*)
+        module procedure mul_dd_dd, mul_qd_qd, mul_dd_qd, mul_qd_dd, mul_dd_r, &
+            mul_r_dd, mul_qd_r, mul_r_qd
+    end interface operator(*)
+    interface operator(/)
+        module procedure div_dd_dd, div_qd_qd, div_dd_qd, div_qd_dd, div_dd_r, &
+            div_r_dd, div_qd_r, div_r_qd
+    end interface operator(/)
+    interface operator(==)
+        module procedure eq_dd_dd, eq_qd_qd, eq_dd_qd, eq_qd_dd, &
+            eq_dd_r, eq_r_dd, eq_qd_r, eq_r_qd
+    end interface operator(==)
+    interface operator(/=)
+        module procedure ne_dd_dd, ne_qd_qd, ne_dd_qd, ne_qd_dd, &
+            ne_dd_r, ne_r_dd, ne_qd_r, ne_r_qd
+    end interface operator(/=)
+    interface operator(<)
+        module procedure lt_dd_dd, lt_qd_qd, lt_dd_qd, lt_qd_dd, &
+            lt_dd_r, lt_r_dd, lt_qd_r, lt_r_qd
+    end interface operator(<)
+    interface operator(<=)
+        module procedure le_dd_dd, le_qd_qd, le_dd_qd, le_qd_dd, &
+            le_dd_r, le_r_dd, le_qd_r, le_r_qd
+    end interface operator(<=)
+    interface operator(>)
+        module procedure gt_dd_dd, gt_qd_qd, gt_dd_qd, gt_qd_dd, &
+            gt_dd_r, gt_r_dd, gt_qd_r, gt_r_qd
+    end interface operator(>)
+    interface operator(>=)
+        module procedure ge_dd_dd, ge_qd_qd, ge_dd_qd, ge_qd_dd, &
+            ge_dd_r, ge_r_dd, ge_qd_r, ge_r_qd
+    end interface operator(>=)
+
+    interface sqrt
+        module procedure sqrt_dd, sqrt_qd
+    end interface sqrt
+
+    interface exp
+        module procedure exp_dd, exp_qd
+    end interface exp
+
+    interface sin
+        module procedure sin_dd, sin_qd
+    end interface sin
+
+    interface cos
+        module procedure cos_dd, cos_qd
+    end interface cos
+
+    interface tan
+        module procedure tan_dd, tan_qd
+    end interface tan
+
+    interface log
+        module procedure log_dd, log_qd
+    end interface log
+
+    interface abs
+        module procedure abs_dd, abs_qd
+    end interface abs
+
+    interface to_string
+        module procedure dd_to_string, qd_to_string
+    end interface to_string
+
+    integer(c_int32_t), parameter :: one = 1
+    real(c_double), parameter :: zero = 0.0_c_double
+
+contains
+
+    ! --- one element through the arithmetic exports ----------------------
+
+    function dd_call(f, a, b) result(r)
+        procedure(ddadd) :: f
+        type(dd), intent(in) :: a, b
+        type(dd) :: r
+        real(c_double) :: h(1), l(1)
+        call done(f(h, l, [a%hi], [a%lo], [b%hi], [b%lo], one, one))
+        r = dd(h(1), l(1))
+    end function dd_call
+
+    function qd_call(f, a, b) result(r)
+        procedure(qdadd) :: f
+        type(qd), intent(in) :: a, b
+        type(qd) :: r
+        real(c_double) :: c(1, 4)
+        call done(f(c(:, 1), c(:, 2), c(:, 3), c(:, 4), [a%c0], [a%c1], [a%c2], [a%c3], &
+                    [b%c0], [b%c1], [b%c2], [b%c3], one, one))
+        r = qd(c(1, 1), c(1, 2), c(1, 3), c(1, 4))
+    end function qd_call
+
+    ! Every export returns 0.
+    subroutine done(status)
+        integer(c_int32_t), intent(in) :: status
+        if (status /= 0) error stop 'binotetra: an export returned a status other than 0'
+    end subroutine done
+
+    ! A dd as the qd of the same value.
+    elemental function widen(a) result(r)
+        type(dd), intent(in) :: a
+        type(qd) :: r
+        r = qd(a%hi, a%lo, zero, zero)
+    end function widen
+
+    elemental function qd_from_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(qd) :: r
+        r = widen(a)
+    end function qd_from_dd
+
+    elemental function neg_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd(-a%hi, -a%lo)
+    end function neg_dd
+
+    elemental function neg_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd(-a%c0, -a%c1, -a%c2, -a%c3)
+    end function neg_qd
+
+    ! --- functions -------------------------------------------------------
+
+    impure elemental function sqrt_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddsqrt, a)
+    end function sqrt_dd
+
+    impure elemental function log_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddlog, a)
+    end function log_dd
+
+    impure elemental function exp_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        call done(ddexp(r%hi, r%lo, a%hi, a%lo))
+    end function exp_dd
+
+    impure elemental function sin_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        call done(ddsin(r%hi, r%lo, a%hi, a%lo))
+    end function sin_dd
+
+    impure elemental function cos_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        call done(ddcos(r%hi, r%lo, a%hi, a%lo))
+    end function cos_dd
+
+    impure elemental function tan_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        call done(ddtan(r%hi, r%lo, a%hi, a%lo))
+    end function tan_dd
+
+    impure elemental function sqrt_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdsqrt, a)
+    end function sqrt_qd
+
+    impure elemental function log_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdlog, a)
+    end function log_qd
+
+    impure elemental function exp_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        call done(qdexp(r%c0, r%c1, r%c2, r%c3, a%c0, a%c1, a%c2, a%c3))
+    end function exp_qd
+
+    impure elemental function sin_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        call done(qdsin(r%c0, r%c1, r%c2, r%c3, a%c0, a%c1, a%c2, a%c3))
+    end function sin_qd
+
+    impure elemental function cos_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        call done(qdcos(r%c0, r%c1, r%c2, r%c3, a%c0, a%c1, a%c2, a%c3))
+    end function cos_qd
+
+    impure elemental function tan_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        call done(qdtan(r%c0, r%c1, r%c2, r%c3, a%c0, a%c1, a%c2, a%c3))
+    end function tan_qd
+
+    ! One element through an element-wise export.
+    function dd_array(f, a) result(r)
+        procedure(ddsqrt) :: f
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        real(c_double) :: h(1), l(1)
+        call done(f(h, l, [a%hi], [a%lo], one, one))
+        r = dd(h(1), l(1))
+    end function dd_array
+
+    function qd_array(f, a) result(r)
+        procedure(qdsqrt) :: f
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        real(c_double) :: c(1, 4)
+        call done(f(c(:, 1), c(:, 2), c(:, 3), c(:, 4), [a%c0], [a%c1], [a%c2], [a%c3], one, one))
+        r = qd(c(1, 1), c(1, 2), c(1, 3), c(1, 4))
+    end function qd_array
+
+    ! abs(a) is -a when a < 0, a zero's words with their signs cleared, and
+    ! a itself otherwise (NaN included).
+    impure elemental function abs_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = a
+        select case (order([a%hi, a%lo], [zero]))
+        case (-1)
+            r = -a
+        case (0)
+            if (is_zero(a%hi) .and. is_zero(a%lo)) r = dd(abs(a%hi), abs(a%lo))
+        end select
+    end function abs_dd
+
+    impure elemental function abs_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = a
+        select case (order([a%c0, a%c1, a%c2, a%c3], [zero]))
+        case (-1)
+            r = -a
+        case (0)
+            if (all(is_zero([a%c0, a%c1, a%c2, a%c3]))) &
+                r = qd(abs(a%c0), abs(a%c1), abs(a%c2), abs(a%c3))
+        end select
+    end function abs_qd
+
+    ! --- exact comparison ------------------------------------------------
+
+    ! The order of the exact values sum(a) and sum(b) of two numbers given
+    ! by their words: -1, 0 or 1 when sum(a) is below, equal to or above
+    ! sum(b), 2 when they are unordered.  A number with a NaN word, or with
+    ! infinite words of both signs, is NaN (unordered with everything); one
+    ! with infinite words of one sign is that infinity.  For finite words
+    ! the sign of the exact difference sum(a) - sum(b) decides: the words
+    ! of a and -b are summed exactly into a nonoverlapping expansion
+    ! (Shewchuk's grow-expansion, whose every step is an error-free two-sum
+    ! computed by ddadd on (x, 0) and (y, 0): two_sum(x, y) followed by a
+    ! quick_two_sum that changes neither word), and the sign of the exact
+    ! sum is that of the expansion's largest word.  Rounded subtraction
+    ! does not do: the ddsub of (1 + 2^-52, -2^-53) and (1, 2^-53 - 2^-106)
+    ! is 0 (its low-word sum rounds to -2^-52), their difference 2^-106.  Should a partial sum overflow (words
+    ! near the top of the range), every word is scaled by 2^-4 first, which
+    ! is exact unless a word has bits below 2^-1070.
+    impure function order(a, b) result(c)
+        real(c_double), intent(in) :: a(:), b(:)
+        integer :: c
+        integer :: ka, kb
+        ka = infinity_class(a)
+        kb = infinity_class(b)
+        if (ka == 2 .or. kb == 2) then
+            c = 2
+        else if (ka /= 0 .or. kb /= 0) then
+            c = merge(0, merge(-1, 1, ka < kb), ka == kb)
+        else
+            c = sum_sign([a, -b])
+            if (c == 2) c = sum_sign(scale([a, -b], -4))
+        end if
+    end function order
+
+    ! 0 for finite words, 1 or -1 for an infinity of that sign, 2 for NaN.
+    pure function infinity_class(w) result(k)
+        real(c_double), intent(in) :: w(:)
+        integer :: k, i
+        logical :: plus, minus
+        plus = .false.
+        minus = .false.
+        do i = 1, size(w)
+            if (is_nan(w(i))) then
+                k = 2
+                return
+            end if
+            if (is_infinite(w(i))) then
+                plus = plus .or. w(i) > 0
+                minus = minus .or. w(i) < 0
+            end if
+        end do
+        k = 0
+        if (plus .and. minus) then
+            k = 2
+        else if (plus) then
+            k = 1
+        else if (minus) then
+            k = -1
+        end if
+    end function infinity_class
+
+    ! The sign (-1, 0, 1) of the exact sum of the finite words x, or 2 when
+    ! a partial sum overflows.
+    impure function sum_sign(x) result(c)
+        real(c_double), intent(in) :: x(:)
+        integer :: c
+        real(c_double) :: h(size(x)), q, s(1), e(1)
+        integer :: i, j, k, n
+        ! h(1:n): the expansion of the words so far, nonoverlapping, in
+        ! increasing magnitude, without zeros.
+        n = 0
+        do i = 1, size(x)
+            if (is_zero(x(i))) cycle
+            q = x(i)
+            k = 0
+            do j = 1, n
+                call done(ddadd(s, e, [q], [zero], [h(j)], [zero], one, one))
+                if (is_nan(s(1)) .or. is_infinite(s(1))) then
+                    c = 2
+                    return
+                end if
+                q = s(1)
+                if (.not. is_zero(e(1))) then
+                    k = k + 1
+                    h(k) = e(1)
+                end if
+            end do
+            if (.not. is_zero(q)) then
+                k = k + 1
+                h(k) = q
+            end if
+            n = k
+        end do
+        c = 0
+        if (n > 0) c = merge(1, -1, h(n) > 0)
+    end function sum_sign
+
+    ! Bit tests, so that no comparison depends on the compiler's treatment
+    ! of NaN or signed zeros.
+    elemental logical function is_zero(x)
+        real(c_double), intent(in) :: x
+        is_zero = ibits(transfer(x, 0_int64), 0, 63) == 0
+    end function is_zero
+
+    elemental logical function is_nan(x)
+        real(c_double), intent(in) :: x
+        integer(int64) :: b
+        b = transfer(x, 0_int64)
+        is_nan = ibits(b, 52, 11) == 2047 .and. ibits(b, 0, 52) /= 0
+    end function is_nan
+
+    elemental logical function is_infinite(x)
+        real(c_double), intent(in) :: x
+        integer(int64) :: b
+        b = transfer(x, 0_int64)
+        is_infinite = ibits(b, 52, 11) == 2047 .and. ibits(b, 0, 52) == 0
+    end function is_infinite
+
+    ! --- decimal text ----------------------------------------------------
+
+    ! The exact value of x as text: digits significant digits, correctly
+    ! rounded (1 .. 1100), or by default (digits = 0) the shortest text that
+    ! dd(text) reads back to the same words, as -1.234e-05; '' for a digit
+    ! count outside 0 .. 1100.
+    function dd_to_string(x, digits) result(s)
+        type(dd), intent(in) :: x
+        integer, intent(in), optional :: digits
+        character(:), allocatable :: s
+        character(kind=c_char), allocatable :: buf(:)
+        integer(c_int32_t) :: d, st, n
+        d = digit_count(digits)
+        n = 48
+        do
+            allocate (buf(n))
+            call done(ddtostr(buf, st, n, x%hi, x%lo, d))
+            if (st <= 0) exit
+            n = st
+            deallocate (buf)
+        end do
+        s = text_of(buf, st)
+    end function dd_to_string
+
+    function qd_to_string(x, digits) result(s)
+        type(qd), intent(in) :: x
+        integer, intent(in), optional :: digits
+        character(:), allocatable :: s
+        character(kind=c_char), allocatable :: buf(:)
+        integer(c_int32_t) :: d, st, n
+        d = digit_count(digits)
+        n = 80
+        do
+            allocate (buf(n))
+            call done(qdtostr(buf, st, n, x%c0, x%c1, x%c2, x%c3, d))
+            if (st <= 0) exit
+            n = st
+            deallocate (buf)
+        end do
+        s = text_of(buf, st)
+    end function qd_to_string
+
+    ! The digit count as the exports take it (-1 for one out of range).
+    function digit_count(digits) result(d)
+        integer, intent(in), optional :: digits
+        integer(c_int32_t) :: d
+        d = 0
+        if (present(digits)) then
+            d = -1
+            if (digits >= 0 .and. digits <= 1100) d = int(digits, c_int32_t)
+        end if
+    end function digit_count
+
+    ! The text before the NUL of buf after a status st (0: written).
+    function text_of(buf, st) result(s)
+        character(kind=c_char), intent(in) :: buf(:)
+        integer(c_int32_t), intent(in) :: st
+        character(:), allocatable :: s
+        integer :: i, n
+        n = 0
+        if (st == 0) n = findloc(buf, c_null_char, 1) - 1
+        allocate (character(n) :: s)
+        do i = 1, n
+            s(i:i) = achar(iachar(buf(i)))
+        end do
+    end function text_of
+
+    ! The number written by text: decimal (0.1, -1.5e-3, 1e400), 0x hex
+    ! (0x1.8p-3), inf, infinity or nan, with blanks around it (so a blank-
+    ! padded character variable may be passed as it is), each word the
+    ! binary64 nearest to what the words before it leave of the exact
+    ! value.  status (when present) is 0, or 1 for text that is no number;
+    ! the words are then NaN.
+    function dd_from_string(text, status) result(r)
+        character(*), intent(in) :: text
+        integer, intent(out), optional :: status
+        type(dd) :: r
+        integer(c_int32_t) :: st
+        call done(ddfromstr(r%hi, r%lo, st, c_string(text)))
+        if (present(status)) status = int(st)
+    end function dd_from_string
+
+    function qd_from_string(text, status) result(r)
+        character(*), intent(in) :: text
+        integer, intent(out), optional :: status
+        type(qd) :: r
+        integer(c_int32_t) :: st
+        call done(qdfromstr(r%c0, r%c1, r%c2, r%c3, st, c_string(text)))
+        if (present(status)) status = int(st)
+    end function qd_from_string
+
+    ! text with a NUL after it.
+    function c_string(text) result(buf)
+        character(*), intent(in) :: text
+        character(kind=c_char) :: buf(len(text) + 1)
+        integer :: i
+        do i = 1, len(text)
+            buf(i) = achar(iachar(text(i:i)), c_char)
+        end do
+        buf(len(text) + 1) = c_null_char
+    end function c_string
+
+    ! print *, x and the edit descriptors dt (shortest) and dt(digits).
+    subroutine write_dd(x, unit, iotype, v_list, iostat, iomsg)
+        class(dd), intent(in) :: x
+        integer, intent(in) :: unit
+        character(*), intent(in) :: iotype
+        integer, intent(in) :: v_list(:)
+        integer, intent(out) :: iostat
+        character(*), intent(inout) :: iomsg
+        integer :: d
+        d = 0
+        if (iotype == 'DT' .and. size(v_list) > 0) d = v_list(1)
+        write (unit, '(a)', iostat=iostat, iomsg=iomsg) dd_to_string(x, d)
+    end subroutine write_dd
+
+    subroutine write_qd(x, unit, iotype, v_list, iostat, iomsg)
+        class(qd), intent(in) :: x
+        integer, intent(in) :: unit
+        character(*), intent(in) :: iotype
+        integer, intent(in) :: v_list(:)
+        integer, intent(out) :: iostat
+        character(*), intent(inout) :: iomsg
+        integer :: d
+        d = 0
+        if (iotype == 'DT' .and. size(v_list) > 0) d = v_list(1)
+        write (unit, '(a)', iostat=iostat, iomsg=iomsg) qd_to_string(x, d)
+    end subroutine write_qd
+
+    ! --- operators -------------------------------------------------------
+
+    impure elemental function add_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        type(dd) :: r
+        r = dd_call(ddadd, a, b)
+    end function add_dd_dd
+
+    impure elemental function add_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        type(qd) :: r
+        r = qd_call(qdadd, a, b)
+    end function add_qd_qd
+
+    impure elemental function add_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdadd, widen(a), b)
+    end function add_dd_qd
+
+    impure elemental function add_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdadd, a, widen(b))
+    end function add_qd_dd
+
+    impure elemental function add_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddadd, a, dd(b))
+    end function add_dd_r
+
+    impure elemental function add_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddadd, dd(a), b)
+    end function add_r_dd
+
+    impure elemental function add_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdadd, a, qd(b))
+    end function add_qd_r
+
+    impure elemental function add_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdadd, qd(a), b)
+    end function add_r_qd
+
+    impure elemental function sub_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        type(dd) :: r
+        r = dd_call(ddsub, a, b)
+    end function sub_dd_dd
+
+    impure elemental function sub_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        type(qd) :: r
+        r = qd_call(qdsub, a, b)
+    end function sub_qd_qd
+
+    impure elemental function sub_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdsub, widen(a), b)
+    end function sub_dd_qd
+
+    impure elemental function sub_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdsub, a, widen(b))
+    end function sub_qd_dd
+
+    impure elemental function sub_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddsub, a, dd(b))
+    end function sub_dd_r
+
+    impure elemental function sub_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddsub, dd(a), b)
+    end function sub_r_dd
+
+    impure elemental function sub_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdsub, a, qd(b))
+    end function sub_qd_r
+
+    impure elemental function sub_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdsub, qd(a), b)
+    end function sub_r_qd
+
+    impure elemental function mul_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        type(dd) :: r
+        r = dd_call(ddmul, a, b)
+    end function mul_dd_dd
+
+    impure elemental function mul_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        type(qd) :: r
+        r = qd_call(qdmul, a, b)
+    end function mul_qd_qd
+
+    impure elemental function mul_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdmul, widen(a), b)
+    end function mul_dd_qd
+
+    impure elemental function mul_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdmul, a, widen(b))
+    end function mul_qd_dd
+
+    impure elemental function mul_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddmul, a, dd(b))
+    end function mul_dd_r
+
+    impure elemental function mul_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddmul, dd(a), b)
+    end function mul_r_dd
+
+    impure elemental function mul_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdmul, a, qd(b))
+    end function mul_qd_r
+
+    impure elemental function mul_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdmul, qd(a), b)
+    end function mul_r_qd
+
+    impure elemental function div_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        type(dd) :: r
+        r = dd_call(dddiv, a, b)
+    end function div_dd_dd
+
+    impure elemental function div_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        type(qd) :: r
+        r = qd_call(qddiv, a, b)
+    end function div_qd_qd
+
+    impure elemental function div_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qddiv, widen(a), b)
+    end function div_dd_qd
+
+    impure elemental function div_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qddiv, a, widen(b))
+    end function div_qd_dd
+
+    impure elemental function div_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(dddiv, a, dd(b))
+    end function div_dd_r
+
+    impure elemental function div_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(dddiv, dd(a), b)
+    end function div_r_dd
+
+    impure elemental function div_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qddiv, a, qd(b))
+    end function div_qd_r
+
+    impure elemental function div_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qddiv, qd(a), b)
+    end function div_r_qd
+
+    impure elemental logical function eq_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        r = order([a%hi, a%lo], [b%hi, b%lo]) == 0
+    end function eq_dd_dd
+
+    impure elemental logical function eq_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b%c0, b%c1, b%c2, b%c3]) == 0
+    end function eq_qd_qd
+
+    impure elemental logical function eq_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = order([a%hi, a%lo], [b%c0, b%c1, b%c2, b%c3]) == 0
+    end function eq_dd_qd
+
+    impure elemental logical function eq_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b%hi, b%lo]) == 0
+    end function eq_qd_dd
+
+    impure elemental logical function eq_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = order([a%hi, a%lo], [b]) == 0
+    end function eq_dd_r
+
+    impure elemental logical function eq_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = order([a], [b%hi, b%lo]) == 0
+    end function eq_r_dd
+
+    impure elemental logical function eq_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b]) == 0
+    end function eq_qd_r
+
+    impure elemental logical function eq_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = order([a], [b%c0, b%c1, b%c2, b%c3]) == 0
+    end function eq_r_qd
+
+    impure elemental logical function ne_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        r = order([a%hi, a%lo], [b%hi, b%lo]) /= 0
+    end function ne_dd_dd
+
+    impure elemental logical function ne_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b%c0, b%c1, b%c2, b%c3]) /= 0
+    end function ne_qd_qd
+
+    impure elemental logical function ne_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = order([a%hi, a%lo], [b%c0, b%c1, b%c2, b%c3]) /= 0
+    end function ne_dd_qd
+
+    impure elemental logical function ne_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b%hi, b%lo]) /= 0
+    end function ne_qd_dd
+
+    impure elemental logical function ne_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = order([a%hi, a%lo], [b]) /= 0
+    end function ne_dd_r
+
+    impure elemental logical function ne_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = order([a], [b%hi, b%lo]) /= 0
+    end function ne_r_dd
+
+    impure elemental logical function ne_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b]) /= 0
+    end function ne_qd_r
+
+    impure elemental logical function ne_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = order([a], [b%c0, b%c1, b%c2, b%c3]) /= 0
+    end function ne_r_qd
+
+    impure elemental logical function lt_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        r = order([a%hi, a%lo], [b%hi, b%lo]) == -1
+    end function lt_dd_dd
+
+    impure elemental logical function lt_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b%c0, b%c1, b%c2, b%c3]) == -1
+    end function lt_qd_qd
+
+    impure elemental logical function lt_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = order([a%hi, a%lo], [b%c0, b%c1, b%c2, b%c3]) == -1
+    end function lt_dd_qd
+
+    impure elemental logical function lt_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b%hi, b%lo]) == -1
+    end function lt_qd_dd
+
+    impure elemental logical function lt_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = order([a%hi, a%lo], [b]) == -1
+    end function lt_dd_r
+
+    impure elemental logical function lt_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = order([a], [b%hi, b%lo]) == -1
+    end function lt_r_dd
+
+    impure elemental logical function lt_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b]) == -1
+    end function lt_qd_r
+
+    impure elemental logical function lt_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = order([a], [b%c0, b%c1, b%c2, b%c3]) == -1
+    end function lt_r_qd
+
+    impure elemental logical function le_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        r = any(order([a%hi, a%lo], [b%hi, b%lo]) == [-1, 0])
+    end function le_dd_dd
+
+    impure elemental logical function le_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        r = any(order([a%c0, a%c1, a%c2, a%c3], [b%c0, b%c1, b%c2, b%c3]) == [-1, 0])
+    end function le_qd_qd
+
+    impure elemental logical function le_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = any(order([a%hi, a%lo], [b%c0, b%c1, b%c2, b%c3]) == [-1, 0])
+    end function le_dd_qd
+
+    impure elemental logical function le_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = any(order([a%c0, a%c1, a%c2, a%c3], [b%hi, b%lo]) == [-1, 0])
+    end function le_qd_dd
+
+    impure elemental logical function le_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = any(order([a%hi, a%lo], [b]) == [-1, 0])
+    end function le_dd_r
+
+    impure elemental logical function le_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = any(order([a], [b%hi, b%lo]) == [-1, 0])
+    end function le_r_dd
+
+    impure elemental logical function le_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = any(order([a%c0, a%c1, a%c2, a%c3], [b]) == [-1, 0])
+    end function le_qd_r
+
+    impure elemental logical function le_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = any(order([a], [b%c0, b%c1, b%c2, b%c3]) == [-1, 0])
+    end function le_r_qd
+
+    impure elemental logical function gt_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        r = order([a%hi, a%lo], [b%hi, b%lo]) == 1
+    end function gt_dd_dd
+
+    impure elemental logical function gt_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b%c0, b%c1, b%c2, b%c3]) == 1
+    end function gt_qd_qd
+
+    impure elemental logical function gt_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = order([a%hi, a%lo], [b%c0, b%c1, b%c2, b%c3]) == 1
+    end function gt_dd_qd
+
+    impure elemental logical function gt_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b%hi, b%lo]) == 1
+    end function gt_qd_dd
+
+    impure elemental logical function gt_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = order([a%hi, a%lo], [b]) == 1
+    end function gt_dd_r
+
+    impure elemental logical function gt_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = order([a], [b%hi, b%lo]) == 1
+    end function gt_r_dd
+
+    impure elemental logical function gt_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b]) == 1
+    end function gt_qd_r
+
+    impure elemental logical function gt_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = order([a], [b%c0, b%c1, b%c2, b%c3]) == 1
+    end function gt_r_qd
+
+    impure elemental logical function ge_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        r = any(order([a%hi, a%lo], [b%hi, b%lo]) == [0, 1])
+    end function ge_dd_dd
+
+    impure elemental logical function ge_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        r = any(order([a%c0, a%c1, a%c2, a%c3], [b%c0, b%c1, b%c2, b%c3]) == [0, 1])
+    end function ge_qd_qd
+
+    impure elemental logical function ge_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = any(order([a%hi, a%lo], [b%c0, b%c1, b%c2, b%c3]) == [0, 1])
+    end function ge_dd_qd
+
+    impure elemental logical function ge_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = any(order([a%c0, a%c1, a%c2, a%c3], [b%hi, b%lo]) == [0, 1])
+    end function ge_qd_dd
+
+    impure elemental logical function ge_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = any(order([a%hi, a%lo], [b]) == [0, 1])
+    end function ge_dd_r
+
+    impure elemental logical function ge_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = any(order([a], [b%hi, b%lo]) == [0, 1])
+    end function ge_r_dd
+
+    impure elemental logical function ge_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = any(order([a%c0, a%c1, a%c2, a%c3], [b]) == [0, 1])
+    end function ge_qd_r
+
+    impure elemental logical function ge_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = any(order([a], [b%c0, b%c1, b%c2, b%c3]) == [0, 1])
+    end function ge_r_qd
 end module binotetra
