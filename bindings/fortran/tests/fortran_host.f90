@@ -15,7 +15,7 @@ module host_support
     real(dp), parameter :: p120 = 2.0_dp**(-120), p124 = 2.0_dp**(-124)
     real(dp), parameter :: p180 = 2.0_dp**(-180), p184 = 2.0_dp**(-184)
     character(16), parameter :: digits = '0123456789abcdef'
-    integer :: failures = 0
+    integer :: failures = 0, natives = 0
 
     ! One array of the listing: rows-by-cols values, column-major.
     type :: array
@@ -265,18 +265,339 @@ contains
     end function identity
 end module host_support
 
+! The native numbers of the binotetra module beyond what the listing has:
+! mixed operands against the raw calls on the widened words, the exact
+! comparisons on a table of cases, negation, abs and text.
+module native_checking
+    use, intrinsic :: iso_c_binding, only: c_double, c_int32_t
+    use, intrinsic :: iso_fortran_env, only: int64
+    use binotetra
+    use host_support
+    implicit none
+    private
+    public :: dds, qds, put_dd, put_qd, native_checks
+
+contains
+
+    ! Listed words as numbers: x(1:2) as dd, x(1:4) as qd.
+    function dds(x) result(r)
+        type(array), intent(in) :: x(:)
+        type(dd) :: r(size(x(1)%v))
+        integer :: i
+        do i = 1, size(r)
+            r(i) = dd(x(1)%v(i), x(2)%v(i))
+        end do
+    end function dds
+
+    function qds(x) result(r)
+        type(array), intent(in) :: x(:)
+        type(qd) :: r(size(x(1)%v))
+        integer :: i
+        do i = 1, size(r)
+            r(i) = qd(x(1)%v(i), x(2)%v(i), x(3)%v(i), x(4)%v(i))
+        end do
+    end function qds
+
+    subroutine put_dd(g, r)
+        type(array), intent(inout) :: g(:)
+        type(dd), intent(in) :: r(:)
+        g(1)%v = r%hi
+        g(2)%v = r%lo
+    end subroutine put_dd
+
+    subroutine put_qd(g, r)
+        type(array), intent(inout) :: g(:)
+        type(qd), intent(in) :: r(:)
+        g(1)%v = r%c0
+        g(2)%v = r%c1
+        g(3)%v = r%c2
+        g(4)%v = r%c3
+    end subroutine put_qd
+
+    ! --- raw calls on component arrays ----------------------------------
+
+    function raw_dd(f, a, b) result(r)
+        procedure(ddadd) :: f
+        type(dd), intent(in) :: a(:), b(:)
+        type(dd) :: r(size(a))
+        real(dp) :: h(size(a)), l(size(a))
+        call status(f(h, l, a%hi, a%lo, b%hi, b%lo, int(size(a), c_int32_t), 1_c_int32_t))
+        r%hi = h
+        r%lo = l
+    end function raw_dd
+
+    function raw_qd(f, a, b) result(r)
+        procedure(qdadd) :: f
+        type(qd), intent(in) :: a(:), b(:)
+        type(qd) :: r(size(a))
+        real(dp), dimension(size(a)) :: c0, c1, c2, c3
+        call status(f(c0, c1, c2, c3, a%c0, a%c1, a%c2, a%c3, b%c0, b%c1, b%c2, b%c3, &
+                      int(size(a), c_int32_t), 1_c_int32_t))
+        r%c0 = c0
+        r%c1 = c1
+        r%c2 = c2
+        r%c3 = c3
+    end function raw_qd
+
+    ! The words of a dd or a binary64 as a qd, of a binary64 as a dd.
+    function wide(a) result(r)
+        type(dd), intent(in) :: a(:)
+        type(qd) :: r(size(a))
+        r%c0 = a%hi
+        r%c1 = a%lo
+        r%c2 = 0
+        r%c3 = 0
+    end function wide
+
+    function rdd(x) result(r)
+        real(dp), intent(in) :: x(:)
+        type(dd) :: r(size(x))
+        r%hi = x
+        r%lo = 0
+    end function rdd
+
+    function rqd(x) result(r)
+        real(dp), intent(in) :: x(:)
+        type(qd) :: r(size(x))
+        r = wide(rdd(x))
+    end function rqd
+
+    subroutine same_dd(what, got, want)
+        character(*), intent(in) :: what
+        type(dd), intent(in) :: got(:), want(:)
+        call same_words(what, [got%hi, got%lo], [want%hi, want%lo])
+    end subroutine same_dd
+
+    subroutine same_qd(what, got, want)
+        character(*), intent(in) :: what
+        type(qd), intent(in) :: got(:), want(:)
+        call same_words(what, [got%c0, got%c1, got%c2, got%c3], [want%c0, want%c1, want%c2, want%c3])
+    end subroutine same_qd
+
+    subroutine same_words(what, got, want)
+        character(*), intent(in) :: what
+        real(dp), intent(in) :: got(:), want(:)
+        if (any(transfer(got, [0_int64]) /= transfer(want, [0_int64]))) then
+            print '(a,a,a)', '# FAIL ', what, ':'
+            call print_bits('#   got     ', got)
+            call print_bits('#   expected', want)
+            failures = failures + 1
+        end if
+    end subroutine same_words
+
+    ! --- the checks -----------------------------------------------------
+
+    subroutine native_checks()
+        call mixed_operands()
+        call comparisons()
+        call sign_and_text()
+    end subroutine native_checks
+
+    ! A dd with a qd is the qd export on the widened dd; a binary64 x is
+    ! (x, 0) or (x, 0, 0, 0), on either side.
+    subroutine mixed_operands()
+        type(dd) :: a(3)
+        type(qd) :: b(3)
+        real(dp) :: x(3)
+        a = [dd(1.0_dp)/3.0_dp, dd('-2.5e-3'), dd('7e100')]
+        b = [qd('0.7'), qd(2.0_dp)/3.0_dp, qd('-1e-10')]
+        x = [0.1_dp, -3.0_dp, 1.0_dp/3.0_dp]
+        call same_qd('qd(dd)', qd(a), wide(a))
+        call same_qd('dd + qd', a + b, raw_qd(qdadd, wide(a), b))
+        call same_qd('dd - qd', a - b, raw_qd(qdsub, wide(a), b))
+        call same_qd('dd * qd', a*b, raw_qd(qdmul, wide(a), b))
+        call same_qd('dd / qd', a/b, raw_qd(qddiv, wide(a), b))
+        call same_qd('qd + dd', b + a, raw_qd(qdadd, b, wide(a)))
+        call same_qd('qd - dd', b - a, raw_qd(qdsub, b, wide(a)))
+        call same_qd('qd * dd', b*a, raw_qd(qdmul, b, wide(a)))
+        call same_qd('qd / dd', b/a, raw_qd(qddiv, b, wide(a)))
+        call same_dd('dd + x', a + x, raw_dd(ddadd, a, rdd(x)))
+        call same_dd('dd - x', a - x, raw_dd(ddsub, a, rdd(x)))
+        call same_dd('dd * x', a*x, raw_dd(ddmul, a, rdd(x)))
+        call same_dd('dd / x', a/x, raw_dd(dddiv, a, rdd(x)))
+        call same_dd('x + dd', x + a, raw_dd(ddadd, rdd(x), a))
+        call same_dd('x - dd', x - a, raw_dd(ddsub, rdd(x), a))
+        call same_dd('x * dd', x*a, raw_dd(ddmul, rdd(x), a))
+        call same_dd('x / dd', x/a, raw_dd(dddiv, rdd(x), a))
+        call same_qd('qd + x', b + x, raw_qd(qdadd, b, rqd(x)))
+        call same_qd('qd - x', b - x, raw_qd(qdsub, b, rqd(x)))
+        call same_qd('qd * x', b*x, raw_qd(qdmul, b, rqd(x)))
+        call same_qd('qd / x', b/x, raw_qd(qddiv, b, rqd(x)))
+        call same_qd('x + qd', x + b, raw_qd(qdadd, rqd(x), b))
+        call same_qd('x - qd', x - b, raw_qd(qdsub, rqd(x), b))
+        call same_qd('x * qd', x*b, raw_qd(qdmul, rqd(x), b))
+        call same_qd('x / qd', x/b, raw_qd(qddiv, rqd(x), b))
+        ! A scalar with an array, as elemental operations take them.
+        call same_dd('dd + array', a(1) + a, raw_dd(ddadd, [a(1), a(1), a(1)], a))
+    end subroutine mixed_operands
+
+    ! Each case: the words of a and b (as qd; also as dd when the last two
+    ! words are zero, as binary64 when the last three are), the relations
+    ! ==, /=, <, <=, >, >= expected, tested for every pairing of the forms.
+    subroutine comparisons()
+        real(dp) :: u, big, inf, nan
+        u = 2.0_dp**(-52)
+        big = huge(1.0_dp)
+        inf = from_bits(int(z'7FF0000000000000', int64))
+        nan = from_bits(int(z'7FF8000000000000', int64))
+        ! Equal values 1 + 2^-53 - 2^-106 apart: ddsub rounds their
+        ! difference to 0, the comparison sees it.
+        call order_case([1 + u, -u/2, 0.0_dp, 0.0_dp], [1.0_dp, u/2 - 2.0_dp**(-106), 0.0_dp, 0.0_dp], &
+                        'FTFFTT')
+        if (.not. (dd(1 + u, -u/2) - dd(1.0_dp, u/2 - 2.0_dp**(-106)) == 0.0_dp)) then
+            print '(a)', '# FAIL the rounded difference of the first comparison case is not 0'
+            failures = failures + 1
+        end if
+        call order_case([1.0_dp, 1.0_dp, 0.0_dp, 0.0_dp], [2.0_dp, 0.0_dp, 0.0_dp, 0.0_dp], 'TFFTFT')
+        call order_case([2.0_dp**(-60), 1.0_dp, 0.0_dp, 0.0_dp], [1.0_dp, 2.0_dp**(-60), 0.0_dp, 0.0_dp], &
+                        'TFFTFT')
+        call order_case([1.0_dp, -u/2, 0.0_dp, 0.0_dp], [1 - u/2, 0.0_dp, 0.0_dp, 0.0_dp], 'TFFTFT')
+        call order_case([-0.0_dp, 0.0_dp, 0.0_dp, 0.0_dp], [0.0_dp, -0.0_dp, 0.0_dp, 0.0_dp], 'TFFTFT')
+        call order_case([1.0_dp, -2.0_dp**(-80), 0.0_dp, 0.0_dp], [1.0_dp, 0.0_dp, 0.0_dp, 0.0_dp], &
+                        'FTTTFF')
+        call order_case([2.0_dp**(-1074), 0.0_dp, 0.0_dp, 0.0_dp], [0.0_dp, 0.0_dp, 0.0_dp, 0.0_dp], &
+                        'FTFFTT')
+        call order_case([1.0_dp, 2.0_dp**(-60), 2.0_dp**(-130), 0.0_dp], &
+                        [1.0_dp, 2.0_dp**(-60), 0.0_dp, 0.0_dp], 'FTFFTT')
+        call order_case([1.0_dp, 2.0_dp**(-60), -2.0_dp**(-130), 2.0_dp**(-200)], &
+                        [1.0_dp, 2.0_dp**(-60), -2.0_dp**(-130), 2.0_dp**(-201)], 'FTFFTT')
+        call order_case([0.1_dp, 0.0_dp, 0.0_dp, 0.0_dp], words4(qd('0.1')), 'FTFFTT')
+        ! Words near the top of the range: the difference overflows unless
+        ! scaled.
+        call order_case([big, 2.0_dp**970, 0.0_dp, 0.0_dp], [-big, -2.0_dp**970, 0.0_dp, 0.0_dp], &
+                        'FTFFTT')
+        call order_case([big, 2.0_dp**970, 0.0_dp, 0.0_dp], [big, 2.0_dp**969, 0.0_dp, 0.0_dp], &
+                        'FTFFTT')
+        ! Infinities, NaN, and a number with infinities of both signs (NaN).
+        call order_case([inf, 0.0_dp, 0.0_dp, 0.0_dp], [big, 2.0_dp**970, 0.0_dp, 0.0_dp], 'FTFFTT')
+        call order_case([-inf, 0.0_dp, 0.0_dp, 0.0_dp], [-inf, 1.0_dp, 0.0_dp, 0.0_dp], 'TFFTFT')
+        call order_case([nan, 0.0_dp, 0.0_dp, 0.0_dp], [1.0_dp, 0.0_dp, 0.0_dp, 0.0_dp], 'FTFFFF')
+        call order_case([nan, 0.0_dp, 0.0_dp, 0.0_dp], [nan, 0.0_dp, 0.0_dp, 0.0_dp], 'FTFFFF')
+        call order_case([1.0_dp, nan, 0.0_dp, 0.0_dp], [1.0_dp, 0.0_dp, 0.0_dp, 0.0_dp], 'FTFFFF')
+        call order_case([inf, -inf, 0.0_dp, 0.0_dp], [inf, 0.0_dp, 0.0_dp, 0.0_dp], 'FTFFFF')
+    end subroutine comparisons
+
+    function words4(q) result(w)
+        type(qd), intent(in) :: q
+        real(dp) :: w(4)
+        w = [q%c0, q%c1, q%c2, q%c3]
+    end function words4
+
+    subroutine order_case(a, b, want)
+        real(dp), intent(in) :: a(4), b(4)
+        character(6), intent(in) :: want
+        character(3) :: forms = 'qdr'
+        integer :: i, j
+        do i = 1, forms_of(a)
+            do j = 1, forms_of(b)
+                if (i == 3 .and. j == 3) cycle
+                call one_pairing(forms(i:i)//forms(j:j), a, b, want)
+                ! The swapped operands: the relations mirrored.
+                call one_pairing(forms(j:j)//forms(i:i), b, a, want(1:2)//want(5:6)//want(3:4))
+            end do
+        end do
+    end subroutine order_case
+
+    ! 1: the words as qd only, 2: also as dd, 3: also as binary64.
+    integer function forms_of(w)
+        real(dp), intent(in) :: w(4)
+        forms_of = 1
+        if (all(transfer(w(3:4), [0_int64]) == 0)) forms_of = 2
+        if (all(transfer(w(2:4), [0_int64]) == 0)) forms_of = 3
+    end function forms_of
+
+    subroutine one_pairing(pair, a, b, want)
+        character(2), intent(in) :: pair
+        real(dp), intent(in) :: a(4), b(4)
+        character(6), intent(in) :: want
+        logical :: r(6)
+        type(qd) :: qa, qb
+        type(dd) :: da, db
+        character(6) :: got
+        integer :: k
+        qa = qd(a(1), a(2), a(3), a(4))
+        qb = qd(b(1), b(2), b(3), b(4))
+        da = dd(a(1), a(2))
+        db = dd(b(1), b(2))
+        select case (pair)
+        case ('qq')
+            r = [qa == qb, qa /= qb, qa < qb, qa <= qb, qa > qb, qa >= qb]
+        case ('qd')
+            r = [qa == db, qa /= db, qa < db, qa <= db, qa > db, qa >= db]
+        case ('qr')
+            r = [qa == b(1), qa /= b(1), qa < b(1), qa <= b(1), qa > b(1), qa >= b(1)]
+        case ('dq')
+            r = [da == qb, da /= qb, da < qb, da <= qb, da > qb, da >= qb]
+        case ('dd')
+            r = [da == db, da /= db, da < db, da <= db, da > db, da >= db]
+        case ('dr')
+            r = [da == b(1), da /= b(1), da < b(1), da <= b(1), da > b(1), da >= b(1)]
+        case ('rq')
+            r = [a(1) == qb, a(1) /= qb, a(1) < qb, a(1) <= qb, a(1) > qb, a(1) >= qb]
+        case ('rd')
+            r = [a(1) == db, a(1) /= db, a(1) < db, a(1) <= db, a(1) > db, a(1) >= db]
+        end select
+        do k = 1, 6
+            got(k:k) = merge('T', 'F', r(k))
+        end do
+        if (got /= want) then
+            print '(7a)', '# FAIL comparison ', pair, ' ', hex(a(1)), '...: ', got, ' expected '//want
+            failures = failures + 1
+        end if
+    end subroutine one_pairing
+
+    ! Negation and abs flip signs only; the text forms.
+    subroutine sign_and_text()
+        type(dd) :: x, y(3)
+        type(qd) :: q
+        character(200) :: line
+        character(12) :: padded
+        character(:), allocatable :: long
+        x = dd(1.0_dp)/3.0_dp
+        q = qd(-2.0_dp)/3.0_dp
+        call same_dd('-x', [-x], [dd(-x%hi, -x%lo)])
+        call same_qd('-q', [-q], [qd(-q%c0, -q%c1, -q%c2, -q%c3)])
+        y = abs([-x, x, dd(-0.0_dp, 0.0_dp)])
+        call same_dd('abs', y, [x, x, dd(0.0_dp, 0.0_dp)])
+        call same_qd('abs', [abs(q)], [-q])
+        call expect_string('to_string(x)', to_string(x), '3.33333333333333333333333333333332e-01')
+        call expect_string('to_string(x, 5)', to_string(x, 5), '3.3333e-01')
+        call expect_string('to_string(q, 3)', to_string(q, 3), '-6.67e-01')
+        call expect_string('to_string(x, -1)', to_string(x, -1), '')
+        call expect_string('to_string(x, 1101)', to_string(x, 1101), '')
+        long = to_string(q, 1100)
+        call expect_string('to_string(q, 1100)', long(1:8)//long(1101:), '-6.6666600e-01')
+        write (line, '(dt(5), 1x, dt)') x, q
+        call expect_string('dt', trim(line), '3.3333e-01 '//to_string(q))
+        write (line, *) dd(0.5_dp)
+        call expect_string('list-directed', trim(adjustl(line)), '5e-01')
+        padded = '  0.25'
+        call same_dd('dd(padded)', [dd(padded)], [dd(0.25_dp)])
+    end subroutine sign_and_text
+
+    subroutine expect_string(what, got, want)
+        character(*), intent(in) :: what, got, want
+        if (got /= want .or. len(got) /= len(want)) then
+            print '(6a)', '# FAIL ', what, ': "', got, '" expected ', '"'//want//'"'
+            failures = failures + 1
+        end if
+    end subroutine expect_string
+end module native_checking
+
 program fortran_host
     use, intrinsic :: iso_c_binding, only: c_char, c_double, c_int32_t, c_null_char
     use, intrinsic :: iso_fortran_env, only: int64
     use binotetra
     use host_support
+    use native_checking
     implicit none
 
     call compare_listing()
     call fixed_answers()
     call matrix_layout()
+    call native_checks()
     if (failures /= 0) error stop 1
-    print '(a)', '# fortran host: fixed answers and matrix layout checked'
+    print '(a)', '# fortran host: fixed answers, matrix layout and native numbers checked'
 
 contains
 
@@ -346,7 +667,8 @@ contains
             print '(a)', '# FAIL the listing does not cover every export'
             failures = failures + 1
         end if
-        print '(a,i0,a)', '# fortran host: ', cases, ' listed calls compared with C'
+        print '(a,i0,a,i0,a)', '# fortran host: ', cases, ' listed calls compared with C, ', &
+            natives, ' of them also through the native operations'
     end subroutine compare_listing
 
     ! Calls the export on the listed inputs x; every output must have the
@@ -368,6 +690,22 @@ contains
             failures = failures + 1
             return
         end if
+        call same_bits(name, g, want)
+        ! The operator or generic function of the module that calls this
+        ! export, on the same numbers.
+        do j = 1, size(want)
+            g(j)%v = 0
+        end do
+        if (call_native(name, x, g)) then
+            natives = natives + 1
+            call same_bits('native '//name, g, want)
+        end if
+    end subroutine check
+
+    subroutine same_bits(name, g, want)
+        character(*), intent(in) :: name
+        type(array), intent(in) :: g(:), want(:)
+        integer :: j
         do j = 1, size(want)
             if (any(transfer(g(j)%v, [0_int64]) /= transfer(want(j)%v, [0_int64]))) then
                 print '(a,a,a,i0,a)', '# FAIL ', name, ' output ', j, ':'
@@ -376,7 +714,62 @@ contains
                 failures = failures + 1
             end if
         end do
-    end subroutine check
+    end subroutine same_bits
+
+    ! The export name as the module's operators and generic functions call
+    ! it, on arrays of type(dd) or type(qd) built from the listed words;
+    ! false for an export without a native form.
+    function call_native(name, x, g) result(found)
+        character(*), intent(in) :: name
+        type(array), intent(in) :: x(:)
+        type(array), intent(inout) :: g(:)
+        logical :: found
+        found = .true.
+        select case (name)
+        case ('ddadd')
+            call put_dd(g, dds(x) + dds(x(3:)))
+        case ('ddsub')
+            call put_dd(g, dds(x) - dds(x(3:)))
+        case ('ddmul')
+            call put_dd(g, dds(x)*dds(x(3:)))
+        case ('dddiv')
+            call put_dd(g, dds(x)/dds(x(3:)))
+        case ('qdadd')
+            call put_qd(g, qds(x) + qds(x(5:)))
+        case ('qdsub')
+            call put_qd(g, qds(x) - qds(x(5:)))
+        case ('qdmul')
+            call put_qd(g, qds(x)*qds(x(5:)))
+        case ('qddiv')
+            call put_qd(g, qds(x)/qds(x(5:)))
+        case ('ddsqrt')
+            call put_dd(g, sqrt(dds(x)))
+        case ('ddexp', 'ddexpv')
+            call put_dd(g, exp(dds(x)))
+        case ('ddsin', 'ddsinv')
+            call put_dd(g, sin(dds(x)))
+        case ('ddcos', 'ddcosv')
+            call put_dd(g, cos(dds(x)))
+        case ('ddtan', 'ddtanv')
+            call put_dd(g, tan(dds(x)))
+        case ('ddlog')
+            call put_dd(g, log(dds(x)))
+        case ('qdsqrt')
+            call put_qd(g, sqrt(qds(x)))
+        case ('qdexp', 'qdexpv')
+            call put_qd(g, exp(qds(x)))
+        case ('qdsin', 'qdsinv')
+            call put_qd(g, sin(qds(x)))
+        case ('qdcos', 'qdcosv')
+            call put_qd(g, cos(qds(x)))
+        case ('qdtan', 'qdtanv')
+            call put_qd(g, tan(qds(x)))
+        case ('qdlog')
+            call put_qd(g, log(qds(x)))
+        case default
+            found = .false.
+        end select
+    end function call_native
 
     ! A number printed into a buffer of the listed size (guard bytes 'x'
     ! after it): the listed status and text, nothing written past the size.
@@ -409,6 +802,19 @@ contains
             print '(a,a,a,i0)', '# FAIL ', name, ': written past the buffer size ', t%size
             failures = failures + 1
         end if
+        ! to_string sizes its own buffer: the listed text whenever the
+        ! listed buffer held it, '' for a bad digit count.
+        if (t%status > 0) return
+        natives = natives + 1
+        if (name == 'ddtostr') then
+            got = to_string(dd(x(1)%v(1), x(2)%v(1)), t%digits)
+        else
+            got = to_string(qd(x(1)%v(1), x(2)%v(1), x(3)%v(1), x(4)%v(1)), t%digits)
+        end if
+        if (got /= t%text .or. len(got) /= len(t%text)) then
+            print '(5a)', '# FAIL native ', name, ': "', got, '" expected "'//t%text//'"'
+            failures = failures + 1
+        end if
     end subroutine check_tostr
 
     ! A listed text parsed: the listed words and status.
@@ -418,6 +824,9 @@ contains
         type(text_record), intent(in) :: t
         real(dp) :: w(4)
         integer(c_int32_t) :: st
+        type(dd) :: x
+        type(qd) :: q
+        integer :: s
         w = 0
         st = -2
         if (name == 'ddfromstr') then
@@ -426,6 +835,22 @@ contains
             call status(qdfromstr(w(1), w(2), w(3), w(4), st, t%text//c_null_char))
         end if
         call expect_text(name, t%text, w(1:size(want)), words(want), st, t%status)
+        ! The same through the module's parsers (and the constructors).
+        natives = natives + 1
+        if (name == 'ddfromstr') then
+            x = dd_from_string(t%text, s)
+            call expect_text('native '//name, t%text, [x%hi, x%lo], words(want), int(s, c_int32_t), &
+                             t%status)
+            x = dd(t%text)
+            call expect_text('dd() '//name, t%text, [x%hi, x%lo], words(want), 0_c_int32_t, 0)
+        else
+            q = qd_from_string(t%text, s)
+            call expect_text('native '//name, t%text, [q%c0, q%c1, q%c2, q%c3], words(want), &
+                             int(s, c_int32_t), t%status)
+            q = qd(t%text)
+            call expect_text('qd() '//name, t%text, [q%c0, q%c1, q%c2, q%c3], words(want), &
+                             0_c_int32_t, 0)
+        end if
     end subroutine check_fromstr
 
     ! The export name on the inputs x (component arrays in argument order,
