@@ -813,17 +813,23 @@ contains
     ! by their words: -1, 0 or 1 when sum(a) is below, equal to or above
     ! sum(b), 2 when they are unordered.  A number with a NaN word, or with
     ! infinite words of both signs, is NaN (unordered with everything); one
-    ! with infinite words of one sign is that infinity.  For finite words
-    ! the sign of the exact difference sum(a) - sum(b) decides: the words
-    ! of a and -b are summed exactly into a nonoverlapping expansion
-    ! (Shewchuk's grow-expansion, whose every step is an error-free two-sum
-    ! computed by ddadd on (x, 0) and (y, 0): two_sum(x, y) followed by a
-    ! quick_two_sum that changes neither word), and the sign of the exact
-    ! sum is that of the expansion's largest word.  Rounded subtraction
-    ! does not do: the ddsub of (1 + 2^-52, -2^-53) and (1, 2^-53 - 2^-106)
-    ! is 0 (its low-word sum rounds to -2^-52), their difference 2^-106.  Should a partial sum overflow (words
-    ! near the top of the range), every word is scaled by 2^-4 first, which
-    ! is exact unless a word has bits below 2^-1070.
+    ! with infinite words of one sign is that infinity.
+    !
+    ! Finite numbers whose every word is at most half an ulp of the word
+    ! before (what the libraries' operations return) differ from their
+    ! leading word by less than half its ulp times 1 + 2^-52, so leading
+    ! words three or more binary64 steps apart decide (leading_order).
+    ! Otherwise the sign of the exact difference sum(a) - sum(b) decides:
+    ! the words of a and -b are summed exactly into a nonoverlapping
+    ! expansion (Shewchuk's grow-expansion, whose every step is an
+    ! error-free two-sum computed by ddadd on (x, 0) and (y, 0): two_sum(x,
+    ! y) followed by a quick_two_sum that changes neither word), and the
+    ! sign of the exact sum is that of the expansion's largest word.  A
+    ! rounded difference would not do: the ddsub of (1 + 2^-52, -2^-53) and
+    ! (1, 2^-53 - 2^-106) is 0 (its low-word sum rounds to -2^-52), their
+    ! difference 2^-106.  Should a partial sum overflow (words near the top
+    ! of the range), every word is scaled by 2^-4 first, which is exact
+    ! unless a word has bits below 2^-1070.
     impure function order(a, b) result(c)
         real(c_double), intent(in) :: a(:), b(:)
         integer :: c
@@ -835,10 +841,65 @@ contains
         else if (ka /= 0 .or. kb /= 0) then
             c = merge(0, merge(-1, 1, ka < kb), ka == kb)
         else
-            c = sum_sign([a, -b])
+            c = 0
+            if (chained(a) .and. chained(b)) c = leading_order(a(1), b(1))
+            if (c == 0) c = sum_sign([a, -b])
             if (c == 2) c = sum_sign(scale([a, -b], -4))
         end if
     end function order
+
+    ! True when each word is at most half an ulp of the word before (a zero
+    ! or subnormal word: followed by zeros only), by the bit patterns.
+    pure logical function chained(w)
+        real(c_double), intent(in) :: w(:)
+        integer(int64) :: half_ulp
+        integer :: i, e
+        chained = .true.
+        do i = 1, size(w) - 1
+            e = int(ibits(transfer(w(i), 0_int64), 52, 11))
+            ! 2^(e - 1076), half the ulp of a word with exponent field e.
+            if (e >= 54) then
+                half_ulp = shiftl(int(e - 53, int64), 52)
+            else if (e >= 2) then
+                half_ulp = shiftl(1_int64, e - 2)
+            else
+                half_ulp = 0
+            end if
+            if (ibclr(transfer(w(i + 1), 0_int64), 63) > half_ulp) then
+                chained = .false.
+                return
+            end if
+        end do
+    end function chained
+
+    ! -1 or 1 when the finite leading words x and y are three or more
+    ! binary64 steps apart, 0 otherwise.  With x > y >= 0: x - y is at least
+    ! ulp(x)/2 + 2 ulp(y), more than the at most (ulp(x) + ulp(y))/2 (1 +
+    ! 2^-52) by which the two numbers can differ from x and y (and when
+    ! ulp(x) >= 2^52 ulp(y), y < x/2 and x - y alone exceeds it); across
+    ! zero the leading word's sign is the number's.  Steps are counted on
+    ! the bit patterns, which order the binary64 numbers (-0 = +0).
+    pure integer function leading_order(x, y)
+        real(c_double), intent(in) :: x, y
+        integer(int64) :: kx, ky
+        kx = step_key(x)
+        ky = step_key(y)
+        leading_order = 0
+        ! (The keys of finite numbers are below 2^63 - 2^52 in magnitude:
+        ! adding 3 cannot overflow, their difference could.)
+        if (kx >= ky + 3) leading_order = 1
+        if (ky >= kx + 3) leading_order = -1
+    end function leading_order
+
+    ! The position of a finite x among the binary64 numbers, 0 for both
+    ! zeros, consecutive numbers one apart.
+    pure integer(int64) function step_key(x)
+        real(c_double), intent(in) :: x
+        integer(int64) :: b
+        b = transfer(x, 0_int64)
+        step_key = ibclr(b, 63)
+        if (btest(b, 63)) step_key = -step_key
+    end function step_key
 
     ! 0 for finite words, 1 or -1 for an infinity of that sign, 2 for NaN.
     pure function infinity_class(w) result(k)

@@ -390,6 +390,7 @@ contains
     subroutine native_checks()
         call mixed_operands()
         call comparisons()
+        call comparison_paths()
         call sign_and_text()
     end subroutine native_checks
 
@@ -457,6 +458,14 @@ contains
                         'FTTTFF')
         call order_case([2.0_dp**(-1074), 0.0_dp, 0.0_dp, 0.0_dp], [0.0_dp, 0.0_dp, 0.0_dp, 0.0_dp], &
                         'FTFFTT')
+        ! Leading words one step apart across a power of two, the larger
+        ! one with the smaller value; three steps apart; far apart.
+        call order_case([2.0_dp, -u, 0.0_dp, 0.0_dp], [2 - u, u/4, 0.0_dp, 0.0_dp], 'FTTTFF')
+        call order_case([2 + 2*u, -u, 0.0_dp, 0.0_dp], [2 - u, u/2, 0.0_dp, 0.0_dp], 'FTFFTT')
+        call order_case([-3.0_dp, 1.0e-17_dp, -1.0e-40_dp, 0.0_dp], [-2.5_dp, -1.0e-16_dp, 0.0_dp, 0.0_dp], &
+                        'FTTTFF')
+        call order_case([1.0e-300_dp, 0.0_dp, 0.0_dp, 0.0_dp], [-1.0e-300_dp, 1.0e-320_dp, 0.0_dp, 0.0_dp], &
+                        'FTFFTT')
         call order_case([1.0_dp, 2.0_dp**(-60), 2.0_dp**(-130), 0.0_dp], &
                         [1.0_dp, 2.0_dp**(-60), 0.0_dp, 0.0_dp], 'FTFFTT')
         call order_case([1.0_dp, 2.0_dp**(-60), -2.0_dp**(-130), 2.0_dp**(-200)], &
@@ -476,6 +485,66 @@ contains
         call order_case([1.0_dp, nan, 0.0_dp, 0.0_dp], [1.0_dp, 0.0_dp, 0.0_dp, 0.0_dp], 'FTFFFF')
         call order_case([inf, -inf, 0.0_dp, 0.0_dp], [inf, 0.0_dp, 0.0_dp, 0.0_dp], 'FTFFFF')
     end subroutine comparisons
+
+    ! Random pairs of double-doubles in [1, 2) and their negatives, leading
+    ! words 0 to 4 steps apart, low words up to half an ulp (the extremes
+    ! included): as they are, the leading words decide when they are three
+    ! or more steps apart; with the words swapped (the same values, no
+    ! longer ordered by magnitude) the exact sum decides.  Both must agree.
+    subroutine comparison_paths()
+        integer(int64), parameter :: seed = int(z'2545F4914F6CDD1D', int64)
+        integer(int64) :: state, k
+        real(dp) :: a0, a1, b0, b1, sa, sb
+        logical :: direct(3), swapped(3)
+        integer :: i, bad
+        state = seed
+        bad = 0
+        do i = 1, 4000
+            a0 = from_bits(ior(int(z'3FF0000000000000', int64), shiftr(next(state), 12)))
+            k = modulo(next(state), 9_int64) - 4
+            b0 = from_bits(transfer(a0, 0_int64) + k)
+            a1 = low_word(next(state))
+            b1 = low_word(next(state))/2
+            sa = merge(-1.0_dp, 1.0_dp, btest(next(state), 0))
+            sb = merge(sa, -sa, modulo(i, 8) /= 0)
+            a0 = sa*a0
+            a1 = sa*a1
+            b0 = sb*b0
+            b1 = sb*b1
+            if (modulo(i, 5) == 0) b1 = a1
+            direct = [dd(a0, a1) < dd(b0, b1), dd(a0, a1) == dd(b0, b1), dd(a0, a1) > dd(b0, b1)]
+            swapped = [dd(a1, a0) < dd(b1, b0), dd(a1, a0) == dd(b1, b0), dd(a1, a0) > dd(b1, b0)]
+            if (any(direct .neqv. swapped) .or. count(direct) /= 1) then
+                if (bad < 5) print '(a,4(1x,a))', '# FAIL comparison paths:', hex(a0), hex(a1), &
+                    hex(b0), hex(b1)
+                bad = bad + 1
+            end if
+        end do
+        failures = failures + bad
+        print '(a,z16.16)', '# fortran host: comparison paths on 4000 random pairs, seed 0x', seed
+    end subroutine comparison_paths
+
+    ! xorshift64*
+    function next(state) result(r)
+        integer(int64), intent(inout) :: state
+        integer(int64) :: r
+        state = ieor(state, shiftr(state, 12))
+        state = ieor(state, shiftl(state, 25))
+        state = ieor(state, shiftr(state, 27))
+        r = state*2685821657736338717_int64
+    end function next
+
+    ! A low word for a leading word in [1, 2): up to 2^-53 in magnitude,
+    ! exactly +-2^-53 one time in eight.
+    function low_word(r) result(w)
+        integer(int64), intent(in) :: r
+        real(dp) :: w
+        if (modulo(r, 8_int64) == 0) then
+            w = merge(-1.0_dp, 1.0_dp, btest(r, 5))*2.0_dp**(-53)
+        else
+            w = real(shiftr(r, 11) - shiftl(1_int64, 52), dp)*2.0_dp**(-105)
+        end if
+    end function low_word
 
     function words4(q) result(w)
         type(qd), intent(in) :: q
