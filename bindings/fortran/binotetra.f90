@@ -560,18 +560,22 @@ module binotetra
     interface operator(+)
         module procedure add_dd_dd, add_qd_qd, add_dd_qd, add_qd_dd, add_dd_r, &
             add_r_dd, add_qd_r, add_r_qd
+        module procedure add_dd_dd_v, add_qd_qd_v
     end interface operator(+)
     interface operator(-)
         module procedure neg_dd, neg_qd, sub_dd_dd, sub_qd_qd, sub_dd_qd, &
             sub_qd_dd, sub_dd_r, sub_r_dd, sub_qd_r, sub_r_qd
+        module procedure sub_dd_dd_v, sub_qd_qd_v
     end interface operator(-)
     interface operator(*)
         module procedure mul_dd_dd, mul_qd_qd, mul_dd_qd, mul_qd_dd, mul_dd_r, &
             mul_r_dd, mul_qd_r, mul_r_qd
+        module procedure mul_dd_dd_v, mul_qd_qd_v
     end interface operator(*)
     interface operator(/)
         module procedure div_dd_dd, div_qd_qd, div_dd_qd, div_qd_dd, div_dd_r, &
             div_r_dd, div_qd_r, div_r_qd
+        module procedure div_dd_dd_v, div_qd_qd_v
     end interface operator(/)
     interface operator(==)
         module procedure eq_dd_dd, eq_qd_qd, eq_dd_qd, eq_qd_dd, &
@@ -599,27 +603,27 @@ module binotetra
     end interface operator(>=)
 
     interface sqrt
-        module procedure sqrt_dd, sqrt_qd
+        module procedure sqrt_dd, sqrt_qd, sqrt_dd_v, sqrt_qd_v
     end interface sqrt
 
     interface exp
-        module procedure exp_dd, exp_qd
+        module procedure exp_dd, exp_qd, exp_dd_v, exp_qd_v
     end interface exp
 
     interface sin
-        module procedure sin_dd, sin_qd
+        module procedure sin_dd, sin_qd, sin_dd_v, sin_qd_v
     end interface sin
 
     interface cos
-        module procedure cos_dd, cos_qd
+        module procedure cos_dd, cos_qd, cos_dd_v, cos_qd_v
     end interface cos
 
     interface tan
-        module procedure tan_dd, tan_qd
+        module procedure tan_dd, tan_qd, tan_dd_v, tan_qd_v
     end interface tan
 
     interface log
-        module procedure log_dd, log_qd
+        module procedure log_dd, log_qd, log_dd_v, log_qd_v
     end interface log
 
     interface abs
@@ -1113,6 +1117,207 @@ contains
         if (iotype == 'DT' .and. size(v_list) > 0) d = v_list(1)
         write (unit, '(a)', iostat=iostat, iomsg=iomsg) qd_to_string(x, d)
     end subroutine write_qd
+
+    ! --- whole arrays ------------------------------------------------------
+
+    ! On arrays of rank 1 the operators between two dd or two qd arrays and
+    ! the functions take these specifics (Fortran prefers them to the
+    ! elemental ones): one call of the array export for the whole array, the
+    ! same bits as element by element.
+
+    function add_dd_dd_v(a, b) result(r)
+        type(dd), intent(in) :: a(:), b(:)
+        type(dd) :: r(size(a))
+        call dd_binary_v(ddadd, a, b, r)
+    end function add_dd_dd_v
+
+    function add_qd_qd_v(a, b) result(r)
+        type(qd), intent(in) :: a(:), b(:)
+        type(qd) :: r(size(a))
+        call qd_binary_v(qdadd, a, b, r)
+    end function add_qd_qd_v
+
+    function sub_dd_dd_v(a, b) result(r)
+        type(dd), intent(in) :: a(:), b(:)
+        type(dd) :: r(size(a))
+        call dd_binary_v(ddsub, a, b, r)
+    end function sub_dd_dd_v
+
+    function sub_qd_qd_v(a, b) result(r)
+        type(qd), intent(in) :: a(:), b(:)
+        type(qd) :: r(size(a))
+        call qd_binary_v(qdsub, a, b, r)
+    end function sub_qd_qd_v
+
+    function mul_dd_dd_v(a, b) result(r)
+        type(dd), intent(in) :: a(:), b(:)
+        type(dd) :: r(size(a))
+        call dd_binary_v(ddmul, a, b, r)
+    end function mul_dd_dd_v
+
+    function mul_qd_qd_v(a, b) result(r)
+        type(qd), intent(in) :: a(:), b(:)
+        type(qd) :: r(size(a))
+        call qd_binary_v(qdmul, a, b, r)
+    end function mul_qd_qd_v
+
+    function div_dd_dd_v(a, b) result(r)
+        type(dd), intent(in) :: a(:), b(:)
+        type(dd) :: r(size(a))
+        call dd_binary_v(dddiv, a, b, r)
+    end function div_dd_dd_v
+
+    function div_qd_qd_v(a, b) result(r)
+        type(qd), intent(in) :: a(:), b(:)
+        type(qd) :: r(size(a))
+        call qd_binary_v(qddiv, a, b, r)
+    end function div_qd_qd_v
+
+    function sqrt_dd_v(a) result(r)
+        type(dd), intent(in) :: a(:)
+        type(dd) :: r(size(a))
+        call dd_unary_v(ddsqrt, a, r)
+    end function sqrt_dd_v
+
+    function sqrt_qd_v(a) result(r)
+        type(qd), intent(in) :: a(:)
+        type(qd) :: r(size(a))
+        call qd_unary_v(qdsqrt, a, r)
+    end function sqrt_qd_v
+
+    function exp_dd_v(a) result(r)
+        type(dd), intent(in) :: a(:)
+        type(dd) :: r(size(a))
+        call dd_unary_v(ddexpv, a, r)
+    end function exp_dd_v
+
+    function exp_qd_v(a) result(r)
+        type(qd), intent(in) :: a(:)
+        type(qd) :: r(size(a))
+        call qd_unary_v(qdexpv, a, r)
+    end function exp_qd_v
+
+    function sin_dd_v(a) result(r)
+        type(dd), intent(in) :: a(:)
+        type(dd) :: r(size(a))
+        call dd_unary_v(ddsinv, a, r)
+    end function sin_dd_v
+
+    function sin_qd_v(a) result(r)
+        type(qd), intent(in) :: a(:)
+        type(qd) :: r(size(a))
+        call qd_unary_v(qdsinv, a, r)
+    end function sin_qd_v
+
+    function cos_dd_v(a) result(r)
+        type(dd), intent(in) :: a(:)
+        type(dd) :: r(size(a))
+        call dd_unary_v(ddcosv, a, r)
+    end function cos_dd_v
+
+    function cos_qd_v(a) result(r)
+        type(qd), intent(in) :: a(:)
+        type(qd) :: r(size(a))
+        call qd_unary_v(qdcosv, a, r)
+    end function cos_qd_v
+
+    function tan_dd_v(a) result(r)
+        type(dd), intent(in) :: a(:)
+        type(dd) :: r(size(a))
+        call dd_unary_v(ddtanv, a, r)
+    end function tan_dd_v
+
+    function tan_qd_v(a) result(r)
+        type(qd), intent(in) :: a(:)
+        type(qd) :: r(size(a))
+        call qd_unary_v(qdtanv, a, r)
+    end function tan_qd_v
+
+    function log_dd_v(a) result(r)
+        type(dd), intent(in) :: a(:)
+        type(dd) :: r(size(a))
+        call dd_unary_v(ddlog, a, r)
+    end function log_dd_v
+
+    function log_qd_v(a) result(r)
+        type(qd), intent(in) :: a(:)
+        type(qd) :: r(size(a))
+        call qd_unary_v(qdlog, a, r)
+    end function log_qd_v
+
+    subroutine dd_binary_v(f, a, b, r)
+        procedure(ddadd) :: f
+        type(dd), intent(in) :: a(:), b(:)
+        type(dd), intent(inout) :: r(:)
+        real(c_double), allocatable :: x(:, :)
+        integer(c_int32_t) :: n
+        if (size(b) /= size(a)) error stop 'binotetra: operands of different sizes'
+        n = int(size(a), c_int32_t)
+        allocate (x(size(a), 6))
+        x(:, 3) = a%hi
+        x(:, 4) = a%lo
+        x(:, 5) = b%hi
+        x(:, 6) = b%lo
+        call done(f(x(:, 1), x(:, 2), x(:, 3), x(:, 4), x(:, 5), x(:, 6), n, one))
+        r%hi = x(:, 1)
+        r%lo = x(:, 2)
+    end subroutine dd_binary_v
+
+    subroutine qd_binary_v(f, a, b, r)
+        procedure(qdadd) :: f
+        type(qd), intent(in) :: a(:), b(:)
+        type(qd), intent(inout) :: r(:)
+        real(c_double), allocatable :: x(:, :)
+        integer(c_int32_t) :: n
+        if (size(b) /= size(a)) error stop 'binotetra: operands of different sizes'
+        n = int(size(a), c_int32_t)
+        allocate (x(size(a), 12))
+        x(:, 5) = a%c0
+        x(:, 6) = a%c1
+        x(:, 7) = a%c2
+        x(:, 8) = a%c3
+        x(:, 9) = b%c0
+        x(:, 10) = b%c1
+        x(:, 11) = b%c2
+        x(:, 12) = b%c3
+        call done(f(x(:, 1), x(:, 2), x(:, 3), x(:, 4), x(:, 5), x(:, 6), x(:, 7), x(:, 8), &
+                    x(:, 9), x(:, 10), x(:, 11), x(:, 12), n, one))
+        r%c0 = x(:, 1)
+        r%c1 = x(:, 2)
+        r%c2 = x(:, 3)
+        r%c3 = x(:, 4)
+    end subroutine qd_binary_v
+
+    subroutine dd_unary_v(f, a, r)
+        procedure(ddsqrt) :: f
+        type(dd), intent(in) :: a(:)
+        type(dd), intent(inout) :: r(:)
+        real(c_double), allocatable :: x(:, :)
+        allocate (x(size(a), 4))
+        x(:, 3) = a%hi
+        x(:, 4) = a%lo
+        call done(f(x(:, 1), x(:, 2), x(:, 3), x(:, 4), int(size(a), c_int32_t), one))
+        r%hi = x(:, 1)
+        r%lo = x(:, 2)
+    end subroutine dd_unary_v
+
+    subroutine qd_unary_v(f, a, r)
+        procedure(qdsqrt) :: f
+        type(qd), intent(in) :: a(:)
+        type(qd), intent(inout) :: r(:)
+        real(c_double), allocatable :: x(:, :)
+        allocate (x(size(a), 8))
+        x(:, 5) = a%c0
+        x(:, 6) = a%c1
+        x(:, 7) = a%c2
+        x(:, 8) = a%c3
+        call done(f(x(:, 1), x(:, 2), x(:, 3), x(:, 4), x(:, 5), x(:, 6), x(:, 7), x(:, 8), &
+                    int(size(a), c_int32_t), one))
+        r%c0 = x(:, 1)
+        r%c1 = x(:, 2)
+        r%c2 = x(:, 3)
+        r%c3 = x(:, 4)
+    end subroutine qd_unary_v
 
     ! --- operators -------------------------------------------------------
 

@@ -275,7 +275,7 @@ module native_checking
     use host_support
     implicit none
     private
-    public :: dds, qds, put_dd, put_qd, native_checks
+    public :: dds, qds, dd_op, qd_op, put_dd, put_qd, native_checks
 
 contains
 
@@ -297,6 +297,117 @@ contains
             r(i) = qd(x(1)%v(i), x(2)%v(i), x(3)%v(i), x(4)%v(i))
         end do
     end function qds
+
+    ! The operation op ('add', 'sub', 'mul', 'div', or a function: 'sqr',
+    ! 'exp', 'sin', 'cos', 'tan', 'log' of a) on the arrays a and b as they
+    ! are (rank = 1) or as n-by-1 matrices (rank = 2).
+    function dd_op(op, a, b, rank) result(r)
+        character(3), intent(in) :: op
+        type(dd), intent(in) :: a(:), b(:)
+        integer, intent(in) :: rank
+        type(dd) :: r(size(a))
+        type(dd), allocatable :: r2(:, :), a2(:, :), b2(:, :)
+        a2 = reshape(a, [size(a), 1])
+        b2 = reshape(b, [size(a), 1])
+        r2 = a2
+        select case (op//char(48 + rank))
+        case ('add1')
+            r = a + b
+        case ('add2')
+            r2 = a2 + b2
+        case ('sub1')
+            r = a - b
+        case ('sub2')
+            r2 = a2 - b2
+        case ('mul1')
+            r = a*b
+        case ('mul2')
+            r2 = a2*b2
+        case ('div1')
+            r = a/b
+        case ('div2')
+            r2 = a2/b2
+        case ('sqr1')
+            r = sqrt(a)
+        case ('sqr2')
+            r2 = sqrt(a2)
+        case ('exp1')
+            r = exp(a)
+        case ('exp2')
+            r2 = exp(a2)
+        case ('sin1')
+            r = sin(a)
+        case ('sin2')
+            r2 = sin(a2)
+        case ('cos1')
+            r = cos(a)
+        case ('cos2')
+            r2 = cos(a2)
+        case ('tan1')
+            r = tan(a)
+        case ('tan2')
+            r2 = tan(a2)
+        case ('log1')
+            r = log(a)
+        case ('log2')
+            r2 = log(a2)
+        end select
+        if (rank == 2) r = r2(:, 1)
+    end function dd_op
+
+    function qd_op(op, a, b, rank) result(r)
+        character(3), intent(in) :: op
+        type(qd), intent(in) :: a(:), b(:)
+        integer, intent(in) :: rank
+        type(qd) :: r(size(a))
+        type(qd), allocatable :: r2(:, :), a2(:, :), b2(:, :)
+        a2 = reshape(a, [size(a), 1])
+        b2 = reshape(b, [size(a), 1])
+        r2 = a2
+        select case (op//char(48 + rank))
+        case ('add1')
+            r = a + b
+        case ('add2')
+            r2 = a2 + b2
+        case ('sub1')
+            r = a - b
+        case ('sub2')
+            r2 = a2 - b2
+        case ('mul1')
+            r = a*b
+        case ('mul2')
+            r2 = a2*b2
+        case ('div1')
+            r = a/b
+        case ('div2')
+            r2 = a2/b2
+        case ('sqr1')
+            r = sqrt(a)
+        case ('sqr2')
+            r2 = sqrt(a2)
+        case ('exp1')
+            r = exp(a)
+        case ('exp2')
+            r2 = exp(a2)
+        case ('sin1')
+            r = sin(a)
+        case ('sin2')
+            r2 = sin(a2)
+        case ('cos1')
+            r = cos(a)
+        case ('cos2')
+            r2 = cos(a2)
+        case ('tan1')
+            r = tan(a)
+        case ('tan2')
+            r2 = tan(a2)
+        case ('log1')
+            r = log(a)
+        case ('log2')
+            r2 = log(a2)
+        end select
+        if (rank == 2) r = r2(:, 1)
+    end function qd_op
 
     subroutine put_dd(g, r)
         type(array), intent(inout) :: g(:)
@@ -736,8 +847,8 @@ contains
             print '(a)', '# FAIL the listing does not cover every export'
             failures = failures + 1
         end if
-        print '(a,i0,a,i0,a)', '# fortran host: ', cases, ' listed calls compared with C, ', &
-            natives, ' of them also through the native operations'
+        print '(a,i0,a,i0,a)', '# fortran host: ', cases, ' listed calls compared with C, and ', &
+            natives, ' native operations on their numbers'
     end subroutine compare_listing
 
     ! Calls the export on the listed inputs x; every output must have the
@@ -747,7 +858,7 @@ contains
         character(*), intent(in) :: name
         type(array), intent(in) :: x(:), want(:)
         type(array) :: g(size(want))
-        integer :: j
+        integer :: j, rank
         do j = 1, size(want)
             g(j)%rows = want(j)%rows
             g(j)%cols = want(j)%cols
@@ -762,13 +873,15 @@ contains
         call same_bits(name, g, want)
         ! The operator or generic function of the module that calls this
         ! export, on the same numbers.
-        do j = 1, size(want)
-            g(j)%v = 0
+        do rank = 1, 2
+            do j = 1, size(want)
+                g(j)%v = 0
+            end do
+            if (call_native(name, x, g, rank)) then
+                natives = natives + 1
+                call same_bits('native '//name, g, want)
+            end if
         end do
-        if (call_native(name, x, g)) then
-            natives = natives + 1
-            call same_bits('native '//name, g, want)
-        end if
     end subroutine check
 
     subroutine same_bits(name, g, want)
@@ -786,55 +899,28 @@ contains
     end subroutine same_bits
 
     ! The export name as the module's operators and generic functions call
-    ! it, on arrays of type(dd) or type(qd) built from the listed words;
-    ! false for an export without a native form.
-    function call_native(name, x, g) result(found)
+    ! it, on type(dd) or type(qd) numbers built from the listed words: as
+    ! arrays of rank 1 (one call of the array export) for rank = 1, as
+    ! arrays of rank 2 (the elemental operations, one call per element) for
+    ! rank = 2; false for an export without a native form.
+    function call_native(name, x, g, rank) result(found)
         character(*), intent(in) :: name
         type(array), intent(in) :: x(:)
         type(array), intent(inout) :: g(:)
+        integer, intent(in) :: rank
         logical :: found
         found = .true.
         select case (name)
-        case ('ddadd')
-            call put_dd(g, dds(x) + dds(x(3:)))
-        case ('ddsub')
-            call put_dd(g, dds(x) - dds(x(3:)))
-        case ('ddmul')
-            call put_dd(g, dds(x)*dds(x(3:)))
-        case ('dddiv')
-            call put_dd(g, dds(x)/dds(x(3:)))
-        case ('qdadd')
-            call put_qd(g, qds(x) + qds(x(5:)))
-        case ('qdsub')
-            call put_qd(g, qds(x) - qds(x(5:)))
-        case ('qdmul')
-            call put_qd(g, qds(x)*qds(x(5:)))
-        case ('qddiv')
-            call put_qd(g, qds(x)/qds(x(5:)))
-        case ('ddsqrt')
-            call put_dd(g, sqrt(dds(x)))
-        case ('ddexp', 'ddexpv')
-            call put_dd(g, exp(dds(x)))
-        case ('ddsin', 'ddsinv')
-            call put_dd(g, sin(dds(x)))
-        case ('ddcos', 'ddcosv')
-            call put_dd(g, cos(dds(x)))
-        case ('ddtan', 'ddtanv')
-            call put_dd(g, tan(dds(x)))
-        case ('ddlog')
-            call put_dd(g, log(dds(x)))
-        case ('qdsqrt')
-            call put_qd(g, sqrt(qds(x)))
-        case ('qdexp', 'qdexpv')
-            call put_qd(g, exp(qds(x)))
-        case ('qdsin', 'qdsinv')
-            call put_qd(g, sin(qds(x)))
-        case ('qdcos', 'qdcosv')
-            call put_qd(g, cos(qds(x)))
-        case ('qdtan', 'qdtanv')
-            call put_qd(g, tan(qds(x)))
-        case ('qdlog')
-            call put_qd(g, log(qds(x)))
+        case ('ddadd', 'ddsub', 'ddmul', 'dddiv')
+            call put_dd(g, dd_op(name(3:5), dds(x), dds(x(3:)), rank))
+        case ('qdadd', 'qdsub', 'qdmul', 'qddiv')
+            call put_qd(g, qd_op(name(3:5), qds(x), qds(x(5:)), rank))
+        case ('ddsqrt', 'ddexp', 'ddexpv', 'ddsin', 'ddsinv', 'ddcos', 'ddcosv', 'ddtan', 'ddtanv', &
+              'ddlog')
+            call put_dd(g, dd_op(name(3:5), dds(x), dds(x), rank))
+        case ('qdsqrt', 'qdexp', 'qdexpv', 'qdsin', 'qdsinv', 'qdcos', 'qdcosv', 'qdtan', 'qdtanv', &
+              'qdlog')
+            call put_qd(g, qd_op(name(3:5), qds(x), qds(x), rank))
         case default
             found = .false.
         end select
