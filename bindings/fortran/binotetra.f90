@@ -1,4 +1,5 @@
-! binotetra: Fortran interfaces to the five binotetra libraries.
+! binotetra: Fortran interfaces to the five binotetra libraries, and the
+! double-double and quad-double types dd and qd built on them.
 !
 ! Every export is a C function whose parameters are all addresses, which is
 ! exactly how Fortran passes arguments without the VALUE attribute: each
@@ -26,6 +27,12 @@
 ! * Fortran forbids passing the same variable to an intent(in) and an
 !   intent(out) argument; use separate arrays (the libraries themselves allow
 !   the element-wise and scalar functions to run in place).
+! * Texts (ddtostr ... qdfromstr) are character(kind=c_char) arrays ending in
+!   c_null_char; a character string may be passed for them.
+!
+! Below the interfaces, the types dd and qd make the numbers native: the
+! operators, comparisons, elementary functions and decimal text on them call
+! the same exports.
 module binotetra
     use, intrinsic :: iso_c_binding, only: c_char, c_double, c_int32_t, c_null_char
     use, intrinsic :: iso_fortran_env, only: int64
@@ -526,12 +533,14 @@ module binotetra
     !   dd('0.1'), qd('0.1')         ddfromstr / qdfromstr; dd_from_string
     !                                and qd_from_string also give the status
     ! print *, a and the edit descriptors dt and dt(digits) write the text of
-    ! to_string.  The operations and functions are elemental: on arrays they
-    ! work element by element, each element one call with m = n = 1.  They
-    ! are impure (an interface cannot declare a C function pure that writes
-    ! through its arguments), so they cannot be called from pure procedures.
-    ! The exports' failure answers stay what they are: exp(dd(800)) is the
-    ! fixed answer (0, 1) of ddexp, which prints as 1e+00.
+    ! to_string.  The operations and functions are elemental, each element
+    ! one call with m = n = 1, except that two rank-1 arrays of the same type
+    ! and the functions of a rank-1 array take one call of the array export
+    ! for the whole array (the same bits).  They are impure (an interface
+    ! cannot declare pure a C function that writes through its arguments),
+    ! so pure procedures cannot call them.  The exports' failure answers
+    ! stay what they are: exp(dd(800)) is the fixed answer (0, 1) of ddexp,
+    ! which prints as 1e+00.
     type, public :: dd
         real(c_double) :: hi = 0.0_c_double, lo = 0.0_c_double
     contains
