@@ -1254,6 +1254,14 @@ contains
         call qd_unary_v(qdlog, a, r)
     end function log_qd_v
 
+    ! The size of an array as the exports' size cell.
+    function count_of(a) result(n)
+        class(*), intent(in) :: a(:)
+        integer(c_int32_t) :: n
+        if (size(a, kind=int64) > huge(n)) error stop 'binotetra: more than 2^31 - 1 elements'
+        n = int(size(a), c_int32_t)
+    end function count_of
+
     subroutine dd_binary_v(f, a, b, r)
         procedure(ddadd) :: f
         type(dd), intent(in) :: a(:), b(:)
@@ -1261,7 +1269,7 @@ contains
         real(c_double), allocatable :: x(:, :)
         integer(c_int32_t) :: n
         if (size(b) /= size(a)) error stop 'binotetra: operands of different sizes'
-        n = int(size(a), c_int32_t)
+        n = count_of(a)
         allocate (x(size(a), 6))
         x(:, 3) = a%hi
         x(:, 4) = a%lo
@@ -1279,7 +1287,7 @@ contains
         real(c_double), allocatable :: x(:, :)
         integer(c_int32_t) :: n
         if (size(b) /= size(a)) error stop 'binotetra: operands of different sizes'
-        n = int(size(a), c_int32_t)
+        n = count_of(a)
         allocate (x(size(a), 12))
         x(:, 5) = a%c0
         x(:, 6) = a%c1
@@ -1305,7 +1313,7 @@ contains
         allocate (x(size(a), 4))
         x(:, 3) = a%hi
         x(:, 4) = a%lo
-        call done(f(x(:, 1), x(:, 2), x(:, 3), x(:, 4), int(size(a), c_int32_t), one))
+        call done(f(x(:, 1), x(:, 2), x(:, 3), x(:, 4), count_of(a), one))
         r%hi = x(:, 1)
         r%lo = x(:, 2)
     end subroutine dd_unary_v
@@ -1321,7 +1329,7 @@ contains
         x(:, 7) = a%c2
         x(:, 8) = a%c3
         call done(f(x(:, 1), x(:, 2), x(:, 3), x(:, 4), x(:, 5), x(:, 6), x(:, 7), x(:, 8), &
-                    int(size(a), c_int32_t), one))
+                    count_of(a), one))
         r%c0 = x(:, 1)
         r%c1 = x(:, 2)
         r%c2 = x(:, 3)
