@@ -566,49 +566,62 @@ module binotetra
         module procedure qd_from_string, qd_from_dd
     end interface qd
 
+    ! Every pairing of dd, qd and real(c_double) operands (elemental), and
+    ! rank-1 arrays of one type (_v, one call of the array export).
+
     interface operator(+)
-        module procedure add_dd_dd, add_qd_qd, add_dd_qd, add_qd_dd, add_dd_r, &
-            add_r_dd, add_qd_r, add_r_qd
+        module procedure add_dd_dd, add_qd_qd, add_dd_qd, add_qd_dd
+        module procedure add_dd_r, add_r_dd, add_qd_r, add_r_qd
         module procedure add_dd_dd_v, add_qd_qd_v
     end interface operator(+)
+
     interface operator(-)
-        module procedure neg_dd, neg_qd, sub_dd_dd, sub_qd_qd, sub_dd_qd, &
-            sub_qd_dd, sub_dd_r, sub_r_dd, sub_qd_r, sub_r_qd
+        module procedure neg_dd, neg_qd
+        module procedure sub_dd_dd, sub_qd_qd, sub_dd_qd, sub_qd_dd
+        module procedure sub_dd_r, sub_r_dd, sub_qd_r, sub_r_qd
         module procedure sub_dd_dd_v, sub_qd_qd_v
     end interface operator(-)
+
     interface operator(*)
-        module procedure mul_dd_dd, mul_qd_qd, mul_dd_qd, mul_qd_dd, mul_dd_r, &
-            mul_r_dd, mul_qd_r, mul_r_qd
+        module procedure mul_dd_dd, mul_qd_qd, mul_dd_qd, mul_qd_dd
+        module procedure mul_dd_r, mul_r_dd, mul_qd_r, mul_r_qd
         module procedure mul_dd_dd_v, mul_qd_qd_v
     end interface operator(*)
+
     interface operator(/)
-        module procedure div_dd_dd, div_qd_qd, div_dd_qd, div_qd_dd, div_dd_r, &
-            div_r_dd, div_qd_r, div_r_qd
+        module procedure div_dd_dd, div_qd_qd, div_dd_qd, div_qd_dd
+        module procedure div_dd_r, div_r_dd, div_qd_r, div_r_qd
         module procedure div_dd_dd_v, div_qd_qd_v
     end interface operator(/)
+
     interface operator(==)
-        module procedure eq_dd_dd, eq_qd_qd, eq_dd_qd, eq_qd_dd, &
-            eq_dd_r, eq_r_dd, eq_qd_r, eq_r_qd
+        module procedure eq_dd_dd, eq_qd_qd, eq_dd_qd, eq_qd_dd
+        module procedure eq_dd_r, eq_r_dd, eq_qd_r, eq_r_qd
     end interface operator(==)
+
     interface operator(/=)
-        module procedure ne_dd_dd, ne_qd_qd, ne_dd_qd, ne_qd_dd, &
-            ne_dd_r, ne_r_dd, ne_qd_r, ne_r_qd
+        module procedure ne_dd_dd, ne_qd_qd, ne_dd_qd, ne_qd_dd
+        module procedure ne_dd_r, ne_r_dd, ne_qd_r, ne_r_qd
     end interface operator(/=)
+
     interface operator(<)
-        module procedure lt_dd_dd, lt_qd_qd, lt_dd_qd, lt_qd_dd, &
-            lt_dd_r, lt_r_dd, lt_qd_r, lt_r_qd
+        module procedure lt_dd_dd, lt_qd_qd, lt_dd_qd, lt_qd_dd
+        module procedure lt_dd_r, lt_r_dd, lt_qd_r, lt_r_qd
     end interface operator(<)
+
     interface operator(<=)
-        module procedure le_dd_dd, le_qd_qd, le_dd_qd, le_qd_dd, &
-            le_dd_r, le_r_dd, le_qd_r, le_r_qd
+        module procedure le_dd_dd, le_qd_qd, le_dd_qd, le_qd_dd
+        module procedure le_dd_r, le_r_dd, le_qd_r, le_r_qd
     end interface operator(<=)
+
     interface operator(>)
-        module procedure gt_dd_dd, gt_qd_qd, gt_dd_qd, gt_qd_dd, &
-            gt_dd_r, gt_r_dd, gt_qd_r, gt_r_qd
+        module procedure gt_dd_dd, gt_qd_qd, gt_dd_qd, gt_qd_dd
+        module procedure gt_dd_r, gt_r_dd, gt_qd_r, gt_r_qd
     end interface operator(>)
+
     interface operator(>=)
-        module procedure ge_dd_dd, ge_qd_qd, ge_dd_qd, ge_qd_dd, &
-            ge_dd_r, ge_r_dd, ge_qd_r, ge_r_qd
+        module procedure ge_dd_dd, ge_qd_qd, ge_dd_qd, ge_qd_dd
+        module procedure ge_dd_r, ge_r_dd, ge_qd_r, ge_r_qd
     end interface operator(>=)
 
     interface sqrt
@@ -1338,6 +1351,8 @@ contains
 
     ! --- operators -------------------------------------------------------
 
+    ! One export per pairing: a dd with a qd is widened (widen), a binary64
+    ! x becomes dd(x) = (x, 0) or qd(x) = (x, 0, 0, 0).
     impure elemental function add_dd_dd(a, b) result(r)
         type(dd), intent(in) :: a, b
         type(dd) :: r
@@ -1554,6 +1569,7 @@ contains
         r = qd_call(qddiv, qd(a), b)
     end function div_r_qd
 
+    ! The comparisons, by the exact values of the words (order).
     impure elemental logical function eq_dd_dd(a, b) result(r)
         type(dd), intent(in) :: a, b
         r = order([a%hi, a%lo], [b%hi, b%lo]) == 0
