@@ -3,8 +3,11 @@
 ! from C on fixed inputs, inputs and results as bit patterns) from standard
 ! input, calls every export through the binotetra module on the same inputs
 ! and requires the same bits in every output, the arrays the matrix routines
-! overwrite included.  It also checks the fixed answers that do not depend
-! on rounding, and that Fortran arrays are the libraries' matrices.
+! overwrite included, and the status and text of the string exports.  The
+! native numbers of the module (types dd and qd) must give the listed bits
+! too, and agree with the raw calls where the listing has no case.  It also
+! checks the fixed answers that do not depend on rounding, and that Fortran
+! arrays are the libraries' matrices.
 module host_support
     use, intrinsic :: iso_c_binding, only: c_char, c_double, c_int32_t, c_null_char
     use, intrinsic :: iso_fortran_env, only: int64
