@@ -485,7 +485,8 @@ contains
     subroutine same_qd(what, got, want)
         character(*), intent(in) :: what
         type(qd), intent(in) :: got(:), want(:)
-        call same_words(what, [got%c0, got%c1, got%c2, got%c3], [want%c0, want%c1, want%c2, want%c3])
+        call same_words(what, [got%c0, got%c1, got%c2, got%c3], &
+                        [want%c0, want%c1, want%c2, want%c3])
     end subroutine same_qd
 
     subroutine same_words(what, got, want)
@@ -555,56 +556,63 @@ contains
         big = huge(1.0_dp)
         inf = from_bits(int(z'7FF0000000000000', int64))
         nan = from_bits(int(z'7FF8000000000000', int64))
-        ! Equal values 1 + 2^-53 - 2^-106 apart: ddsub rounds their
-        ! difference to 0, the comparison sees it.
-        call order_case([1 + u, -u/2, 0.0_dp, 0.0_dp], [1.0_dp, u/2 - 2.0_dp**(-106), 0.0_dp, 0.0_dp], &
-                        'FTFFTT')
+        ! Values 2^-106 apart whose ddsub rounds to 0; the comparison sees
+        ! the difference.
+        call order_case(w(1 + u, -u/2), w(1.0_dp, u/2 - 2.0_dp**(-106)), 'FTFFTT')
         if (.not. (dd(1 + u, -u/2) - dd(1.0_dp, u/2 - 2.0_dp**(-106)) == 0.0_dp)) then
             print '(a)', '# FAIL the rounded difference of the first comparison case is not 0'
             failures = failures + 1
         end if
-        call order_case([1.0_dp, 1.0_dp, 0.0_dp, 0.0_dp], [2.0_dp, 0.0_dp, 0.0_dp, 0.0_dp], 'TFFTFT')
-        call order_case([2.0_dp**(-60), 1.0_dp, 0.0_dp, 0.0_dp], [1.0_dp, 2.0_dp**(-60), 0.0_dp, 0.0_dp], &
-                        'TFFTFT')
-        call order_case([1.0_dp, -u/2, 0.0_dp, 0.0_dp], [1 - u/2, 0.0_dp, 0.0_dp, 0.0_dp], 'TFFTFT')
-        call order_case([-0.0_dp, 0.0_dp, 0.0_dp, 0.0_dp], [0.0_dp, -0.0_dp, 0.0_dp, 0.0_dp], 'TFFTFT')
-        call order_case([1.0_dp, -2.0_dp**(-80), 0.0_dp, 0.0_dp], [1.0_dp, 0.0_dp, 0.0_dp, 0.0_dp], &
-                        'FTTTFF')
-        call order_case([2.0_dp**(-1074), 0.0_dp, 0.0_dp, 0.0_dp], [0.0_dp, 0.0_dp, 0.0_dp, 0.0_dp], &
-                        'FTFFTT')
+        ! Equal values in other words, signed zeros, a tiny difference.
+        call order_case(w(1.0_dp, 1.0_dp), w(2.0_dp), 'TFFTFT')
+        call order_case(w(2.0_dp**(-60), 1.0_dp), w(1.0_dp, 2.0_dp**(-60)), 'TFFTFT')
+        call order_case(w(1.0_dp, -u/2), w(1 - u/2), 'TFFTFT')
+        call order_case(w(-0.0_dp), w(0.0_dp, -0.0_dp), 'TFFTFT')
+        call order_case(w(1.0_dp, -2.0_dp**(-80)), w(1.0_dp), 'FTTTFF')
+        call order_case(w(2.0_dp**(-1074)), w(0.0_dp), 'FTFFTT')
         ! Leading words one step apart across a power of two, the larger
         ! one with the smaller value; three steps apart; far apart.
-        call order_case([2.0_dp, -u, 0.0_dp, 0.0_dp], [2 - u, u/4, 0.0_dp, 0.0_dp], 'FTTTFF')
-        call order_case([2 + 2*u, -u, 0.0_dp, 0.0_dp], [2 - u, u/2, 0.0_dp, 0.0_dp], 'FTFFTT')
-        call order_case([-3.0_dp, 1.0e-17_dp, -1.0e-40_dp, 0.0_dp], [-2.5_dp, -1.0e-16_dp, 0.0_dp, 0.0_dp], &
-                        'FTTTFF')
-        call order_case([1.0e-300_dp, 0.0_dp, 0.0_dp, 0.0_dp], [-1.0e-300_dp, 1.0e-320_dp, 0.0_dp, 0.0_dp], &
-                        'FTFFTT')
-        call order_case([1.0_dp, 2.0_dp**(-60), 2.0_dp**(-130), 0.0_dp], &
-                        [1.0_dp, 2.0_dp**(-60), 0.0_dp, 0.0_dp], 'FTFFTT')
-        call order_case([1.0_dp, 2.0_dp**(-60), -2.0_dp**(-130), 2.0_dp**(-200)], &
-                        [1.0_dp, 2.0_dp**(-60), -2.0_dp**(-130), 2.0_dp**(-201)], 'FTFFTT')
-        call order_case([0.1_dp, 0.0_dp, 0.0_dp, 0.0_dp], words4(qd('0.1')), 'FTFFTT')
+        call order_case(w(2.0_dp, -u), w(2 - u, u/4), 'FTTTFF')
+        call order_case(w(2 + 2*u, -u), w(2 - u, u/2), 'FTFFTT')
+        call order_case(w(-3.0_dp, 1.0e-17_dp, -1.0e-40_dp), w(-2.5_dp, -1.0e-16_dp), 'FTTTFF')
+        call order_case(w(1.0e-300_dp), w(-1.0e-300_dp, 1.0e-320_dp), 'FTFFTT')
+        ! Differences in the third and fourth words; binary64 0.1 against
+        ! the quad-double 0.1.
+        call order_case(w(1.0_dp, 2.0_dp**(-60), 2.0_dp**(-130)), w(1.0_dp, 2.0_dp**(-60)), 'FTFFTT')
+        call order_case(w(1.0_dp, 2.0_dp**(-60), -2.0_dp**(-130), 2.0_dp**(-200)), &
+                        w(1.0_dp, 2.0_dp**(-60), -2.0_dp**(-130), 2.0_dp**(-201)), 'FTFFTT')
+        call order_case(w(0.1_dp), words4(qd('0.1')), 'FTFFTT')
         ! Words near the top of the range: the difference overflows unless
         ! scaled.
-        call order_case([big, 2.0_dp**970, 0.0_dp, 0.0_dp], [-big, -2.0_dp**970, 0.0_dp, 0.0_dp], &
-                        'FTFFTT')
-        call order_case([big, 2.0_dp**970, 0.0_dp, 0.0_dp], [big, 2.0_dp**969, 0.0_dp, 0.0_dp], &
-                        'FTFFTT')
+        call order_case(w(big, 2.0_dp**970), w(-big, -2.0_dp**970), 'FTFFTT')
+        call order_case(w(big, 2.0_dp**970), w(big, 2.0_dp**969), 'FTFFTT')
         ! Infinities, NaN, and a number with infinities of both signs (NaN).
-        call order_case([inf, 0.0_dp, 0.0_dp, 0.0_dp], [big, 2.0_dp**970, 0.0_dp, 0.0_dp], 'FTFFTT')
-        call order_case([-inf, 0.0_dp, 0.0_dp, 0.0_dp], [-inf, 1.0_dp, 0.0_dp, 0.0_dp], 'TFFTFT')
-        call order_case([nan, 0.0_dp, 0.0_dp, 0.0_dp], [1.0_dp, 0.0_dp, 0.0_dp, 0.0_dp], 'FTFFFF')
-        call order_case([nan, 0.0_dp, 0.0_dp, 0.0_dp], [nan, 0.0_dp, 0.0_dp, 0.0_dp], 'FTFFFF')
-        call order_case([1.0_dp, nan, 0.0_dp, 0.0_dp], [1.0_dp, 0.0_dp, 0.0_dp, 0.0_dp], 'FTFFFF')
-        call order_case([inf, -inf, 0.0_dp, 0.0_dp], [inf, 0.0_dp, 0.0_dp, 0.0_dp], 'FTFFFF')
+        call order_case(w(inf), w(big, 2.0_dp**970), 'FTFFTT')
+        call order_case(w(-inf), w(-inf, 1.0_dp), 'TFFTFT')
+        call order_case(w(nan), w(1.0_dp), 'FTFFFF')
+        call order_case(w(nan), w(nan), 'FTFFFF')
+        call order_case(w(1.0_dp, nan), w(1.0_dp), 'FTFFFF')
+        call order_case(w(inf, -inf), w(inf), 'FTFFFF')
     end subroutine comparisons
 
-    ! Random pairs of double-doubles in [1, 2) and their negatives, leading
-    ! words 0 to 4 steps apart, low words up to half an ulp (the extremes
-    ! included): as they are, the leading words decide when they are three
-    ! or more steps apart; with the words swapped (the same values, no
-    ! longer ordered by magnitude) the exact sum decides.  Both must agree.
+    ! The four words of a case, the omitted ones +0.
+    function w(x0, x1, x2, x3) result(v)
+        real(dp), intent(in) :: x0
+        real(dp), intent(in), optional :: x1, x2, x3
+        real(dp) :: v(4)
+        v = 0
+        v(1) = x0
+        if (present(x1)) v(2) = x1
+        if (present(x2)) v(3) = x2
+        if (present(x3)) v(4) = x3
+    end function w
+
+    ! Random pairs of double-doubles in [1, 2) (one in four next to 1) and
+    ! their negatives, leading words 0 to 4 steps apart, low words up to half
+    ! an ulp, the extremes often: as they are, the leading words decide when
+    ! they are three or more steps apart; with the words swapped (the same
+    ! values, no longer ordered by magnitude) the exact sum decides.  Both
+    ! must agree.
     subroutine comparison_paths()
         integer(int64), parameter :: seed = int(z'2545F4914F6CDD1D', int64)
         integer(int64) :: state, k
@@ -615,10 +623,12 @@ contains
         bad = 0
         do i = 1, 4000
             a0 = from_bits(ior(int(z'3FF0000000000000', int64), shiftr(next(state), 12)))
+            if (modulo(i, 4) == 0) &
+                a0 = from_bits(transfer(1.0_dp, 0_int64) + modulo(next(state), 5_int64) - 2)
             k = modulo(next(state), 9_int64) - 4
             b0 = from_bits(transfer(a0, 0_int64) + k)
-            a1 = low_word(next(state))
-            b1 = low_word(next(state))/2
+            a1 = scale(low_word(next(state)), exponent(a0) - 1)
+            b1 = scale(low_word(next(state)), exponent(b0) - 1)
             sa = merge(-1.0_dp, 1.0_dp, btest(next(state), 0))
             sb = merge(sa, -sa, modulo(i, 8) /= 0)
             a0 = sa*a0
@@ -638,22 +648,23 @@ contains
         print '(a,z16.16)', '# fortran host: comparison paths on 4000 random pairs, seed 0x', seed
     end subroutine comparison_paths
 
-    ! xorshift64*
+    ! xorshift64 (shifts and exclusive ors only: no integer overflow, which
+    ! Fortran leaves undefined)
     function next(state) result(r)
         integer(int64), intent(inout) :: state
         integer(int64) :: r
-        state = ieor(state, shiftr(state, 12))
-        state = ieor(state, shiftl(state, 25))
-        state = ieor(state, shiftr(state, 27))
-        r = state*2685821657736338717_int64
+        state = ieor(state, shiftl(state, 13))
+        state = ieor(state, shiftr(state, 7))
+        state = ieor(state, shiftl(state, 17))
+        r = state
     end function next
 
     ! A low word for a leading word in [1, 2): up to 2^-53 in magnitude,
-    ! exactly +-2^-53 one time in eight.
+    ! exactly +-2^-53 one time in four.
     function low_word(r) result(w)
         integer(int64), intent(in) :: r
         real(dp) :: w
-        if (modulo(r, 8_int64) == 0) then
+        if (modulo(r, 4_int64) == 0) then
             w = merge(-1.0_dp, 1.0_dp, btest(r, 5))*2.0_dp**(-53)
         else
             w = real(shiftr(r, 11) - shiftl(1_int64, 52), dp)*2.0_dp**(-105)
@@ -724,7 +735,8 @@ contains
             got(k:k) = merge('T', 'F', r(k))
         end do
         if (got /= want) then
-            print '(7a)', '# FAIL comparison ', pair, ' ', hex(a(1)), '...: ', got, ' expected '//want
+            print '(7a)', '# FAIL comparison ', pair, ' ', hex(a(1)), '...: ', got, &
+                ' expected '//want
             failures = failures + 1
         end if
     end subroutine one_pairing
