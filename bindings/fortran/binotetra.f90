@@ -1,4 +1,5 @@
-! binotetra: Fortran interfaces to the five binotetra libraries.
+! binotetra: Fortran interfaces to the five binotetra libraries, and the
+! double-double and quad-double types dd and qd built on them.
 !
 ! Every export is a C function whose parameters are all addresses, which is
 ! exactly how Fortran passes arguments without the VALUE attribute: each
@@ -26,8 +27,15 @@
 ! * Fortran forbids passing the same variable to an intent(in) and an
 !   intent(out) argument; use separate arrays (the libraries themselves allow
 !   the element-wise and scalar functions to run in place).
+! * Texts (ddtostr ... qdfromstr) are character(kind=c_char) arrays ending in
+!   c_null_char; a character string may be passed for them.
+!
+! Below the interfaces, the types dd and qd make the numbers native: the
+! operators, comparisons, elementary functions and decimal text on them call
+! the same exports.
 module binotetra
-    use, intrinsic :: iso_c_binding, only: c_double, c_int32_t
+    use, intrinsic :: iso_c_binding, only: c_char, c_double, c_int32_t, c_null_char
+    use, intrinsic :: iso_fortran_env, only: int64
     implicit none
     private
     public :: ddsqrt, ddexp, ddsin, ddcos, ddtan
@@ -36,6 +44,10 @@ module binotetra
     public :: qdsum, qdip, qdnorm_two, qdgauss, qdlu, qdinv
     public :: ddadd, ddsub, ddmul, dddiv, qdadd, qdsub, qdmul, qddiv
     public :: ddexpv, ddsinv, ddcosv, ddtanv, ddlog, qdexpv, qdsinv, qdcosv, qdtanv, qdlog
+    public :: ddtostr, qdtostr, ddfromstr, qdfromstr
+    public :: operator(+), operator(-), operator(*), operator(/)
+    public :: operator(==), operator(/=), operator(<), operator(<=), operator(>), operator(>=)
+    public :: sqrt, exp, sin, cos, tan, log, abs, to_string, dd_from_string, qd_from_string
 
     interface
         ! ---------------------------------------------------------------
@@ -446,5 +458,1391 @@ module binotetra
             integer(c_int32_t), intent(in) :: m, n
             integer(c_int32_t) :: status
         end function qdlog
+
+        ! The exact value of (a_hi, a_lo) as NUL-terminated text in
+        ! text(1:size): digits significant digits correctly rounded (1 ..
+        ! 1100), or with digits = 0 the shortest text that ddfromstr reads
+        ! back to the same words.  status = 0 when the text and its NUL fit,
+        ! otherwise the size they need (text(1) is then NUL when size >= 1);
+        ! -1 for a digit count outside 0 .. 1100.  Nothing past text(size)
+        ! is written.
+        function ddtostr(text, status, size, a_hi, a_lo, digits) result(rc) &
+            bind(c, name="ddtostr")
+            import :: c_char, c_double, c_int32_t
+            character(kind=c_char), intent(inout) :: text(*)
+            integer(c_int32_t), intent(out) :: status
+            integer(c_int32_t), intent(in) :: size
+            real(c_double), intent(in) :: a_hi, a_lo
+            integer(c_int32_t), intent(in) :: digits
+            integer(c_int32_t) :: rc
+        end function ddtostr
+
+        ! The same for the quad-double (a0, a1, a2, a3).
+        function qdtostr(text, status, size, a0, a1, a2, a3, digits) result(rc) &
+            bind(c, name="qdtostr")
+            import :: c_char, c_double, c_int32_t
+            character(kind=c_char), intent(inout) :: text(*)
+            integer(c_int32_t), intent(out) :: status
+            integer(c_int32_t), intent(in) :: size
+            real(c_double), intent(in) :: a0, a1, a2, a3
+            integer(c_int32_t), intent(in) :: digits
+            integer(c_int32_t) :: rc
+        end function qdtostr
+
+        ! (r_hi, r_lo) from the NUL-terminated decimal or hexadecimal text
+        ! (pass trim(s)//c_null_char); status 0, or 1 for text that is not a
+        ! number (the words are then NaN).
+        function ddfromstr(r_hi, r_lo, status, text) result(rc) bind(c, name="ddfromstr")
+            import :: c_char, c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi, r_lo
+            integer(c_int32_t), intent(out) :: status
+            character(kind=c_char), intent(in) :: text(*)
+            integer(c_int32_t) :: rc
+        end function ddfromstr
+
+        ! The same for a quad-double (c0, c1, c2, c3).
+        function qdfromstr(c0, c1, c2, c3, status, text) result(rc) bind(c, name="qdfromstr")
+            import :: c_char, c_double, c_int32_t
+            real(c_double), intent(out) :: c0, c1, c2, c3
+            integer(c_int32_t), intent(out) :: status
+            character(kind=c_char), intent(in) :: text(*)
+            integer(c_int32_t) :: rc
+        end function qdfromstr
     end interface
+
+    ! ------------------------------------------------------------------
+    ! Native numbers: type(dd) and type(qd) with operators and functions
+    ! ------------------------------------------------------------------
+    !
+    ! A type(dd) is the double-double hi + lo, a type(qd) the quad-double
+    ! c0 + c1 + c2 + c3; the components are plain real(c_double) and may be
+    ! set and read directly (dd(2.0_c_double) is (2, 0), qd(x) of a type(dd)
+    ! widens it exactly to (hi, lo, 0, 0)).  Every operation below is a call
+    ! of the exports above, so its bits are the libraries' bits whatever the
+    ! flags this file is compiled with:
+    !   a + b, a - b, a * b, a / b   ddadd ... dddiv, qdadd ... qddiv; a dd
+    !                                operand with a qd widens to qd, a
+    !                                real(c_double) x becomes (x, 0) or
+    !                                (x, 0, 0, 0)
+    !   -a                           every word negated (exact)
+    !   sqrt, exp, sin, cos, tan,    ddsqrt, ddexp, ddsin, ddcos, ddtan,
+    !   log                          ddlog and their qd twins
+    !   ==, /=, <, <=, >, >=         the exact values compared (see order)
+    !   abs(a)                       -a when a < 0
+    !   to_string(a [, digits])      ddtostr / qdtostr (digits 0: shortest)
+    !   dd('0.1'), qd('0.1')         ddfromstr / qdfromstr; dd_from_string
+    !                                and qd_from_string also give the status
+    ! print *, a and the edit descriptors dt and dt(digits) write the text of
+    ! to_string.  The operations and functions are elemental, each element
+    ! one call with m = n = 1, except that two rank-1 arrays of the same type
+    ! and the functions of a rank-1 array take one call of the array export
+    ! for the whole array (the same bits).  They are impure (an interface
+    ! cannot declare pure a C function that writes through its arguments),
+    ! so pure procedures cannot call them.  The exports' failure answers
+    ! stay what they are: exp(dd(800)) is the fixed answer (0, 1) of ddexp,
+    ! which prints as 1e+00.
+    type, public :: dd
+        real(c_double) :: hi = 0.0_c_double, lo = 0.0_c_double
+    contains
+        procedure, private :: write_dd
+        generic :: write(formatted) => write_dd
+    end type dd
+
+    type, public :: qd
+        real(c_double) :: c0 = 0.0_c_double, c1 = 0.0_c_double, c2 = 0.0_c_double, &
+                          c3 = 0.0_c_double
+    contains
+        procedure, private :: write_qd
+        generic :: write(formatted) => write_qd
+    end type qd
+
+    ! dd(text), qd(text) parse; qd(x) widens a type(dd).  The structure
+    ! constructors dd(hi [, lo]) and qd(c0 [, c1, c2, c3]) stay.
+    interface dd
+        module procedure dd_from_string
+    end interface dd
+
+    interface qd
+        module procedure qd_from_string, qd_from_dd
+    end interface qd
+
+    ! Every pairing of dd, qd and real(c_double) operands (elemental), and
+    ! rank-1 arrays of one type (_v, one call of the array export).
+
+    interface operator(+)
+        module procedure add_dd_dd, add_qd_qd, add_dd_qd, add_qd_dd
+        module procedure add_dd_r, add_r_dd, add_qd_r, add_r_qd
+        module procedure add_dd_dd_v, add_qd_qd_v
+    end interface operator(+)
+
+    interface operator(-)
+        module procedure neg_dd, neg_qd
+        module procedure sub_dd_dd, sub_qd_qd, sub_dd_qd, sub_qd_dd
+        module procedure sub_dd_r, sub_r_dd, sub_qd_r, sub_r_qd
+        module procedure sub_dd_dd_v, sub_qd_qd_v
+    end interface operator(-)
+
+    interface operator(*)
+        module procedure mul_dd_dd, mul_qd_qd, mul_dd_qd, mul_qd_dd
+        module procedure mul_dd_r, mul_r_dd, mul_qd_r, mul_r_qd
+        module procedure mul_dd_dd_v, mul_qd_qd_v
+    end interface operator(*)
+
+    interface operator(/)
+        module procedure div_dd_dd, div_qd_qd, div_dd_qd, div_qd_dd
+        module procedure div_dd_r, div_r_dd, div_qd_r, div_r_qd
+        module procedure div_dd_dd_v, div_qd_qd_v
+    end interface operator(/)
+
+    interface operator(==)
+        module procedure eq_dd_dd, eq_qd_qd, eq_dd_qd, eq_qd_dd
+        module procedure eq_dd_r, eq_r_dd, eq_qd_r, eq_r_qd
+    end interface operator(==)
+
+    interface operator(/=)
+        module procedure ne_dd_dd, ne_qd_qd, ne_dd_qd, ne_qd_dd
+        module procedure ne_dd_r, ne_r_dd, ne_qd_r, ne_r_qd
+    end interface operator(/=)
+
+    interface operator(<)
+        module procedure lt_dd_dd, lt_qd_qd, lt_dd_qd, lt_qd_dd
+        module procedure lt_dd_r, lt_r_dd, lt_qd_r, lt_r_qd
+    end interface operator(<)
+
+    interface operator(<=)
+        module procedure le_dd_dd, le_qd_qd, le_dd_qd, le_qd_dd
+        module procedure le_dd_r, le_r_dd, le_qd_r, le_r_qd
+    end interface operator(<=)
+
+    interface operator(>)
+        module procedure gt_dd_dd, gt_qd_qd, gt_dd_qd, gt_qd_dd
+        module procedure gt_dd_r, gt_r_dd, gt_qd_r, gt_r_qd
+    end interface operator(>)
+
+    interface operator(>=)
+        module procedure ge_dd_dd, ge_qd_qd, ge_dd_qd, ge_qd_dd
+        module procedure ge_dd_r, ge_r_dd, ge_qd_r, ge_r_qd
+    end interface operator(>=)
+
+    interface sqrt
+        module procedure sqrt_dd, sqrt_qd, sqrt_dd_v, sqrt_qd_v
+    end interface sqrt
+
+    interface exp
+        module procedure exp_dd, exp_qd, exp_dd_v, exp_qd_v
+    end interface exp
+
+    interface sin
+        module procedure sin_dd, sin_qd, sin_dd_v, sin_qd_v
+    end interface sin
+
+    interface cos
+        module procedure cos_dd, cos_qd, cos_dd_v, cos_qd_v
+    end interface cos
+
+    interface tan
+        module procedure tan_dd, tan_qd, tan_dd_v, tan_qd_v
+    end interface tan
+
+    interface log
+        module procedure log_dd, log_qd, log_dd_v, log_qd_v
+    end interface log
+
+    interface abs
+        module procedure abs_dd, abs_qd
+    end interface abs
+
+    interface to_string
+        module procedure dd_to_string, qd_to_string
+    end interface to_string
+
+    integer(c_int32_t), parameter :: one = 1
+    real(c_double), parameter :: zero = 0.0_c_double
+
+contains
+
+    ! --- one element through the arithmetic exports ----------------------
+
+    function dd_call(f, a, b) result(r)
+        procedure(ddadd) :: f
+        type(dd), intent(in) :: a, b
+        type(dd) :: r
+        real(c_double) :: h(1), l(1)
+        call done(f(h, l, [a%hi], [a%lo], [b%hi], [b%lo], one, one))
+        r = dd(h(1), l(1))
+    end function dd_call
+
+    function qd_call(f, a, b) result(r)
+        procedure(qdadd) :: f
+        type(qd), intent(in) :: a, b
+        type(qd) :: r
+        real(c_double) :: c(1, 4)
+        call done(f(c(:, 1), c(:, 2), c(:, 3), c(:, 4), [a%c0], [a%c1], [a%c2], [a%c3], &
+                    [b%c0], [b%c1], [b%c2], [b%c3], one, one))
+        r = qd(c(1, 1), c(1, 2), c(1, 3), c(1, 4))
+    end function qd_call
+
+    ! Every export returns 0.
+    subroutine done(status)
+        integer(c_int32_t), intent(in) :: status
+        if (status /= 0) error stop 'binotetra: an export returned a status other than 0'
+    end subroutine done
+
+    ! A dd as the qd of the same value.
+    elemental function widen(a) result(r)
+        type(dd), intent(in) :: a
+        type(qd) :: r
+        r = qd(a%hi, a%lo, zero, zero)
+    end function widen
+
+    elemental function qd_from_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(qd) :: r
+        r = widen(a)
+    end function qd_from_dd
+
+    elemental function neg_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd(-a%hi, -a%lo)
+    end function neg_dd
+
+    elemental function neg_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd(-a%c0, -a%c1, -a%c2, -a%c3)
+    end function neg_qd
+
+    ! --- functions -------------------------------------------------------
+
+    impure elemental function sqrt_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddsqrt, a)
+    end function sqrt_dd
+
+    impure elemental function log_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddlog, a)
+    end function log_dd
+
+    impure elemental function exp_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        call done(ddexp(r%hi, r%lo, a%hi, a%lo))
+    end function exp_dd
+
+    impure elemental function sin_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        call done(ddsin(r%hi, r%lo, a%hi, a%lo))
+    end function sin_dd
+
+    impure elemental function cos_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        call done(ddcos(r%hi, r%lo, a%hi, a%lo))
+    end function cos_dd
+
+    impure elemental function tan_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        call done(ddtan(r%hi, r%lo, a%hi, a%lo))
+    end function tan_dd
+
+    impure elemental function sqrt_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdsqrt, a)
+    end function sqrt_qd
+
+    impure elemental function log_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdlog, a)
+    end function log_qd
+
+    impure elemental function exp_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        call done(qdexp(r%c0, r%c1, r%c2, r%c3, a%c0, a%c1, a%c2, a%c3))
+    end function exp_qd
+
+    impure elemental function sin_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        call done(qdsin(r%c0, r%c1, r%c2, r%c3, a%c0, a%c1, a%c2, a%c3))
+    end function sin_qd
+
+    impure elemental function cos_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        call done(qdcos(r%c0, r%c1, r%c2, r%c3, a%c0, a%c1, a%c2, a%c3))
+    end function cos_qd
+
+    impure elemental function tan_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        call done(qdtan(r%c0, r%c1, r%c2, r%c3, a%c0, a%c1, a%c2, a%c3))
+    end function tan_qd
+
+    ! One element through an element-wise export.
+    function dd_array(f, a) result(r)
+        procedure(ddsqrt) :: f
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        real(c_double) :: h(1), l(1)
+        call done(f(h, l, [a%hi], [a%lo], one, one))
+        r = dd(h(1), l(1))
+    end function dd_array
+
+    function qd_array(f, a) result(r)
+        procedure(qdsqrt) :: f
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        real(c_double) :: c(1, 4)
+        call done(f(c(:, 1), c(:, 2), c(:, 3), c(:, 4), [a%c0], [a%c1], [a%c2], [a%c3], one, one))
+        r = qd(c(1, 1), c(1, 2), c(1, 3), c(1, 4))
+    end function qd_array
+
+    ! abs(a) is -a when a < 0, a zero's words with their signs cleared, and
+    ! a itself otherwise (NaN included).
+    impure elemental function abs_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = a
+        select case (order([a%hi, a%lo], [zero]))
+        case (-1)
+            r = -a
+        case (0)
+            if (is_zero(a%hi) .and. is_zero(a%lo)) r = dd(abs(a%hi), abs(a%lo))
+        end select
+    end function abs_dd
+
+    impure elemental function abs_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = a
+        select case (order([a%c0, a%c1, a%c2, a%c3], [zero]))
+        case (-1)
+            r = -a
+        case (0)
+            if (all(is_zero([a%c0, a%c1, a%c2, a%c3]))) &
+                r = qd(abs(a%c0), abs(a%c1), abs(a%c2), abs(a%c3))
+        end select
+    end function abs_qd
+
+    ! --- exact comparison ------------------------------------------------
+
+    ! The order of the exact values sum(a) and sum(b) of two numbers given
+    ! by their words: -1, 0 or 1 when sum(a) is below, equal to or above
+    ! sum(b), 2 when they are unordered.  A number with a NaN word, or with
+    ! infinite words of both signs, is NaN (unordered with everything); one
+    ! with infinite words of one sign is that infinity.
+    !
+    ! Finite numbers whose every word is at most half an ulp of the word
+    ! before (what the libraries' operations return) differ from their
+    ! leading word by less than half its ulp times 1 + 2^-52, so leading
+    ! words three or more binary64 steps apart decide (leading_order).
+    ! Otherwise the sign of the exact difference sum(a) - sum(b) decides:
+    ! the words of a and -b are summed exactly into a nonoverlapping
+    ! expansion (Shewchuk's grow-expansion, whose every step is an
+    ! error-free two-sum computed by ddadd on (x, 0) and (y, 0): two_sum(x,
+    ! y) followed by a quick_two_sum that changes neither word), and the
+    ! sign of the exact sum is that of the expansion's largest word.  A
+    ! rounded difference would not do: the ddsub of (1 + 2^-52, -2^-53) and
+    ! (1, 2^-53 - 2^-106) is 0 (its low-word sum rounds to -2^-52), their
+    ! difference 2^-106.  Should a partial sum overflow (words near the top
+    ! of the range), every word is scaled by 2^-4 first, which is exact
+    ! unless a word has bits below 2^-1070.
+    impure function order(a, b) result(c)
+        real(c_double), intent(in) :: a(:), b(:)
+        integer :: c
+        integer :: ka, kb
+        ka = infinity_class(a)
+        kb = infinity_class(b)
+        if (ka == 2 .or. kb == 2) then
+            c = 2
+        else if (ka /= 0 .or. kb /= 0) then
+            c = merge(0, merge(-1, 1, ka < kb), ka == kb)
+        else
+            c = 0
+            if (chained(a) .and. chained(b)) c = leading_order(a(1), b(1))
+            if (c == 0) c = sum_sign([a, -b])
+            if (c == 2) c = sum_sign(scale([a, -b], -4))
+        end if
+    end function order
+
+    ! True when each word is at most half an ulp of the word before (a zero
+    ! or subnormal word: followed by zeros only), by the bit patterns.
+    pure logical function chained(w)
+        real(c_double), intent(in) :: w(:)
+        integer(int64) :: half_ulp
+        integer :: i, e
+        chained = .true.
+        do i = 1, size(w) - 1
+            e = int(ibits(transfer(w(i), 0_int64), 52, 11))
+            ! 2^(e - 1076), half the ulp of a word with exponent field e.
+            if (e >= 54) then
+                half_ulp = shiftl(int(e - 53, int64), 52)
+            else if (e >= 2) then
+                half_ulp = shiftl(1_int64, e - 2)
+            else
+                half_ulp = 0
+            end if
+            if (ibclr(transfer(w(i + 1), 0_int64), 63) > half_ulp) then
+                chained = .false.
+                return
+            end if
+        end do
+    end function chained
+
+    ! -1 or 1 when the finite leading words x and y are three or more
+    ! binary64 steps apart, 0 otherwise.  With x > y >= 0: x - y is at least
+    ! ulp(x)/2 + 2 ulp(y), more than the at most (ulp(x) + ulp(y))/2 (1 +
+    ! 2^-52) by which the two numbers can differ from x and y (and when
+    ! ulp(x) >= 2^52 ulp(y), y < x/2 and x - y alone exceeds it); across
+    ! zero the leading word's sign is the number's.  Steps are counted on
+    ! the bit patterns, which order the binary64 numbers (-0 = +0).
+    pure integer function leading_order(x, y)
+        real(c_double), intent(in) :: x, y
+        integer(int64) :: kx, ky
+        kx = step_key(x)
+        ky = step_key(y)
+        leading_order = 0
+        ! (The keys of finite numbers are below 2^63 - 2^52 in magnitude:
+        ! adding 3 cannot overflow, their difference could.)
+        if (kx >= ky + 3) leading_order = 1
+        if (ky >= kx + 3) leading_order = -1
+    end function leading_order
+
+    ! The position of a finite x among the binary64 numbers, 0 for both
+    ! zeros, consecutive numbers one apart.
+    pure integer(int64) function step_key(x)
+        real(c_double), intent(in) :: x
+        integer(int64) :: b
+        b = transfer(x, 0_int64)
+        step_key = ibclr(b, 63)
+        if (btest(b, 63)) step_key = -step_key
+    end function step_key
+
+    ! 0 for finite words, 1 or -1 for an infinity of that sign, 2 for NaN.
+    pure function infinity_class(w) result(k)
+        real(c_double), intent(in) :: w(:)
+        integer :: k, i
+        logical :: plus, minus
+        plus = .false.
+        minus = .false.
+        do i = 1, size(w)
+            if (is_nan(w(i))) then
+                k = 2
+                return
+            end if
+            if (is_infinite(w(i))) then
+                plus = plus .or. w(i) > 0
+                minus = minus .or. w(i) < 0
+            end if
+        end do
+        k = 0
+        if (plus .and. minus) then
+            k = 2
+        else if (plus) then
+            k = 1
+        else if (minus) then
+            k = -1
+        end if
+    end function infinity_class
+
+    ! The sign (-1, 0, 1) of the exact sum of the finite words x, or 2 when
+    ! a partial sum overflows.
+    impure function sum_sign(x) result(c)
+        real(c_double), intent(in) :: x(:)
+        integer :: c
+        real(c_double) :: h(size(x)), q, s(1), e(1)
+        integer :: i, j, k, n
+        ! h(1:n): the expansion of the words so far, nonoverlapping, in
+        ! increasing magnitude, without zeros.
+        n = 0
+        do i = 1, size(x)
+            if (is_zero(x(i))) cycle
+            q = x(i)
+            k = 0
+            do j = 1, n
+                call done(ddadd(s, e, [q], [zero], [h(j)], [zero], one, one))
+                if (is_nan(s(1)) .or. is_infinite(s(1))) then
+                    c = 2
+                    return
+                end if
+                q = s(1)
+                if (.not. is_zero(e(1))) then
+                    k = k + 1
+                    h(k) = e(1)
+                end if
+            end do
+            if (.not. is_zero(q)) then
+                k = k + 1
+                h(k) = q
+            end if
+            n = k
+        end do
+        c = 0
+        if (n > 0) c = merge(1, -1, h(n) > 0)
+    end function sum_sign
+
+    ! Bit tests, so that no comparison depends on the compiler's treatment
+    ! of NaN or signed zeros.
+    elemental logical function is_zero(x)
+        real(c_double), intent(in) :: x
+        is_zero = ibits(transfer(x, 0_int64), 0, 63) == 0
+    end function is_zero
+
+    elemental logical function is_nan(x)
+        real(c_double), intent(in) :: x
+        integer(int64) :: b
+        b = transfer(x, 0_int64)
+        is_nan = ibits(b, 52, 11) == 2047 .and. ibits(b, 0, 52) /= 0
+    end function is_nan
+
+    elemental logical function is_infinite(x)
+        real(c_double), intent(in) :: x
+        integer(int64) :: b
+        b = transfer(x, 0_int64)
+        is_infinite = ibits(b, 52, 11) == 2047 .and. ibits(b, 0, 52) == 0
+    end function is_infinite
+
+    ! --- decimal text ----------------------------------------------------
+
+    ! The exact value of x as text: digits significant digits, correctly
+    ! rounded (1 .. 1100), or by default (digits = 0) the shortest text that
+    ! dd(text) reads back to the same words, as -1.234e-05; '' for a digit
+    ! count outside 0 .. 1100.
+    function dd_to_string(x, digits) result(s)
+        type(dd), intent(in) :: x
+        integer, intent(in), optional :: digits
+        character(:), allocatable :: s
+        character(kind=c_char), allocatable :: buf(:)
+        integer(c_int32_t) :: d, st, n
+        d = digit_count(digits)
+        n = 48
+        do
+            allocate (buf(n))
+            call done(ddtostr(buf, st, n, x%hi, x%lo, d))
+            if (st <= 0) exit
+            n = st
+            deallocate (buf)
+        end do
+        s = text_of(buf, st)
+    end function dd_to_string
+
+    function qd_to_string(x, digits) result(s)
+        type(qd), intent(in) :: x
+        integer, intent(in), optional :: digits
+        character(:), allocatable :: s
+        character(kind=c_char), allocatable :: buf(:)
+        integer(c_int32_t) :: d, st, n
+        d = digit_count(digits)
+        n = 80
+        do
+            allocate (buf(n))
+            call done(qdtostr(buf, st, n, x%c0, x%c1, x%c2, x%c3, d))
+            if (st <= 0) exit
+            n = st
+            deallocate (buf)
+        end do
+        s = text_of(buf, st)
+    end function qd_to_string
+
+    ! The digit count as the exports take it (-1 for one out of range).
+    function digit_count(digits) result(d)
+        integer, intent(in), optional :: digits
+        integer(c_int32_t) :: d
+        d = 0
+        if (present(digits)) then
+            d = -1
+            if (digits >= 0 .and. digits <= 1100) d = int(digits, c_int32_t)
+        end if
+    end function digit_count
+
+    ! The text before the NUL of buf after a status st (0: written).
+    function text_of(buf, st) result(s)
+        character(kind=c_char), intent(in) :: buf(:)
+        integer(c_int32_t), intent(in) :: st
+        character(:), allocatable :: s
+        integer :: i, n
+        n = 0
+        if (st == 0) n = findloc(buf, c_null_char, 1) - 1
+        allocate (character(n) :: s)
+        do i = 1, n
+            s(i:i) = achar(iachar(buf(i)))
+        end do
+    end function text_of
+
+    ! The number written by text: decimal (0.1, -1.5e-3, 1e400), 0x hex
+    ! (0x1.8p-3), inf, infinity or nan, with blanks around it (so a blank-
+    ! padded character variable may be passed as it is), each word the
+    ! binary64 nearest to what the words before it leave of the exact
+    ! value.  status (when present) is 0, or 1 for text that is no number;
+    ! the words are then NaN.
+    function dd_from_string(text, status) result(r)
+        character(*), intent(in) :: text
+        integer, intent(out), optional :: status
+        type(dd) :: r
+        integer(c_int32_t) :: st
+        call done(ddfromstr(r%hi, r%lo, st, c_string(text)))
+        if (present(status)) status = int(st)
+    end function dd_from_string
+
+    function qd_from_string(text, status) result(r)
+        character(*), intent(in) :: text
+        integer, intent(out), optional :: status
+        type(qd) :: r
+        integer(c_int32_t) :: st
+        call done(qdfromstr(r%c0, r%c1, r%c2, r%c3, st, c_string(text)))
+        if (present(status)) status = int(st)
+    end function qd_from_string
+
+    ! text with a NUL after it.
+    function c_string(text) result(buf)
+        character(*), intent(in) :: text
+        character(kind=c_char) :: buf(len(text) + 1)
+        integer :: i
+        do i = 1, len(text)
+            buf(i) = achar(iachar(text(i:i)), c_char)
+        end do
+        buf(len(text) + 1) = c_null_char
+    end function c_string
+
+    ! print *, x and the edit descriptors dt (shortest) and dt(digits).
+    subroutine write_dd(x, unit, iotype, v_list, iostat, iomsg)
+        class(dd), intent(in) :: x
+        integer, intent(in) :: unit
+        character(*), intent(in) :: iotype
+        integer, intent(in) :: v_list(:)
+        integer, intent(out) :: iostat
+        character(*), intent(inout) :: iomsg
+        integer :: d
+        d = 0
+        if (iotype == 'DT' .and. size(v_list) > 0) d = v_list(1)
+        write (unit, '(a)', iostat=iostat, iomsg=iomsg) dd_to_string(x, d)
+    end subroutine write_dd
+
+    subroutine write_qd(x, unit, iotype, v_list, iostat, iomsg)
+        class(qd), intent(in) :: x
+        integer, intent(in) :: unit
+        character(*), intent(in) :: iotype
+        integer, intent(in) :: v_list(:)
+        integer, intent(out) :: iostat
+        character(*), intent(inout) :: iomsg
+        integer :: d
+        d = 0
+        if (iotype == 'DT' .and. size(v_list) > 0) d = v_list(1)
+        write (unit, '(a)', iostat=iostat, iomsg=iomsg) qd_to_string(x, d)
+    end subroutine write_qd
+
+    ! --- whole arrays ------------------------------------------------------
+
+    ! On arrays of rank 1 the operators between two dd or two qd arrays and
+    ! the functions take these specifics (Fortran prefers them to the
+    ! elemental ones): one call of the array export for the whole array, the
+    ! same bits as element by element.
+
+    function add_dd_dd_v(a, b) result(r)
+        type(dd), intent(in) :: a(:), b(:)
+        type(dd) :: r(size(a))
+        call dd_binary_v(ddadd, a, b, r)
+    end function add_dd_dd_v
+
+    function add_qd_qd_v(a, b) result(r)
+        type(qd), intent(in) :: a(:), b(:)
+        type(qd) :: r(size(a))
+        call qd_binary_v(qdadd, a, b, r)
+    end function add_qd_qd_v
+
+    function sub_dd_dd_v(a, b) result(r)
+        type(dd), intent(in) :: a(:), b(:)
+        type(dd) :: r(size(a))
+        call dd_binary_v(ddsub, a, b, r)
+    end function sub_dd_dd_v
+
+    function sub_qd_qd_v(a, b) result(r)
+        type(qd), intent(in) :: a(:), b(:)
+        type(qd) :: r(size(a))
+        call qd_binary_v(qdsub, a, b, r)
+    end function sub_qd_qd_v
+
+    function mul_dd_dd_v(a, b) result(r)
+        type(dd), intent(in) :: a(:), b(:)
+        type(dd) :: r(size(a))
+        call dd_binary_v(ddmul, a, b, r)
+    end function mul_dd_dd_v
+
+    function mul_qd_qd_v(a, b) result(r)
+        type(qd), intent(in) :: a(:), b(:)
+        type(qd) :: r(size(a))
+        call qd_binary_v(qdmul, a, b, r)
+    end function mul_qd_qd_v
+
+    function div_dd_dd_v(a, b) result(r)
+        type(dd), intent(in) :: a(:), b(:)
+        type(dd) :: r(size(a))
+        call dd_binary_v(dddiv, a, b, r)
+    end function div_dd_dd_v
+
+    function div_qd_qd_v(a, b) result(r)
+        type(qd), intent(in) :: a(:), b(:)
+        type(qd) :: r(size(a))
+        call qd_binary_v(qddiv, a, b, r)
+    end function div_qd_qd_v
+
+    function sqrt_dd_v(a) result(r)
+        type(dd), intent(in) :: a(:)
+        type(dd) :: r(size(a))
+        call dd_unary_v(ddsqrt, a, r)
+    end function sqrt_dd_v
+
+    function sqrt_qd_v(a) result(r)
+        type(qd), intent(in) :: a(:)
+        type(qd) :: r(size(a))
+        call qd_unary_v(qdsqrt, a, r)
+    end function sqrt_qd_v
+
+    function exp_dd_v(a) result(r)
+        type(dd), intent(in) :: a(:)
+        type(dd) :: r(size(a))
+        call dd_unary_v(ddexpv, a, r)
+    end function exp_dd_v
+
+    function exp_qd_v(a) result(r)
+        type(qd), intent(in) :: a(:)
+        type(qd) :: r(size(a))
+        call qd_unary_v(qdexpv, a, r)
+    end function exp_qd_v
+
+    function sin_dd_v(a) result(r)
+        type(dd), intent(in) :: a(:)
+        type(dd) :: r(size(a))
+        call dd_unary_v(ddsinv, a, r)
+    end function sin_dd_v
+
+    function sin_qd_v(a) result(r)
+        type(qd), intent(in) :: a(:)
+        type(qd) :: r(size(a))
+        call qd_unary_v(qdsinv, a, r)
+    end function sin_qd_v
+
+    function cos_dd_v(a) result(r)
+        type(dd), intent(in) :: a(:)
+        type(dd) :: r(size(a))
+        call dd_unary_v(ddcosv, a, r)
+    end function cos_dd_v
+
+    function cos_qd_v(a) result(r)
+        type(qd), intent(in) :: a(:)
+        type(qd) :: r(size(a))
+        call qd_unary_v(qdcosv, a, r)
+    end function cos_qd_v
+
+    function tan_dd_v(a) result(r)
+        type(dd), intent(in) :: a(:)
+        type(dd) :: r(size(a))
+        call dd_unary_v(ddtanv, a, r)
+    end function tan_dd_v
+
+    function tan_qd_v(a) result(r)
+        type(qd), intent(in) :: a(:)
+        type(qd) :: r(size(a))
+        call qd_unary_v(qdtanv, a, r)
+    end function tan_qd_v
+
+    function log_dd_v(a) result(r)
+        type(dd), intent(in) :: a(:)
+        type(dd) :: r(size(a))
+        call dd_unary_v(ddlog, a, r)
+    end function log_dd_v
+
+    function log_qd_v(a) result(r)
+        type(qd), intent(in) :: a(:)
+        type(qd) :: r(size(a))
+        call qd_unary_v(qdlog, a, r)
+    end function log_qd_v
+
+    ! The size of an array as the exports' size cell.
+    function count_of(a) result(n)
+        class(*), intent(in) :: a(:)
+        integer(c_int32_t) :: n
+        if (size(a, kind=int64) > huge(n)) error stop 'binotetra: more than 2^31 - 1 elements'
+        n = int(size(a), c_int32_t)
+    end function count_of
+
+    subroutine dd_binary_v(f, a, b, r)
+        procedure(ddadd) :: f
+        type(dd), intent(in) :: a(:), b(:)
+        type(dd), intent(inout) :: r(:)
+        real(c_double), allocatable :: x(:, :)
+        integer(c_int32_t) :: n
+        if (size(b) /= size(a)) error stop 'binotetra: operands of different sizes'
+        n = count_of(a)
+        allocate (x(size(a), 6))
+        x(:, 3) = a%hi
+        x(:, 4) = a%lo
+        x(:, 5) = b%hi
+        x(:, 6) = b%lo
+        call done(f(x(:, 1), x(:, 2), x(:, 3), x(:, 4), x(:, 5), x(:, 6), n, one))
+        r%hi = x(:, 1)
+        r%lo = x(:, 2)
+    end subroutine dd_binary_v
+
+    subroutine qd_binary_v(f, a, b, r)
+        procedure(qdadd) :: f
+        type(qd), intent(in) :: a(:), b(:)
+        type(qd), intent(inout) :: r(:)
+        real(c_double), allocatable :: x(:, :)
+        integer(c_int32_t) :: n
+        if (size(b) /= size(a)) error stop 'binotetra: operands of different sizes'
+        n = count_of(a)
+        allocate (x(size(a), 12))
+        x(:, 5) = a%c0
+        x(:, 6) = a%c1
+        x(:, 7) = a%c2
+        x(:, 8) = a%c3
+        x(:, 9) = b%c0
+        x(:, 10) = b%c1
+        x(:, 11) = b%c2
+        x(:, 12) = b%c3
+        call done(f(x(:, 1), x(:, 2), x(:, 3), x(:, 4), x(:, 5), x(:, 6), x(:, 7), x(:, 8), &
+                    x(:, 9), x(:, 10), x(:, 11), x(:, 12), n, one))
+        r%c0 = x(:, 1)
+        r%c1 = x(:, 2)
+        r%c2 = x(:, 3)
+        r%c3 = x(:, 4)
+    end subroutine qd_binary_v
+
+    subroutine dd_unary_v(f, a, r)
+        procedure(ddsqrt) :: f
+        type(dd), intent(in) :: a(:)
+        type(dd), intent(inout) :: r(:)
+        real(c_double), allocatable :: x(:, :)
+        allocate (x(size(a), 4))
+        x(:, 3) = a%hi
+        x(:, 4) = a%lo
+        call done(f(x(:, 1), x(:, 2), x(:, 3), x(:, 4), count_of(a), one))
+        r%hi = x(:, 1)
+        r%lo = x(:, 2)
+    end subroutine dd_unary_v
+
+    subroutine qd_unary_v(f, a, r)
+        procedure(qdsqrt) :: f
+        type(qd), intent(in) :: a(:)
+        type(qd), intent(inout) :: r(:)
+        real(c_double), allocatable :: x(:, :)
+        allocate (x(size(a), 8))
+        x(:, 5) = a%c0
+        x(:, 6) = a%c1
+        x(:, 7) = a%c2
+        x(:, 8) = a%c3
+        call done(f(x(:, 1), x(:, 2), x(:, 3), x(:, 4), x(:, 5), x(:, 6), x(:, 7), x(:, 8), &
+                    count_of(a), one))
+        r%c0 = x(:, 1)
+        r%c1 = x(:, 2)
+        r%c2 = x(:, 3)
+        r%c3 = x(:, 4)
+    end subroutine qd_unary_v
+
+    ! --- operators -------------------------------------------------------
+
+    ! One export per pairing: a dd with a qd is widened (widen), a binary64
+    ! x becomes dd(x) = (x, 0) or qd(x) = (x, 0, 0, 0).
+    impure elemental function add_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        type(dd) :: r
+        r = dd_call(ddadd, a, b)
+    end function add_dd_dd
+
+    impure elemental function add_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        type(qd) :: r
+        r = qd_call(qdadd, a, b)
+    end function add_qd_qd
+
+    impure elemental function add_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdadd, widen(a), b)
+    end function add_dd_qd
+
+    impure elemental function add_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdadd, a, widen(b))
+    end function add_qd_dd
+
+    impure elemental function add_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddadd, a, dd(b))
+    end function add_dd_r
+
+    impure elemental function add_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddadd, dd(a), b)
+    end function add_r_dd
+
+    impure elemental function add_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdadd, a, qd(b))
+    end function add_qd_r
+
+    impure elemental function add_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdadd, qd(a), b)
+    end function add_r_qd
+
+    impure elemental function sub_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        type(dd) :: r
+        r = dd_call(ddsub, a, b)
+    end function sub_dd_dd
+
+    impure elemental function sub_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        type(qd) :: r
+        r = qd_call(qdsub, a, b)
+    end function sub_qd_qd
+
+    impure elemental function sub_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdsub, widen(a), b)
+    end function sub_dd_qd
+
+    impure elemental function sub_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdsub, a, widen(b))
+    end function sub_qd_dd
+
+    impure elemental function sub_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddsub, a, dd(b))
+    end function sub_dd_r
+
+    impure elemental function sub_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddsub, dd(a), b)
+    end function sub_r_dd
+
+    impure elemental function sub_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdsub, a, qd(b))
+    end function sub_qd_r
+
+    impure elemental function sub_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdsub, qd(a), b)
+    end function sub_r_qd
+
+    impure elemental function mul_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        type(dd) :: r
+        r = dd_call(ddmul, a, b)
+    end function mul_dd_dd
+
+    impure elemental function mul_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        type(qd) :: r
+        r = qd_call(qdmul, a, b)
+    end function mul_qd_qd
+
+    impure elemental function mul_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdmul, widen(a), b)
+    end function mul_dd_qd
+
+    impure elemental function mul_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdmul, a, widen(b))
+    end function mul_qd_dd
+
+    impure elemental function mul_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddmul, a, dd(b))
+    end function mul_dd_r
+
+    impure elemental function mul_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddmul, dd(a), b)
+    end function mul_r_dd
+
+    impure elemental function mul_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdmul, a, qd(b))
+    end function mul_qd_r
+
+    impure elemental function mul_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdmul, qd(a), b)
+    end function mul_r_qd
+
+    impure elemental function div_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        type(dd) :: r
+        r = dd_call(dddiv, a, b)
+    end function div_dd_dd
+
+    impure elemental function div_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        type(qd) :: r
+        r = qd_call(qddiv, a, b)
+    end function div_qd_qd
+
+    impure elemental function div_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qddiv, widen(a), b)
+    end function div_dd_qd
+
+    impure elemental function div_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qddiv, a, widen(b))
+    end function div_qd_dd
+
+    impure elemental function div_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(dddiv, a, dd(b))
+    end function div_dd_r
+
+    impure elemental function div_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(dddiv, dd(a), b)
+    end function div_r_dd
+
+    impure elemental function div_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qddiv, a, qd(b))
+    end function div_qd_r
+
+    impure elemental function div_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qddiv, qd(a), b)
+    end function div_r_qd
+
+    ! The comparisons, by the exact values of the words (order).
+    impure elemental logical function eq_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        r = order([a%hi, a%lo], [b%hi, b%lo]) == 0
+    end function eq_dd_dd
+
+    impure elemental logical function eq_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b%c0, b%c1, b%c2, b%c3]) == 0
+    end function eq_qd_qd
+
+    impure elemental logical function eq_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = order([a%hi, a%lo], [b%c0, b%c1, b%c2, b%c3]) == 0
+    end function eq_dd_qd
+
+    impure elemental logical function eq_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b%hi, b%lo]) == 0
+    end function eq_qd_dd
+
+    impure elemental logical function eq_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = order([a%hi, a%lo], [b]) == 0
+    end function eq_dd_r
+
+    impure elemental logical function eq_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = order([a], [b%hi, b%lo]) == 0
+    end function eq_r_dd
+
+    impure elemental logical function eq_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b]) == 0
+    end function eq_qd_r
+
+    impure elemental logical function eq_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = order([a], [b%c0, b%c1, b%c2, b%c3]) == 0
+    end function eq_r_qd
+
+    impure elemental logical function ne_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        r = order([a%hi, a%lo], [b%hi, b%lo]) /= 0
+    end function ne_dd_dd
+
+    impure elemental logical function ne_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b%c0, b%c1, b%c2, b%c3]) /= 0
+    end function ne_qd_qd
+
+    impure elemental logical function ne_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = order([a%hi, a%lo], [b%c0, b%c1, b%c2, b%c3]) /= 0
+    end function ne_dd_qd
+
+    impure elemental logical function ne_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b%hi, b%lo]) /= 0
+    end function ne_qd_dd
+
+    impure elemental logical function ne_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = order([a%hi, a%lo], [b]) /= 0
+    end function ne_dd_r
+
+    impure elemental logical function ne_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = order([a], [b%hi, b%lo]) /= 0
+    end function ne_r_dd
+
+    impure elemental logical function ne_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b]) /= 0
+    end function ne_qd_r
+
+    impure elemental logical function ne_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = order([a], [b%c0, b%c1, b%c2, b%c3]) /= 0
+    end function ne_r_qd
+
+    impure elemental logical function lt_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        r = order([a%hi, a%lo], [b%hi, b%lo]) == -1
+    end function lt_dd_dd
+
+    impure elemental logical function lt_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b%c0, b%c1, b%c2, b%c3]) == -1
+    end function lt_qd_qd
+
+    impure elemental logical function lt_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = order([a%hi, a%lo], [b%c0, b%c1, b%c2, b%c3]) == -1
+    end function lt_dd_qd
+
+    impure elemental logical function lt_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b%hi, b%lo]) == -1
+    end function lt_qd_dd
+
+    impure elemental logical function lt_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = order([a%hi, a%lo], [b]) == -1
+    end function lt_dd_r
+
+    impure elemental logical function lt_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = order([a], [b%hi, b%lo]) == -1
+    end function lt_r_dd
+
+    impure elemental logical function lt_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b]) == -1
+    end function lt_qd_r
+
+    impure elemental logical function lt_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = order([a], [b%c0, b%c1, b%c2, b%c3]) == -1
+    end function lt_r_qd
+
+    impure elemental logical function le_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        r = any(order([a%hi, a%lo], [b%hi, b%lo]) == [-1, 0])
+    end function le_dd_dd
+
+    impure elemental logical function le_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        r = any(order([a%c0, a%c1, a%c2, a%c3], [b%c0, b%c1, b%c2, b%c3]) == [-1, 0])
+    end function le_qd_qd
+
+    impure elemental logical function le_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = any(order([a%hi, a%lo], [b%c0, b%c1, b%c2, b%c3]) == [-1, 0])
+    end function le_dd_qd
+
+    impure elemental logical function le_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = any(order([a%c0, a%c1, a%c2, a%c3], [b%hi, b%lo]) == [-1, 0])
+    end function le_qd_dd
+
+    impure elemental logical function le_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = any(order([a%hi, a%lo], [b]) == [-1, 0])
+    end function le_dd_r
+
+    impure elemental logical function le_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = any(order([a], [b%hi, b%lo]) == [-1, 0])
+    end function le_r_dd
+
+    impure elemental logical function le_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = any(order([a%c0, a%c1, a%c2, a%c3], [b]) == [-1, 0])
+    end function le_qd_r
+
+    impure elemental logical function le_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = any(order([a], [b%c0, b%c1, b%c2, b%c3]) == [-1, 0])
+    end function le_r_qd
+
+    impure elemental logical function gt_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        r = order([a%hi, a%lo], [b%hi, b%lo]) == 1
+    end function gt_dd_dd
+
+    impure elemental logical function gt_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b%c0, b%c1, b%c2, b%c3]) == 1
+    end function gt_qd_qd
+
+    impure elemental logical function gt_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = order([a%hi, a%lo], [b%c0, b%c1, b%c2, b%c3]) == 1
+    end function gt_dd_qd
+
+    impure elemental logical function gt_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b%hi, b%lo]) == 1
+    end function gt_qd_dd
+
+    impure elemental logical function gt_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = order([a%hi, a%lo], [b]) == 1
+    end function gt_dd_r
+
+    impure elemental logical function gt_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = order([a], [b%hi, b%lo]) == 1
+    end function gt_r_dd
+
+    impure elemental logical function gt_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = order([a%c0, a%c1, a%c2, a%c3], [b]) == 1
+    end function gt_qd_r
+
+    impure elemental logical function gt_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = order([a], [b%c0, b%c1, b%c2, b%c3]) == 1
+    end function gt_r_qd
+
+    impure elemental logical function ge_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        r = any(order([a%hi, a%lo], [b%hi, b%lo]) == [0, 1])
+    end function ge_dd_dd
+
+    impure elemental logical function ge_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        r = any(order([a%c0, a%c1, a%c2, a%c3], [b%c0, b%c1, b%c2, b%c3]) == [0, 1])
+    end function ge_qd_qd
+
+    impure elemental logical function ge_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = any(order([a%hi, a%lo], [b%c0, b%c1, b%c2, b%c3]) == [0, 1])
+    end function ge_dd_qd
+
+    impure elemental logical function ge_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = any(order([a%c0, a%c1, a%c2, a%c3], [b%hi, b%lo]) == [0, 1])
+    end function ge_qd_dd
+
+    impure elemental logical function ge_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = any(order([a%hi, a%lo], [b]) == [0, 1])
+    end function ge_dd_r
+
+    impure elemental logical function ge_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        r = any(order([a], [b%hi, b%lo]) == [0, 1])
+    end function ge_r_dd
+
+    impure elemental logical function ge_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        r = any(order([a%c0, a%c1, a%c2, a%c3], [b]) == [0, 1])
+    end function ge_qd_r
+
+    impure elemental logical function ge_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        r = any(order([a], [b%c0, b%c1, b%c2, b%c3]) == [0, 1])
+    end function ge_r_qd
 end module binotetra

@@ -1,6 +1,7 @@
-! example: double-double arithmetic from Fortran through the binotetra module.
+! example: double-double and quad-double numbers in Fortran through the
+! binotetra module, first as the types dd and qd, then as component arrays.
 !
-!   gfortran binotetra.f90 example.f90 -lbinofun -lbinolin -o example
+!   gfortran binotetra.f90 example.f90 -lbinofun -lbinolin -ltetrafun -lbitetra -o example
 program example
     use, intrinsic :: iso_c_binding, only: c_double, c_int32_t
     use binotetra
@@ -9,6 +10,34 @@ program example
     real(dp) :: a_hi(2, 2), a_lo(2, 2), r_hi(2, 2), r_lo(2, 2)
     real(dp) :: x_hi(3), x_lo(3), y_hi(3), y_lo(3), s(2)
     integer(c_int32_t) :: st
+    type(dd) :: x
+    type(qd) :: ecc, m, e, step
+    integer :: k
+
+    ! pi as the root of sin near 3 by Newton's method, x <- x - tan(x): the
+    ! error is cubed at every step, 4 steps give all 32 digits.
+    x = dd(3.0_dp)
+    do k = 1, 4
+        x = x - tan(x)
+    end do
+    print '(a, dt(32))', 'pi               = ', x
+    if (to_string(x, 32) /= '3.1415926535897932384626433832795e+00') error stop 'pi'
+
+    ! Kepler's equation E - e sin(E) = M for the eccentric anomaly E of an
+    ! orbit of eccentricity e = 0.5 at mean anomaly M = 1, by Newton's
+    ! method in quad-double, until the step is below 1e-60.
+    ecc = qd('0.5')
+    m = qd(1.0_dp)
+    e = m
+    do k = 1, 20
+        step = (e - ecc*sin(e) - m)/(1.0_dp - ecc*cos(e))
+        e = e - step
+        if (abs(step) < 1.0e-60_dp) exit
+    end do
+    print '(a, i0, a, dt(64))', 'E (', k, ' steps) = ', e
+    print '(a, dt(3))', 'E - e sin(E) - M = ', e - ecc*sin(e) - m
+    if (to_string(e, 64) /= '1.498701133517848314057985497256239901590695552547389812626730415e+00') &
+        error stop 'Kepler'
 
     ! Square roots of a 2-by-2 matrix of double-doubles (low words zero),
     ! element by element: the two extents give the element count 2*2.

@@ -4,20 +4,22 @@
 # (exports/exports.def).  Every export of the table must have exactly one
 # public interface, bound to its C name, with the table's parameters in
 # order: the same names, real(c_double) arrays or scalars for the binary64
-# parameters and integer(c_int32_t) for the size cells, intent(in) for what
-# the export only reads, intent(inout) for what it reads and overwrites, and
-# intent(out) or intent(inout) for what it writes; and the module may bind
-# nothing else.
+# parameters, integer(c_int32_t) for the size cells (read) and the status
+# cells (written), character(kind=c_char) arrays for the texts, intent(in)
+# for what the export only reads, intent(inout) for what it reads and
+# overwrites, and intent(out) or intent(inout) for what it writes (a text
+# buffer is inout: the export writes only its first bytes); and the module
+# may bind nothing else.
 set -euo pipefail
 module=$1 table=$2
 
 # One line per export of the table: "name param:kind ...", kinds out, in,
-# io and size.
+# io, size, text, ctext and status.
 # The call shapes the module binds: an export of another shape (a kind of
 # call added to the table later) is not bound yet and is left out until it is.
-bound='elementwise|binary|power|scalar|sum|ip|norm|gauss|lu|inv'
+bound='elementwise|binary|power|scalar|sum|ip|norm|gauss|lu|inv|tostr|fromstr'
 want=$(sed -nE "s/^BT_EXPORT\\(([a-z]+), ([a-z_0-9]+), ($bound), [24], \\((.*)\\)\\)\$/\\2 \\4/p" "$table" |
-       sed -E 's/BT_(OUT|IN|IO|SIZE)\(([a-z_0-9]+)\),? ?/\2:\L\1 /g; s/ +$//')
+       sed -E 's/BT_(OUT|IN|IO|SIZE|TEXT|CTEXT|STATUS)\(([a-z_0-9]+)\),? ?/\2:\L\1 /g; s/ +$//')
 [ -n "$want" ] || { echo "FAIL: $table lists no export"; exit 1; }
 
 # The same from the module: continuation lines joined, then each
@@ -56,7 +58,8 @@ got=$(sed -E 's/!.*$//' "$module" | awk '
   inside && /::/ {
     decl = $0; sub(/::.*/, "", decl); gsub(/[[:space:]]/, "", decl)
     names = $0; sub(/^[^:]*::/, "", names); gsub(/\([^)]*\)/, "", names); gsub(/[[:space:]]/, "", names)
-    type = decl ~ /^real\(c_double\)/ ? "real" : decl ~ /^integer\(c_int32_t\)/ ? "int" : "other"
+    type = decl ~ /^real\(c_double\)/ ? "real" : decl ~ /^integer\(c_int32_t\)/ ? "int" : \
+           decl ~ /^character\(kind=c_char\)/ ? "char" : "other"
     intent = decl ~ /intent\(inout\)/ ? "inout" : decl ~ /intent\(out\)/ ? "out" : \
              decl ~ /intent\(in\)/ ? "in" : "none"
     n = split(names, v, ",")
@@ -64,12 +67,14 @@ got=$(sed -E 's/!.*$//' "$module" | awk '
   }')
 
 # Compare: table kind out accepts real/out and real/inout, in real/in, io
-# real/inout, size int/in.
+# real/inout, size int/in, text char/out and char/inout, ctext char/in,
+# status int/out.
 status=0
 report=$(awk -v want="$want" -v got="$got" '
   BEGIN {
     ok["out"] = "real/out real/inout"; ok["in"] = "real/in"; ok["io"] = "real/inout"
-    ok["size"] = "int/in"
+    ok["size"] = "int/in"; ok["text"] = "char/out char/inout"; ok["ctext"] = "char/in"
+    ok["status"] = "int/out"
     n = split(got, g, "\n")
     for (i = 1; i <= n; i++) {
       if (g[i] ~ /^MISMATCH /) { print "FAIL " substr(g[i], 10); bad = 1; continue }

@@ -3,10 +3,13 @@
 ! from C on fixed inputs, inputs and results as bit patterns) from standard
 ! input, calls every export through the binotetra module on the same inputs
 ! and requires the same bits in every output, the arrays the matrix routines
-! overwrite included.  It also checks the fixed answers that do not depend
-! on rounding, and that Fortran arrays are the libraries' matrices.
+! overwrite included, and the status and text of the string exports.  The
+! native numbers of the module (types dd and qd) must give the listed bits
+! too, and agree with the raw calls where the listing has no case.  It also
+! checks the fixed answers that do not depend on rounding, and that Fortran
+! arrays are the libraries' matrices.
 module host_support
-    use, intrinsic :: iso_c_binding, only: c_double, c_int32_t
+    use, intrinsic :: iso_c_binding, only: c_char, c_double, c_int32_t, c_null_char
     use, intrinsic :: iso_fortran_env, only: int64
     use, intrinsic :: ieee_arithmetic, only: ieee_is_nan
     implicit none
@@ -15,13 +18,19 @@ module host_support
     real(dp), parameter :: p120 = 2.0_dp**(-120), p124 = 2.0_dp**(-124)
     real(dp), parameter :: p180 = 2.0_dp**(-180), p184 = 2.0_dp**(-184)
     character(16), parameter :: digits = '0123456789abcdef'
-    integer :: failures = 0
+    integer :: failures = 0, natives = 0
 
     ! One array of the listing: rows-by-cols values, column-major.
     type :: array
         integer :: rows = 0, cols = 0
         real(dp), allocatable :: v(:)
     end type array
+
+    ! The arguments and results of a string record of the listing.
+    type :: text_record
+        integer :: digits = 0, size = 0, status = 0
+        character(:), allocatable :: text
+    end type text_record
 
 contains
 
@@ -95,6 +104,43 @@ contains
             failures = failures + 1
         end if
     end subroutine expect_nan
+
+    ! A parse of text: words w with the bits of want and status st = sw.
+    subroutine expect_text(what, text, w, want, st, sw)
+        character(*), intent(in) :: what, text
+        real(dp), intent(in) :: w(:), want(:)
+        integer(c_int32_t), intent(in) :: st
+        integer, intent(in) :: sw
+        if (any(transfer(w, [0_int64]) /= transfer(want, [0_int64])) .or. st /= sw) then
+            print '(5a,i0,a,i0)', '# FAIL ', what, ' "', text, '": status ', st, ' expected ', sw
+            call print_bits('#   got     ', w)
+            call print_bits('#   expected', want)
+            failures = failures + 1
+        end if
+    end subroutine expect_text
+
+    ! The text of a NUL-terminated buffer.
+    function c_text(buf) result(s)
+        character(kind=c_char), intent(in) :: buf(:)
+        character(:), allocatable :: s
+        integer :: n, i
+        n = findloc(buf, c_null_char, 1) - 1
+        if (n < 0) n = size(buf)
+        allocate (character(n) :: s)
+        do i = 1, n
+            s(i:i) = buf(i)
+        end do
+    end function c_text
+
+    ! The one element of each listed 1x1 array.
+    function words(a) result(w)
+        type(array), intent(in) :: a(:)
+        real(dp) :: w(size(a))
+        integer :: j
+        do j = 1, size(a)
+            w(j) = a(j)%v(1)
+        end do
+    end function words
 
     ! Fortran arrays are the libraries' column-major matrices: x must solve
     ! a x = b as Fortran multiplies (to binary64 accuracy).
@@ -222,18 +268,531 @@ contains
     end function identity
 end module host_support
 
-program fortran_host
+! The native numbers of the binotetra module beyond what the listing has:
+! mixed operands against the raw calls on the widened words, the exact
+! comparisons on a table of cases, negation, abs and text.
+module native_checking
     use, intrinsic :: iso_c_binding, only: c_double, c_int32_t
     use, intrinsic :: iso_fortran_env, only: int64
     use binotetra
     use host_support
     implicit none
+    private
+    public :: dds, qds, dd_op, qd_op, put_dd, put_qd, native_checks
+
+contains
+
+    ! Listed words as numbers: x(1:2) as dd, x(1:4) as qd.
+    function dds(x) result(r)
+        type(array), intent(in) :: x(:)
+        type(dd) :: r(size(x(1)%v))
+        integer :: i
+        do i = 1, size(r)
+            r(i) = dd(x(1)%v(i), x(2)%v(i))
+        end do
+    end function dds
+
+    function qds(x) result(r)
+        type(array), intent(in) :: x(:)
+        type(qd) :: r(size(x(1)%v))
+        integer :: i
+        do i = 1, size(r)
+            r(i) = qd(x(1)%v(i), x(2)%v(i), x(3)%v(i), x(4)%v(i))
+        end do
+    end function qds
+
+    ! The operation op ('add', 'sub', 'mul', 'div', or a function: 'sqr',
+    ! 'exp', 'sin', 'cos', 'tan', 'log' of a) on the arrays a and b as they
+    ! are (rank = 1) or as n-by-1 matrices (rank = 2).
+    function dd_op(op, a, b, rank) result(r)
+        character(3), intent(in) :: op
+        type(dd), intent(in) :: a(:), b(:)
+        integer, intent(in) :: rank
+        type(dd) :: r(size(a))
+        type(dd), allocatable :: r2(:, :), a2(:, :), b2(:, :)
+        a2 = reshape(a, [size(a), 1])
+        b2 = reshape(b, [size(a), 1])
+        r2 = a2
+        select case (op//char(48 + rank))
+        case ('add1')
+            r = a + b
+        case ('add2')
+            r2 = a2 + b2
+        case ('sub1')
+            r = a - b
+        case ('sub2')
+            r2 = a2 - b2
+        case ('mul1')
+            r = a*b
+        case ('mul2')
+            r2 = a2*b2
+        case ('div1')
+            r = a/b
+        case ('div2')
+            r2 = a2/b2
+        case ('sqr1')
+            r = sqrt(a)
+        case ('sqr2')
+            r2 = sqrt(a2)
+        case ('exp1')
+            r = exp(a)
+        case ('exp2')
+            r2 = exp(a2)
+        case ('sin1')
+            r = sin(a)
+        case ('sin2')
+            r2 = sin(a2)
+        case ('cos1')
+            r = cos(a)
+        case ('cos2')
+            r2 = cos(a2)
+        case ('tan1')
+            r = tan(a)
+        case ('tan2')
+            r2 = tan(a2)
+        case ('log1')
+            r = log(a)
+        case ('log2')
+            r2 = log(a2)
+        end select
+        if (rank == 2) r = r2(:, 1)
+    end function dd_op
+
+    function qd_op(op, a, b, rank) result(r)
+        character(3), intent(in) :: op
+        type(qd), intent(in) :: a(:), b(:)
+        integer, intent(in) :: rank
+        type(qd) :: r(size(a))
+        type(qd), allocatable :: r2(:, :), a2(:, :), b2(:, :)
+        a2 = reshape(a, [size(a), 1])
+        b2 = reshape(b, [size(a), 1])
+        r2 = a2
+        select case (op//char(48 + rank))
+        case ('add1')
+            r = a + b
+        case ('add2')
+            r2 = a2 + b2
+        case ('sub1')
+            r = a - b
+        case ('sub2')
+            r2 = a2 - b2
+        case ('mul1')
+            r = a*b
+        case ('mul2')
+            r2 = a2*b2
+        case ('div1')
+            r = a/b
+        case ('div2')
+            r2 = a2/b2
+        case ('sqr1')
+            r = sqrt(a)
+        case ('sqr2')
+            r2 = sqrt(a2)
+        case ('exp1')
+            r = exp(a)
+        case ('exp2')
+            r2 = exp(a2)
+        case ('sin1')
+            r = sin(a)
+        case ('sin2')
+            r2 = sin(a2)
+        case ('cos1')
+            r = cos(a)
+        case ('cos2')
+            r2 = cos(a2)
+        case ('tan1')
+            r = tan(a)
+        case ('tan2')
+            r2 = tan(a2)
+        case ('log1')
+            r = log(a)
+        case ('log2')
+            r2 = log(a2)
+        end select
+        if (rank == 2) r = r2(:, 1)
+    end function qd_op
+
+    subroutine put_dd(g, r)
+        type(array), intent(inout) :: g(:)
+        type(dd), intent(in) :: r(:)
+        g(1)%v = r%hi
+        g(2)%v = r%lo
+    end subroutine put_dd
+
+    subroutine put_qd(g, r)
+        type(array), intent(inout) :: g(:)
+        type(qd), intent(in) :: r(:)
+        g(1)%v = r%c0
+        g(2)%v = r%c1
+        g(3)%v = r%c2
+        g(4)%v = r%c3
+    end subroutine put_qd
+
+    ! --- raw calls on component arrays ----------------------------------
+
+    function raw_dd(f, a, b) result(r)
+        procedure(ddadd) :: f
+        type(dd), intent(in) :: a(:), b(:)
+        type(dd) :: r(size(a))
+        real(dp) :: h(size(a)), l(size(a))
+        call status(f(h, l, a%hi, a%lo, b%hi, b%lo, int(size(a), c_int32_t), 1_c_int32_t))
+        r%hi = h
+        r%lo = l
+    end function raw_dd
+
+    function raw_qd(f, a, b) result(r)
+        procedure(qdadd) :: f
+        type(qd), intent(in) :: a(:), b(:)
+        type(qd) :: r(size(a))
+        real(dp), dimension(size(a)) :: c0, c1, c2, c3
+        call status(f(c0, c1, c2, c3, a%c0, a%c1, a%c2, a%c3, b%c0, b%c1, b%c2, b%c3, &
+                      int(size(a), c_int32_t), 1_c_int32_t))
+        r%c0 = c0
+        r%c1 = c1
+        r%c2 = c2
+        r%c3 = c3
+    end function raw_qd
+
+    ! The words of a dd or a binary64 as a qd, of a binary64 as a dd.
+    function wide(a) result(r)
+        type(dd), intent(in) :: a(:)
+        type(qd) :: r(size(a))
+        r%c0 = a%hi
+        r%c1 = a%lo
+        r%c2 = 0
+        r%c3 = 0
+    end function wide
+
+    function rdd(x) result(r)
+        real(dp), intent(in) :: x(:)
+        type(dd) :: r(size(x))
+        r%hi = x
+        r%lo = 0
+    end function rdd
+
+    function rqd(x) result(r)
+        real(dp), intent(in) :: x(:)
+        type(qd) :: r(size(x))
+        r = wide(rdd(x))
+    end function rqd
+
+    subroutine same_dd(what, got, want)
+        character(*), intent(in) :: what
+        type(dd), intent(in) :: got(:), want(:)
+        call same_words(what, [got%hi, got%lo], [want%hi, want%lo])
+    end subroutine same_dd
+
+    subroutine same_qd(what, got, want)
+        character(*), intent(in) :: what
+        type(qd), intent(in) :: got(:), want(:)
+        call same_words(what, [got%c0, got%c1, got%c2, got%c3], &
+                        [want%c0, want%c1, want%c2, want%c3])
+    end subroutine same_qd
+
+    subroutine same_words(what, got, want)
+        character(*), intent(in) :: what
+        real(dp), intent(in) :: got(:), want(:)
+        if (any(transfer(got, [0_int64]) /= transfer(want, [0_int64]))) then
+            print '(a,a,a)', '# FAIL ', what, ':'
+            call print_bits('#   got     ', got)
+            call print_bits('#   expected', want)
+            failures = failures + 1
+        end if
+    end subroutine same_words
+
+    ! --- the checks -----------------------------------------------------
+
+    subroutine native_checks()
+        call mixed_operands()
+        call comparisons()
+        call comparison_paths()
+        call sign_and_text()
+    end subroutine native_checks
+
+    ! A dd with a qd is the qd export on the widened dd; a binary64 x is
+    ! (x, 0) or (x, 0, 0, 0), on either side.
+    subroutine mixed_operands()
+        type(dd) :: a(3)
+        type(qd) :: b(3)
+        real(dp) :: x(3)
+        a = [dd(1.0_dp)/3.0_dp, dd('-2.5e-3'), dd('7e100')]
+        b = [qd('0.7'), qd(2.0_dp)/3.0_dp, qd('-1e-10')]
+        x = [0.1_dp, -3.0_dp, 1.0_dp/3.0_dp]
+        call same_qd('qd(dd)', qd(a), wide(a))
+        call same_qd('dd + qd', a + b, raw_qd(qdadd, wide(a), b))
+        call same_qd('dd - qd', a - b, raw_qd(qdsub, wide(a), b))
+        call same_qd('dd * qd', a*b, raw_qd(qdmul, wide(a), b))
+        call same_qd('dd / qd', a/b, raw_qd(qddiv, wide(a), b))
+        call same_qd('qd + dd', b + a, raw_qd(qdadd, b, wide(a)))
+        call same_qd('qd - dd', b - a, raw_qd(qdsub, b, wide(a)))
+        call same_qd('qd * dd', b*a, raw_qd(qdmul, b, wide(a)))
+        call same_qd('qd / dd', b/a, raw_qd(qddiv, b, wide(a)))
+        call same_dd('dd + x', a + x, raw_dd(ddadd, a, rdd(x)))
+        call same_dd('dd - x', a - x, raw_dd(ddsub, a, rdd(x)))
+        call same_dd('dd * x', a*x, raw_dd(ddmul, a, rdd(x)))
+        call same_dd('dd / x', a/x, raw_dd(dddiv, a, rdd(x)))
+        call same_dd('x + dd', x + a, raw_dd(ddadd, rdd(x), a))
+        call same_dd('x - dd', x - a, raw_dd(ddsub, rdd(x), a))
+        call same_dd('x * dd', x*a, raw_dd(ddmul, rdd(x), a))
+        call same_dd('x / dd', x/a, raw_dd(dddiv, rdd(x), a))
+        call same_qd('qd + x', b + x, raw_qd(qdadd, b, rqd(x)))
+        call same_qd('qd - x', b - x, raw_qd(qdsub, b, rqd(x)))
+        call same_qd('qd * x', b*x, raw_qd(qdmul, b, rqd(x)))
+        call same_qd('qd / x', b/x, raw_qd(qddiv, b, rqd(x)))
+        call same_qd('x + qd', x + b, raw_qd(qdadd, rqd(x), b))
+        call same_qd('x - qd', x - b, raw_qd(qdsub, rqd(x), b))
+        call same_qd('x * qd', x*b, raw_qd(qdmul, rqd(x), b))
+        call same_qd('x / qd', x/b, raw_qd(qddiv, rqd(x), b))
+        ! A scalar with an array, as elemental operations take them.
+        call same_dd('dd + array', a(1) + a, raw_dd(ddadd, [a(1), a(1), a(1)], a))
+    end subroutine mixed_operands
+
+    ! Each case: the words of a and b (as qd; also as dd when the last two
+    ! words are zero, as binary64 when the last three are), the relations
+    ! ==, /=, <, <=, >, >= expected, tested for every pairing of the forms.
+    subroutine comparisons()
+        real(dp) :: u, big, inf, nan
+        u = 2.0_dp**(-52)
+        big = huge(1.0_dp)
+        inf = from_bits(int(z'7FF0000000000000', int64))
+        nan = from_bits(int(z'7FF8000000000000', int64))
+        ! Values 2^-106 apart whose ddsub rounds to 0; the comparison sees
+        ! the difference.
+        call order_case(w(1 + u, -u/2), w(1.0_dp, u/2 - 2.0_dp**(-106)), 'FTFFTT')
+        if (.not. (dd(1 + u, -u/2) - dd(1.0_dp, u/2 - 2.0_dp**(-106)) == 0.0_dp)) then
+            print '(a)', '# FAIL the rounded difference of the first comparison case is not 0'
+            failures = failures + 1
+        end if
+        ! Equal values in other words, signed zeros, a tiny difference.
+        call order_case(w(1.0_dp, 1.0_dp), w(2.0_dp), 'TFFTFT')
+        call order_case(w(2.0_dp**(-60), 1.0_dp), w(1.0_dp, 2.0_dp**(-60)), 'TFFTFT')
+        call order_case(w(1.0_dp, -u/2), w(1 - u/2), 'TFFTFT')
+        call order_case(w(-0.0_dp), w(0.0_dp, -0.0_dp), 'TFFTFT')
+        call order_case(w(1.0_dp, -2.0_dp**(-80)), w(1.0_dp), 'FTTTFF')
+        call order_case(w(2.0_dp**(-1074)), w(0.0_dp), 'FTFFTT')
+        ! Leading words one step apart across a power of two, the larger
+        ! one with the smaller value; three steps apart; far apart.
+        call order_case(w(2.0_dp, -u), w(2 - u, u/4), 'FTTTFF')
+        call order_case(w(2 + 2*u, -u), w(2 - u, u/2), 'FTFFTT')
+        call order_case(w(-3.0_dp, 1.0e-17_dp, -1.0e-40_dp), w(-2.5_dp, -1.0e-16_dp), 'FTTTFF')
+        call order_case(w(1.0e-300_dp), w(-1.0e-300_dp, 1.0e-320_dp), 'FTFFTT')
+        ! Differences in the third and fourth words; binary64 0.1 against
+        ! the quad-double 0.1.
+        call order_case(w(1.0_dp, 2.0_dp**(-60), 2.0_dp**(-130)), w(1.0_dp, 2.0_dp**(-60)), 'FTFFTT')
+        call order_case(w(1.0_dp, 2.0_dp**(-60), -2.0_dp**(-130), 2.0_dp**(-200)), &
+                        w(1.0_dp, 2.0_dp**(-60), -2.0_dp**(-130), 2.0_dp**(-201)), 'FTFFTT')
+        call order_case(w(0.1_dp), words4(qd('0.1')), 'FTFFTT')
+        ! Words near the top of the range: the difference overflows unless
+        ! scaled.
+        call order_case(w(big, 2.0_dp**970), w(-big, -2.0_dp**970), 'FTFFTT')
+        call order_case(w(big, 2.0_dp**970), w(big, 2.0_dp**969), 'FTFFTT')
+        ! Infinities, NaN, and a number with infinities of both signs (NaN).
+        call order_case(w(inf), w(big, 2.0_dp**970), 'FTFFTT')
+        call order_case(w(-inf), w(-inf, 1.0_dp), 'TFFTFT')
+        call order_case(w(nan), w(1.0_dp), 'FTFFFF')
+        call order_case(w(nan), w(nan), 'FTFFFF')
+        call order_case(w(1.0_dp, nan), w(1.0_dp), 'FTFFFF')
+        call order_case(w(inf, -inf), w(inf), 'FTFFFF')
+    end subroutine comparisons
+
+    ! The four words of a case, the omitted ones +0.
+    function w(x0, x1, x2, x3) result(v)
+        real(dp), intent(in) :: x0
+        real(dp), intent(in), optional :: x1, x2, x3
+        real(dp) :: v(4)
+        v = 0
+        v(1) = x0
+        if (present(x1)) v(2) = x1
+        if (present(x2)) v(3) = x2
+        if (present(x3)) v(4) = x3
+    end function w
+
+    ! Random pairs of double-doubles in [1, 2) (one in four next to 1) and
+    ! their negatives, leading words 0 to 4 steps apart, low words up to half
+    ! an ulp, the extremes often: as they are, the leading words decide when
+    ! they are three or more steps apart; with the words swapped (the same
+    ! values, no longer ordered by magnitude) the exact sum decides.  Both
+    ! must agree.
+    subroutine comparison_paths()
+        integer(int64), parameter :: seed = int(z'2545F4914F6CDD1D', int64)
+        integer(int64) :: state, k
+        real(dp) :: a0, a1, b0, b1, sa, sb
+        logical :: direct(3), swapped(3)
+        integer :: i, bad
+        state = seed
+        bad = 0
+        do i = 1, 4000
+            a0 = from_bits(ior(int(z'3FF0000000000000', int64), shiftr(next(state), 12)))
+            if (modulo(i, 4) == 0) &
+                a0 = from_bits(transfer(1.0_dp, 0_int64) + modulo(next(state), 5_int64) - 2)
+            k = modulo(next(state), 9_int64) - 4
+            b0 = from_bits(transfer(a0, 0_int64) + k)
+            a1 = scale(low_word(next(state)), exponent(a0) - 1)
+            b1 = scale(low_word(next(state)), exponent(b0) - 1)
+            sa = merge(-1.0_dp, 1.0_dp, btest(next(state), 0))
+            sb = merge(sa, -sa, modulo(i, 8) /= 0)
+            a0 = sa*a0
+            a1 = sa*a1
+            b0 = sb*b0
+            b1 = sb*b1
+            if (modulo(i, 5) == 0) b1 = a1
+            direct = [dd(a0, a1) < dd(b0, b1), dd(a0, a1) == dd(b0, b1), dd(a0, a1) > dd(b0, b1)]
+            swapped = [dd(a1, a0) < dd(b1, b0), dd(a1, a0) == dd(b1, b0), dd(a1, a0) > dd(b1, b0)]
+            if (any(direct .neqv. swapped) .or. count(direct) /= 1) then
+                if (bad < 5) print '(a,4(1x,a))', '# FAIL comparison paths:', hex(a0), hex(a1), &
+                    hex(b0), hex(b1)
+                bad = bad + 1
+            end if
+        end do
+        failures = failures + bad
+        print '(a,z16.16)', '# fortran host: comparison paths on 4000 random pairs, seed 0x', seed
+    end subroutine comparison_paths
+
+    ! xorshift64 (shifts and exclusive ors only: no integer overflow, which
+    ! Fortran leaves undefined)
+    function next(state) result(r)
+        integer(int64), intent(inout) :: state
+        integer(int64) :: r
+        state = ieor(state, shiftl(state, 13))
+        state = ieor(state, shiftr(state, 7))
+        state = ieor(state, shiftl(state, 17))
+        r = state
+    end function next
+
+    ! A low word for a leading word in [1, 2): up to 2^-53 in magnitude,
+    ! exactly +-2^-53 one time in four.
+    function low_word(r) result(w)
+        integer(int64), intent(in) :: r
+        real(dp) :: w
+        if (modulo(r, 4_int64) == 0) then
+            w = merge(-1.0_dp, 1.0_dp, btest(r, 5))*2.0_dp**(-53)
+        else
+            w = real(shiftr(r, 11) - shiftl(1_int64, 52), dp)*2.0_dp**(-105)
+        end if
+    end function low_word
+
+    function words4(q) result(w)
+        type(qd), intent(in) :: q
+        real(dp) :: w(4)
+        w = [q%c0, q%c1, q%c2, q%c3]
+    end function words4
+
+    subroutine order_case(a, b, want)
+        real(dp), intent(in) :: a(4), b(4)
+        character(6), intent(in) :: want
+        character(3) :: forms = 'qdr'
+        integer :: i, j
+        do i = 1, forms_of(a)
+            do j = 1, forms_of(b)
+                if (i == 3 .and. j == 3) cycle
+                call one_pairing(forms(i:i)//forms(j:j), a, b, want)
+                ! The swapped operands: the relations mirrored.
+                call one_pairing(forms(j:j)//forms(i:i), b, a, want(1:2)//want(5:6)//want(3:4))
+            end do
+        end do
+    end subroutine order_case
+
+    ! 1: the words as qd only, 2: also as dd, 3: also as binary64.
+    integer function forms_of(w)
+        real(dp), intent(in) :: w(4)
+        forms_of = 1
+        if (all(transfer(w(3:4), [0_int64]) == 0)) forms_of = 2
+        if (all(transfer(w(2:4), [0_int64]) == 0)) forms_of = 3
+    end function forms_of
+
+    subroutine one_pairing(pair, a, b, want)
+        character(2), intent(in) :: pair
+        real(dp), intent(in) :: a(4), b(4)
+        character(6), intent(in) :: want
+        logical :: r(6)
+        type(qd) :: qa, qb
+        type(dd) :: da, db
+        character(6) :: got
+        integer :: k
+        qa = qd(a(1), a(2), a(3), a(4))
+        qb = qd(b(1), b(2), b(3), b(4))
+        da = dd(a(1), a(2))
+        db = dd(b(1), b(2))
+        select case (pair)
+        case ('qq')
+            r = [qa == qb, qa /= qb, qa < qb, qa <= qb, qa > qb, qa >= qb]
+        case ('qd')
+            r = [qa == db, qa /= db, qa < db, qa <= db, qa > db, qa >= db]
+        case ('qr')
+            r = [qa == b(1), qa /= b(1), qa < b(1), qa <= b(1), qa > b(1), qa >= b(1)]
+        case ('dq')
+            r = [da == qb, da /= qb, da < qb, da <= qb, da > qb, da >= qb]
+        case ('dd')
+            r = [da == db, da /= db, da < db, da <= db, da > db, da >= db]
+        case ('dr')
+            r = [da == b(1), da /= b(1), da < b(1), da <= b(1), da > b(1), da >= b(1)]
+        case ('rq')
+            r = [a(1) == qb, a(1) /= qb, a(1) < qb, a(1) <= qb, a(1) > qb, a(1) >= qb]
+        case ('rd')
+            r = [a(1) == db, a(1) /= db, a(1) < db, a(1) <= db, a(1) > db, a(1) >= db]
+        end select
+        do k = 1, 6
+            got(k:k) = merge('T', 'F', r(k))
+        end do
+        if (got /= want) then
+            print '(7a)', '# FAIL comparison ', pair, ' ', hex(a(1)), '...: ', got, &
+                ' expected '//want
+            failures = failures + 1
+        end if
+    end subroutine one_pairing
+
+    ! Negation and abs flip signs only; the text forms.
+    subroutine sign_and_text()
+        type(dd) :: x, y(3)
+        type(qd) :: q
+        character(200) :: line
+        character(12) :: padded
+        character(:), allocatable :: long
+        x = dd(1.0_dp)/3.0_dp
+        q = qd(-2.0_dp)/3.0_dp
+        call same_dd('-x', [-x], [dd(-x%hi, -x%lo)])
+        call same_qd('-q', [-q], [qd(-q%c0, -q%c1, -q%c2, -q%c3)])
+        y = abs([-x, x, dd(-0.0_dp, 0.0_dp)])
+        call same_dd('abs', y, [x, x, dd(0.0_dp, 0.0_dp)])
+        call same_qd('abs', [abs(q)], [-q])
+        call expect_string('to_string(x)', to_string(x), '3.33333333333333333333333333333332e-01')
+        call expect_string('to_string(x, 5)', to_string(x, 5), '3.3333e-01')
+        call expect_string('to_string(q, 3)', to_string(q, 3), '-6.67e-01')
+        call expect_string('to_string(x, -1)', to_string(x, -1), '')
+        call expect_string('to_string(x, 1101)', to_string(x, 1101), '')
+        long = to_string(q, 1100)
+        call expect_string('to_string(q, 1100)', long(1:8)//long(1101:), '-6.6666600e-01')
+        write (line, '(dt(5), 1x, dt)') x, q
+        call expect_string('dt', trim(line), '3.3333e-01 '//to_string(q))
+        write (line, *) dd(0.5_dp)
+        call expect_string('list-directed', trim(adjustl(line)), '5e-01')
+        padded = '  0.25'
+        call same_dd('dd(padded)', [dd(padded)], [dd(0.25_dp)])
+    end subroutine sign_and_text
+
+    subroutine expect_string(what, got, want)
+        character(*), intent(in) :: what, got, want
+        if (got /= want .or. len(got) /= len(want)) then
+            print '(6a)', '# FAIL ', what, ': "', got, '" expected ', '"'//want//'"'
+            failures = failures + 1
+        end if
+    end subroutine expect_string
+end module native_checking
+
+program fortran_host
+    use, intrinsic :: iso_c_binding, only: c_char, c_double, c_int32_t, c_null_char
+    use, intrinsic :: iso_fortran_env, only: int64
+    use binotetra
+    use host_support
+    use native_checking
+    implicit none
 
     call compare_listing()
     call fixed_answers()
     call matrix_layout()
+    call native_checks()
     if (failures /= 0) error stop 1
-    print '(a)', '# fortran host: fixed answers and matrix layout checked'
+    print '(a)', '# fortran host: fixed answers, matrix layout and native numbers checked'
 
 contains
 
@@ -247,6 +806,7 @@ contains
         character(8192) :: line
         character(16) :: tag, name
         type(array) :: ins(8), outs(12)
+        type(text_record) :: t
         integer :: ios, nin, nout, cases
         listed = .false.
         cases = 0
@@ -267,6 +827,14 @@ contains
             case ('out')
                 nout = nout + 1
                 call read_array(line, outs(nout))
+            case ('digits')
+                read (line, *) tag, t%digits
+            case ('size')
+                read (line, *) tag, t%size
+            case ('status')
+                read (line, *) tag, t%status
+            case ('text')
+                t%text = line(index(line, '"') + 1:index(line, '"', back=.true.) - 1)
             case ('end')
                 ! Exports of the table that the module does not bind yet
                 ! (shapes it does not know) are not in exports(:).
@@ -275,7 +843,13 @@ contains
                     cycle
                 end if
                 cases = cases + 1
-                call check(trim(name), ins(1:nin), outs(1:nout))
+                if (index(name, 'tostr') > 0) then
+                    call check_tostr(trim(name), ins(1:nin), t)
+                else if (index(name, 'fromstr') > 0) then
+                    call check_fromstr(trim(name), outs(1:nout), t)
+                else
+                    call check(trim(name), ins(1:nin), outs(1:nout))
+                end if
             case ('skip')
                 read (line, *) tag, name
                 print '(a,a)', '# fortran host: skipped ', trim(line(6:))
@@ -288,7 +862,8 @@ contains
             print '(a)', '# FAIL the listing does not cover every export'
             failures = failures + 1
         end if
-        print '(a,i0,a)', '# fortran host: ', cases, ' listed calls compared with C'
+        print '(a,i0,a,i0,a)', '# fortran host: ', cases, ' listed calls compared with C, and ', &
+            natives, ' native operations on their numbers'
     end subroutine compare_listing
 
     ! Calls the export on the listed inputs x; every output must have the
@@ -298,7 +873,7 @@ contains
         character(*), intent(in) :: name
         type(array), intent(in) :: x(:), want(:)
         type(array) :: g(size(want))
-        integer :: j
+        integer :: j, rank
         do j = 1, size(want)
             g(j)%rows = want(j)%rows
             g(j)%cols = want(j)%cols
@@ -310,6 +885,24 @@ contains
             failures = failures + 1
             return
         end if
+        call same_bits(name, g, want)
+        ! The operator or generic function of the module that calls this
+        ! export, on the same numbers.
+        do rank = 1, 2
+            do j = 1, size(want)
+                g(j)%v = 0
+            end do
+            if (call_native(name, x, g, rank)) then
+                natives = natives + 1
+                call same_bits('native '//name, g, want)
+            end if
+        end do
+    end subroutine check
+
+    subroutine same_bits(name, g, want)
+        character(*), intent(in) :: name
+        type(array), intent(in) :: g(:), want(:)
+        integer :: j
         do j = 1, size(want)
             if (any(transfer(g(j)%v, [0_int64]) /= transfer(want(j)%v, [0_int64]))) then
                 print '(a,a,a,i0,a)', '# FAIL ', name, ' output ', j, ':'
@@ -318,7 +911,117 @@ contains
                 failures = failures + 1
             end if
         end do
-    end subroutine check
+    end subroutine same_bits
+
+    ! The export name as the module's operators and generic functions call
+    ! it, on type(dd) or type(qd) numbers built from the listed words: as
+    ! arrays of rank 1 (one call of the array export) for rank = 1, as
+    ! arrays of rank 2 (the elemental operations, one call per element) for
+    ! rank = 2; false for an export without a native form.
+    function call_native(name, x, g, rank) result(found)
+        character(*), intent(in) :: name
+        type(array), intent(in) :: x(:)
+        type(array), intent(inout) :: g(:)
+        integer, intent(in) :: rank
+        logical :: found
+        found = .true.
+        select case (name)
+        case ('ddadd', 'ddsub', 'ddmul', 'dddiv')
+            call put_dd(g, dd_op(name(3:5), dds(x), dds(x(3:)), rank))
+        case ('qdadd', 'qdsub', 'qdmul', 'qddiv')
+            call put_qd(g, qd_op(name(3:5), qds(x), qds(x(5:)), rank))
+        case ('ddsqrt', 'ddexp', 'ddexpv', 'ddsin', 'ddsinv', 'ddcos', 'ddcosv', 'ddtan', 'ddtanv', &
+              'ddlog')
+            call put_dd(g, dd_op(name(3:5), dds(x), dds(x), rank))
+        case ('qdsqrt', 'qdexp', 'qdexpv', 'qdsin', 'qdsinv', 'qdcos', 'qdcosv', 'qdtan', 'qdtanv', &
+              'qdlog')
+            call put_qd(g, qd_op(name(3:5), qds(x), qds(x), rank))
+        case default
+            found = .false.
+        end select
+    end function call_native
+
+    ! A number printed into a buffer of the listed size (guard bytes 'x'
+    ! after it): the listed status and text, nothing written past the size.
+    subroutine check_tostr(name, x, t)
+        character(*), intent(in) :: name
+        type(array), intent(in) :: x(:)
+        type(text_record), intent(in) :: t
+        character(kind=c_char) :: buf(256)
+        character(:), allocatable :: got
+        integer(c_int32_t) :: st
+        integer :: n
+        buf = 'x'
+        st = -2
+        if (name == 'ddtostr') then
+            call status(ddtostr(buf, st, int(t%size, c_int32_t), x(1)%v(1), x(2)%v(1), &
+                                int(t%digits, c_int32_t)))
+        else
+            call status(qdtostr(buf, st, int(t%size, c_int32_t), x(1)%v(1), x(2)%v(1), x(3)%v(1), &
+                                x(4)%v(1), int(t%digits, c_int32_t)))
+        end if
+        got = ''
+        if (st >= 0) got = c_text(buf)
+        if (st /= t%status .or. got /= t%text .or. len(got) /= len(t%text)) then
+            print '(7a,i0,a,i0)', '# FAIL ', name, ': "', got, '" expected "', t%text, &
+                '", status ', st, ' expected ', t%status
+            failures = failures + 1
+        end if
+        n = max(t%size, 0)
+        if (any(buf(n + 1:) /= 'x') .or. (t%status == -1 .and. any(buf /= 'x'))) then
+            print '(a,a,a,i0)', '# FAIL ', name, ': written past the buffer size ', t%size
+            failures = failures + 1
+        end if
+        ! to_string sizes its own buffer: the listed text whenever the
+        ! listed buffer held it, '' for a bad digit count.
+        if (t%status > 0) return
+        natives = natives + 1
+        if (name == 'ddtostr') then
+            got = to_string(dd(x(1)%v(1), x(2)%v(1)), t%digits)
+        else
+            got = to_string(qd(x(1)%v(1), x(2)%v(1), x(3)%v(1), x(4)%v(1)), t%digits)
+        end if
+        if (got /= t%text .or. len(got) /= len(t%text)) then
+            print '(5a)', '# FAIL native ', name, ': "', got, '" expected "'//t%text//'"'
+            failures = failures + 1
+        end if
+    end subroutine check_tostr
+
+    ! A listed text parsed: the listed words and status.
+    subroutine check_fromstr(name, want, t)
+        character(*), intent(in) :: name
+        type(array), intent(in) :: want(:)
+        type(text_record), intent(in) :: t
+        real(dp) :: w(4)
+        integer(c_int32_t) :: st
+        type(dd) :: x
+        type(qd) :: q
+        integer :: s
+        w = 0
+        st = -2
+        if (name == 'ddfromstr') then
+            call status(ddfromstr(w(1), w(2), st, t%text//c_null_char))
+        else
+            call status(qdfromstr(w(1), w(2), w(3), w(4), st, t%text//c_null_char))
+        end if
+        call expect_text(name, t%text, w(1:size(want)), words(want), st, t%status)
+        ! The same through the module's parsers (and the constructors).
+        natives = natives + 1
+        if (name == 'ddfromstr') then
+            x = dd_from_string(t%text, s)
+            call expect_text('native '//name, t%text, [x%hi, x%lo], words(want), int(s, c_int32_t), &
+                             t%status)
+            x = dd(t%text)
+            call expect_text('dd() '//name, t%text, [x%hi, x%lo], words(want), 0_c_int32_t, 0)
+        else
+            q = qd_from_string(t%text, s)
+            call expect_text('native '//name, t%text, [q%c0, q%c1, q%c2, q%c3], words(want), &
+                             int(s, c_int32_t), t%status)
+            q = qd(t%text)
+            call expect_text('qd() '//name, t%text, [q%c0, q%c1, q%c2, q%c3], words(want), &
+                             0_c_int32_t, 0)
+        end if
+    end subroutine check_fromstr
 
     ! The export name on the inputs x (component arrays in argument order,
     ! the exponent of qdpow last), results in g; false when the built
