@@ -57,7 +57,7 @@ class qd;
 
 /* A double-double: the exact value hi + lo. */
 class dd {
-public:
+  public:
     double hi = 0.0;
     double lo = 0.0;
 
@@ -78,7 +78,7 @@ public:
 
 /* A quad-double: the exact value c0 + c1 + c2 + c3. */
 class qd {
-public:
+  public:
     double c0 = 0.0;
     double c1 = 0.0;
     double c2 = 0.0;
@@ -128,11 +128,21 @@ inline double from_bits(std::uint64_t u) {
     return x;
 }
 /* -x by its sign bit: exact, and untouched by any compiler flag. */
-inline double negate(double x) { return from_bits(bits(x) ^ sign_bit); }
-inline bool is_zero(double x) { return (bits(x) & ~sign_bit) == 0; }
-inline bool is_negative(double x) { return (bits(x) & sign_bit) != 0; }
-inline bool is_nan(double x) { return (bits(x) & ~sign_bit) > inf_bits; }
-inline bool is_finite(double x) { return (bits(x) & ~sign_bit) < inf_bits; }
+inline double negate(double x) {
+    return from_bits(bits(x) ^ sign_bit);
+}
+inline bool is_zero(double x) {
+    return (bits(x) & ~sign_bit) == 0;
+}
+inline bool is_negative(double x) {
+    return (bits(x) & sign_bit) != 0;
+}
+inline bool is_nan(double x) {
+    return (bits(x) & ~sign_bit) > inf_bits;
+}
+inline bool is_finite(double x) {
+    return (bits(x) & ~sign_bit) < inf_bits;
+}
 /* -1, 0 or +1 by the sign of a finite x. */
 inline int sign_of(double x) {
     if (is_zero(x)) {
@@ -146,7 +156,9 @@ inline int sign_of(double x) {
  * alone, so the pieces change no bit). */
 inline constexpr std::size_t max_count = 0x7FFFFFFF;
 
-inline std::int32_t count32(std::size_t n) { return static_cast<std::int32_t>(n); }
+inline std::int32_t count32(std::size_t n) {
+    return static_cast<std::int32_t>(n);
+}
 
 }  // namespace detail
 
@@ -201,15 +213,31 @@ inline qd operator/(qd const &a, qd const &b) {
 }
 
 // The mixed forms: each operand converted exactly, then the export above.
-#define BT_MIXED_OPERATOR(op)                                                           \
-    inline dd operator op(dd const &a, double b) { return a op dd(b); }                 \
-    inline dd operator op(double a, dd const &b) { return dd(a) op b; }                 \
-    inline qd operator op(qd const &a, double b) { return a op qd(b); }                 \
-    inline qd operator op(double a, qd const &b) { return qd(a) op b; }                 \
-    inline qd operator op(dd const &a, qd const &b) { return qd(a) op b; }              \
-    inline qd operator op(qd const &a, dd const &b) { return a op qd(b); }              \
-    inline dd &dd::operator op##=(dd const &b) { return *this = *this op b; }           \
-    inline qd &qd::operator op##=(qd const &b) { return *this = *this op b; }
+#define BT_MIXED_OPERATOR(op)                         \
+    inline dd operator op(dd const &a, double b) {    \
+        return a op dd(b);                            \
+    }                                                 \
+    inline dd operator op(double a, dd const &b) {    \
+        return dd(a) op b;                            \
+    }                                                 \
+    inline qd operator op(qd const &a, double b) {    \
+        return a op qd(b);                            \
+    }                                                 \
+    inline qd operator op(double a, qd const &b) {    \
+        return qd(a) op b;                            \
+    }                                                 \
+    inline qd operator op(dd const &a, qd const &b) { \
+        return qd(a) op b;                            \
+    }                                                 \
+    inline qd operator op(qd const &a, dd const &b) { \
+        return a op qd(b);                            \
+    }                                                 \
+    inline dd &dd::operator op##=(dd const &b) {      \
+        return *this = *this op b;                    \
+    }                                                 \
+    inline qd &qd::operator op##=(qd const &b) {      \
+        return *this = *this op b;                    \
+    }
 BT_MIXED_OPERATOR(+)
 BT_MIXED_OPERATOR(-)
 BT_MIXED_OPERATOR(*)
@@ -217,13 +245,18 @@ BT_MIXED_OPERATOR(/)
 #undef BT_MIXED_OPERATOR
 
 /* -x: every word negated by its sign bit, exactly. */
-inline dd operator-(dd const &a) { return {detail::negate(a.hi), detail::negate(a.lo)}; }
-inline qd operator-(qd const &a) {
-    return {detail::negate(a.c0), detail::negate(a.c1), detail::negate(a.c2),
-            detail::negate(a.c3)};
+inline dd operator-(dd const &a) {
+    return {detail::negate(a.hi), detail::negate(a.lo)};
 }
-inline dd operator+(dd const &a) { return a; }
-inline qd operator+(qd const &a) { return a; }
+inline qd operator-(qd const &a) {
+    return {detail::negate(a.c0), detail::negate(a.c1), detail::negate(a.c2), detail::negate(a.c3)};
+}
+inline dd operator+(dd const &a) {
+    return a;
+}
+inline qd operator+(qd const &a) {
+    return a;
+}
 
 /* ---- comparisons by exact value -------------------------------------------
  *
@@ -307,6 +340,11 @@ inline bool sum_sign(double const *t, int n, int *sign) {
     }
 }
 
+/* Whether two finite words have the same value (+0 and -0 do). */
+inline bool same(double x, double y) {
+    return !(x < y) && !(y < x);
+}
+
 /* NaN, +inf, -inf or finite: the class of the value of four words. */
 enum class kind { finite, plus_inf, minus_inf, nan };
 
@@ -344,11 +382,12 @@ inline order compare(qd const &a, qd const &b) {
     double t[8] = {a.c0, a.c1, a.c2, a.c3, negate(b.c0), negate(b.c1), negate(b.c2), negate(b.c3)};
     bool const lower_zero = is_zero(a.c1) && is_zero(a.c2) && is_zero(a.c3) && is_zero(b.c1) &&
                             is_zero(b.c2) && is_zero(b.c3);
-    if (lower_zero || (a.c0 == b.c0 && a.c1 == b.c1 && a.c2 == b.c2 && a.c3 == b.c3)) {
-        if (a.c0 == b.c0) {
-            return order::equal;
+    if (lower_zero ||
+        (same(a.c0, b.c0) && same(a.c1, b.c1) && same(a.c2, b.c2) && same(a.c3, b.c3))) {
+        if (a.c0 < b.c0) {
+            return order::less;
         }
-        return a.c0 < b.c0 ? order::less : order::greater;
+        return b.c0 < a.c0 ? order::greater : order::equal;
     }
     int sign = 0;
     while (!sum_sign(t, 8, &sign)) {
@@ -367,9 +406,8 @@ inline constexpr bool is_number = std::is_same_v<T, dd> || std::is_same_v<T, qd>
 /* The operand pairs the comparisons take: dd or qd with dd, qd or any
  * arithmetic type (converted to double, then widened). */
 template <class L, class R>
-inline constexpr bool comparable = (is_number<L> || is_number<R>) &&
-                                   (is_number<L> || std::is_arithmetic_v<L>) &&
-                                   (is_number<R> || std::is_arithmetic_v<R>);
+inline constexpr bool comparable = (is_number<L> || is_number<R>)&&(
+    is_number<L> || std::is_arithmetic_v<L>)&&(is_number<R> || std::is_arithmetic_v<R>);
 
 template <class T>
 inline qd widen(T const &x) {
@@ -416,14 +454,26 @@ inline bool operator>=(L const &a, R const &b) {
 
 /* Whether the value is NaN (a NaN word, or infinite words of both signs),
  * and whether it is finite (every word finite), as the comparisons see it. */
-inline bool isnan(qd const &x) { return detail::kind_of(x) == detail::kind::nan; }
-inline bool isnan(dd const &x) { return isnan(qd(x)); }
-inline bool isfinite(qd const &x) { return detail::kind_of(x) == detail::kind::finite; }
-inline bool isfinite(dd const &x) { return isfinite(qd(x)); }
+inline bool isnan(qd const &x) {
+    return detail::kind_of(x) == detail::kind::nan;
+}
+inline bool isnan(dd const &x) {
+    return isnan(qd(x));
+}
+inline bool isfinite(qd const &x) {
+    return detail::kind_of(x) == detail::kind::finite;
+}
+inline bool isfinite(dd const &x) {
+    return isfinite(qd(x));
+}
 
 /* |x|: -x when x < 0 by exact value, x otherwise (NaN stays). */
-inline dd abs(dd const &x) { return x < 0.0 ? -x : x; }
-inline qd abs(qd const &x) { return x < 0.0 ? -x : x; }
+inline dd abs(dd const &x) {
+    return x < 0.0 ? -x : x;
+}
+inline qd abs(qd const &x) {
+    return x < 0.0 ? -x : x;
+}
 
 /* ---- elementary functions -------------------------------------------------
  *
@@ -494,8 +544,7 @@ inline qd log(qd const &a) {
 }
 inline qd pow(qd const &a, double e) {
     qd r;
-    ::qdpow(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3, &e, &detail::one,
-            &detail::one);
+    ::qdpow(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3, &e, &detail::one, &detail::one);
     return r;
 }
 
@@ -580,11 +629,19 @@ inline std::ostream &print(std::ostream &os, T const &x) {
 
 }  // namespace detail
 
-inline std::string to_string(dd const &x, int digits = 0) { return detail::to_string(x, digits); }
-inline std::string to_string(qd const &x, int digits = 0) { return detail::to_string(x, digits); }
+inline std::string to_string(dd const &x, int digits = 0) {
+    return detail::to_string(x, digits);
+}
+inline std::string to_string(qd const &x, int digits = 0) {
+    return detail::to_string(x, digits);
+}
 
-inline std::ostream &operator<<(std::ostream &os, dd const &x) { return detail::print(os, x); }
-inline std::ostream &operator<<(std::ostream &os, qd const &x) { return detail::print(os, x); }
+inline std::ostream &operator<<(std::ostream &os, dd const &x) {
+    return detail::print(os, x);
+}
+inline std::ostream &operator<<(std::ostream &os, qd const &x) {
+    return detail::print(os, x);
+}
 
 template <class T>
 struct parse_result {
@@ -601,8 +658,12 @@ inline parse_result<T> parse(std::string_view text) {
     return r;
 }
 
-inline dd::dd(std::string_view text) { detail::parse_into(this, text); }
-inline qd::qd(std::string_view text) { detail::parse_into(this, text); }
+inline dd::dd(std::string_view text) {
+    detail::parse_into(this, text);
+}
+inline qd::qd(std::string_view text) {
+    detail::parse_into(this, text);
+}
 
 /* ---- arrays ---------------------------------------------------------------
  *
@@ -683,22 +744,20 @@ struct qd_array {
 namespace detail {
 
 using dd_unary_fn = std::int32_t(BINOTETRA_CALL *)(double *, double *, double const *,
-                                                    double const *, std::int32_t const *,
-                                                    std::int32_t const *);
+                                                   double const *, std::int32_t const *,
+                                                   std::int32_t const *);
 using qd_unary_fn = std::int32_t(BINOTETRA_CALL *)(double *, double *, double *, double *,
-                                                    double const *, double const *, double const *,
-                                                    double const *, std::int32_t const *,
-                                                    std::int32_t const *);
+                                                   double const *, double const *, double const *,
+                                                   double const *, std::int32_t const *,
+                                                   std::int32_t const *);
 using dd_binary_fn = std::int32_t(BINOTETRA_CALL *)(double *, double *, double const *,
-                                                     double const *, double const *,
-                                                     double const *, std::int32_t const *,
-                                                     std::int32_t const *);
+                                                    double const *, double const *, double const *,
+                                                    std::int32_t const *, std::int32_t const *);
 using qd_binary_fn = std::int32_t(BINOTETRA_CALL *)(double *, double *, double *, double *,
-                                                     double const *, double const *,
-                                                     double const *, double const *,
-                                                     double const *, double const *,
-                                                     double const *, double const *,
-                                                     std::int32_t const *, std::int32_t const *);
+                                                    double const *, double const *, double const *,
+                                                    double const *, double const *, double const *,
+                                                    double const *, double const *,
+                                                    std::int32_t const *, std::int32_t const *);
 
 /* f over the elements [at, at + count) of each component, in pieces. */
 template <class Call>
@@ -733,8 +792,8 @@ inline dd_array apply(dd_binary_fn f, dd_array const &a, dd_array const &b) {
 inline qd_array apply(qd_binary_fn f, qd_array const &a, qd_array const &b) {
     qd_array r(std::min(a.size(), b.size()));
     pieces(r.size(), [&](std::size_t i, std::int32_t const *m, std::int32_t const *n) {
-        f(&r.c0[i], &r.c1[i], &r.c2[i], &r.c3[i], &a.c0[i], &a.c1[i], &a.c2[i], &a.c3[i],
-          &b.c0[i], &b.c1[i], &b.c2[i], &b.c3[i], m, n);
+        f(&r.c0[i], &r.c1[i], &r.c2[i], &r.c3[i], &a.c0[i], &a.c1[i], &a.c2[i], &a.c3[i], &b.c0[i],
+          &b.c1[i], &b.c2[i], &b.c3[i], m, n);
     });
     return r;
 }
@@ -755,13 +814,25 @@ struct array_of<qd> {
 // Element-wise functions: FN(dd_array), FN(qd_array), FN(std::vector<T>) and
 // FN(T const *a, std::size_t n, T *r) for T = dd, qd, each calling EXPORT
 // (the dd and the qd one) once.
-#define BT_ARRAY_FUNCTION(fn, dd_export, qd_export)                                         \
-    inline dd_array fn(dd_array const &a) { return detail::apply(::dd_export, a); }         \
-    inline qd_array fn(qd_array const &a) { return detail::apply(::qd_export, a); }         \
-    inline void fn(dd const *a, std::size_t n, dd *r) { fn(dd_array(a, n)).copy_to(r); }    \
-    inline void fn(qd const *a, std::size_t n, qd *r) { fn(qd_array(a, n)).copy_to(r); }    \
-    inline std::vector<dd> fn(std::vector<dd> const &a) { return fn(dd_array(a)).to_vector(); } \
-    inline std::vector<qd> fn(std::vector<qd> const &a) { return fn(qd_array(a)).to_vector(); }
+#define BT_ARRAY_FUNCTION(fn, dd_export, qd_export)       \
+    inline dd_array fn(dd_array const &a) {               \
+        return detail::apply(::dd_export, a);             \
+    }                                                     \
+    inline qd_array fn(qd_array const &a) {               \
+        return detail::apply(::qd_export, a);             \
+    }                                                     \
+    inline void fn(dd const *a, std::size_t n, dd *r) {   \
+        fn(dd_array(a, n)).copy_to(r);                    \
+    }                                                     \
+    inline void fn(qd const *a, std::size_t n, qd *r) {   \
+        fn(qd_array(a, n)).copy_to(r);                    \
+    }                                                     \
+    inline std::vector<dd> fn(std::vector<dd> const &a) { \
+        return fn(dd_array(a)).to_vector();               \
+    }                                                     \
+    inline std::vector<qd> fn(std::vector<qd> const &a) { \
+        return fn(qd_array(a)).to_vector();               \
+    }
 BT_ARRAY_FUNCTION(sqrt, ddsqrt, qdsqrt)
 BT_ARRAY_FUNCTION(exp, ddexpv, qdexpv)
 BT_ARRAY_FUNCTION(sin, ddsinv, qdsinv)
@@ -774,12 +845,14 @@ BT_ARRAY_FUNCTION(log, ddlog, qdlog)
 inline qd_array pow(qd_array const &a, double e) {
     qd_array r(a.size());
     detail::pieces(r.size(), [&](std::size_t i, std::int32_t const *m, std::int32_t const *n) {
-        ::qdpow(&r.c0[i], &r.c1[i], &r.c2[i], &r.c3[i], &a.c0[i], &a.c1[i], &a.c2[i], &a.c3[i],
-                &e, m, n);
+        ::qdpow(&r.c0[i], &r.c1[i], &r.c2[i], &r.c3[i], &a.c0[i], &a.c1[i], &a.c2[i], &a.c3[i], &e,
+                m, n);
     });
     return r;
 }
-inline void pow(qd const *a, std::size_t n, double e, qd *r) { pow(qd_array(a, n), e).copy_to(r); }
+inline void pow(qd const *a, std::size_t n, double e, qd *r) {
+    pow(qd_array(a, n), e).copy_to(r);
+}
 inline std::vector<qd> pow(std::vector<qd> const &a, double e) {
     return pow(qd_array(a), e).to_vector();
 }
@@ -787,24 +860,24 @@ inline std::vector<qd> pow(std::vector<qd> const &a, double e) {
 // Element-wise arithmetic of two arrays of the same length (the result has
 // the length of the shorter): the operators on dd_array and qd_array, and
 // add, sub, mul, div on vectors and pointers, each one export call.
-#define BT_ARRAY_ARITHMETIC(op, fn, dd_export, qd_export)                                      \
-    inline dd_array operator op(dd_array const &a, dd_array const &b) {                        \
-        return detail::apply(::dd_export, a, b);                                               \
-    }                                                                                          \
-    inline qd_array operator op(qd_array const &a, qd_array const &b) {                        \
-        return detail::apply(::qd_export, a, b);                                               \
-    }                                                                                          \
-    inline void fn(dd const *a, dd const *b, std::size_t n, dd *r) {                           \
-        (dd_array(a, n) op dd_array(b, n)).copy_to(r);                                         \
-    }                                                                                          \
-    inline void fn(qd const *a, qd const *b, std::size_t n, qd *r) {                           \
-        (qd_array(a, n) op qd_array(b, n)).copy_to(r);                                         \
-    }                                                                                          \
-    inline std::vector<dd> fn(std::vector<dd> const &a, std::vector<dd> const &b) {           \
-        return (dd_array(a) op dd_array(b)).to_vector();                                       \
-    }                                                                                          \
-    inline std::vector<qd> fn(std::vector<qd> const &a, std::vector<qd> const &b) {           \
-        return (qd_array(a) op qd_array(b)).to_vector();                                       \
+#define BT_ARRAY_ARITHMETIC(op, fn, dd_export, qd_export)                           \
+    inline dd_array operator op(dd_array const &a, dd_array const &b) {             \
+        return detail::apply(::dd_export, a, b);                                    \
+    }                                                                               \
+    inline qd_array operator op(qd_array const &a, qd_array const &b) {             \
+        return detail::apply(::qd_export, a, b);                                    \
+    }                                                                               \
+    inline void fn(dd const *a, dd const *b, std::size_t n, dd *r) {                \
+        (dd_array(a, n) op dd_array(b, n)).copy_to(r);                              \
+    }                                                                               \
+    inline void fn(qd const *a, qd const *b, std::size_t n, qd *r) {                \
+        (qd_array(a, n) op qd_array(b, n)).copy_to(r);                              \
+    }                                                                               \
+    inline std::vector<dd> fn(std::vector<dd> const &a, std::vector<dd> const &b) { \
+        return (dd_array(a) op dd_array(b)).to_vector();                            \
+    }                                                                               \
+    inline std::vector<qd> fn(std::vector<qd> const &a, std::vector<qd> const &b) { \
+        return (qd_array(a) op qd_array(b)).to_vector();                            \
     }
 BT_ARRAY_ARITHMETIC(+, add, ddadd, qdadd)
 BT_ARRAY_ARITHMETIC(-, sub, ddsub, qdsub)
@@ -825,8 +898,12 @@ BT_ARRAY_ARITHMETIC(/, div, dddiv, qddiv)
  */
 namespace detail {
 
-inline bool fits(std::size_t n) { return n <= max_count; }
-inline double nan_word() { return from_bits(0x7FF8000000000000u); }
+inline bool fits(std::size_t n) {
+    return n <= max_count;
+}
+inline double nan_word() {
+    return from_bits(0x7FF8000000000000u);
+}
 
 }  // namespace detail
 
@@ -952,9 +1029,8 @@ inline lu_factors<qd_array> lu(qd_array a, std::size_t order) {
     }
     lu_factors<qd_array> f{qd_array(a.size()), qd_array(a.size())};
     std::int32_t const n = detail::count32(order);
-    ::qdlu(f.l.c0.data(), f.l.c1.data(), f.l.c2.data(), f.l.c3.data(), f.u.c0.data(),
-           f.u.c1.data(), f.u.c2.data(), f.u.c3.data(), a.c0.data(), a.c1.data(), a.c2.data(),
-           a.c3.data(), &n);
+    ::qdlu(f.l.c0.data(), f.l.c1.data(), f.l.c2.data(), f.l.c3.data(), f.u.c0.data(), f.u.c1.data(),
+           f.u.c2.data(), f.u.c3.data(), a.c0.data(), a.c1.data(), a.c2.data(), a.c3.data(), &n);
     return f;
 }
 
