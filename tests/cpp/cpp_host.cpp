@@ -618,7 +618,7 @@ void check_output() {
     // words; 64 digits of pi in quad-double.
     bt::dd const back(shortest);
     if (shortest != "3.33333333333333333333333333333332e-01" || !same_bits(back, third) ||
-        bt::to_string(third, 1101) != "" || bt::to_string(third, -1) != "" ||
+        !bt::to_string(third, 1101).empty() || !bt::to_string(third, -1).empty() ||
         bt::to_string(bt::qd_pi, 64) !=
             "3.141592653589793238462643383279502884197169399375105820974944592e+00") {
         fail("to_string: " + shortest + ", " + bt::to_string(bt::qd_pi, 64));
