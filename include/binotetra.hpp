@@ -548,6 +548,26 @@ inline qd pow(qd const &a, double e) {
     return r;
 }
 
+/* Whether x is one of the fixed answers that stand for a failure instead of
+ * a value: for a dd, exp's overflow answer (0.0, 1.0) and the markers
+ * (0.0, 10.0) and (0.0, 20.0) of a failed argument reduction of sin, cos
+ * and tan; for a qd, exp's overflow answer (0, 1, 2, 3) and the marker
+ * (0, 0, 0, 1.0) of sin and cos (qd tan gives NaN).  No normalised number
+ * has these words, so the result alone tells. */
+inline bool is_failure_answer(dd const &x) {
+    std::uint64_t const lo = detail::bits(x.lo);
+    return detail::bits(x.hi) == 0 &&
+           (lo == detail::bits(1.0) || lo == detail::bits(10.0) || lo == detail::bits(20.0));
+}
+inline bool is_failure_answer(qd const &x) {
+    std::uint64_t const w[4] = {detail::bits(x.c0), detail::bits(x.c1), detail::bits(x.c2),
+                                detail::bits(x.c3)};
+    bool const exp_overflow = w[0] == 0 && w[1] == detail::bits(1.0) && w[2] == detail::bits(2.0) &&
+                              w[3] == detail::bits(3.0);
+    bool const marker = w[0] == 0 && w[1] == 0 && w[2] == 0 && w[3] == detail::bits(1.0);
+    return exp_overflow || marker;
+}
+
 /* ---- decimal text ---------------------------------------------------------
  *
  * to_string(x, digits): ddtostr / qdtostr, the exact value in the form

@@ -596,6 +596,25 @@ void check_mixing() {
     if (!same_bits(bt::abs(-a), a) || !same_bits(bt::abs(-b), b) || !same_bits(bt::abs(a), a)) {
         fail("abs");
     }
+    // The failure answers are told from results, and from nothing else.
+    bool const answers[] = {bt::is_failure_answer(exp(bt::dd(710.0))),
+                            bt::is_failure_answer(exp(bt::qd(710.0))),
+                            bt::is_failure_answer(sin(bt::qd(1e300))),
+                            bt::is_failure_answer(cos(bt::dd(4.403536344177765e+31)))};
+    bool const values[] = {
+        bt::is_failure_answer(exp(bt::dd(700.0))), bt::is_failure_answer(bt::dd(1.0)),
+        bt::is_failure_answer(bt::qd(0.0, 1.0, 2.0, 3.5)), bt::is_failure_answer(sin(bt::qd(1e10))),
+        bt::is_failure_answer(bt::dd(-0.0, 10.0))};
+    for (bool const f : answers) {
+        if (!f) {
+            fail("a failure answer not recognised");
+        }
+    }
+    for (bool const f : values) {
+        if (f) {
+            fail("a value taken for a failure answer");
+        }
+    }
 }
 
 void check_output() {
