@@ -14,8 +14,12 @@
  * comparisons test bits and call the library's addition where they need an
  * exact sum.  So the bits of every result are the library's, whatever flags
  * the program is compiled with (-O0 or -O3, -march=native, FMA contraction,
- * even -ffast-math): only the program's own binary64 arithmetic follows
- * them.  Link the libraries whose exports the program reaches (all five:
+ * the value-changing optimisations of -ffast-math): only the program's own
+ * binary64 arithmetic follows them.  What the library does need is the
+ * floating-point environment at the call: rounding to nearest and gradual
+ * underflow (a program linked with -ffast-math or -Ofast turns on
+ * flush-to-zero at start-up, which changes results with subnormal words).
+ * Link the libraries whose exports the program reaches (all five:
  * pkg-config binotetra, or the CMake targets binotetra::<library>).
  *
  * Conventions (each one documented again where it applies):
