@@ -275,15 +275,18 @@ inline qd operator+(qd const &a) {
  *     a0 + a1 + a2 + a3 - b0 - b1 - b2 - b3.  Equal words, and numbers whose
  *     lower words are all zero, are decided by the words directly.  In
  *     general the eight terms are summed exactly into a non-overlapping
- *     expansion (Shewchuk's grow-expansion with zero elimination), each
- *     error-free sum done by the library: ddadd((x, 0), (y, 0)) is exactly
- *     two_sum(x, y), the sum and its rounding error.  The largest word of
- *     the expansion has the sign of the exact sum.  A term of the sign
+ *     expansion (grow-expansion with zero elimination: each new term is
+ *     carried up through the words from the smallest), each error-free sum
+ *     done by the library: ddadd((x, 0), (y, 0)) is exactly two_sum(x, y),
+ *     the rounded sum s and its error e (the low words add to e + 0, and
+ *     quick_two_sum(s, e) gives (s, e) back, s being already the rounded
+ *     sum).  The largest word of the expansion has the sign of the exact
+ *     sum.  A term of the sign
  *     opposite to the expansion's goes next, so the running sums stay in
  *     range; the summing stops early once every term left has the sign of
  *     the expansion.
  * Each comparison is exact except in one corner: if a partial sum leaves the
- * binary64 range (words within an ulp of 1.8e308 of opposite signs), the
+ * binary64 range (words of both signs next to 1.8e308), the
  * terms are halved (std::ldexp) and summed again, which drops the last bit
  * of a word below 2^-1021 in magnitude.
  */
