@@ -5,7 +5,7 @@
 #
 # installs under GNUInstallDirs locations:
 #   lib/libbinofun.so.0.1.0, lib/libbinofun.so.0, lib/libbinofun.so, ...
-#   include/binofun.h, ..., include/binotetra_export.h
+#   include/binofun.h, ..., include/binotetra_export.h, include/binotetra.hpp
 #   lib/cmake/binotetra/binotetraConfig.cmake (+ Version, Targets)
 #   lib/pkgconfig/binofun.pc, ..., lib/pkgconfig/binotetra.pc
 #   share/binotetra/R/binotetra.R, share/binotetra/fortran/binotetra.f90,
@@ -49,6 +49,10 @@ set(_bt_headers ${PROJECT_SOURCE_DIR}/include/binotetra_export.h)
 foreach(_lib IN LISTS _bt_installed)
   list(APPEND _bt_headers ${PROJECT_SOURCE_DIR}/include/${_lib}.h)
 endforeach()
+# The C++ header binotetra.hpp includes every library's header.
+if("${_bt_installed}" STREQUAL "${BINOTETRA_LIBRARIES}")
+  list(APPEND _bt_headers ${PROJECT_SOURCE_DIR}/include/binotetra.hpp)
+endif()
 install(FILES ${_bt_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
 
 # The host bindings.  The source of the Fortran module (compiled with the

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # check_tidy.sh CLANG_TIDY BUILD_DIR SOURCE_DIR
 # clang-tidy (configured by .clang-tidy) on every library source, with the
-# kernel headers they include; any finding fails.
+# kernel headers they include, and on the C++ host test with the header
+# include/binotetra.hpp; any finding fails.
 set -euo pipefail
 clang_tidy=$1
 build=$2
@@ -12,7 +13,8 @@ for lib in $(bash tools/libraries.sh); do
   files+=("$lib"/*.cpp)
   [ -d "$lib/paths" ] && files+=("$lib"/paths/*.cpp)
 done
+files+=(tests/cpp/*.cpp)
 # One clang-tidy per file, as many at once as there are processors.
 printf '%s\0' "${files[@]}" |
   xargs -0 -n 1 -P "$(nproc)" "$clang_tidy" -p "$build" --quiet
-echo "${#files[@]} library sources clang-tidy clean"
+echo "${#files[@]} sources clang-tidy clean"

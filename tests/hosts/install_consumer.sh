@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # install_consumer.sh BUILD_DIR SOURCE_DIR WORK_DIR LIBDIR INCLUDEDIR DATADIR CC GENERATOR
-#                     MAKE_PROGRAM [RSCRIPT]
+#                     MAKE_PROGRAM CXX [RSCRIPT]
 # Installs the build tree BUILD_DIR into a fresh prefix under WORK_DIR, checks
 # what landed there, then builds examples/consumer against that prefix twice,
-# with find_package(binotetra) and with pkg-config, and runs both programs.
+# with find_package(binotetra) and with pkg-config, and runs both programs;
+# with every library installed, also the C++ consumer (consumer.cpp, the
+# header binotetra.hpp) with pkg-config.
 # Every path the consumers see must be inside the prefix.  With RSCRIPT, the
 # installed R script must find the installed libraries by itself (neither
 # BINOTETRA_LIBDIR nor pkg-config set).  When mkoctfile is there, the Octave
@@ -11,7 +13,7 @@
 # that folder, must call it and find the installed libraries.
 set -euo pipefail
 build=$1 source=$2 work=$3 libdir=$4 includedir=$5 datadir=$6 cc=$7 generator=$8
-make_program=$9 rscript=${10:-}
+make_program=$9 cxx=${10} rscript=${11:-}
 
 rm -rf "$work"
 prefix=$work/prefix
@@ -108,6 +110,19 @@ done
   "$source/examples/consumer/consumer.c" $flags -Wl,-rpath,"$pc_libdir" -o "$work/consumer-pc"
 check_loads "$work/consumer-pc"
 "$work/consumer-pc"
+
+all_libs=$(bash "$source/tools/libraries.sh" | wc -l)
+if [ ${#libs[@]} -eq "$all_libs" ]; then
+  echo "--- C++: binotetra.hpp, pkg-config binotetra"
+  [ -f "$prefix/$includedir/binotetra.hpp" ] || fail "binotetra.hpp not installed"
+  # shellcheck disable=SC2086
+  "$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Werror "$source/examples/consumer/consumer.cpp" \
+    $flags -Wl,-rpath,"$pc_libdir" -o "$work/consumer-cpp"
+  check_loads "$work/consumer-cpp"
+  "$work/consumer-cpp"
+else
+  echo "--- C++: skipped (binotetra.hpp needs all ${all_libs} libraries, ${#libs[@]} installed)"
+fi
 
 if [ -n "$rscript" ]; then
   echo "--- R: the installed binotetra.R finds the installed libraries"

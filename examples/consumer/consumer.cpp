@@ -1,0 +1,56 @@
+// consumer.cpp: a C++ program built against an installed binotetra with the
+// header binotetra.hpp and pkg-config:
+//
+//   c++ -std=c++17 consumer.cpp $(pkg-config --cflags --libs binotetra)
+//
+// It uses each library once and checks the bits of the results.
+#include <binotetra.hpp>
+#include <cstdint>
+#include <cstring>
+#include <iomanip>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int failures = 0;
+
+void expect(char const *what, double got, std::uint64_t want) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &got, sizeof bits);
+    if (bits != want) {
+        std::cout << "FAIL " << what << ": " << std::hex << bits << ", expected " << want
+                  << std::dec << "\n";
+        ++failures;
+    }
+}
+
+}  // namespace
+
+int main() {
+    bt::dd const r = sqrt(bt::dd(2));  // 1.4142135623730950488016887242096981
+    expect("sqrt(dd(2)).hi", r.hi, 0x3FF6A09E667F3BCDu);
+    expect("sqrt(dd(2)).lo", r.lo, 0xBC9BDD3413B26455u);
+    bt::dd const third = bt::dd(1) / 3;
+    expect("(dd(1) / 3).hi", third.hi, 0x3FD5555555555555u);
+    expect("(dd(1) / 3).lo", third.lo, 0x3C75555555555555u);
+    std::string const text = bt::to_string(bt::qd(1) / 3, 40);
+    if (text != "3.333333333333333333333333333333333333333e-01" || !(third < bt::qd(1) / 3)) {
+        std::cout << "FAIL qd(1) / 3: " << text << "\n";
+        ++failures;
+    }
+    // One function of each of the other libraries, compared by exact value.
+    bt::dd const s = bt::sum(std::vector<bt::dd>{1.0, 0x1p-60, 0x1p-100});
+    bt::qd const q = bt::sum(std::vector<bt::qd>{1.0, 0x1p-60, 0x1p-130, 0x1p-200});
+    if (!(s == bt::qd(1.0, 0x1p-60, 0x1p-100, 0.0)) ||
+        !(q == bt::qd(1.0, 0x1p-60, 0x1p-130, 0x1p-200)) || !(sqrt(bt::qd(4)) == 2)) {
+        std::cout << "FAIL sum or qd sqrt: " << s << " " << q << "\n";
+        ++failures;
+    }
+    std::cout << "sqrt(dd(2)) = " << std::setprecision(0) << r << "\n";
+    if (failures == 0) {
+        std::cout << "consumer.cpp: all checks passed\n";
+    }
+    return failures != 0 ? 1 : 0;
+}
