@@ -20,8 +20,6 @@
 #ifndef BINOTETRA_CORE_WORD_EACH_HPP
 #define BINOTETRA_CORE_WORD_EACH_HPP
 
-#include <cstddef>
-
 #include "core/dd/dd.hpp"
 #include "core/qd/qd.hpp"
 #include "core/word.hpp"
@@ -38,7 +36,7 @@ inline bool any_word(M m) {
 }
 
 // K words of type W.
-template <class W, std::size_t K>
+template <class W, unsigned K>
 struct word_set {
     W w[K];
 };
@@ -47,32 +45,32 @@ struct word_set {
 // core/simd/lanes.hpp, found when W is a lanes type.
 template <class W>
 struct word_slots {
-    static constexpr std::size_t width = static_cast<std::size_t>(W::width);
+    static constexpr unsigned width = static_cast<unsigned>(W::width);
     static void put(double *p, W a) { store(p, a); }
     static W get(double const *p) { return W::load(p); }
 };
 template <>
 struct word_slots<double> {
-    static constexpr std::size_t width = 1;
+    static constexpr unsigned width = 1;
     static void put(double *p, double a) { *p = a; }
     static double get(double const *p) { return *p; }
 };
 
-template <std::size_t K, class W, class F>
+template <unsigned K, class W, class F>
 inline word_set<W, K> each_word(W x, F f) {
-    constexpr std::size_t width = word_slots<W>::width;
+    constexpr unsigned width = word_slots<W>::width;
     double in[width];
     double out[K][width];
     word_slots<W>::put(in, x);
-    for (std::size_t j = 0; j < width; ++j) {
+    for (unsigned j = 0; j < width; ++j) {
         double r[K];
         f(in[j], r);
-        for (std::size_t i = 0; i < K; ++i) {
+        for (unsigned i = 0; i < K; ++i) {
             out[i][j] = r[i];
         }
     }
     word_set<W, K> s;
-    for (std::size_t i = 0; i < K; ++i) {
+    for (unsigned i = 0; i < K; ++i) {
         s.w[i] = word_slots<W>::get(out[i]);
     }
     return s;

@@ -97,8 +97,7 @@ struct qd_exponential {
         // subnormal but representable).  Only a NaN a0 (or a word with a
         // fixed answer) leaves d outside -1023 .. 1023; the test keeps the
         // conversion to int defined.
-        auto const scaled =
-            both(!(d == 0.0), either(word_abs(d) < 1023.0, word_abs(d) == 1023.0));
+        auto const scaled = both(!(d == 0.0), either(word_abs(d) < 1023.0, word_abs(d) == 1023.0));
         if (any_word(scaled)) {
             W const f = each_word<1>(d, [](double x, double *out) {
                             out[0] = std::fabs(x) <= 1023.0 ? pow2(static_cast<int>(x)) : 1.0;

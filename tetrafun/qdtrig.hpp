@@ -49,8 +49,8 @@ inline namespace BT_KERNEL_NS {
 // qd_trigonometric::reduce_checked).
 template <class W>
 struct qd_trig_reduced_t {
-    W j;         // multiple of pi/2
-    W k;         // multiple of pi/1024
+    W j;        // multiple of pi/2
+    W k;        // multiple of pi/1024
     qd_t<W> t;  // remainder, |t| <= about pi/2048
 };
 
@@ -108,7 +108,7 @@ struct qd_trigonometric {
     static checked reduce_checked(qd a) {
         reduced const r = reduce(a);
         mask_t const nan = either(!(r.j == r.j), !(r.k == r.k));
-        mask_t const out = either(either(r.j < -2.0, r.j > 2.0), word_abs(r.k) > 256.0);
+        mask_t const out = either(either(r.j<-2.0, r.j> 2.0), word_abs(r.k) > 256.0);
         return {r, either(nan, out), select_qd(nan, K::qd_nan(), splat_qd<W>(QD_TRIG_MARKER))};
     }
 

@@ -46,7 +46,7 @@ void qdtan_lanes(double *const *r, double const *const *a, std::int64_t n) {
 }  // namespace
 
 extern bitetra_qd_lanes const bitetra_qd_paths = {BT_PATH_NAME, BT_PATH_WIDTH, qdexp_lanes,
-                                                  qdsin_lanes, qdcos_lanes, qdtan_lanes};
+                                                  qdsin_lanes,  qdcos_lanes,   qdtan_lanes};
 
 }  // namespace BT_PATH_NS
 }  // namespace binotetra

@@ -427,16 +427,47 @@ qd_value scalar_qd(qd_scalar_export f, qd_value a) {
 // quadrants and steps out of range from 2.83e16 on, 1e300), zero c0 with
 // lower words, and each quadrant with step 0 (multiples of pi/2 and
 // arguments below pi/2048).
-std::vector<double> const kQdFunctionWords = {
-    0.0,      -0.0,      1.0,          -1.0,         bt_test::NaN,
-    -bt_test::NaN, bt_test::Inf, -bt_test::Inf, 709.0, -709.0,
-    708.9,    709.5,     -708.9,       -708.5,       -745.2,
-    0.3,      -0.3,      1e-300,       1e-17,        4.9406564584124654e-324,
-    1e31,     -3e32,     2.83e16,      3.5e16,       5e16,
-    1e22,     1e300,     -1e300,       1.7976931348623157e308,
-    0.785398163397448,   1.5707963267948966, -1.5707963267948966, 3.141592653589793,
-    -3.141592653589793,  4.71238898038469,   -4.71238898038469,  6.283185307179586,
-    -2.356194490192345,  0.0015,             -0.0012,            0x1p-30};
+std::vector<double> const kQdFunctionWords = {0.0,
+                                              -0.0,
+                                              1.0,
+                                              -1.0,
+                                              bt_test::NaN,
+                                              -bt_test::NaN,
+                                              bt_test::Inf,
+                                              -bt_test::Inf,
+                                              709.0,
+                                              -709.0,
+                                              708.9,
+                                              709.5,
+                                              -708.9,
+                                              -708.5,
+                                              -745.2,
+                                              0.3,
+                                              -0.3,
+                                              1e-300,
+                                              1e-17,
+                                              4.9406564584124654e-324,
+                                              1e31,
+                                              -3e32,
+                                              2.83e16,
+                                              3.5e16,
+                                              5e16,
+                                              1e22,
+                                              1e300,
+                                              -1e300,
+                                              1.7976931348623157e308,
+                                              0.785398163397448,
+                                              1.5707963267948966,
+                                              -1.5707963267948966,
+                                              3.141592653589793,
+                                              -3.141592653589793,
+                                              4.71238898038469,
+                                              -4.71238898038469,
+                                              6.283185307179586,
+                                              -2.356194490192345,
+                                              0.0015,
+                                              -0.0012,
+                                              0x1p-30};
 
 double qd_function_word(std::mt19937_64 &rng) {
     int const pick = std::uniform_int_distribution<int>(0, 7)(rng);
@@ -527,7 +558,8 @@ TEST(CpuPaths, BitetraQuadDoubleFunctionsGiveTheScalarBits) {
         tally t;
         for (std::int64_t n = 0; n <= 15; ++n) {
             for (std::size_t in_off = 0; in_off < 4; ++in_off) {
-                check_bitetra_qd(e, t, rng, n, in_off, (in_off + 3 * static_cast<std::size_t>(n)) % 4);
+                check_bitetra_qd(e, t, rng, n, in_off,
+                                 (in_off + 3 * static_cast<std::size_t>(n)) % 4);
             }
         }
         check_bitetra_qd(e, t, rng, 403, 1, 2);
