@@ -108,7 +108,7 @@ struct qd_trigonometric {
     static checked reduce_checked(qd a) {
         reduced const r = reduce(a);
         mask_t const nan = either(!(r.j == r.j), !(r.k == r.k));
-        mask_t const out = either(either(r.j<-2.0, r.j> 2.0), word_abs(r.k) > 256.0);
+        mask_t const out = either(word_abs(r.j) > 2.0, word_abs(r.k) > 256.0);
         return {r, either(nan, out), select_qd(nan, K::qd_nan(), splat_qd<W>(QD_TRIG_MARKER))};
     }
 
