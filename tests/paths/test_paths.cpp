@@ -19,10 +19,12 @@
 
 #include "binofun/paths.hpp"
 #include "binolin/paths.hpp"
+#include "bitetra/qdpaths.hpp"
 #include "core/dd/dd.hpp"
 #include "core/qd/qd.hpp"
 #include "core/simd/dispatch.hpp"
 #include "tests/support/bits.hpp"
+#include "tetrafun.h"
 #include "tetrafun/paths.hpp"
 #include "tetrafun/qdpow.hpp"
 #include "tetralin/paths.hpp"
@@ -376,6 +378,193 @@ TEST(CpuPaths, EveryPathGivesTheScalarBits) {
         }
         std::printf("path %-12s %d words per lane: %lld words compared, %lld differ\n",
                     p.binofun->path, p.binofun->width, t.words, t.bad);
+        EXPECT_EQ(t.bad, 0);
+        ++tested;
+    }
+    EXPECT_GE(tested, 1);
+}
+
+// ---------------------------------------------------------------------------
+// The quad-double array functions of bitetra (qdexpv, qdsinv, qdcosv,
+// qdtanv) on every path against the scalar exports of tetrafun.
+// ---------------------------------------------------------------------------
+
+std::uint64_t const kBitetraQdSeed = 0x5EED0CB8ull;
+
+struct bitetra_qd_entry {
+    cpu_path path;
+    binotetra::bitetra_qd_lanes const *lanes;
+};
+
+std::vector<bitetra_qd_entry> bitetra_qd_tables() {
+    std::vector<bitetra_qd_entry> v;
+    v.push_back({cpu_path::portable, &binotetra::path_portable::bitetra_qd_paths});
+#ifdef BT_HAVE_PATH_SSE2
+    v.push_back({cpu_path::sse2, &binotetra::path_sse2::bitetra_qd_paths});
+#endif
+#ifdef BT_HAVE_PATH_AVX2
+    v.push_back({cpu_path::avx2, &binotetra::path_avx2::bitetra_qd_paths});
+#endif
+#ifdef BT_HAVE_PATH_AVX512
+    v.push_back({cpu_path::avx512, &binotetra::path_avx512::bitetra_qd_paths});
+#endif
+    return v;
+}
+
+using qd_scalar_export = std::int32_t (*)(double *, double *, double *, double *, double const *,
+                                          double const *, double const *, double const *);
+using qd_lane_kernel = void (*)(double *const *, double const *const *, std::int64_t);
+
+qd_value scalar_qd(qd_scalar_export f, qd_value a) {
+    qd_value r{};
+    f(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3);
+    return r;
+}
+
+// Leading words that reach every case of the four functions: the fixed
+// answers of exp (zero, one, |a0| >= 709, d = +-1023 and the subnormal
+// results below it, d = 0), the trigonometric failures (NaN, infinities,
+// quadrants and steps out of range from 2.83e16 on, 1e300), zero c0 with
+// lower words, and each quadrant with step 0 (multiples of pi/2 and
+// arguments below pi/2048).
+std::vector<double> const kQdFunctionWords = {0.0,
+                                              -0.0,
+                                              1.0,
+                                              -1.0,
+                                              bt_test::NaN,
+                                              -bt_test::NaN,
+                                              bt_test::Inf,
+                                              -bt_test::Inf,
+                                              709.0,
+                                              -709.0,
+                                              708.9,
+                                              709.5,
+                                              -708.9,
+                                              -708.5,
+                                              -745.2,
+                                              0.3,
+                                              -0.3,
+                                              1e-300,
+                                              1e-17,
+                                              4.9406564584124654e-324,
+                                              1e31,
+                                              -3e32,
+                                              2.83e16,
+                                              3.5e16,
+                                              5e16,
+                                              1e22,
+                                              1e300,
+                                              -1e300,
+                                              1.7976931348623157e308,
+                                              0.785398163397448,
+                                              1.5707963267948966,
+                                              -1.5707963267948966,
+                                              3.141592653589793,
+                                              -3.141592653589793,
+                                              4.71238898038469,
+                                              -4.71238898038469,
+                                              6.283185307179586,
+                                              -2.356194490192345,
+                                              0.0015,
+                                              -0.0012,
+                                              0x1p-30};
+
+double qd_function_word(std::mt19937_64 &rng) {
+    int const pick = std::uniform_int_distribution<int>(0, 7)(rng);
+    if (pick == 0) {
+        return kQdFunctionWords[std::uniform_int_distribution<std::size_t>(
+            0, kQdFunctionWords.size() - 1)(rng)];
+    }
+    if (pick == 1) {
+        return draw(rng);
+    }
+    if (pick == 2) {  // near a multiple of pi/2: step 0 in every quadrant
+        double const q = static_cast<double>(std::uniform_int_distribution<int>(-4, 4)(rng));
+        return q * 1.5707963267948966 + std::uniform_real_distribution<double>(-1e-3, 1e-3)(rng);
+    }
+    return std::uniform_real_distribution<double>(-10.0, 10.0)(rng);
+}
+
+// n arguments at offset off: a leading word from qd_function_word, each
+// lower word below half an ulp of the one before, now and then a zero or
+// a special word (so that c0 = 0 with lower words and tails that are not
+// normalised occur).
+arrays qd_function_arguments(std::mt19937_64 &rng, std::int64_t n, std::size_t off) {
+    arrays a(rng, 4, n, off, false);
+    std::uniform_real_distribution<double> u(-0.5, 0.5);
+    for (std::int64_t i = 0; i < n; ++i) {
+        double w = qd_function_word(rng);
+        for (int j = 0; j < 4; ++j) {
+            a.p[j][i] = w;
+            w = w * u(rng) * 0x1p-52;
+            int const odd = std::uniform_int_distribution<int>(0, 11)(rng);
+            if (odd == 0) {
+                w = 0.0;
+            } else if (odd == 1) {
+                w = draw(rng);
+            }
+        }
+    }
+    return a;
+}
+
+void check_bitetra_qd(bitetra_qd_entry const &e, tally &t, std::mt19937_64 &rng, std::int64_t n,
+                      std::size_t in_off, std::size_t out_off) {
+    checker c{t, e.lanes->path, n};
+    struct {
+        char const *name;
+        qd_lane_kernel lanes;
+        qd_scalar_export scalar;
+    } const functions[] = {{"qdexpv", e.lanes->qdexpv, qdexp},
+                           {"qdsinv", e.lanes->qdsinv, qdsin},
+                           {"qdcosv", e.lanes->qdcosv, qdcos},
+                           {"qdtanv", e.lanes->qdtanv, qdtan}};
+    for (auto const &f : functions) {
+        arrays const a = qd_function_arguments(rng, n, in_off);
+        arrays r(rng, 4, 0, out_off, false);
+        for (int j = 0; j < 4; ++j) {
+            r.buf[j].assign(static_cast<std::size_t>(n) + out_off + 8, 12345.0);
+            r.p[j] = r.buf[j].data() + out_off;
+        }
+        f.lanes(r.p, a.in(), n);
+        for (std::int64_t i = 0; i < n; ++i) {
+            c.qd(f.name, i, scalar_qd(f.scalar, a.qd(i)), r);
+        }
+        c.untouched(f.name, r, 4, out_off);
+        arrays b = a;
+        for (int j = 0; j < 4; ++j) {
+            b.p[j] = b.buf[j].data() + in_off;
+        }
+        f.lanes(b.p, b.in(), n);
+        for (std::int64_t i = 0; i < n; ++i) {
+            c.qd(f.name, i, scalar_qd(f.scalar, a.qd(i)), b);
+        }
+    }
+}
+
+TEST(CpuPaths, BitetraQuadDoubleFunctionsGiveTheScalarBits) {
+    std::printf("seed 0x%016" PRIX64 "\n", kBitetraQdSeed);
+    cpu_path const detected = binotetra::simd::detected_cpu_path();
+    int tested = 0;
+    for (bitetra_qd_entry const &e : bitetra_qd_tables()) {
+        if (static_cast<int>(e.path) > static_cast<int>(detected)) {
+            std::printf("path %-12s skipped: this CPU lacks it\n", e.lanes->path);
+            continue;
+        }
+        if (e.path == binotetra::simd::chosen_cpu_path()) {
+            EXPECT_EQ(e.lanes, &BT_CHOSEN_PATH_TABLE(bitetra_qd_paths));
+        }
+        std::mt19937_64 rng(kBitetraQdSeed);
+        tally t;
+        for (std::int64_t n = 0; n <= 15; ++n) {
+            for (std::size_t in_off = 0; in_off < 4; ++in_off) {
+                check_bitetra_qd(e, t, rng, n, in_off,
+                                 (in_off + 3 * static_cast<std::size_t>(n)) % 4);
+            }
+        }
+        check_bitetra_qd(e, t, rng, 403, 1, 2);
+        std::printf("path %-12s qdexpv, qdsinv, qdcosv, qdtanv: %lld words compared, %lld differ\n",
+                    e.lanes->path, t.words, t.bad);
         EXPECT_EQ(t.bad, 0);
         ++tested;
     }
