@@ -33,8 +33,6 @@
 #ifndef BINOTETRA_BINOFUN_DDTRIG_HPP
 #define BINOTETRA_BINOFUN_DDTRIG_HPP
 
-#include <utility>
-
 #include "binofun/tables.hpp"
 #include "core/dd/dd.hpp"
 #include "core/word.hpp"
@@ -74,7 +72,7 @@ struct dd_trig_kernels {
     using dd = dd_t<W>;
     using reduced = dd_trig_reduced_t<W>;
     using sin_cos = dd_sin_cos_t<W>;
-    using M = decltype(std::declval<W>() == 0.0);  // a mask of W
+    using M = decltype(word<W>(0.0) == 0.0);  // a mask of W
 
     // A reduction and its checks: failed holds where j or k is NaN or out of
     // range, and failure is the answer there.

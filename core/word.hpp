@@ -33,7 +33,6 @@
 #define BINOTETRA_CORE_WORD_HPP
 
 #include <cmath>
-#include <cstddef>
 #include <cstring>
 
 #ifndef BT_KERNEL_NS
@@ -91,11 +90,10 @@ inline double each_word(double a, F f) {
 }
 template <class W, class F>
 inline W each_word(W a, F f) {
-    constexpr std::size_t n = sizeof(W) / sizeof(double);
-    double x[n];
+    double x[sizeof(W) / sizeof(double)];
     std::memcpy(x, &a, sizeof x);
-    for (std::size_t i = 0; i < n; ++i) {
-        x[i] = f(x[i]);
+    for (double &v : x) {
+        v = f(v);
     }
     W r;
     std::memcpy(&r, x, sizeof r);
