@@ -107,7 +107,7 @@ struct dd_exp_kernels {
         // Times 2^m, word by word: one binary64 product each, exact unless
         // the word falls below the normal range.  A NaN m gives NaN.
         W const scale =
-            each_word(m, [](double v) { return std::isnan(v) ? v : pow2(static_cast<int>(v)); });
+            per_word(m, [](double v) { return std::isnan(v) ? v : pow2(static_cast<int>(v)); });
         return K::dd_select(fixed, answer, K::dd_scale(s, scale));
     }
 };

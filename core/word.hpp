@@ -14,7 +14,7 @@
 //   select(m, a, b)                   a where m holds, b elsewhere
 //   any(m), all(m)                    whether m holds in some, in every word
 //   word<W>(c)                        the constant c in every word
-//   each_word(a, f)                   f(x) of each word x of a, f a function
+//   per_word(a, f)                    f(x) of each word x of a, f a function
 //                                     on one binary64 (built from bits, say)
 //   table_word(t, rows, stride, r)    t[stride * r] for a row r held in
 //                                     binary64 in each word
@@ -33,6 +33,7 @@
 #define BINOTETRA_CORE_WORD_HPP
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #ifndef BT_KERNEL_NS
@@ -85,11 +86,11 @@ inline bool all(bool m) {
 // (a power of two built from the bits of its exponent): for lanes one word
 // at a time, through memory.
 template <class F>
-inline double each_word(double a, F f) {
+inline double per_word(double a, F f) {
     return f(a);
 }
 template <class W, class F>
-inline W each_word(W a, F f) {
+inline W per_word(W a, F f) {
     double x[sizeof(W) / sizeof(double)];
     std::memcpy(x, &a, sizeof x);
     for (double &v : x) {
@@ -106,13 +107,14 @@ inline W each_word(W a, F f) {
 // read from an address the data give, and a row outside 0 .. rows - 1 (or
 // NaN) gives row 0: a lane whose row is no row reads nothing outside the
 // table.  Either way the words are copied, not computed on.
-inline double table_word(double const *words, int /*rows*/, int stride, double row) {
-    return words[stride * static_cast<int>(row)];
+inline double table_word(double const *words, std::int64_t /*rows*/, std::int64_t stride,
+                         double row) {
+    return words[stride * static_cast<std::int64_t>(row)];
 }
 template <class W>
-inline W table_word(double const *words, int rows, int stride, W row) {
+inline W table_word(double const *words, std::int64_t rows, std::int64_t stride, W row) {
     W r = word<W>(words[0]);
-    for (int i = 1; i < rows; ++i) {
+    for (std::int64_t i = 1; i < rows; ++i) {
         r = select(row == static_cast<double>(i), word<W>(words[stride * i]), r);
     }
     return r;
