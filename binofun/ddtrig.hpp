@@ -109,9 +109,14 @@ struct dd_trig_kernels {
         auto const nan = either(r.j != r.j, r.k != r.k);
         auto const quadrant = either(r.j<-2.0, r.j> 2.0);
         auto const step = word_abs(r.k) > 4.0;
-        dd const marker = K::dd_select(step, dd_words<W>(DD_TRIG_STEP_MARKER),
-                                       dd_words<W>(DD_TRIG_QUADRANT_MARKER));
-        return {r, either(nan, either(quadrant, step)), K::dd_select(nan, K::dd_nan(), marker)};
+        auto const failed = either(nan, either(quadrant, step));
+        dd failure = K::dd_nan();
+        if (any(failed)) {
+            dd const marker = K::dd_select(step, dd_words<W>(DD_TRIG_STEP_MARKER),
+                                           dd_words<W>(DD_TRIG_QUADRANT_MARKER));
+            failure = K::dd_select(nan, failure, marker);
+        }
+        return {r, failed, failure};
     }
 
     // The terms of the sine and cosine series from a^k/k! on, added to s:
@@ -286,7 +291,10 @@ struct dd_trig_kernels {
         if (any(both(live, both(k0, odd)))) {
             c = dd_cos_taylor(r.t);
         }
-        dd result = dd_sin_quadrant(q, s, c);
+        dd result = s;
+        if (any(both(live, k0))) {
+            result = dd_sin_quadrant(q, s, c);
+        }
         if (any(both(live, !k0))) {
             rows const t = dd_trig_rows(r.k);
             dd const cs = dd_cos_from_sin(r.t, s);
