@@ -33,25 +33,12 @@ constexpr int DD_INV_FACT_FIRST = 3;
 constexpr int DD_INV_FACT_LAST = 17;
 extern dd_value const dd_inv_fact[DD_INV_FACT_LAST - DD_INV_FACT_FIRST + 1];
 
-// 1/k! for 3 <= k <= 17; the callers guarantee the range.
-inline dd_value dd_inv_fact_k(int k) {
-    return dd_inv_fact[k - DD_INV_FACT_FIRST];
-}
-
 // sin(k pi/16) and cos(k pi/16) for the table steps k = 1 .. 4 (the first
 // eighth of a turn), entry k - 1 holding row k.  Row 4 of both is the same
 // value, sqrt(2)/2.  There is no row 0.
 constexpr int DD_TRIG_TABLE_ROWS = 4;
 extern dd_value const dd_sin_rows[DD_TRIG_TABLE_ROWS];
 extern dd_value const dd_cos_rows[DD_TRIG_TABLE_ROWS];
-
-// Row k of the tables, for 1 <= k <= 4; the callers guarantee the range.
-inline dd_value dd_sin_table(int k) {
-    return dd_sin_rows[k - 1];
-}
-inline dd_value dd_cos_table(int k) {
-    return dd_cos_rows[k - 1];
-}
 
 // split(hi) (core/dd/dd.hpp) of the constants and rows above, for the
 // products with them (dd_mul_as, dd_mul_bs, dd_mul_d_as, dd_div_bs): the
@@ -64,6 +51,23 @@ extern dd_value const dd_inv_fact_split[DD_INV_FACT_LAST - DD_INV_FACT_FIRST + 1
 extern dd_value const dd_sin_rows_split[DD_TRIG_TABLE_ROWS];
 extern dd_value const dd_cos_rows_split[DD_TRIG_TABLE_ROWS];
 
+// The accessors, in the kernels' namespace (core/word.hpp) like everything
+// inline that the CPU paths compile.
+inline namespace BT_KERNEL_NS {
+
+// 1/k! for 3 <= k <= 17; the callers guarantee the range.
+inline dd_value dd_inv_fact_k(int k) {
+    return dd_inv_fact[k - DD_INV_FACT_FIRST];
+}
+
+// Row k of the tables, for 1 <= k <= 4; the callers guarantee the range.
+inline dd_value dd_sin_table(int k) {
+    return dd_sin_rows[k - 1];
+}
+inline dd_value dd_cos_table(int k) {
+    return dd_cos_rows[k - 1];
+}
+
 // split of the high word of dd_inv_fact_k(k), dd_sin_table(k), dd_cos_table(k).
 inline dd_value dd_inv_fact_split_k(int k) {
     return dd_inv_fact_split[k - DD_INV_FACT_FIRST];
@@ -75,6 +79,22 @@ inline dd_value dd_cos_table_split(int k) {
     return dd_cos_rows_split[k - 1];
 }
 
+// A constant of the tables in every word of a W.
+template <class W>
+inline dd_t<W> dd_words(dd_value c) {
+    return {word<W>(c.hi), word<W>(c.lo)};
+}
+
+// Row r of a table of rows 1 .. 4 for the row r in each word of row (a
+// whole number held in binary64; see table_word, core/word.hpp).
+template <class W>
+inline dd_t<W> dd_table_row(dd_value const *rows, W row) {
+    W const r = row - 1.0;
+    return {table_word(&rows[0].hi, DD_TRIG_TABLE_ROWS, 2, r),
+            table_word(&rows[0].lo, DD_TRIG_TABLE_ROWS, 2, r)};
+}
+
+}  // namespace BT_KERNEL_NS
 }  // namespace binotetra
 
 #endif  // BINOTETRA_BINOFUN_TABLES_HPP

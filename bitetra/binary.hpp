@@ -1,5 +1,7 @@
-// The element-wise loop of the two-operand exports of bitetra (ddadd ...
-// qddiv), on the frame of core/frame.hpp.
+// The element-wise loops of bitetra's exports on the frame of
+// core/frame.hpp: the two-operand loop of ddadd ... qddiv, and the choice
+// between the lanes of the chosen CPU path (bitetra/paths.hpp) and the loop
+// of one element at a time.
 #ifndef BINOTETRA_BITETRA_BINARY_HPP
 #define BINOTETRA_BITETRA_BINARY_HPP
 
@@ -19,6 +21,36 @@ void map_binary(component_arrays<T> r, const_component_arrays<T> a, const_compon
         T const y = b.load(i);
         return f(x, y);
     });
+}
+
+// The same loop on the lanes of the chosen CPU path: lanes(r, a, b, count)
+// reads a block of elements before writing its results, which gives the
+// same bits as long as every output array is, against every other array,
+// the same array or apart from it; any other overlap keeps the loop of one
+// element at a time.
+template <class T, class F, class G>
+void map_binary_lanes(component_arrays<T> r, const_component_arrays<T> a,
+                      const_component_arrays<T> b, std::int32_t const *m, std::int32_t const *n,
+                      F f, G lanes) {
+    std::int64_t const count = element_count(m, n);
+    if (blocks_keep_order(r, a, count) && blocks_keep_order(r, b, count)) {
+        lanes(r.c, a.c, b.c, count);
+    } else {
+        map_binary<T>(r, a, b, m, n, f);
+    }
+}
+
+// map_elements of core/frame.hpp on the lanes of the chosen CPU path, under
+// the same condition.
+template <class T, class F, class G>
+void map_elements_lanes(component_arrays<T> r, const_component_arrays<T> a, std::int32_t const *m,
+                        std::int32_t const *n, F f, G lanes) {
+    std::int64_t const count = element_count(m, n);
+    if (blocks_keep_order(r, a, count)) {
+        lanes(r.c, a.c, count);
+    } else {
+        map_elements<T>(r, a, m, n, f);
+    }
 }
 
 }  // namespace binotetra

@@ -12,7 +12,12 @@
 //                                     lanes (ordered comparisons, as in C)
 //   both(m, n), either(m, n), !m      the masks combined
 //   select(m, a, b)                   a where m holds, b elsewhere
+//   any(m), all(m)                    whether m holds in some, in every word
 //   word<W>(c)                        the constant c in every word
+//   per_word(a, f)                    f(x) of each word x of a, f a function
+//                                     on one binary64 (built from bits, say)
+//   table_word(t, rows, stride, r)    t[stride * r] for a row r held in
+//                                     binary64 in each word
 //
 // There is no multiply-add.  A data-dependent branch of the scalar code is
 // written as both sides and a select, so every word of a lanes operand gets
@@ -28,6 +33,8 @@
 #define BINOTETRA_CORE_WORD_HPP
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #ifndef BT_KERNEL_NS
 #ifdef BT_PATH_NS
@@ -67,6 +74,50 @@ inline bool either(bool m, bool n) {
 }
 inline double select(bool m, double a, double b) {
     return m ? a : b;
+}
+inline bool any(bool m) {
+    return m;
+}
+inline bool all(bool m) {
+    return m;
+}
+
+// Each word x of a replaced by f(x), for the steps that have no lane form
+// (a power of two built from the bits of its exponent): for lanes one word
+// at a time, through memory.
+template <class F>
+inline double per_word(double a, F f) {
+    return f(a);
+}
+template <class W, class F>
+inline W per_word(W a, F f) {
+    double x[sizeof(W) / sizeof(double)];
+    std::memcpy(x, &a, sizeof x);
+    for (double &v : x) {
+        v = f(v);
+    }
+    W r;
+    std::memcpy(&r, x, sizeof r);
+    return r;
+}
+
+// Word i of the result is words[stride * r], r the row in word i of row: a
+// whole number 0 .. rows - 1 held in binary64.  A double row must be one of
+// them.  For lanes the rows are selected one after another, so no word is
+// read from an address the data give, and a row outside 0 .. rows - 1 (or
+// NaN) gives row 0: a lane whose row is no row reads nothing outside the
+// table.  Either way the words are copied, not computed on.
+inline double table_word(double const *words, std::int64_t /*rows*/, std::int64_t stride,
+                         double row) {
+    return words[stride * static_cast<std::int64_t>(row)];
+}
+template <class W>
+inline W table_word(double const *words, std::int64_t rows, std::int64_t stride, W row) {
+    W r = word<W>(words[0]);
+    for (std::int64_t i = 1; i < rows; ++i) {
+        r = select(row == static_cast<double>(i), word<W>(words[stride * i]), r);
+    }
+    return r;
 }
 
 }  // namespace BT_KERNEL_NS

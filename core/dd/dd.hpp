@@ -157,6 +157,12 @@ struct dd_kernels {
     // -a, word by word (exact).
     static dd dd_neg(dd a) { return {-a.hi, -a.lo}; }
 
+    // a where m holds, b elsewhere (m a mask of W, core/word.hpp).
+    template <class M>
+    static dd dd_select(M m, dd a, dd b) {
+        return {select(m, a.hi, b.hi), select(m, a.lo, b.lo)};
+    }
+
     // Both words multiplied by f, a power of two: exact unless a word
     // overflows or falls below the normal range, where each word is rounded
     // once.

@@ -508,6 +508,18 @@ inline lanes<W> operator*(double a, lanes<W> b) {
     return mul(lanes<W>::splat(a), b);
 }
 template <int W>
+inline lanes<W> operator+(double a, lanes<W> b) {
+    return add(lanes<W>::splat(a), b);
+}
+template <int W>
+inline lanes<W> operator-(double a, lanes<W> b) {
+    return sub(lanes<W>::splat(a), b);
+}
+template <int W>
+inline lanes<W> operator/(lanes<W> a, double b) {
+    return div(a, lanes<W>::splat(b));
+}
+template <int W>
 inline lanes<W> operator/(double a, lanes<W> b) {
     return div(lanes<W>::splat(a), b);
 }
@@ -524,8 +536,32 @@ inline mask<W> operator>(lanes<W> a, lanes<W> b) {
     return gt(a, b);
 }
 template <int W>
+inline mask<W> operator<=(lanes<W> a, lanes<W> b) {
+    return le(a, b);
+}
+template <int W>
+inline mask<W> operator>=(lanes<W> a, lanes<W> b) {
+    return ge(a, b);
+}
+template <int W>
+inline mask<W> operator!=(lanes<W> a, lanes<W> b) {
+    return ne(a, b);
+}
+template <int W>
 inline mask<W> operator==(lanes<W> a, double b) {
     return eq(a, lanes<W>::splat(b));
+}
+template <int W>
+inline mask<W> operator<=(lanes<W> a, double b) {
+    return le(a, lanes<W>::splat(b));
+}
+template <int W>
+inline mask<W> operator>=(lanes<W> a, double b) {
+    return ge(a, lanes<W>::splat(b));
+}
+template <int W>
+inline mask<W> operator!=(lanes<W> a, double b) {
+    return ne(a, lanes<W>::splat(b));
 }
 template <int W>
 inline mask<W> operator<(lanes<W> a, double b) {

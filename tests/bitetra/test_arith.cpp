@@ -136,7 +136,59 @@ void check_counts(char const *name, F f) {
     }
 }
 
+// Outputs that overlap an input one element further on (r = a + 1):
+// element i reads what element i - 1 wrote, so the result is the chain
+// x(i + 1) = x(i) op b(i) of the loop of one element at a time, whatever
+// runs the aligned cases.  Also the low word alone shifted.
+template <std::size_t K, class F, class Op>
+void check_shifted(char const *name, F f, Op op, std::uint64_t seed) {
+    std::mt19937_64 g = seeded(name, seed);
+    std::size_t const count = 37;
+    for (int low_only = 0; low_only < 2; ++low_only) {
+        arrays<K> a(count + 1), b(count);
+        for (std::size_t i = 0; i <= count; ++i) {
+            a.set(i, number<K>(g, static_cast<int>(g() % 4)));
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            b.set(i, number<K>(g, static_cast<int>(g() % 4) - 2));
+        }
+        arrays<K> want = a;
+        for (std::size_t i = 0; i < count; ++i) {
+            std::array<double, K> const x = want.at(i);
+            std::array<double, K> const r = kernel(op, x, b.at(i));
+            for (std::size_t j = 0; j < K; ++j) {
+                if (low_only == 0 || j == K - 1) {
+                    want.w[j][i + 1] = r[j];
+                } else {
+                    want.w[j][i] = r[j];
+                }
+            }
+        }
+        double *rp[K];
+        double const *ac[K], *bc[K];
+        for (std::size_t j = 0; j < K; ++j) {
+            bool const shifted = low_only == 0 || j == K - 1;
+            rp[j] = a.p(j) + (shifted ? 1 : 0);
+            ac[j] = a.c(j);
+            bc[j] = b.c(j);
+        }
+        std::int32_t const m = static_cast<std::int32_t>(count), n = 1;
+        ASSERT_EQ(0, call(f, rp, ac, bc, &m, &n));
+        for (std::size_t i = 0; i <= count; ++i) {
+            EXPECT_TRUE(same_number<K>(want.at(i), a.at(i)))
+                << name << (low_only != 0 ? " low word" : "") << " shifted, element " << i;
+        }
+    }
+}
+
 }  // namespace
+
+TEST(BitetraArith, ShiftedOutputsKeepTheOneElementLoop) {
+    check_shifted<2>("ddadd shifted", ddadd, binotetra::dd_add, 0xB17E7A09);
+    check_shifted<2>("dddiv shifted", dddiv, binotetra::dd_div, 0xB17E7A0A);
+    check_shifted<4>("qdmul shifted", qdmul, binotetra::qd_mul, 0xB17E7A0B);
+    check_shifted<4>("qdsub shifted", qdsub, binotetra::qd_sub, 0xB17E7A0C);
+}
 
 TEST(BitetraArith, DoubleDoubleAsTheKernels) {
     check_binary<2>("ddadd", ddadd, binotetra::dd_add, 0xB17E7A01);

@@ -105,3 +105,36 @@ TEST(BitetraArrayForms, FailureAnswers) {
     EXPECT_BITS(0.0, r_hi);
     EXPECT_BITS(10.0, r_lo);
 }
+
+// Outputs one element further on than the arguments (r = a + 1): element i
+// reads what element i - 1 wrote, x(i + 1) = f(x(i)), as the loop of one
+// element at a time gives it.
+TEST(BitetraArrayForms, ShiftedOutputsKeepTheOneElementLoop) {
+    struct {
+        char const *name;
+        dd_unary_fn vf;
+        dd_scalar_fn sf;
+    } const fns[] = {{"ddexpv", ddexpv, ddexp},
+                     {"ddsinv", ddsinv, ddsin},
+                     {"ddcosv", ddcosv, ddcos},
+                     {"ddtanv", ddtanv, ddtan}};
+    std::size_t const count = 21;
+    for (auto const &f : fns) {
+        arrays<2> a(count + 1);
+        a.set(0, {0.3, 1e-17});
+        for (std::size_t i = 1; i <= count; ++i) {
+            a.set(i, {static_cast<double>(i), 0.0});
+        }
+        arrays<2> want = a;
+        for (std::size_t i = 0; i < count; ++i) {
+            want.set(i + 1, scalar(f.sf, want.at(i)));
+        }
+        double *rp[2] = {a.p(0) + 1, a.p(1) + 1};
+        double const *ac[2] = {a.c(0), a.c(1)};
+        std::int32_t const m = 1, n = static_cast<std::int32_t>(count);
+        ASSERT_EQ(0, call(f.vf, rp, ac, &m, &n));
+        for (std::size_t i = 0; i <= count; ++i) {
+            EXPECT_TRUE(same_number<2>(want.at(i), a.at(i))) << f.name << " shifted, " << i;
+        }
+    }
+}

@@ -1,7 +1,8 @@
 // Every CPU path gives, word for word, the bits of the scalar kernels: the
-// lane kernels of the four libraries (ddsqrt, qdsqrt, qdpow, and the
+// lane kernels of the libraries (ddsqrt, qdsqrt, qdpow, and the
 // products and squares of ddip, ddnorm_two, qdip, qdnorm_two, the column
-// updates of the matrix routines of binolin and tetralin) on random
+// updates of the matrix routines of binolin and tetralin; bitetra's
+// element-wise arithmetic and double-double array functions) on random
 // arrays with special values mixed in, every tail length up to 15 elements
 // past the last full lane and a long array, with the inputs and outputs at
 // different misalignments, and in place.  Each path the CPU supports is
@@ -17,8 +18,11 @@
 #include <thread>
 #include <vector>
 
+#include "binofun/ddexp.hpp"
+#include "binofun/ddtrig.hpp"
 #include "binofun/paths.hpp"
 #include "binolin/paths.hpp"
+#include "bitetra/paths.hpp"
 #include "bitetra/qdpaths.hpp"
 #include "core/dd/dd.hpp"
 #include "core/qd/qd.hpp"
@@ -314,6 +318,245 @@ void check_path(path_entry const &p, tally &t, std::mt19937_64 &rng, std::int64_
             c.untouched("column update", r, k, out_off);
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+// bitetra: the element-wise arithmetic of both number types and the
+// double-double array functions, against the scalar kernels.
+// ---------------------------------------------------------------------------
+
+#define BT_BITETRA_TABLE(p) \
+    case cpu_path::p:       \
+        return &binotetra::path_##p::bitetra_paths
+
+binotetra::bitetra_lanes const *bitetra_table(cpu_path p) {
+    switch (p) {
+        BT_BITETRA_TABLE(portable);
+#ifdef BT_HAVE_PATH_SSE2
+        BT_BITETRA_TABLE(sse2);
+#endif
+#ifdef BT_HAVE_PATH_AVX2
+        BT_BITETRA_TABLE(avx2);
+#endif
+#ifdef BT_HAVE_PATH_AVX512
+        BT_BITETRA_TABLE(avx512);
+#endif
+        default:
+            break;
+    }
+    return nullptr;
+}
+
+// Leading words of the arguments of the array functions: the edges of exp
+// (its fixed answers from +-709 on, the subnormal results below about
+// -708.4, the exact arguments 0 and 1), multiples of pi/2 and pi/16 (t = 0,
+// and tan's pole), arguments whose reduction fails (quadrant or table-step
+// marker, NaN), and the special words.
+std::vector<double> const kFunctionWords = {0.0,
+                                            -0.0,
+                                            1.0,
+                                            -1.0,
+                                            709.0,
+                                            -709.0,
+                                            708.99999999999989,
+                                            -708.99999999999989,
+                                            709.78,
+                                            -708.5,
+                                            -745.0,
+                                            -1000.0,
+                                            1e300,
+                                            0x1.62e42fefa39efp-1,
+                                            1.5707963267948966,
+                                            -1.5707963267948966,
+                                            3.141592653589793,
+                                            4.71238898038469,
+                                            0.19634954084936207,
+                                            0.39269908169872414,
+                                            -0.7853981633974483,
+                                            2.83e16,
+                                            5e16,
+                                            1e22,
+                                            1e31,
+                                            -3e32,
+                                            8.5e300,
+                                            1.7976931348623157e308,
+                                            bt_test::Inf,
+                                            -bt_test::Inf,
+                                            bt_test::NaN,
+                                            1e-17,
+                                            3e-16,
+                                            4.9406564584124654e-324};
+
+// n arguments at offset off: mostly uniform in [-10, 10] or of magnitude
+// 2^-60 .. 2^10 with a low word below half an ulp, every fourth one with a
+// leading word of kFunctionWords and a zero, tiny or special low word.
+arrays function_arguments(std::mt19937_64 &rng, std::int64_t n, std::size_t off) {
+    arrays a(rng, 2, 0, off, false);
+    for (int j = 0; j < 2; ++j) {
+        a.buf[j].assign(static_cast<std::size_t>(n) + off + 8, 12345.0);
+        a.p[j] = a.buf[j].data() + off;
+    }
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    for (std::int64_t i = 0; i < n; ++i) {
+        int const kind = std::uniform_int_distribution<int>(0, 7)(rng);
+        double hi = 0.0;
+        if (kind < 2) {
+            hi = kFunctionWords[std::uniform_int_distribution<std::size_t>(
+                0, kFunctionWords.size() - 1)(rng)];
+        } else if (kind < 6) {
+            hi = 10.0 * u(rng);
+        } else {
+            hi = std::ldexp(u(rng), std::uniform_int_distribution<int>(-60, 10)(rng));
+        }
+        double lo = hi * u(rng) * 0x1p-53;
+        int const low = std::uniform_int_distribution<int>(0, 9)(rng);
+        if (low == 0 || !std::isfinite(lo)) {
+            lo = 0.0;
+        } else if (low == 1) {
+            lo = draw(rng);
+        }
+        a.p[0][i] = hi;
+        a.p[1][i] = lo;
+    }
+    return a;
+}
+
+void check_bitetra(binotetra::bitetra_lanes const &t, tally &ty, std::mt19937_64 &rng,
+                   std::int64_t n, std::size_t in_off, std::size_t out_off) {
+    checker c{ty, t.path, n};
+    auto const fresh = [n, out_off](std::mt19937_64 &g, int k) {
+        arrays r(g, k, 0, out_off, false);
+        for (int j = 0; j < k; ++j) {
+            r.buf[j].assign(static_cast<std::size_t>(n) + out_off + 8, 12345.0);
+            r.p[j] = r.buf[j].data() + out_off;
+        }
+        return r;
+    };
+    // The element-wise arithmetic: out of place, and in place in a and in b.
+    {
+        arrays const a(rng, 2, n, in_off, false);
+        arrays const b(rng, 2, n, (in_off + 1) % 4, false);
+        struct {
+            char const *name;
+            binotetra::lanes_binary f;
+            dd_value (*op)(dd_value, dd_value);
+        } const ops[] = {{"ddadd", t.ddadd, binotetra::dd_add},
+                         {"ddsub", t.ddsub, binotetra::dd_sub},
+                         {"ddmul", t.ddmul, binotetra::dd_mul},
+                         {"dddiv", t.dddiv, binotetra::dd_div}};
+        for (auto const &o : ops) {
+            arrays r = fresh(rng, 2);
+            o.f(r.p, a.in(), b.in(), n);
+            for (std::int64_t i = 0; i < n; ++i) {
+                c.dd(o.name, i, o.op(a.dd(i), b.dd(i)), r);
+            }
+            c.untouched(o.name, r, 2, out_off);
+            for (bool const into_a : {true, false}) {
+                arrays x = into_a ? a : b;
+                std::size_t const off = into_a ? in_off : (in_off + 1) % 4;
+                for (int j = 0; j < 2; ++j) {
+                    x.p[j] = x.buf[j].data() + off;
+                }
+                o.f(x.p, into_a ? x.in() : a.in(), into_a ? b.in() : x.in(), n);
+                for (std::int64_t i = 0; i < n; ++i) {
+                    c.dd(into_a ? "dd arithmetic in place in a" : "dd arithmetic in place in b", i,
+                         o.op(a.dd(i), b.dd(i)), x);
+                }
+            }
+        }
+    }
+    {
+        arrays const a(rng, 4, n, in_off, false);
+        arrays const b(rng, 4, n, (in_off + 3) % 4, false);
+        struct {
+            char const *name;
+            binotetra::lanes_binary f;
+            qd_value (*op)(qd_value, qd_value);
+        } const ops[] = {{"qdadd", t.qdadd, binotetra::qd_add},
+                         {"qdsub", t.qdsub, binotetra::qd_sub},
+                         {"qdmul", t.qdmul, binotetra::qd_mul},
+                         {"qddiv", t.qddiv, binotetra::qd_div}};
+        for (auto const &o : ops) {
+            arrays r = fresh(rng, 4);
+            o.f(r.p, a.in(), b.in(), n);
+            for (std::int64_t i = 0; i < n; ++i) {
+                c.qd(o.name, i, o.op(a.qd(i), b.qd(i)), r);
+            }
+            c.untouched(o.name, r, 4, out_off);
+            arrays x = a;
+            for (int j = 0; j < 4; ++j) {
+                x.p[j] = x.buf[j].data() + in_off;
+            }
+            o.f(x.p, x.in(), b.in(), n);
+            for (std::int64_t i = 0; i < n; ++i) {
+                c.qd("qd arithmetic in place", i, o.op(a.qd(i), b.qd(i)), x);
+            }
+        }
+    }
+    // The double-double array functions, out of place and in place.
+    {
+        arrays const a = function_arguments(rng, n, in_off);
+        struct {
+            char const *name;
+            binotetra::lanes_unary f;
+            dd_value (*fn)(dd_value);
+        } const fns[] = {{"ddexpv", t.ddexpv, binotetra::dd_exp},
+                         {"ddsinv", t.ddsinv, binotetra::dd_sin},
+                         {"ddcosv", t.ddcosv, binotetra::dd_cos},
+                         {"ddtanv", t.ddtanv, binotetra::dd_tan}};
+        for (auto const &f : fns) {
+            arrays r = fresh(rng, 2);
+            f.f(r.p, a.in(), n);
+            for (std::int64_t i = 0; i < n; ++i) {
+                c.dd(f.name, i, f.fn(a.dd(i)), r);
+            }
+            c.untouched(f.name, r, 2, out_off);
+            arrays x = a;
+            for (int j = 0; j < 2; ++j) {
+                x.p[j] = x.buf[j].data() + in_off;
+            }
+            f.f(x.p, x.in(), n);
+            for (std::int64_t i = 0; i < n; ++i) {
+                c.dd(f.name, i, f.fn(a.dd(i)), x);
+            }
+        }
+    }
+}
+
+TEST(CpuPaths, BitetraLanesGiveTheScalarBits) {
+    std::uint64_t const seed = 0xB17E7A01ull;
+    std::printf("seed 0x%016" PRIX64 "\n", seed);
+    cpu_path const detected = binotetra::simd::detected_cpu_path();
+    EXPECT_EQ(bitetra_table(binotetra::simd::chosen_cpu_path()),
+              &BT_CHOSEN_PATH_TABLE(bitetra_paths));
+    int tested = 0;
+    for (path_entry const &p : built_paths()) {
+        binotetra::bitetra_lanes const *t = bitetra_table(p.path);
+        ASSERT_NE(t, nullptr);
+        if (static_cast<int>(p.path) > static_cast<int>(detected)) {
+            std::printf("path %-12s skipped: this CPU lacks it\n", t->path);
+            continue;
+        }
+        std::mt19937_64 rng(seed);
+        tally ty;
+        std::vector<std::int64_t> lengths;
+        for (std::int64_t n = 0; n <= 15; ++n) {
+            lengths.push_back(n);
+        }
+        lengths.push_back(1021);
+        for (std::int64_t n : lengths) {
+            for (std::size_t in_off = 0; in_off < 4; ++in_off) {
+                for (std::size_t out_off : {std::size_t{0}, std::size_t{3}}) {
+                    check_bitetra(*t, ty, rng, n, in_off, (in_off + out_off) % 4);
+                }
+            }
+        }
+        std::printf("path %-12s bitetra, %d words per lane: %lld words compared, %lld differ\n",
+                    t->path, t->width, ty.words, ty.bad);
+        EXPECT_EQ(ty.bad, 0);
+        ++tested;
+    }
+    EXPECT_GE(tested, 1);
 }
 
 // The first calls in the process, from many threads at once.
