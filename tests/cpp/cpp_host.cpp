@@ -9,6 +9,7 @@
 // the widening of dd to qd and the output are tested on their own.
 #include <mpfr.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,14 @@ std::uint64_t bits(double x) {
     std::memcpy(&u, &x, sizeof u);
     return u;
 }
+
+// Two words of a result agree: the same bits, or both NaN (the sign and
+// payload of a NaN are not defined; an array form and its scalar export may
+// give different ones).
+bool same_word(double a, double b) {
+    return bits(a) == bits(b) || (std::isnan(a) && std::isnan(b));
+}
+
 double from_bits(std::uint64_t u) {
     double x = 0.0;
     std::memcpy(&x, &u, sizeof x);
@@ -132,7 +141,7 @@ void expect(std::string const &what, A const &got, std::vector<listed> const &ou
             return;
         }
         for (std::size_t i = 0; i < want.size(); ++i) {
-            if (bits(w[j][i]) != bits(want[i])) {
+            if (!same_word(w[j][i], want[i])) {
                 fail(what + ": element " + std::to_string(i) + " word " + std::to_string(j) + " " +
                      hex(bits(w[j][i])) + ", expected " + hex(bits(want[i])));
             }

@@ -36,6 +36,15 @@ contains
 
     ! --- bits ---------------------------------------------------------
 
+    ! Two words agree: the same bits, or both NaN (the sign and payload of a
+    ! NaN are not defined; an array form and its scalar export may give
+    ! different ones).
+    elemental logical function same_word(a, b)
+        real(dp), intent(in) :: a, b
+        same_word = transfer(a, 0_int64) == transfer(b, 0_int64) .or. &
+                    (ieee_is_nan(a) .and. ieee_is_nan(b))
+    end function same_word
+
     function hex(x) result(s)
         real(dp), intent(in) :: x
         character(16) :: s
@@ -492,7 +501,7 @@ contains
     subroutine same_words(what, got, want)
         character(*), intent(in) :: what
         real(dp), intent(in) :: got(:), want(:)
-        if (any(transfer(got, [0_int64]) /= transfer(want, [0_int64]))) then
+        if (.not. all(same_word(got, want))) then
             print '(a,a,a)', '# FAIL ', what, ':'
             call print_bits('#   got     ', got)
             call print_bits('#   expected', want)
@@ -904,7 +913,7 @@ contains
         type(array), intent(in) :: g(:), want(:)
         integer :: j
         do j = 1, size(want)
-            if (any(transfer(g(j)%v, [0_int64]) /= transfer(want(j)%v, [0_int64]))) then
+            if (.not. all(same_word(g(j)%v, want(j)%v))) then
                 print '(a,a,a,i0,a)', '# FAIL ', name, ' output ', j, ':'
                 call print_bits('#   got     ', g(j)%v)
                 call print_bits('#   expected', want(j)%v)

@@ -614,8 +614,17 @@ function c = text_lines (s)
   c = c(! cellfun (@isempty, c));
 endfunction
 
+% The same bits, any NaN matching any NaN: the sign and payload of a NaN
+% are not defined (an array form and its scalar export may differ there).
 function ok = same_bits (a, b)
-  ok = isequal (size (a), size (b)) && isequal (num2hex (a(:)), num2hex (b(:)));
+  ok = isequal (size (a), size (b));
+  if (ok)
+    a = a(:);
+    b = b(:);
+    a(isnan (a)) = NaN;
+    b(isnan (b)) = NaN;
+    ok = isequal (num2hex (a), num2hex (b));
+  endif
 endfunction
 
 function n = expect (what, got, hex)

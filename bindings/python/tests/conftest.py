@@ -53,12 +53,22 @@ def hexbits(a):
     return " ".join(f"{int(u):016x}" for u in np.asarray(a, dtype=np.float64).reshape(-1).view(np.uint64))
 
 
+def _words(a):
+    """The bit patterns of a, every NaN as 0x7ff8000000000000: the sign and
+    payload of a NaN are not defined (an array form and its scalar export,
+    or two CPU paths, may give different ones), every other word is."""
+    u = a.view(np.uint64).copy()
+    u[np.isnan(a)] = np.uint64(0x7FF8000000000000)
+    return u
+
+
 def assert_bits(got, want, what=""):
-    """got and want (float64 arrays) hold the same bit patterns."""
+    """got and want (float64 arrays) hold the same bit patterns, any NaN
+    matching any NaN."""
     got = np.asarray(got, dtype=np.float64)
     want = np.asarray(want, dtype=np.float64)
     assert got.shape == want.shape, f"{what}: shape {got.shape}, expected {want.shape}"
-    assert np.array_equal(got.view(np.uint64), want.view(np.uint64)), (
+    assert np.array_equal(_words(got), _words(want)), (
         f"{what}:\n  got      {hexbits(got)}\n  expected {hexbits(want)}")
 
 

@@ -19,6 +19,19 @@ loaded <- bt_load()
 cat("# R host: loaded", paste0("lib", loaded), "from", Sys.getenv("BINOTETRA_LIBDIR"), "\n")
 if (length(loaded) == 0) stop("no binotetra library loaded")
 
+# The bits of every word, a NaN as "nan": the sign and payload of a NaN are
+# not defined (an array form, which the native functions call, and its
+# scalar export may give different ones), every other word's bits are.
+bt_bits <- local({
+  exact <- bt_bits
+  function(x) {
+    x <- as.double(x)
+    b <- exact(x)
+    b[is.nan(x)] <- "nan"
+    b
+  }
+})
+
 failures <- 0
 fail <- function(...) {
   cat("# FAIL", ..., "\n")
