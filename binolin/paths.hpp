@@ -21,9 +21,6 @@ struct binolin_lanes {
     // the eliminations, in place in a (a and x do not overlap).
     void (*column_update)(double *const *a, double const *const *x, double const *u,
                           std::int64_t n);
-    // a[i] = dd_add(a[i], dd_mul(x[i], u)): the forward substitution's update.
-    void (*column_accumulate)(double *const *a, double const *const *x, double const *u,
-                              std::int64_t n);
     // The row sums of the inverse's substitutions, lanes across columns:
     // for i = 0 .. m-1, s = 0; s = dd_add(s, dd_mul(c_k, w(k, i))) for k = 0 ..
     // count-1, with c_k = (c[0][k*cs], c[1][k*cs]) and w(k, i) the element
