@@ -178,18 +178,29 @@ void gauss_solve(component_view<T> x, component_view<T> a, component_view<T> b,
 // diagonal, zeros above).  The update of row j at step i starts at the
 // pivot column itself, so that A(j, i) and U(j, i) receive the residual
 // A(j, i) - L(j, i) A(i, i) of the elimination, zero or tiny, instead of
-// being cleared; every entry below row 0 is written into both A and U
-// whenever it changes, and U equals A afterwards.  Row 0 of A is never
-// changed.  A zero pivot is not avoided and makes that step's multipliers,
-// and the rows below, NaN.
+// being cleared; U equals A afterwards.  Row 0 of A is never changed.  A
+// zero pivot is not avoided and makes that step's multipliers, and the rows
+// below, NaN.
 //
-// As in gauss_solve, a step forms its multipliers (column i of L) before it
-// sweeps the trailing matrix column by column; the residual in column i is
-// written only after every multiplier has read the entry it replaces.
+// Memory order.  Entry (j, k) receives the updates of steps 0 .. min(j - 1,
+// k) in increasing order, each from the multiplier L(j, i) and entry (i, k)
+// as the steps before i left it, and the multipliers of step i are formed
+// from column i once every earlier step has updated it.  So the columns are
+// factored in panels of lu_panel_width, which stay in cache: a panel first
+// receives, column by column, every step left of it (their multipliers are
+// in L already), then its own steps, each forming its multipliers before it
+// sweeps the panel's columns from the pivot column on; the residual in
+// column i is written only after every multiplier has read the entry it
+// replaces.  Every entry sees the operations, operands and order of a sweep
+// of the whole trailing matrix per step.
 //
-// The update of a column goes into A first and is then copied into U word
-// for word: A, L and U are distinct arrays, so that is the same as writing
-// each new value to both.
+// The updates go into A only, and U is copied from A at the end: every
+// entry below row 0 is written into U at step 0 and again whenever it
+// changes, so its last value is A's final one, and row 0 of U is row 0 of A,
+// which never changes.  A, L and U are distinct arrays, so the copy gives U
+// the bits of writing each new value to both.
+constexpr std::int64_t lu_panel_width = 32;
+
 template <class T, class Columns = scalar_columns>
 void lu_factor(component_view<T> l, component_view<T> u, component_view<T> a,
                Columns const &columns = {}) {
@@ -197,21 +208,31 @@ void lu_factor(component_view<T> l, component_view<T> u, component_view<T> a,
     for (std::int64_t j = 0; j < n; ++j) {
         for (std::int64_t i = 0; i < n; ++i) {
             l.store(i, j, i == j ? one<T>() : zero<T>());
-            u.store(i, j, zero<T>());
         }
-        u.store(0, j, a.load(0, j));
     }
-    for (std::int64_t i = 0; i + 1 < n; ++i) {
-        T const pivot = a.load(i, i);
-        for (std::int64_t j = i + 1; j < n; ++j) {
-            l.store(j, i, div(a.load(j, i), pivot));
-        }
-        // a(j, k) = a(j, k) - l(j, i) * a(i, k) for j = i + 1 .. n - 1.
-        for (std::int64_t k = i; k < n; ++k) {
-            columns.sub_products(a.from(i + 1, k), l.from(i + 1, i), a.load(i, k), n - i - 1);
-            for (std::int64_t j = i + 1; j < n; ++j) {
-                u.store(j, k, a.load(j, k));
+    for (std::int64_t k0 = 0; k0 < n; k0 += lu_panel_width) {
+        std::int64_t const k1 = n - k0 < lu_panel_width ? n : k0 + lu_panel_width;
+        // The steps left of the panel: a(j, k) = a(j, k) - l(j, i) * a(i, k)
+        // for j = i + 1 .. n - 1.
+        for (std::int64_t i = 0; i < k0; ++i) {
+            for (std::int64_t k = k0; k < k1; ++k) {
+                columns.sub_products(a.from(i + 1, k), l.from(i + 1, i), a.load(i, k), n - i - 1);
             }
+        }
+        // The panel's own steps.
+        for (std::int64_t i = k0; i < k1 && i + 1 < n; ++i) {
+            T const pivot = a.load(i, i);
+            for (std::int64_t j = i + 1; j < n; ++j) {
+                l.store(j, i, div(a.load(j, i), pivot));
+            }
+            for (std::int64_t k = i; k < k1; ++k) {
+                columns.sub_products(a.from(i + 1, k), l.from(i + 1, i), a.load(i, k), n - i - 1);
+            }
+        }
+    }
+    for (std::int64_t j = 0; j < n; ++j) {
+        for (std::int64_t i = 0; i < n; ++i) {
+            u.store(i, j, a.load(i, j));
         }
     }
 }
