@@ -33,7 +33,16 @@ struct binolin_lanes {
 
 }  // namespace binotetra
 
-#ifndef BT_PATH_NS
+#ifdef BT_PATH_NS
+namespace binotetra {
+inline namespace BT_PATH_NS {
+// The table's row_update, dd_row_update, defined in binolin/paths/substitution.cpp.
+void dd_row_update(double *const *t, double const *const *w, std::int64_t ld,
+                   double const *const *c, std::int64_t cs, std::int64_t count, double const *d,
+                   std::int64_t m);
+}  // namespace BT_PATH_NS
+}  // namespace binotetra
+#else
 #include "core/simd/dispatch.hpp"
 
 namespace binotetra {
