@@ -65,6 +65,8 @@ void columns(double *const *t, double *const *r, std::int64_t ro, double const *
     finish<B>(s, ti, ri, divide, d);
 }
 
+}  // namespace
+
 // t[i] = t[i] - s_i for i = 0 .. m-1, then t[i] = t[i] / d when d is given,
 // with s_i = 0; s_i = s_i + c_k * w(k, i) for k = 0 .. count-1: the row
 // sums of the inverse's substitutions, lanes across the columns i.  Blocks
@@ -74,8 +76,6 @@ void columns(double *const *t, double *const *r, std::int64_t ro, double const *
 // yet written are copied out of it), and a row shorter than N is copied,
 // N rows at a time, into blocks of N words: every column goes through the
 // same instructions.  t does not overlap w or c.
-}  // namespace
-
 void dd_row_update(double *const *t, double const *const *w, std::int64_t ld,
                    double const *const *c, std::int64_t cs, std::int64_t count, double const *d,
                    std::int64_t m) {
