@@ -10,7 +10,6 @@
 #include "binolin/paths.hpp"
 #include "core/dd/dd.hpp"
 #include "core/linalg/dd_element.hpp"
-#include "core/linalg/reductions.hpp"
 
 using namespace binotetra;
 
@@ -22,9 +21,8 @@ inline dd_view view(double *hi, double *lo, std::int64_t n) {
     return {{{hi, lo}}, n};
 }
 
-// The column operations of the drivers on the chosen CPU path's lanes: the
-// updates of a column by one table call, the sum of products with its
-// products formed by blocks and added in index order.
+// The column and row operations of the drivers on the chosen CPU path's
+// lanes, one table call each.
 struct lane_columns {
     binolin_lanes const &t = binolin_chosen_lanes();
 
@@ -34,21 +32,20 @@ struct lane_columns {
         std::memcpy(w, &u, sizeof u);
         t.column_update(a.c, x.c, w, count);
     }
-    void add_products(component_arrays<dd_value> a, component_arrays<dd_value> x, dd_value u,
-                      std::int64_t count) const {
-        double w[2];
-        std::memcpy(w, &u, sizeof u);
-        t.column_accumulate(a.c, x.c, w, count);
-    }
-    dd_value sum_products(component_arrays<dd_value> x, component_arrays<dd_value> y,
-                          std::int64_t count) const {
-        const_component_arrays<dd_value> cx;
-        const_component_arrays<dd_value> cy;
-        for (std::size_t w = 0; w < 2; ++w) {
-            cx.c[w] = x.c[w];
-            cy.c[w] = y.c[w];
+    void sub_row_sums(component_arrays<dd_value> row, component_arrays<dd_value> w, std::int64_t ld,
+                      component_arrays<dd_value> c, std::int64_t cs, std::int64_t count,
+                      dd_value const *d, std::int64_t m) const {
+        double dw[2];
+        if (d != nullptr) {
+            std::memcpy(dw, d, sizeof *d);
         }
-        return sum_of_products_by_blocks<dd_value>(cx, cy, count, t.ip_products);
+        double const *cw[2];
+        double const *ww[2];
+        for (std::size_t j = 0; j < 2; ++j) {
+            cw[j] = c.c[j];
+            ww[j] = w.c[j];
+        }
+        t.row_update(row.c, ww, ld, cw, cs, count, d != nullptr ? dw : nullptr, m);
     }
 };
 

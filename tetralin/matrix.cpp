@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "core/linalg/qd_element.hpp"
-#include "core/linalg/reductions.hpp"
 #include "core/qd/qd.hpp"
 #include "tetralin.h"
 #include "tetralin/paths.hpp"
@@ -23,9 +22,8 @@ inline qd_view view(double *c0, double *c1, double *c2, double *c3, std::int64_t
     return {{{c0, c1, c2, c3}}, n};
 }
 
-// The column operations of the drivers on the chosen CPU path's lanes: the
-// updates of a column by one table call, the sum of products with its
-// products formed by blocks and added in index order.
+// The column and row operations of the drivers on the chosen CPU path's
+// lanes, one table call each.
 struct lane_columns {
     tetralin_lanes const &t = tetralin_chosen_lanes();
 
@@ -35,21 +33,20 @@ struct lane_columns {
         std::memcpy(w, &u, sizeof u);
         t.column_update(a.c, x.c, w, count);
     }
-    void add_products(component_arrays<qd_value> a, component_arrays<qd_value> x, qd_value u,
-                      std::int64_t count) const {
-        double w[4];
-        std::memcpy(w, &u, sizeof u);
-        t.column_accumulate(a.c, x.c, w, count);
-    }
-    qd_value sum_products(component_arrays<qd_value> x, component_arrays<qd_value> y,
-                          std::int64_t count) const {
-        const_component_arrays<qd_value> cx;
-        const_component_arrays<qd_value> cy;
-        for (std::size_t w = 0; w < 4; ++w) {
-            cx.c[w] = x.c[w];
-            cy.c[w] = y.c[w];
+    void sub_row_sums(component_arrays<qd_value> row, component_arrays<qd_value> w, std::int64_t ld,
+                      component_arrays<qd_value> c, std::int64_t cs, std::int64_t count,
+                      qd_value const *d, std::int64_t m) const {
+        double dw[4];
+        if (d != nullptr) {
+            std::memcpy(dw, d, sizeof *d);
         }
-        return sum_of_products_by_blocks<qd_value>(cx, cy, count, t.ip_products);
+        double const *cw[4];
+        double const *ww[4];
+        for (std::size_t j = 0; j < 4; ++j) {
+            cw[j] = c.c[j];
+            ww[j] = w.c[j];
+        }
+        t.row_update(row.c, ww, ld, cw, cs, count, d != nullptr ? dw : nullptr, m);
     }
 };
 

@@ -3,10 +3,11 @@
 // elements at a time, the tail in a block padded to N (sweep,
 // core/simd/lanes.hpp), every one with the scalar bits.  The sums stay in
 // the exports, one dependent chain.  And the column updates of the matrix
-// routines, a[i] = a[i] -+ x[i] * u, N rows at a time: a and x are
+// routines, a[i] = a[i] - x[i] * u, N rows at a time: a and x are
 // separate arrays, so a block of a is read in full, updated and written
 // back without changing what any other row reads; u is the same number in
-// every lane, and each lane runs the scalar sequence on its row.
+// every lane, and each lane runs the scalar sequence on its row.  The row
+// sums of the inverse's substitutions are in substitution.cpp.
 #include <cstdint>
 
 #include "binolin/paths.hpp"
@@ -33,31 +34,22 @@ void norm_squares(double *const *p, double const *const *x, std::int64_t n) {
              });
 }
 
-// a[i] = op(a[i], dd_mul(x[i], u)) with op = dd_sub or dd_add.
-template <bool Subtract>
-void column_products(double *const *a, double const *const *x, double const *u, std::int64_t n) {
-    dd_t<L> const uu = {L::splat(u[0]), L::splat(u[1])};
-    sweep<L>(n, {a[0], a[1], x[0], x[1]}, {a[0], a[1]},
-             [uu](double const *const *in, double *const *out, std::int64_t i) {
-                 auto const ai = load_dd<L>(in, i);
-                 auto const p = dd_kernels<L>::dd_mul(load_dd<L>(in + 2, i), uu);
-                 store_dd(out, i,
-                          Subtract ? dd_kernels<L>::dd_sub(ai, p) : dd_kernels<L>::dd_add(ai, p));
-             });
-}
-
+// a[i] = dd_sub(a[i], dd_mul(x[i], u)), the split of u formed once.
 void column_update(double *const *a, double const *const *x, double const *u, std::int64_t n) {
-    column_products<true>(a, x, u, n);
-}
-
-void column_accumulate(double *const *a, double const *const *x, double const *u, std::int64_t n) {
-    column_products<false>(a, x, u, n);
+    dd_t<L> const uu = {L::splat(u[0]), L::splat(u[1])};
+    dd_t<L> const us = dd_kernels<L>::split(uu.hi);
+    sweep<L>(n, {a[0], a[1], x[0], x[1]}, {a[0], a[1]},
+             [uu, us](double const *const *in, double *const *out, std::int64_t i) {
+                 auto const ai = load_dd<L>(in, i);
+                 auto const p = dd_kernels<L>::dd_mul_bs(load_dd<L>(in + 2, i), uu, us);
+                 store_dd(out, i, dd_kernels<L>::dd_sub(ai, p));
+             });
 }
 
 }  // namespace
 
 extern binolin_lanes const binolin_paths = {BT_PATH_NAME, BT_PATH_WIDTH, ip_products,
-                                            norm_squares, column_update, column_accumulate};
+                                            norm_squares, column_update, dd_row_update};
 
 }  // namespace BT_PATH_NS
 }  // namespace binotetra

@@ -14,10 +14,11 @@
 // Elements are loaded and stored through the frame of core/frame.hpp.  The
 // inner loops that run down a column, each element of it updated from its
 // own words, the same column position of another array and one number read
-// before the loop, go through a column hook (scalar_columns below, or the
-// CPU paths' lane versions of the same operations, which the exports pass):
-// their elements do not depend on each other, so forming several at once
-// leaves every bit as it is.
+// before the loop, and the row sums of the inverse's substitutions, one
+// independent sum per column, go through a hook (scalar_columns below, or
+// the CPU paths' lane versions of the same operations, which the exports
+// pass): their elements do not depend on each other, so forming several at
+// once leaves every bit as it is.
 //
 // The product of the kernel is not bitwise symmetric, so every mul below
 // names its first operand deliberately; the loops run in the directions
@@ -63,10 +64,11 @@ struct component_view {
     }
 };
 
-// The column operations of the drivers, one element at a time; a hook with
-// these three members may form the elements in any grouping (they are
-// independent), but each one exactly as written here, with x[k] the first
-// operand of the product.  The arrays a, x (and y) do not overlap.
+// The column and row operations of the drivers, one element at a time; a
+// hook with these two members may form the elements in any grouping (they
+// are independent), but each one exactly as written here, with x[k] and
+// c[k*cs] the first operand of the product.  The arrays a and x do not
+// overlap.
 struct scalar_columns {
     // a[k] = a[k] - x[k] * u for k = 0 .. count - 1.
     template <class T>
@@ -75,21 +77,24 @@ struct scalar_columns {
             a.store(k, sub(a.load(k), mul(x.load(k), u)));
         }
     }
-    // a[k] = a[k] + x[k] * u for k = 0 .. count - 1.
+    // For i = 0 .. m - 1: s = 0; s = s + c[k*cs] * w[k*ld + i] for k = 0 ..
+    // count - 1, in increasing k; t[i] = t[i] - s, then t[i] = t[i] / *d when
+    // d is given.  t overlaps neither w nor c.
     template <class T>
-    void add_products(component_arrays<T> a, component_arrays<T> x, T u, std::int64_t count) const {
-        for (std::int64_t k = 0; k < count; ++k) {
-            a.store(k, add(a.load(k), mul(x.load(k), u)));
+    void sub_row_sums(component_arrays<T> t, component_arrays<T> w, std::int64_t ld,
+                      component_arrays<T> c, std::int64_t cs, std::int64_t count, T const *d,
+                      std::int64_t m) const {
+        for (std::int64_t i = 0; i < m; ++i) {
+            T s = zero<T>();
+            for (std::int64_t k = 0; k < count; ++k) {
+                s = add(s, mul(c.load(k * cs), w.load(k * ld + i)));
+            }
+            T r = sub(t.load(i), s);
+            if (d != nullptr) {
+                r = div(r, *d);
+            }
+            t.store(i, r);
         }
-    }
-    // s = 0; s = s + x[k] * y[k] for k = 0 .. count - 1, in increasing k.
-    template <class T>
-    T sum_products(component_arrays<T> x, component_arrays<T> y, std::int64_t count) const {
-        T s = zero<T>();
-        for (std::int64_t k = 0; k < count; ++k) {
-            s = add(s, mul(x.load(k), y.load(k)));
-        }
-        return s;
     }
 };
 
@@ -173,18 +178,29 @@ void gauss_solve(component_view<T> x, component_view<T> a, component_view<T> b,
 // diagonal, zeros above).  The update of row j at step i starts at the
 // pivot column itself, so that A(j, i) and U(j, i) receive the residual
 // A(j, i) - L(j, i) A(i, i) of the elimination, zero or tiny, instead of
-// being cleared; every entry below row 0 is written into both A and U
-// whenever it changes, and U equals A afterwards.  Row 0 of A is never
-// changed.  A zero pivot is not avoided and makes that step's multipliers,
-// and the rows below, NaN.
+// being cleared; U equals A afterwards.  Row 0 of A is never changed.  A
+// zero pivot is not avoided and makes that step's multipliers, and the rows
+// below, NaN.
 //
-// As in gauss_solve, a step forms its multipliers (column i of L) before it
-// sweeps the trailing matrix column by column; the residual in column i is
-// written only after every multiplier has read the entry it replaces.
+// Memory order.  Entry (j, k) receives the updates of steps 0 .. min(j - 1,
+// k) in increasing order, each from the multiplier L(j, i) and entry (i, k)
+// as the steps before i left it, and the multipliers of step i are formed
+// from column i once every earlier step has updated it.  So the columns are
+// factored in panels of lu_panel_width, which stay in cache: a panel first
+// receives, column by column, every step left of it (their multipliers are
+// in L already), then its own steps, each forming its multipliers before it
+// sweeps the panel's columns from the pivot column on; the residual in
+// column i is written only after every multiplier has read the entry it
+// replaces.  Every entry sees the operations, operands and order of a sweep
+// of the whole trailing matrix per step.
 //
-// The update of a column goes into A first and is then copied into U word
-// for word: A, L and U are distinct arrays, so that is the same as writing
-// each new value to both.
+// The updates go into A only, and U is copied from A at the end: every
+// entry below row 0 is written into U at step 0 and again whenever it
+// changes, so its last value is A's final one, and row 0 of U is row 0 of A,
+// which never changes.  A, L and U are distinct arrays, so the copy gives U
+// the bits of writing each new value to both.
+constexpr std::int64_t lu_panel_width = 32;
+
 template <class T, class Columns = scalar_columns>
 void lu_factor(component_view<T> l, component_view<T> u, component_view<T> a,
                Columns const &columns = {}) {
@@ -192,21 +208,31 @@ void lu_factor(component_view<T> l, component_view<T> u, component_view<T> a,
     for (std::int64_t j = 0; j < n; ++j) {
         for (std::int64_t i = 0; i < n; ++i) {
             l.store(i, j, i == j ? one<T>() : zero<T>());
-            u.store(i, j, zero<T>());
         }
-        u.store(0, j, a.load(0, j));
     }
-    for (std::int64_t i = 0; i + 1 < n; ++i) {
-        T const pivot = a.load(i, i);
-        for (std::int64_t j = i + 1; j < n; ++j) {
-            l.store(j, i, div(a.load(j, i), pivot));
-        }
-        // a(j, k) = a(j, k) - l(j, i) * a(i, k) for j = i + 1 .. n - 1.
-        for (std::int64_t k = i; k < n; ++k) {
-            columns.sub_products(a.from(i + 1, k), l.from(i + 1, i), a.load(i, k), n - i - 1);
-            for (std::int64_t j = i + 1; j < n; ++j) {
-                u.store(j, k, a.load(j, k));
+    for (std::int64_t k0 = 0; k0 < n; k0 += lu_panel_width) {
+        std::int64_t const k1 = n - k0 < lu_panel_width ? n : k0 + lu_panel_width;
+        // The steps left of the panel: a(j, k) = a(j, k) - l(j, i) * a(i, k)
+        // for j = i + 1 .. n - 1.
+        for (std::int64_t i = 0; i < k0; ++i) {
+            for (std::int64_t k = k0; k < k1; ++k) {
+                columns.sub_products(a.from(i + 1, k), l.from(i + 1, i), a.load(i, k), n - i - 1);
             }
+        }
+        // The panel's own steps.
+        for (std::int64_t i = k0; i < k1 && i + 1 < n; ++i) {
+            T const pivot = a.load(i, i);
+            for (std::int64_t j = i + 1; j < n; ++j) {
+                l.store(j, i, div(a.load(j, i), pivot));
+            }
+            for (std::int64_t k = i; k < k1; ++k) {
+                columns.sub_products(a.from(i + 1, k), l.from(i + 1, i), a.load(i, k), n - i - 1);
+            }
+        }
+    }
+    for (std::int64_t j = 0; j < n; ++j) {
+        for (std::int64_t i = 0; i < n; ++i) {
+            u.store(i, j, a.load(i, j));
         }
     }
 }
@@ -228,15 +254,19 @@ void lu_factor(component_view<T> l, component_view<T> u, component_view<T> a,
 // and spreads NaN into the inverse.
 //
 // Memory order.  The factorisation forms a step's multipliers before it
-// sweeps the trailing matrix column by column.  The forward substitution
-// runs by columns of L: the sum of row j receives its products in
-// increasing k as before, each as soon as y(k) is final, and lives in y(j)
-// until it is complete.  Its results go into the columns of V, which
-// therefore need no identity written first.  The back substitution of row r then needs
-// every element of V below r, so it runs for all columns at once, row r
-// of U copied once into y, where it is read contiguously; after it y is
-// given its final contents by repeating the forward substitution of the
-// last column.
+// sweeps the trailing matrix column by column.  The substitutions of the n
+// columns are independent of each other, but within a column each row's
+// sum needs every row before it (forward) or below it (back).  So they run
+// a row at a time for all columns at once, on the transpose W = V^T kept
+// in V's own arrays: element (i, j) of W, at i + j*n, is V(j, i), and row
+// j of the solutions is contiguous across the columns.  Row j of W starts
+// as row j of the identity and receives its forward sum over the rows
+// k < j, then (from the last row up) its back sum over the rows k > j and
+// the division by the pivot; the coefficients, a row of A, are read one at
+// a time and used for every column.  Each element sees the operations of
+// the column-by-column solution in the same order.  y is the last column's
+// forward substitution, copied out of W before the back substitution, and
+// at the end W is transposed in place into V.
 template <class T, class Columns = scalar_columns>
 void lu_invert(component_view<T> v, component_view<T> a, component_view<T> y,
                Columns const &columns = {}) {
@@ -252,39 +282,35 @@ void lu_invert(component_view<T> v, component_view<T> a, component_view<T> y,
             columns.sub_products(a.from(i + 1, k), a.from(i + 1, i), a.load(i, k), n - i - 1);
         }
     }
-    // Forward substitution with L for the right-hand side e_i, into y.
-    auto const forward = [&](std::int64_t i) {
-        for (std::int64_t j = 1; j < n; ++j) {
-            y.store(j, zero<T>());
-        }
-        for (std::int64_t k = 0; k < n; ++k) {
-            T const e = k == i ? one<T>() : zero<T>();
-            T const yk = k == 0 ? e : sub(e, y.load(k));
-            y.store(k, yk);
-            // y(j) = y(j) + a(j, k) * yk for j = k + 1 .. n - 1.
-            columns.add_products(y.from(k + 1), a.from(k + 1, k), yk, n - k - 1);
-        }
-    };
-    for (std::int64_t i = 0; i < n; ++i) {
-        forward(i);
-        for (std::int64_t j = 0; j < n; ++j) {
-            v.store(j, i, y.load(j));
-        }
-    }
-    // Back substitution with U, from the last row up.
-    for (std::int64_t r = n - 1; r >= 0; --r) {
-        for (std::int64_t k = r + 1; k < n; ++k) {
-            y.store(k, a.load(r, k));
-        }
-        T const d = a.load(r, r);
-        // s = 0; s = s + y(k) * v(k, i) for k = r + 1 .. n - 1.
+    // W(i, j) = V(j, i) in v's arrays; row j of W is v.from(0, j).
+    // Forward substitution with L: W(i, j) = e_i(j) - sum_k<j a(j, k) W(i, k).
+    for (std::int64_t j = 0; j < n; ++j) {
         for (std::int64_t i = 0; i < n; ++i) {
-            T const s = columns.sum_products(y.from(r + 1), v.from(r + 1, i), n - r - 1);
-            v.store(r, i, div(sub(v.load(r, i), s), d));
+            v.store(i, j, i == j ? one<T>() : zero<T>());
+        }
+        if (j > 0) {
+            columns.sub_row_sums(v.from(0, j), v.from(0, 0), n, a.from(j, 0), n, j,
+                                 static_cast<T const *>(nullptr), n);
         }
     }
-    if (n > 0) {
-        forward(n - 1);
+    for (std::int64_t j = 0; j < n; ++j) {
+        y.store(j, v.load(n - 1, j));
+    }
+    // Back substitution with U, from the last row up:
+    // W(i, r) = (W(i, r) - sum_k>r a(r, k) W(i, k)) / a(r, r).
+    for (std::int64_t r = n - 1; r >= 0; --r) {
+        T const d = a.load(r, r);
+        std::int64_t const next = r + 1 < n ? r + 1 : r;
+        columns.sub_row_sums(v.from(0, r), v.from(0, next), n, a.from(r, next), n, n - r - 1, &d,
+                             n);
+    }
+    // V = W^T.
+    for (std::int64_t j = 0; j < n; ++j) {
+        for (std::int64_t i = j + 1; i < n; ++i) {
+            T const t = v.load(i, j);
+            v.store(i, j, v.load(j, i));
+            v.store(j, i, t);
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 // Every CPU path gives, word for word, the bits of the scalar kernels: the
 // lane kernels of the libraries (ddsqrt, qdsqrt, qdpow, and the
 // products and squares of ddip, ddnorm_two, qdip, qdnorm_two, the column
-// updates of the matrix routines of binolin and tetralin; bitetra's
-// element-wise arithmetic and double-double array functions) on random
+// updates and the inverse's row sums of the matrix routines of binolin and
+// tetralin; bitetra's element-wise arithmetic and array functions) on random
 // arrays with special values mixed in, every tail length up to 15 elements
 // past the last full lane and a long array, with the inputs and outputs at
 // different misalignments, and in place.  Each path the CPU supports is
@@ -274,7 +274,7 @@ void check_path(path_entry const &p, tally &t, std::mt19937_64 &rng, std::int64_
         }
         c.untouched("tetralin terms", r, 4, out_off);
     }
-    // The column updates, a[i] = a[i] -+ x[i] * u in place in a; every third
+    // The column updates, a[i] = a[i] - x[i] * u in place in a; every third
     // round u leads with a special word.
     for (int k : {2, 4}) {
         arrays const a(rng, k, n, out_off, false);
@@ -283,39 +283,89 @@ void check_path(path_entry const &p, tally &t, std::mt19937_64 &rng, std::int64_
         if (round % 3 == 0) {
             uw.p[0][0] = kSpecial[static_cast<std::size_t>(round / 3) % kSpecial.size()];
         }
-        for (bool const subtract : {true, false}) {
-            arrays r = a;
+        arrays r = a;
+        for (int j = 0; j < k; ++j) {
+            r.p[j] = r.buf[j].data() + out_off;
+        }
+        double u_words[4] = {};
+        for (int j = 0; j < k; ++j) {
+            u_words[j] = uw.p[j][0];
+        }
+        if (k == 2) {
+            dd_value const u{u_words[0], u_words[1]};
+            p.binolin->column_update(r.p, x.in(), u_words, n);
+            for (std::int64_t i = 0; i < n; ++i) {
+                c.dd("ddgauss/ddlu/ddinv column update", i,
+                     binotetra::dd_sub(a.dd(i), binotetra::dd_mul(x.dd(i), u)), r);
+            }
+        } else {
+            qd_value const u{u_words[0], u_words[1], u_words[2], u_words[3]};
+            p.tetralin->column_update(r.p, x.in(), u_words, n);
+            for (std::int64_t i = 0; i < n; ++i) {
+                c.qd("qdgauss/qdlu/qdinv column update", i,
+                     binotetra::qd_sub(a.qd(i), binotetra::qd_mul(x.qd(i), u)), r);
+            }
+        }
+        c.untouched("column update", r, k, out_off);
+    }
+    // The row sums of the inverse's substitutions, t[i] = t[i] - sum of
+    // c_k * w(k, i) over count rows of w (then divided by d): up to 17 rows,
+    // more than a block of lanes holds, a leading dimension past the row
+    // and coefficients three elements apart; every third round d leads with
+    // a special word.
+    for (int k : {2, 4}) {
+        std::int64_t const count = (round % 4) * 5 + n % 3;
+        std::int64_t const ld = n + 3;
+        std::int64_t const cs = 3;
+        arrays const w(rng, k, count * ld, in_off, false);
+        arrays const cf(rng, k, count * cs, (in_off + 1) % 4, false);
+        arrays const row(rng, k, n, out_off, false);
+        arrays dw(rng, k, 1, 0, false);
+        if (round % 3 == 0) {
+            dw.p[0][0] = kSpecial[static_cast<std::size_t>(round / 3) % kSpecial.size()];
+        }
+        for (bool const divide : {false, true}) {
+            arrays r = row;
             for (int j = 0; j < k; ++j) {
                 r.p[j] = r.buf[j].data() + out_off;
             }
-            double u_words[4] = {};
+            double const *const d = divide ? dw.p[0] : nullptr;
+            double d_words[4] = {};
             for (int j = 0; j < k; ++j) {
-                u_words[j] = uw.p[j][0];
+                d_words[j] = dw.p[j][0];
             }
             if (k == 2) {
-                dd_value const u{u_words[0], u_words[1]};
-                auto const f = subtract ? p.binolin->column_update : p.binolin->column_accumulate;
-                f(r.p, x.in(), u_words, n);
+                p.binolin->row_update(r.p, w.in(), ld, cf.in(), cs, count,
+                                      d != nullptr ? d_words : nullptr, n);
                 for (std::int64_t i = 0; i < n; ++i) {
-                    dd_value const m = binotetra::dd_mul(x.dd(i), u);
-                    c.dd(subtract ? "ddgauss/ddlu/ddinv column update" : "ddinv column accumulate",
-                         i,
-                         subtract ? binotetra::dd_sub(a.dd(i), m) : binotetra::dd_add(a.dd(i), m),
-                         r);
+                    dd_value s{0.0, 0.0};
+                    for (std::int64_t j = 0; j < count; ++j) {
+                        s = binotetra::dd_add(s,
+                                              binotetra::dd_mul(cf.dd(j * cs), w.dd(j * ld + i)));
+                    }
+                    dd_value want = binotetra::dd_sub(row.dd(i), s);
+                    if (divide) {
+                        want = binotetra::dd_div(want, dw.dd(0));
+                    }
+                    c.dd(divide ? "ddinv back row sums" : "ddinv forward row sums", i, want, r);
                 }
             } else {
-                qd_value const u{u_words[0], u_words[1], u_words[2], u_words[3]};
-                auto const f = subtract ? p.tetralin->column_update : p.tetralin->column_accumulate;
-                f(r.p, x.in(), u_words, n);
+                p.tetralin->row_update(r.p, w.in(), ld, cf.in(), cs, count,
+                                       d != nullptr ? d_words : nullptr, n);
                 for (std::int64_t i = 0; i < n; ++i) {
-                    qd_value const m = binotetra::qd_mul(x.qd(i), u);
-                    c.qd(subtract ? "qdgauss/qdlu/qdinv column update" : "qdinv column accumulate",
-                         i,
-                         subtract ? binotetra::qd_sub(a.qd(i), m) : binotetra::qd_add(a.qd(i), m),
-                         r);
+                    qd_value s{0.0, 0.0, 0.0, 0.0};
+                    for (std::int64_t j = 0; j < count; ++j) {
+                        s = binotetra::qd_add(s,
+                                              binotetra::qd_mul(cf.qd(j * cs), w.qd(j * ld + i)));
+                    }
+                    qd_value want = binotetra::qd_sub(row.qd(i), s);
+                    if (divide) {
+                        want = binotetra::qd_div(want, dw.qd(0));
+                    }
+                    c.qd(divide ? "qdinv back row sums" : "qdinv forward row sums", i, want, r);
                 }
             }
-            c.untouched("column update", r, k, out_off);
+            c.untouched("row sums", r, k, out_off);
         }
     }
 }

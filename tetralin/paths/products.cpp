@@ -3,10 +3,11 @@
 // elements at a time, the tail in a block padded to N (sweep,
 // core/simd/lanes.hpp), every one with the scalar bits.  The sums stay in
 // the exports, one dependent chain.  And the column updates of the matrix
-// routines, a[i] = a[i] -+ x[i] * u, N rows at a time: a and x are
+// routines, a[i] = a[i] - x[i] * u, N rows at a time: a and x are
 // separate arrays, so a block of a is read in full, updated and written
 // back without changing what any other row reads; u is the same number in
-// every lane, and each lane runs the scalar sequence on its row.
+// every lane, and each lane runs the scalar sequence on its row.  The row
+// sums of the inverse's substitutions are in substitution.cpp.
 #include <cstdint>
 
 #include "core/simd/numbers.hpp"
@@ -33,31 +34,22 @@ void norm_squares(double *const *p, double const *const *x, std::int64_t n) {
              });
 }
 
-// a[i] = op(a[i], qd_mul(x[i], u)) with op = qd_sub or qd_add.
-template <bool Subtract>
-void column_products(double *const *a, double const *const *x, double const *u, std::int64_t n) {
+// a[i] = qd_sub(a[i], qd_mul(x[i], u)).  (The splits of u are not hoisted
+// here: held across the loop they cost more registers than they save.)
+void column_update(double *const *a, double const *const *x, double const *u, std::int64_t n) {
     qd_t<L> const uu = {L::splat(u[0]), L::splat(u[1]), L::splat(u[2]), L::splat(u[3])};
     sweep<L>(n, {a[0], a[1], a[2], a[3], x[0], x[1], x[2], x[3]}, {a[0], a[1], a[2], a[3]},
              [uu](double const *const *in, double *const *out, std::int64_t i) {
                  auto const ai = load_qd<L>(in, i);
                  auto const p = qd_kernels<L>::qd_mul(load_qd<L>(in + 4, i), uu);
-                 store_qd(out, i,
-                          Subtract ? qd_kernels<L>::qd_sub(ai, p) : qd_kernels<L>::qd_add(ai, p));
+                 store_qd(out, i, qd_kernels<L>::qd_sub(ai, p));
              });
-}
-
-void column_update(double *const *a, double const *const *x, double const *u, std::int64_t n) {
-    column_products<true>(a, x, u, n);
-}
-
-void column_accumulate(double *const *a, double const *const *x, double const *u, std::int64_t n) {
-    column_products<false>(a, x, u, n);
 }
 
 }  // namespace
 
 extern tetralin_lanes const tetralin_paths = {BT_PATH_NAME, BT_PATH_WIDTH, ip_products,
-                                              norm_squares, column_update, column_accumulate};
+                                              norm_squares, column_update, qd_row_update};
 
 }  // namespace BT_PATH_NS
 }  // namespace binotetra
