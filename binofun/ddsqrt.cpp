@@ -15,15 +15,7 @@ using namespace binotetra;
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddsqrt(double *r_hi, double *r_lo,
                                                        double const *a_hi, double const *a_lo,
                                                        int32_t const *m, int32_t const *n) {
-    component_arrays<dd_value> r{};  // filled word by word: each array is written
-    r.c[0] = r_hi;
-    r.c[1] = r_lo;
-    const_component_arrays<dd_value> const a = {{a_hi, a_lo}};
-    std::int64_t const count = element_count(m, n);
-    if (blocks_keep_order(r, a, count)) {
-        binofun_chosen_lanes().ddsqrt(r.c, a.c, count);
-    } else {
-        map_elements<dd_value>(r, a, m, n, dd_sqrt);
-    }
+    map_elements_lanes<dd_value>({{r_hi, r_lo}}, {{a_hi, a_lo}}, m, n, dd_sqrt,
+                                 binofun_chosen_lanes().ddsqrt);
     return 0;
 }

@@ -1,7 +1,6 @@
-// The element-wise loops of bitetra's exports on the frame of
-// core/frame.hpp: the two-operand loop of ddadd ... qddiv, and the choice
-// between the lanes of the chosen CPU path (bitetra/paths.hpp) and the loop
-// of one element at a time.
+// The two-operand element-wise loop of bitetra's ddadd ... qddiv on the
+// frame of core/frame.hpp, and its choice between the lanes of the chosen
+// CPU path (bitetra/paths.hpp) and the loop of one element at a time.
 #ifndef BINOTETRA_BITETRA_BINARY_HPP
 #define BINOTETRA_BITETRA_BINARY_HPP
 
@@ -37,19 +36,6 @@ void map_binary_lanes(component_arrays<T> r, const_component_arrays<T> a,
         lanes(r.c, a.c, b.c, count);
     } else {
         map_binary<T>(r, a, b, m, n, f);
-    }
-}
-
-// map_elements of core/frame.hpp on the lanes of the chosen CPU path, under
-// the same condition.
-template <class T, class F, class G>
-void map_elements_lanes(component_arrays<T> r, const_component_arrays<T> a, std::int32_t const *m,
-                        std::int32_t const *n, F f, G lanes) {
-    std::int64_t const count = element_count(m, n);
-    if (blocks_keep_order(r, a, count)) {
-        lanes(r.c, a.c, count);
-    } else {
-        map_elements<T>(r, a, m, n, f);
     }
 }
 

@@ -14,42 +14,19 @@
 
 using namespace binotetra;
 
-namespace {
-
-using lane_kernel = void (*)(double *const *r, double const *const *a, std::int64_t n);
-
 // Each element is read in full before its result is written, so the output
 // arrays may be the input arrays.  The lanes read a block of elements before
 // writing it, which gives the same bits as long as every output array is an
 // input array or apart from it; any other overlap keeps the loop of one
 // element at a time, which re-forms the count before every element.
-template <class F>
-void lanes_or_elements(double *c0, double *c1, double *c2, double *c3, double const *a0,
-                       double const *a1, double const *a2, double const *a3, int32_t const *m,
-                       int32_t const *n, lane_kernel lanes, F f) {
-    component_arrays<qd_value> r{};  // filled word by word: each array is written
-    r.c[0] = c0;
-    r.c[1] = c1;
-    r.c[2] = c2;
-    r.c[3] = c3;
-    const_component_arrays<qd_value> const a = {{a0, a1, a2, a3}};
-    std::int64_t const count = element_count(m, n);
-    if (blocks_keep_order(r, a, count)) {
-        lanes(r.c, a.c, count);
-    } else {
-        map_elements<qd_value>(r, a, m, n, f);
-    }
-}
-
-}  // namespace
 
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdexpv(double *c0, double *c1, double *c2,
                                                        double *c3, double const *a0,
                                                        double const *a1, double const *a2,
                                                        double const *a3, int32_t const *m,
                                                        int32_t const *n) {
-    lanes_or_elements(c0, c1, c2, c3, a0, a1, a2, a3, m, n, bitetra_qd_chosen_lanes().qdexpv,
-                      qd_exp);
+    map_elements_lanes<qd_value>({{c0, c1, c2, c3}}, {{a0, a1, a2, a3}}, m, n, qd_exp,
+                                 bitetra_qd_chosen_lanes().qdexpv);
     return 0;
 }
 
@@ -58,8 +35,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdsinv(double *c0, double *c1, d
                                                        double const *a1, double const *a2,
                                                        double const *a3, int32_t const *m,
                                                        int32_t const *n) {
-    lanes_or_elements(c0, c1, c2, c3, a0, a1, a2, a3, m, n, bitetra_qd_chosen_lanes().qdsinv,
-                      qd_sin);
+    map_elements_lanes<qd_value>({{c0, c1, c2, c3}}, {{a0, a1, a2, a3}}, m, n, qd_sin,
+                                 bitetra_qd_chosen_lanes().qdsinv);
     return 0;
 }
 
@@ -68,8 +45,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdcosv(double *c0, double *c1, d
                                                        double const *a1, double const *a2,
                                                        double const *a3, int32_t const *m,
                                                        int32_t const *n) {
-    lanes_or_elements(c0, c1, c2, c3, a0, a1, a2, a3, m, n, bitetra_qd_chosen_lanes().qdcosv,
-                      qd_cos);
+    map_elements_lanes<qd_value>({{c0, c1, c2, c3}}, {{a0, a1, a2, a3}}, m, n, qd_cos,
+                                 bitetra_qd_chosen_lanes().qdcosv);
     return 0;
 }
 
@@ -78,8 +55,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdtanv(double *c0, double *c1, d
                                                        double const *a1, double const *a2,
                                                        double const *a3, int32_t const *m,
                                                        int32_t const *n) {
-    lanes_or_elements(c0, c1, c2, c3, a0, a1, a2, a3, m, n, bitetra_qd_chosen_lanes().qdtanv,
-                      qd_tan);
+    map_elements_lanes<qd_value>({{c0, c1, c2, c3}}, {{a0, a1, a2, a3}}, m, n, qd_tan,
+                                 bitetra_qd_chosen_lanes().qdtanv);
     return 0;
 }
 

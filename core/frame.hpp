@@ -144,6 +144,22 @@ bool blocks_keep_order(component_arrays<T> r, const_component_arrays<U> a, std::
     return true;
 }
 
+// map_elements on the lanes of the chosen CPU path: lanes(r, a, count)
+// reads a block of elements in full before it writes the block's results,
+// which gives the bits of the loop of one element at a time whenever
+// blocks_keep_order holds; any other overlap keeps that loop (f on one
+// element, the count re-formed before every element).
+template <class T, class F, class G>
+void map_elements_lanes(component_arrays<T> r, const_component_arrays<T> a, std::int32_t const *m,
+                        std::int32_t const *n, F f, G lanes) {
+    std::int64_t const count = element_count(m, n);
+    if (blocks_keep_order(r, a, count)) {
+        lanes(r.c, a.c, count);
+    } else {
+        map_elements<T>(r, a, m, n, f);
+    }
+}
+
 // A scalar export: r[0] = f(a[0]); the argument is read in full before the
 // result is written, so it may run in place.
 template <class T, class F>

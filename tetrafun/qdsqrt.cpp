@@ -17,17 +17,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdsqrt(double *c0, double *c1, d
                                                        double const *a1, double const *a2,
                                                        double const *a3, int32_t const *m,
                                                        int32_t const *n) {
-    component_arrays<qd_value> r{};  // filled word by word: each array is written
-    r.c[0] = c0;
-    r.c[1] = c1;
-    r.c[2] = c2;
-    r.c[3] = c3;
-    const_component_arrays<qd_value> const a = {{a0, a1, a2, a3}};
-    std::int64_t const count = element_count(m, n);
-    if (blocks_keep_order(r, a, count)) {
-        tetrafun_chosen_lanes().qdsqrt(r.c, a.c, count);
-    } else {
-        map_elements<qd_value>(r, a, m, n, qd_sqrt);
-    }
+    map_elements_lanes<qd_value>({{c0, c1, c2, c3}}, {{a0, a1, a2, a3}}, m, n, qd_sqrt,
+                                 tetrafun_chosen_lanes().qdsqrt);
     return 0;
 }
