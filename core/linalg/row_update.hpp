@@ -66,11 +66,13 @@ struct qd_row_ops {
     static value div(value a, value b) { return qd_kernels<L>::qd_div(a, b); }
 };
 
-// Internal linkage and no inline, as the algorithm had in each
-// substitution.cpp: the one translation unit per library and path that
-// includes this header is its only user, and g++ then inlines and keeps
-// apart the same pieces as before (with the vague linkage of a template,
-// or the implicit inline of a member function, it chooses differently).
+// Internal linkage and no inline on the blocks, as the algorithm had in
+// each substitution.cpp, and the row update itself inlined into the
+// exported function of that translation unit (the only user of this header
+// per library and path): g++ then inlines and keeps apart much the same
+// pieces as before.  With the vague linkage of a template, the implicit
+// inline of a member function, or one call level more, it inlined the
+// blocks differently.
 namespace {
 
 // s[b] = s[b] + c_k * w(k, b*N .. b*N + N-1) for k = 0 .. count-1 in
@@ -142,8 +144,10 @@ void row_columns(double *const *t, double *const *r, std::int64_t ro, double con
 // N rows at a time, into blocks of N words: every column goes through the
 // same instructions.  t does not overlap w or c.
 template <class Ops>
-[[gnu::always_inline]] inline void row_update(double *const *t, double const *const *w, std::int64_t ld, double const *const *c,
-                std::int64_t cs, std::int64_t count, double const *d, std::int64_t m) {
+[[gnu::always_inline]] inline void row_update(double *const *t, double const *const *w,
+                                              std::int64_t ld, double const *const *c,
+                                              std::int64_t cs, std::int64_t count, double const *d,
+                                              std::int64_t m) {
     using T = typename Ops::value;
     constexpr std::size_t K = Ops::words;
     constexpr std::int64_t N = Ops::lanes::width;
