@@ -48,7 +48,7 @@ struct dd_exp_kernels {
     // which is no approximation of e^a; a_hi <= -709 (and -inf) gives (0.0,
     // 0.0).  Between about -709 and -708.4 the result is subnormal: each
     // word is rounded once by the final scaling.
-    [[gnu::flatten]] static dd dd_exp(dd a) {
+    BT_FLATTEN static dd dd_exp(dd a) {
         W const zero = word<W>(0.0);
         W const one = word<W>(1.0);
         auto const is_zero = both(a.hi == 0.0, a.lo == 0.0);
@@ -113,7 +113,7 @@ struct dd_exp_kernels {
 };
 
 // e^a (ddexp).
-[[gnu::flatten]] inline dd_value dd_exp(dd_value a) {
+BT_FLATTEN inline dd_value dd_exp(dd_value a) {
     return dd_exp_kernels<double>::dd_exp(a);
 }
 

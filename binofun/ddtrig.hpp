@@ -305,7 +305,7 @@ struct dd_trig_kernels {
 
     // sin a.  A zero high word (either sign) gives +0; the low word is not
     // looked at.
-    [[gnu::flatten]] static dd dd_sin(dd a) {
+    BT_FLATTEN static dd dd_sin(dd a) {
         auto const zero = a.hi == 0.0;
         dd const z = constant(0.0, 0.0);
         if (all(zero)) {
@@ -321,7 +321,7 @@ struct dd_trig_kernels {
     }
 
     // cos a = sin(a + pi/2).  A zero a (both words) gives 1.
-    [[gnu::flatten]] static dd dd_cos(dd a) {
+    BT_FLATTEN static dd dd_cos(dd a) {
         auto const zero = both(a.hi == 0.0, a.lo == 0.0);
         dd const one = constant(1.0, 0.0);
         if (all(zero)) {
@@ -345,7 +345,7 @@ struct dd_trig_kernels {
     // combines the table rows again for the shifted quadrant.  -dd_add(P, Q)
     // and dd_sub(-P, Q) differ in the sign of a zero low word (the error term
     // of an exact sum is +0 in both), so the two forms are not the same bits.
-    [[gnu::flatten]] static dd dd_tan(dd a) {
+    BT_FLATTEN static dd dd_tan(dd a) {
         auto const zero = both(a.hi == 0.0, a.lo == 0.0);
         dd const z = constant(0.0, 0.0);
         if (all(zero)) {
@@ -398,13 +398,13 @@ inline dd_value dd_cos_taylor(dd_value a) {
 inline dd_sin_cos dd_sincos_taylor(dd_value a) {
     return dd_trig_scalar::dd_sincos_taylor(a);
 }
-[[gnu::flatten]] inline dd_value dd_sin(dd_value a) {
+BT_FLATTEN inline dd_value dd_sin(dd_value a) {
     return dd_trig_scalar::dd_sin(a);
 }
-[[gnu::flatten]] inline dd_value dd_cos(dd_value a) {
+BT_FLATTEN inline dd_value dd_cos(dd_value a) {
     return dd_trig_scalar::dd_cos(a);
 }
-[[gnu::flatten]] inline dd_value dd_tan(dd_value a) {
+BT_FLATTEN inline dd_value dd_tan(dd_value a) {
     return dd_trig_scalar::dd_tan(a);
 }
 

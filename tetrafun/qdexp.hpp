@@ -50,7 +50,7 @@ struct qd_exponential {
     // e^a.  The four tests look at a0 alone, apart from the exact zero.
     // a0 >= 709 (and +inf) gives the fixed overflow answer (0, 1, 2, 3),
     // which is no approximation of e^a; a0 <= -709 (and -inf) gives four +0.
-    [[gnu::flatten]] static qd qd_exp(qd a) {
+    BT_FLATTEN static qd qd_exp(qd a) {
         W const zero = word<W>(0.0);
         auto const is_zero = both(both(a.c0 == 0.0, a.c1 == 0.0), both(a.c2 == 0.0, a.c3 == 0.0));
         auto const is_one = both(both(a.c0 == 1.0, a.c1 == 0.0), both(a.c2 == 0.0, a.c3 == 0.0));

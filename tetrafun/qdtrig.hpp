@@ -264,7 +264,7 @@ struct qd_trigonometric {
 
     // sin a.  A zero c0 (either sign) gives +0; the other components are
     // not looked at.
-    [[gnu::flatten]] static qd qd_sin(qd a) {
+    BT_FLATTEN static qd qd_sin(qd a) {
         mask_t const z = a.c0 == 0.0;
         checked const ch = reduce_checked(a);
         qd v = sin_reduced(ch.r.j, ch.r, !either(z, ch.failed));
@@ -273,7 +273,7 @@ struct qd_trigonometric {
     }
 
     // cos a = sin(a + pi/2).  A zero c0 (either sign) gives 1.
-    [[gnu::flatten]] static qd qd_cos(qd a) {
+    BT_FLATTEN static qd qd_cos(qd a) {
         mask_t const z = a.c0 == 0.0;
         checked const ch = reduce_checked(a);
         qd v = sin_reduced(shift_quadrant(ch.r.j), ch.r, !either(z, ch.failed));
@@ -318,7 +318,7 @@ struct qd_trigonometric {
     // into quadrant j by negating its members instead of combining the rows
     // for the shifted quadrant; the two forms differ in the sign of a zero
     // low word.
-    [[gnu::flatten]] static qd qd_tan(qd a) {
+    BT_FLATTEN static qd qd_tan(qd a) {
         sin_cos const sc = qd_sincos(a);
         return K::qd_div(sc.s, sc.c);
     }
