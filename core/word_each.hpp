@@ -1,15 +1,13 @@
 // Word-by-word work for the kernels written on a word type W (core/word.hpp):
 // what a kernel cannot say in the vocabulary of whole words.
 //
-//   any_word(m)              whether the mask m holds in at least one word:
-//                            work that no word needs can be skipped as a
-//                            whole, which changes no word's result
 //   each_word<K>(x, f)       f(x_j, out) run on every word x_j of x, a plain
 //                            binary64 function writing K binary64 results,
 //                            which come back as K words (word j of result i
 //                            is out[i] of word j): a row of a table picked
 //                            by a word, or a power of two built from a word
-//   select_dd, select_qd     select() on every word of a dd_t or qd_t
+//   select_qd                select() on every word of a qd_t (the
+//                            double-double one is dd_kernels::dd_select)
 //
 // For W = double these are the plain scalar forms.  For lanes<N> each_word
 // stores x, runs f once per word and loads the results: f sees exactly the
@@ -26,14 +24,6 @@
 
 namespace binotetra {
 inline namespace BT_KERNEL_NS {
-
-inline bool any_word(bool m) {
-    return m;
-}
-template <class M>
-inline bool any_word(M m) {
-    return any(m);
-}
 
 // K words of type W.
 template <class W, unsigned K>
@@ -76,10 +66,6 @@ inline word_set<W, K> each_word(W x, F f) {
     return s;
 }
 
-template <class M, class W>
-inline dd_t<W> select_dd(M m, dd_t<W> a, dd_t<W> b) {
-    return {select(m, a.hi, b.hi), select(m, a.lo, b.lo)};
-}
 template <class M, class W>
 inline qd_t<W> select_qd(M m, qd_t<W> a, qd_t<W> b) {
     return {select(m, a.c0, b.c0), select(m, a.c1, b.c1), select(m, a.c2, b.c2),

@@ -76,7 +76,7 @@ struct qd_exponential {
         qd_splits_t<W> const rs = K::qd_split(r);
         qd_splits_t<W> ps = K::qd_split(p);
         auto going = !fixed;
-        for (int k = QD_INV_FACT_FIRST; k <= QD_INV_FACT_LAST && any_word(going); ++k) {
+        for (int k = QD_INV_FACT_FIRST; k <= QD_INV_FACT_LAST && any(going); ++k) {
             p = K::qd_mul_ss(p, ps, r, rs);
             ps = K::qd_split(p);
             int const e = k - QD_INV_FACT_FIRST;
@@ -98,7 +98,7 @@ struct qd_exponential {
         // fixed answer) leaves d outside -1023 .. 1023; the test keeps the
         // conversion to int defined.
         auto const scaled = both(!(d == 0.0), either(word_abs(d) < 1023.0, word_abs(d) == 1023.0));
-        if (any_word(scaled)) {
+        if (any(scaled)) {
             W const f = each_word<1>(d, [](double x, double *out) {
                             out[0] = std::fabs(x) <= 1023.0 ? pow2(static_cast<int>(x)) : 1.0;
                         }).w[0];

@@ -246,16 +246,16 @@ struct qd_trigonometric {
         mask_t const odd = odd_quadrant(q);
         mask_t const tabled = both(live, !flat);
         qd series = zero();
-        if (any_word(either(tabled, both(both(live, flat), !odd)))) {
+        if (any(either(tabled, both(both(live, flat), !odd)))) {
             series = sin_series(r.t);
         }
         qd v = select_qd(r.t.c0 == 0.0, zero(), series);  // sin_taylor(t)
-        if (any_word(both(both(live, flat), odd))) {
+        if (any(both(both(live, flat), odd))) {
             v = select_qd(odd, cos_taylor(r.t), v);
         }
         // Quadrants -1, 2 and -2 negate.
         v = select_qd(either(q == 0.0, q == 1.0), v, K::qd_neg(v));
-        if (any_word(tabled)) {
+        if (any(tabled)) {
             sin_cos const u = sincos_taylor(r.t, series);
             v = select_qd(flat, v, sin_combine(q, r.k, table_rows(r.k), u.s, u.c));
         }
@@ -300,7 +300,7 @@ struct qd_trigonometric {
         s = select_qd(either(j == 0.0, j == 1.0), s, K::qd_neg(s));
         c = select_qd(either(j == 0.0, j == -1.0), c, K::qd_neg(c));
         mask_t const flat = ch.r.k == 0.0;
-        if (any_word(both(live, !flat))) {
+        if (any(both(live, !flat))) {
             rows const t = table_rows(ch.r.k);
             s = select_qd(flat, s, sin_combine(j, ch.r.k, t, u.s, u.c));
             c = select_qd(flat, c, sin_combine(shift_quadrant(j), ch.r.k, t, u.s, u.c));
