@@ -2188,7 +2188,7 @@ void run_once(entry const &e, words const &w, std::size_t count) {
 bool covers_the_export_table() {
     std::set<std::string> const table = {
 #define BT_LIBRARY(library, k, description)
-#define BT_EXPORT(library, name, shape, k, params) #name,
+#define BT_EXPORT(library, name, shape, k, kernel, params) #name,
 #include "exports/exports.def"
 #undef BT_LIBRARY
 #undef BT_EXPORT

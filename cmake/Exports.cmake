@@ -21,7 +21,7 @@ foreach(_bt_line IN LISTS _bt_lines)
     set(BINOTETRA_${CMAKE_MATCH_1}_COMPONENTS ${CMAKE_MATCH_2})
     set(BINOTETRA_${CMAKE_MATCH_1}_DESCRIPTION "${CMAKE_MATCH_3}")
     set(BINOTETRA_${CMAKE_MATCH_1}_EXPORTS)
-  elseif(_bt_line MATCHES "^BT_EXPORT\\(([a-z]+), ([a-z_0-9]+), ([a-z]+), ([24]), \\(.*\\)\\)$")
+  elseif(_bt_line MATCHES "^BT_EXPORT\\(([a-z]+), ([a-z_0-9]+), ([a-z]+), ([24]), (BT_[A-Z]+(\\([a-z_0-9]+\\))?), \\(.*\\)\\)$")
     if(NOT CMAKE_MATCH_1 IN_LIST BINOTETRA_LIBRARIES)
       message(FATAL_ERROR "exports.def: ${CMAKE_MATCH_2} belongs to ${CMAKE_MATCH_1}, "
                           "which no BT_LIBRARY line above it declares")

@@ -5,7 +5,7 @@
  *
  *   #include "exports/parameters.h"
  *   #define BT_LIBRARY(library, k, description)
- *   #define BT_EXPORT(library, name, shape, k, params) typedef int32_t name##_fn params;
+ *   #define BT_EXPORT(library, name, shape, k, kernel, params) typedef int32_t name##_fn params;
  *   #include "exports/exports.def"
  */
 #ifndef BINOTETRA_EXPORTS_PARAMETERS_H

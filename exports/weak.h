@@ -9,7 +9,7 @@
 
 #define BT_WEAK_PRAGMA(text) _Pragma(#text)
 #define BT_LIBRARY(library, k, description)
-#define BT_EXPORT(library, name, shape, k, params) BT_WEAK_PRAGMA(weak name)
+#define BT_EXPORT(library, name, shape, k, kernel, params) BT_WEAK_PRAGMA(weak name)
 #include "exports/exports.def"
 #undef BT_LIBRARY
 #undef BT_EXPORT

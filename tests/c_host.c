@@ -24,7 +24,8 @@
  */
 #include "exports/parameters.h"
 #define BT_LIBRARY(library, k, description)
-#define BT_EXPORT(library, name, shape, k, params) BINOTETRA_API int32_t BINOTETRA_CALL name params;
+#define BT_EXPORT(library, name, shape, k, kernel, params) \
+    BINOTETRA_API int32_t BINOTETRA_CALL name params;
 #include "exports/exports.def"
 #undef BT_LIBRARY
 #undef BT_EXPORT

@@ -80,7 +80,7 @@
  * prototype; each void * argument converts to the parameter's type.
  */
 #define BT_LIBRARY(library, k, description)
-#define BT_EXPORT(library, name, shape, k, params)             \
+#define BT_EXPORT(library, name, shape, k, kernel, params)     \
     typedef int32_t name##_fn params;                          \
     static int32_t call_##name(void *symbol, void *const *v) { \
         name##_fn *f;                                          \
@@ -107,7 +107,7 @@
 #define BT_TEXT(p) 'T'
 #define BT_CTEXT(p) 'C'
 #define BT_STATUS(p) 'X'
-#define BT_EXPORT(library, name, shape, k, params) \
+#define BT_EXPORT(library, name, shape, k, kernel, params) \
     static char const kinds_##name[] = {BT_UNPAREN params, '\0'};
 #include "exports/exports.def"
 #undef BT_EXPORT
@@ -126,7 +126,7 @@
 #define BT_TEXT(p) #p
 #define BT_CTEXT(p) #p
 #define BT_STATUS(p) #p
-#define BT_EXPORT(library, name, shape, k, params) \
+#define BT_EXPORT(library, name, shape, k, kernel, params) \
     static char const *const names_##name[] = {BT_UNPAREN params};
 #include "exports/exports.def"
 #undef BT_EXPORT
@@ -152,7 +152,7 @@ struct export {
 
 static struct library libraries[] = {
 #define BT_LIBRARY(library, k, description) {#library, k, {NULL, NULL}},
-#define BT_EXPORT(library, name, shape, k, params)
+#define BT_EXPORT(library, name, shape, k, kernel, params)
 #include "exports/exports.def"
 #undef BT_LIBRARY
 #undef BT_EXPORT
@@ -160,7 +160,7 @@ static struct library libraries[] = {
 
 static struct export const exports[] = {
 #define BT_LIBRARY(library, k, description)
-#define BT_EXPORT(library, name, shape, k, params) \
+#define BT_EXPORT(library, name, shape, k, kernel, params) \
     {#library, #name, #shape, k, kinds_##name, names_##name, call_##name},
 #include "exports/exports.def"
 #undef BT_LIBRARY

@@ -629,7 +629,7 @@ static int lookup(const char *name, struct entry *e) {
 #define BT_IF_(c) BT_IF_##c
 #define BT_IF(c) BT_IF_(c)
 #define BT_LIBRARY(library, k, description)
-#define BT_EXPORT(library, name, shape, k, params) \
+#define BT_EXPORT(library, name, shape, k, kernel, params) \
     BT_IF(BT_IS_BOUND(shape))({#name, PRESENT(name), SHAPE_##shape, k, {.shape##_##k = name}}, )
 #include "exports/exports.def"
 #undef BT_LIBRARY

@@ -265,7 +265,7 @@ void call_array(std::string const &s, int k, std::size_t cnt, double const *in, 
 // Whether the export named s is in its library (every export of the table).
 bool present(std::string const &s) {
 #define BT_LIBRARY(library, k, description)
-#define BT_EXPORT(library, name, shape, k, params) \
+#define BT_EXPORT(library, name, shape, k, kernel, params) \
     if (s == #name) return bt_test::available(name);
 #include "exports/exports.def"
 #undef BT_LIBRARY

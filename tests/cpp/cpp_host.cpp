@@ -372,7 +372,7 @@ std::set<std::string> bound_exports() {
     };
     static entry const table[] = {
 #define BT_LIBRARY(library, k, description)
-#define BT_EXPORT(library, name, shape, k, params) {#name, #shape},
+#define BT_EXPORT(library, name, shape, k, kernel, params) {#name, #shape},
 #include "exports/exports.def"
 #undef BT_LIBRARY
 #undef BT_EXPORT

@@ -139,7 +139,7 @@ static int32_t *status_cell(frame *fr) {
 #define BT_TEXT(p) #p
 #define BT_CTEXT(p) #p
 #define BT_STATUS(p) #p
-#define BT_EXPORT(library, name, shape, k, params) \
+#define BT_EXPORT(library, name, shape, k, kernel, params) \
     static const char *const names_##name[] = {BT_LIST params};
 #include "exports/exports.def"
 #undef BT_OUT
@@ -158,7 +158,7 @@ static int32_t *status_cell(frame *fr) {
 #define BT_TEXT(p) 't'
 #define BT_CTEXT(p) 'c'
 #define BT_STATUS(p) 'u'
-#define BT_EXPORT(library, name, shape, k, params) \
+#define BT_EXPORT(library, name, shape, k, kernel, params) \
     static const char roles_##name[] = {BT_LIST params, 0};
 #include "exports/exports.def"
 #undef BT_OUT
@@ -179,9 +179,9 @@ static int32_t *status_cell(frame *fr) {
 #define BT_TEXT(p) text_cell(fr)
 #define BT_CTEXT(p) text_cell(fr)
 #define BT_STATUS(p) status_cell(fr)
-#define BT_EXPORT(library, name, shape, k, params) \
-    static int32_t call_##name(frame *fr) {        \
-        return name params;                        \
+#define BT_EXPORT(library, name, shape, k, kernel, params) \
+    static int32_t call_##name(frame *fr) {                \
+        return name params;                                \
     }
 #include "exports/exports.def"
 #undef BT_OUT
@@ -198,7 +198,7 @@ typedef struct {
     int32_t (*call)(frame *);
 } export_entry;
 
-#define BT_EXPORT(library, name, shape, k, params) \
+#define BT_EXPORT(library, name, shape, k, kernel, params) \
     {#library, #name, #shape, k, names_##name, roles_##name, call_##name},
 static const export_entry exports[] = {
 #include "exports/exports.def"

@@ -26,7 +26,7 @@ struct table_entry {
 inline std::vector<table_entry> const &export_table() {
     static std::vector<table_entry> const table = {
 #define BT_LIBRARY(library, k, description)
-#define BT_EXPORT(library, name, shape, k, params) {#library, #name, #shape, k},
+#define BT_EXPORT(library, name, shape, k, kernel, params) {#library, #name, #shape, k},
 #include "exports/exports.def"
 #undef BT_LIBRARY
 #undef BT_EXPORT

@@ -18,7 +18,7 @@ module=$1 table=$2
 # The call shapes the module binds: an export of another shape (a kind of
 # call added to the table later) is not bound yet and is left out until it is.
 bound='elementwise|binary|power|scalar|sum|ip|norm|gauss|lu|inv|tostr|fromstr'
-want=$(sed -nE "s/^BT_EXPORT\\(([a-z]+), ([a-z_0-9]+), ($bound), [24], \\((.*)\\)\\)\$/\\2 \\4/p" "$table" |
+want=$(sed -nE "s/^BT_EXPORT\\(([a-z]+), ([a-z_0-9]+), ($bound), [24], BT_[A-Z]+(\\([a-z_0-9]+\\))?, \\((.*)\\)\\)\$/\\2 \\5/p" "$table" |
        sed -E 's/BT_(OUT|IN|IO|SIZE|TEXT|CTEXT|STATUS)\(([a-z_0-9]+)\),? ?/\2:\L\1 /g; s/ +$//')
 [ -n "$want" ] || { echo "FAIL: $table lists no export"; exit 1; }
 

@@ -31,9 +31,9 @@ def table_exports():
     table, in order, whatever its shape."""
     exports = {}
     for line in TABLE.read_text().splitlines():
-        m = re.fullmatch(r"BT_EXPORT\((\w+), (\w+), (\w+), (\d+), \((.*)\)\)", line)
+        m = re.fullmatch(r"BT_EXPORT\((\w+), (\w+), (\w+), (\d+), (BT_\w+(?:\(\w+\))?), \((.*)\)\)", line)
         if m:
-            exports[m.group(2)] = (m.group(1), m.group(3), m.group(5))
+            exports[m.group(2)] = (m.group(1), m.group(3), m.group(6))
     return exports
 
 

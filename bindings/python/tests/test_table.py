@@ -22,13 +22,13 @@ def _table():
         if m:
             libraries.append(m.group(1))
             continue
-        m = re.fullmatch(r"BT_EXPORT\((\w+), (\w+), (\w+), (\d+), \((.*)\)\)", line)
+        m = re.fullmatch(r"BT_EXPORT\((\w+), (\w+), (\w+), (\d+), (BT_\w+(?:\(\w+\))?), \((.*)\)\)", line)
         if m:
             if m.group(3) not in BOUND_SHAPES:
                 continue
             kinds = r"BT_(OUT|IN|IO|SIZE|TEXT|CTEXT|STATUS)\((\w+)\)"
-            params = [(kind.lower(), name) for kind, name in re.findall(kinds, m.group(5))]
-            assert len(params) == m.group(5).count("BT_"), line
+            params = [(kind.lower(), name) for kind, name in re.findall(kinds, m.group(6))]
+            assert len(params) == m.group(6).count("BT_"), line
             exports[m.group(2)] = (m.group(1), params)
         else:
             assert not line.startswith("BT_"), f"cannot read the table line {line!r}"

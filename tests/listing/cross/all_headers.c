@@ -20,8 +20,8 @@ int main(void) {
     any_fn volatile f = 0;
     int count = 0;
 #define BT_LIBRARY(library, k, description)
-#define BT_EXPORT(library, name, shape, k, params) \
-    f = (any_fn)name;                              \
+#define BT_EXPORT(library, name, shape, k, kernel, params) \
+    f = (any_fn)name;                                      \
     count += f != 0;
 #include "exports/exports.def"
 #undef BT_LIBRARY
