@@ -20,5 +20,11 @@
 #define BT_TEXT(p) char *p
 #define BT_CTEXT(p) char const *p
 #define BT_STATUS(p) int32_t *p
+#define BT_SCALAR(p) double const *p
+#define BT_OPTION(p) int32_t const *p
+#define BT_LD(p) int32_t const *p
+#define BT_PIVOTS(p) int32_t *p
+#define BT_CPIVOTS(p) int32_t const *p
+#define BT_INFO(p) int32_t *p
 
 #endif /* BINOTETRA_EXPORTS_PARAMETERS_H */
