@@ -152,15 +152,15 @@ using bench_counted_type = bench_count::counted;
 // NOLINTBEGIN
 #define binotetra binotetra_count
 #define double bench_counted_type
-#include "binofun/ddexp.hpp"
-#include "binofun/ddtrig.hpp"
-#include "binofun/tables.cpp"
 #include "core/dd/dd.hpp"
+#include "core/fun/dd_exp.hpp"
+#include "core/fun/dd_tables.cpp"
+#include "core/fun/dd_trig.hpp"
+#include "core/fun/qd_exp.hpp"
+#include "core/fun/qd_pow.hpp"
+#include "core/fun/qd_tables.cpp"
+#include "core/fun/qd_trig.hpp"
 #include "core/qd/qd.hpp"
-#include "tetrafun/qdexp.hpp"
-#include "tetrafun/qdpow.hpp"
-#include "tetrafun/qdtrig.hpp"
-#include "tetrafun/tables.cpp"
 #undef double
 #undef binotetra
 // NOLINTEND

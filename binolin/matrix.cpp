@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "binolin.h"
-#include "binolin/paths.hpp"
 #include "core/dd/dd.hpp"
+#include "core/exports/library.hpp"
 #include "core/linalg/dd_element.hpp"
 
 using namespace binotetra;
@@ -24,7 +24,7 @@ inline dd_view view(double *hi, double *lo, std::int64_t n) {
 // The column and row operations of the drivers on the chosen CPU path's
 // lanes, one table call each.
 struct lane_columns {
-    binolin_lanes const &t = binolin_chosen_lanes();
+    BT_THIS_LANES const &t = BT_CHOSEN_LANES();
 
     void sub_products(component_arrays<dd_value> a, component_arrays<dd_value> x, dd_value u,
                       std::int64_t count) const {

@@ -6,8 +6,8 @@
 #include "core/linalg/reductions.hpp"
 
 #include "binolin.h"
-#include "binolin/paths.hpp"
 #include "core/dd/dd.hpp"
+#include "core/exports/library.hpp"
 #include "core/frame.hpp"
 #include "core/linalg/dd_element.hpp"
 
@@ -29,7 +29,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddip(double *result, double cons
                                                      double const *x_lo, double const *y_hi,
                                                      double const *y_lo, int32_t const *n) {
     store_result(result, inner_product_by_blocks<dd_value>({{x_hi, x_lo}}, {{y_hi, y_lo}}, n,
-                                                           binolin_chosen_lanes().ip_products));
+                                                           BT_CHOSEN_LANES().ip_products));
     return 0;
 }
 
@@ -38,7 +38,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddip(double *result, double cons
 // all-zero vector gives +0 through the zero rule of dd_sqrt.
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddnorm_two(double *result, double const *x_hi,
                                                            double const *x_lo, int32_t const *n) {
-    store_result(result, norm_two_by_blocks<dd_value>({{x_hi, x_lo}}, n,
-                                                      binolin_chosen_lanes().norm_squares));
+    store_result(result,
+                 norm_two_by_blocks<dd_value>({{x_hi, x_lo}}, n, BT_CHOSEN_LANES().norm_squares));
     return 0;
 }

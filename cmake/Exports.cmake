@@ -28,9 +28,33 @@ foreach(_bt_line IN LISTS _bt_lines)
     endif()
     list(APPEND BINOTETRA_${CMAKE_MATCH_1}_EXPORTS ${CMAKE_MATCH_2})
     list(APPEND BINOTETRA_EXPORTS ${CMAKE_MATCH_2})
+    string(APPEND _bt_part_${CMAKE_MATCH_1} "${_bt_line}\n")
   else()
     message(FATAL_ERROR "exports.def: cannot read the entry\n  ${_bt_line}")
   endif()
 endforeach()
 unset(_bt_lines)
 unset(_bt_line)
+
+# Each library's part of the table, for its generated exports and lane
+# table (core/exports/): BINOTETRA_GENERATED_DIR/exports_<library>.def, the
+# library's BT_EXPORT lines (rewritten only when they change); and
+# lanes_all.hpp, every library's lane table for the programs that see
+# several (the tests of the instruction sets).
+set(BINOTETRA_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
+set(_bt_all "// Generated from exports/exports.def by cmake/Exports.cmake.\n")
+foreach(_bt_lib IN LISTS BINOTETRA_LIBRARIES)
+  file(CONFIGURE OUTPUT ${BINOTETRA_GENERATED_DIR}/exports_${_bt_lib}.def
+       CONTENT "/* ${_bt_lib}'s part of exports/exports.def, generated. */\n${_bt_part_${_bt_lib}}"
+       @ONLY)
+  string(APPEND _bt_all "#define BT_TABLE_LIBRARY ${_bt_lib}\n"
+                        "#define BT_TABLE_EXPORTS \"exports_${_bt_lib}.def\"\n")
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${_bt_lib}/isa.def)
+    string(APPEND _bt_all "#define BT_TABLE_HAND_LANES \"${_bt_lib}/isa.def\"\n")
+  endif()
+  string(APPEND _bt_all "#include \"core/exports/lanes_table.hpp\"\n"
+                        "#undef BT_TABLE_LIBRARY\n#undef BT_TABLE_EXPORTS\n#undef BT_TABLE_HAND_LANES\n")
+  unset(_bt_part_${_bt_lib})
+endforeach()
+file(CONFIGURE OUTPUT ${BINOTETRA_GENERATED_DIR}/lanes_all.hpp CONTENT "${_bt_all}" @ONLY)
+unset(_bt_all)

@@ -1,4 +1,4 @@
-// The calling frame shared by the exports of all four libraries: numbers
+// The calling frame shared by the exports of every library: numbers
 // passed as K component arrays (K = 2 for dd_value, 4 for qd_value), the
 // 64-bit element count, the element-wise loop and the one write of a
 // reduction's result.  Written once for every number type: a type takes
@@ -157,6 +157,34 @@ void map_elements_lanes(component_arrays<T> r, const_component_arrays<T> a, std:
         lanes(r.c, a.c, count);
     } else {
         map_elements<T>(r, a, m, n, f);
+    }
+}
+
+// r[i] = f(a[i], b[i]) for i = 0 .. m*n - 1.  Both operands of element i
+// are read in full before its result is written, so r may be a, b or both.
+template <class T, class F>
+void map_binary(component_arrays<T> r, const_component_arrays<T> a, const_component_arrays<T> b,
+                std::int32_t const *m, std::int32_t const *n, F f) {
+    for_each_element(r, m, n, [a, b, f](std::int64_t i) {
+        T const x = a.load(i);
+        T const y = b.load(i);
+        return f(x, y);
+    });
+}
+
+// map_binary on the lanes of the chosen instruction set: lanes(r, a, b,
+// count) reads a block of elements before writing its results, the bits
+// of the loop of one element at a time whenever blocks_keep_order holds
+// for both operands; any other overlap keeps that loop.
+template <class T, class F, class G>
+void map_binary_lanes(component_arrays<T> r, const_component_arrays<T> a,
+                      const_component_arrays<T> b, std::int32_t const *m, std::int32_t const *n,
+                      F f, G lanes) {
+    std::int64_t const count = element_count(m, n);
+    if (blocks_keep_order(r, a, count) && blocks_keep_order(r, b, count)) {
+        lanes(r.c, a.c, b.c, count);
+    } else {
+        map_binary<T>(r, a, b, m, n, f);
     }
 }
 

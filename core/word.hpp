@@ -25,7 +25,7 @@
 //
 // Namespace.  Everything the kernels define lives in binotetra::BT_KERNEL_NS,
 // an inline namespace chosen per translation unit: the path's own namespace
-// (BT_PATH_NS) in the sources the build compiles once per CPU path, and
+// (BT_ISA_NS) in the sources the build compiles once per CPU path, and
 // binotetra::scalar everywhere else.  So no inline function or template
 // instance is shared between code compiled for different instruction sets,
 // and the linker can never give an SSE2 caller a copy compiled for AVX2.
@@ -49,8 +49,8 @@
 #endif
 
 #ifndef BT_KERNEL_NS
-#ifdef BT_PATH_NS
-#define BT_KERNEL_NS BT_PATH_NS
+#ifdef BT_ISA_NS
+#define BT_KERNEL_NS BT_ISA_NS
 #else
 #define BT_KERNEL_NS scalar
 #endif

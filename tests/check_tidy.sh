@@ -11,7 +11,7 @@ cd "$3"
 files=()
 for lib in $(bash tools/libraries.sh); do
   files+=("$lib"/*.cpp)
-  [ -d "$lib/paths" ] && files+=("$lib"/paths/*.cpp)
+  [ -d "$lib/paths" ] && files+=("$lib"/isa/*.cpp)
 done
 files+=(tests/cpp/*.cpp)
 # One clang-tidy per file, as many at once as there are processors.

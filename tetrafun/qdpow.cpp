@@ -1,12 +1,11 @@
 // qdpow: integer power of every element of a quad-double array
-// (tetrafun/qdpow.hpp), in lanes on the chosen CPU path
-// (tetrafun/paths.hpp).
-#include "tetrafun/qdpow.hpp"
-
+// (core/fun/qd_pow.hpp), in lanes on the chosen instruction set
+// (tetrafun/isa.def).
+#include "core/exports/library.hpp"
 #include "core/frame.hpp"
+#include "core/fun/qd_pow.hpp"
 #include "core/qd/qd.hpp"
 #include "tetrafun.h"
-#include "tetrafun/paths.hpp"
 
 using namespace binotetra;
 
@@ -32,7 +31,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdpow(double *c0, double *c1, do
     std::int64_t const count = element_count(m, n);
     if (blocks_keep_order(r, a, count, e)) {
         if (count > 0) {
-            tetrafun_chosen_lanes().qdpow(r.c, a.c, *e, count);
+            BT_CHOSEN_LANES().qdpow(r.c, a.c, *e, count);
         }
         return 0;
     }

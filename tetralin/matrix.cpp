@@ -7,10 +7,10 @@
 
 #include <cstring>
 
+#include "core/exports/library.hpp"
 #include "core/linalg/qd_element.hpp"
 #include "core/qd/qd.hpp"
 #include "tetralin.h"
-#include "tetralin/paths.hpp"
 
 using namespace binotetra;
 
@@ -25,7 +25,7 @@ inline qd_view view(double *c0, double *c1, double *c2, double *c3, std::int64_t
 // The column and row operations of the drivers on the chosen CPU path's
 // lanes, one table call each.
 struct lane_columns {
-    tetralin_lanes const &t = tetralin_chosen_lanes();
+    BT_THIS_LANES const &t = BT_CHOSEN_LANES();
 
     void sub_products(component_arrays<qd_value> a, component_arrays<qd_value> x, qd_value u,
                       std::int64_t count) const {

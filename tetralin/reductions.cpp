@@ -5,11 +5,11 @@
 // an input.
 #include "core/linalg/reductions.hpp"
 
+#include "core/exports/library.hpp"
 #include "core/frame.hpp"
 #include "core/linalg/qd_element.hpp"
 #include "core/qd/qd.hpp"
 #include "tetralin.h"
-#include "tetralin/paths.hpp"
 
 using namespace binotetra;
 
@@ -33,7 +33,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdip(double *result, double cons
                                                      double const *y_c3, int32_t const *n) {
     store_result(result, inner_product_by_blocks<qd_value>({{x_c0, x_c1, x_c2, x_c3}},
                                                            {{y_c0, y_c1, y_c2, y_c3}}, n,
-                                                           tetralin_chosen_lanes().ip_products));
+                                                           BT_CHOSEN_LANES().ip_products));
     return 0;
 }
 
@@ -44,6 +44,6 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdnorm_two(double *result, doubl
                                                            double const *x_c1, double const *x_c2,
                                                            double const *x_c3, int32_t const *n) {
     store_result(result, norm_two_by_blocks<qd_value>({{x_c0, x_c1, x_c2, x_c3}}, n,
-                                                      tetralin_chosen_lanes().norm_squares));
+                                                      BT_CHOSEN_LANES().norm_squares));
     return 0;
 }

@@ -10,7 +10,7 @@
 # (libclang-rt-14-dev); the host binding tests need python3 with numpy,
 # pytest and mpmath, and octave with liboctave-dev (mkoctfile).  Runs apt-get
 # only when something is missing.  Optional packages are named by the
-# scripts that need them: tools/cpu_paths.sh asks for qemu-user (emulated
+# scripts that need them: tools/isa.sh asks for qemu-user (emulated
 # CPUs for the CPU-path test), tools/performance.sh for gnuplot-nox (the
 # plot of docs/performance.md).
 set -euo pipefail

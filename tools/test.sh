@@ -35,4 +35,4 @@ done
 
 # Every CPU path, natively and on two emulated processors (no AVX, no
 # AVX-512): the paths test and the listing of the shipped libraries.
-if [[ " ${configs[*]} " == *" gcc "* ]]; then bash tools/cpu_paths.sh build/gcc; fi
+if [[ " ${configs[*]} " == *" gcc "* ]]; then bash tools/isa.sh build/gcc; fi

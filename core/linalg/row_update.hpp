@@ -1,6 +1,6 @@
 // The row sums of the inverse's substitutions in lanes across the columns,
-// for the sources compiled once per CPU path (binolin/paths/substitution.cpp
-// and tetralin/paths/substitution.cpp), written once over the number type:
+// for the sources compiled once per CPU path (binolin/isa/substitution.cpp
+// and tetralin/isa/substitution.cpp), written once over the number type:
 // row_update<Ops> takes the type's lane operations from Ops (dd_row_ops,
 // qd_row_ops below), and every column gets the sequence of the scalar loop.
 #ifndef BINOTETRA_CORE_LINALG_ROW_UPDATE_HPP

@@ -1,4 +1,4 @@
-// CPUID and XGETBV to the CPU path, once per process.
+// CPUID and XGETBV to the instruction set, once per process.
 #include "core/simd/dispatch.hpp"
 
 #include <atomic>
@@ -11,23 +11,27 @@
 namespace binotetra {
 namespace simd {
 
-char const *cpu_path_name(cpu_path p) {
+char const *isa_name(isa p) {
     switch (p) {
-        case cpu_path::portable:
-            return "portable";
-        case cpu_path::sse2:
-            return "sse2";
-        case cpu_path::avx2:
-            return "avx2";
-        case cpu_path::avx512:
-            return "avx512";
+#define BT_ISA(name, arch, width, flags, gnu_flags, needs) \
+    case isa::name:                                        \
+        return #name;
+#include "core/simd/isa.def"
+#undef BT_ISA
     }
     return "?";
 }
 
-#ifdef BT_X86_64
 namespace {
 
+// What an x86-64 processor offers, read once per query.
+struct x86_features {
+    bool sse2 = false;
+    bool avx2 = false;
+    bool avx512 = false;
+};
+
+#ifdef BT_X86_64
 bool bit(unsigned word, int k) {
     return ((word >> k) & 1u) != 0;
 }
@@ -41,88 +45,128 @@ unsigned long long xcr0() {
     return (static_cast<unsigned long long>(hi) << 32) | lo;
 }
 
-}  // namespace
-
-// Each path needs every instruction-set extension its flags in
-// cmake/CpuPaths.cmake enable: the AVX2 path SSE3 to SSE4.2 and AVX, the
-// AVX-512 path also FMA and F16C (which clang enables with -mavx512f; no
-// fused operation is ever generated, the path is compiled without
-// contraction), and both the OS support for their registers.
-cpu_path detected_cpu_path() {
+// Each instruction set needs every extension its flags in core/simd/isa.def
+// enable: AVX2 needs SSE3 to SSE4.2 and AVX, AVX-512F also FMA and F16C
+// (which clang enables with -mavx512f; no fused operation is ever
+// generated, the sources are compiled without contraction), and both the
+// operating system's support for their registers.
+x86_features x86_query() {
+    x86_features f;
     unsigned a = 0;
     unsigned b = 0;
     unsigned c = 0;
     unsigned d = 0;
     if (__get_cpuid(1, &a, &b, &c, &d) == 0 || !bit(d, 26)) {
-        return cpu_path::portable;
+        return f;
     }
+    f.sse2 = true;
     bool const sse42 = bit(c, 0) && bit(c, 9) && bit(c, 19) && bit(c, 20);
     bool const fma_f16c = bit(c, 12) && bit(c, 29);
     bool const osxsave_avx = bit(c, 27) && bit(c, 28);
     if (!sse42 || !osxsave_avx || (xcr0() & 0x6u) != 0x6u) {
-        return cpu_path::sse2;
+        return f;
     }
     unsigned b7 = 0;
     if (__get_cpuid_count(7, 0, &a, &b7, &c, &d) == 0 || !bit(b7, 5)) {
-        return cpu_path::sse2;
+        return f;
     }
-    if (bit(b7, 16) && fma_f16c && (xcr0() & 0xE6u) == 0xE6u) {
-        return cpu_path::avx512;
-    }
-    return cpu_path::avx2;
+    f.avx2 = true;
+    f.avx512 = bit(b7, 16) && fma_f16c && (xcr0() & 0xE6u) == 0xE6u;
+    return f;
 }
 #else
-cpu_path detected_cpu_path() {
-    return cpu_path::portable;
+x86_features x86_query() {
+    return {};
 }
 #endif
 
-namespace {
+// Whether the processor supports each instruction set: one function per
+// line of core/simd/isa.def (a new line needs its own).
+bool supported_portable() {
+    return true;
+}
+bool supported_sse2() {
+    return x86_query().sse2;
+}
+bool supported_avx2() {
+    return x86_query().avx2;
+}
+bool supported_avx512() {
+    return x86_query().avx512;
+}
 
-bool built(cpu_path p) {
+}  // namespace
+
+bool isa_supported(isa p) {
     switch (p) {
-        case cpu_path::portable:
-            return true;
-        case cpu_path::sse2:
-#ifdef BT_HAVE_PATH_SSE2
-            return true;
-#else
-            return false;
-#endif
-        case cpu_path::avx2:
-#ifdef BT_HAVE_PATH_AVX2
-            return true;
-#else
-            return false;
-#endif
-        case cpu_path::avx512:
-#ifdef BT_HAVE_PATH_AVX512
-            return true;
-#else
-            return false;
-#endif
+#define BT_ISA(name, arch, width, flags, gnu_flags, needs) \
+    case isa::name:                                        \
+        if constexpr (BT_ARCH_##arch) {                    \
+            return supported_##name();                     \
+        }                                                  \
+        return false;
+#include "core/simd/isa.def"
+#undef BT_ISA
     }
     return false;
 }
 
+namespace {
+
+// The last built and supported instruction set not after `limit`.
+isa best_up_to(isa limit) {
+    isa best = isa::portable;
+#define BT_ISA(name, arch, width, flags, gnu_flags, needs)                        \
+    if (isa::name <= limit && isa_built(isa::name) && isa_supported(isa::name)) { \
+        best = isa::name;                                                         \
+    }
+#include "core/simd/isa.def"
+#undef BT_ISA
+    return best;
+}
+
+// The last instruction set of the list.
+constexpr isa last_isa() {
+    isa last = isa::portable;
+#define BT_ISA(name, arch, width, flags, gnu_flags, needs) last = isa::name;
+#include "core/simd/isa.def"
+#undef BT_ISA
+    return last;
+}
+
 // -1 until the first call.  Threads that race on the first call all compute
-// the same path and store the same value.
+// the same instruction set and store the same value.
 std::atomic<int> chosen{-1};
 
 }  // namespace
 
-cpu_path chosen_cpu_path() {
+isa detected_isa() {
+    isa best = isa::portable;
+#define BT_ISA(name, arch, width, flags, gnu_flags, needs) \
+    if (isa_supported(isa::name)) {                        \
+        best = isa::name;                                  \
+    }
+#include "core/simd/isa.def"
+#undef BT_ISA
+    return best;
+}
+
+isa chosen_isa() {
     int p = chosen.load(std::memory_order_acquire);
     if (p < 0) {
-        cpu_path q = detected_cpu_path();
-        while (!built(q)) {
-            q = static_cast<cpu_path>(static_cast<int>(q) - 1);
-        }
-        p = static_cast<int>(q);
+        p = static_cast<int>(best_up_to(last_isa()));
         chosen.store(p, std::memory_order_release);
     }
-    return static_cast<cpu_path>(p);
+    return static_cast<isa>(p);
 }
+
+#ifdef BT_ISA_SETTER
+isa force_isa(isa p) {
+    isa const q = best_up_to(p);
+    chosen.store(static_cast<int>(q), std::memory_order_release);
+    return q;
+}
+#endif
 
 }  // namespace simd
 }  // namespace binotetra

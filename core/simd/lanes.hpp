@@ -7,31 +7,31 @@
 // which give each word the result of the branch its own operands take.
 //
 // The build compiles this header once per CPU path, each time with that
-// path's instruction-set flags and with BT_PATH_NS naming the path's
-// namespace (binotetra::BT_PATH_NS) and BT_PATH_WIDTH its widest lane
+// path's instruction-set flags and with BT_ISA_NS naming the path's
+// namespace (binotetra::BT_ISA_NS) and BT_ISA_WIDTH its widest lane
 // (1 portable, 2 SSE2, 4 AVX2, 8 AVX-512F).  Every function here is inline
 // and lives in that namespace, so no inline function compiled with one
 // path's instructions can be chosen by the linker for another path.
 #ifndef BINOTETRA_CORE_SIMD_LANES_HPP
 #define BINOTETRA_CORE_SIMD_LANES_HPP
 
-#if !defined(BT_PATH_NS) || !defined(BT_PATH_WIDTH)
-#error "lanes.hpp is compiled per CPU path: BT_PATH_NS and BT_PATH_WIDTH come from the build"
+#if !defined(BT_ISA_NS) || !defined(BT_ISA_WIDTH)
+#error "lanes.hpp is compiled per CPU path: BT_ISA_NS and BT_ISA_WIDTH come from the build"
 #endif
 #if defined(__FAST_MATH__)
 #error "binary64 lanes need IEEE arithmetic"
 #endif
-#if BT_PATH_WIDTH == 2 && (!defined(__SSE2__) || defined(__AVX__))
+#if BT_ISA_WIDTH == 2 && (!defined(__SSE2__) || defined(__AVX__))
 #error "the SSE2 path is compiled for SSE2 and nothing beyond it"
 #endif
-#if BT_PATH_WIDTH == 4 && (!defined(__AVX2__) || defined(__AVX512F__) || defined(__FMA__))
+#if BT_ISA_WIDTH == 4 && (!defined(__AVX2__) || defined(__AVX512F__) || defined(__FMA__))
 #error "the AVX2 path is compiled for AVX2, without FMA and AVX-512"
 #endif
-#if BT_PATH_WIDTH == 8 && !defined(__AVX512F__)
+#if BT_ISA_WIDTH == 8 && !defined(__AVX512F__)
 #error "the AVX-512 path is compiled for AVX-512F"
 #endif
-#if BT_PATH_WIDTH != 1 && BT_PATH_WIDTH != 2 && BT_PATH_WIDTH != 4 && BT_PATH_WIDTH != 8
-#error "BT_PATH_WIDTH is 1, 2, 4 or 8"
+#if BT_ISA_WIDTH != 1 && BT_ISA_WIDTH != 2 && BT_ISA_WIDTH != 4 && BT_ISA_WIDTH != 8
+#error "BT_ISA_WIDTH is 1, 2, 4 or 8"
 #endif
 
 #include <cmath>
@@ -39,12 +39,12 @@
 #include <cstdint>
 #include <cstring>
 
-#if BT_PATH_WIDTH > 1
+#if BT_ISA_WIDTH > 1
 #include <immintrin.h>
 #endif
 
 namespace binotetra {
-inline namespace BT_PATH_NS {
+inline namespace BT_ISA_NS {
 
 template <int W>
 struct lanes;
@@ -152,7 +152,7 @@ inline bool all(mask<1> m) {
     return m.v;
 }
 
-#if BT_PATH_WIDTH >= 2
+#if BT_ISA_WIDTH >= 2
 // ---------------------------------------------------------------------------
 // Two words: SSE2 (and the same instructions, VEX-encoded, on wider paths)
 // ---------------------------------------------------------------------------
@@ -244,7 +244,7 @@ inline bool all(mask<2> m) {
     return _mm_movemask_pd(m.v) == 3;
 }
 
-#if BT_PATH_WIDTH == 2
+#if BT_ISA_WIDTH == 2
 // SSE2 has no rounding instruction.  For |a| < 2^52, (|a| + 2^52) - 2^52 is
 // |a| rounded to the nearest integer (the sum lies in [2^52, 2^53), where the
 // spacing is 1, and the difference is exact); with a's sign restored, one is
@@ -268,9 +268,9 @@ inline lanes<2> floor(lanes<2> a) {
     return {_mm_round_pd(a.v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC)};
 }
 #endif
-#endif  // BT_PATH_WIDTH >= 2
+#endif  // BT_ISA_WIDTH >= 2
 
-#if BT_PATH_WIDTH >= 4
+#if BT_ISA_WIDTH >= 4
 // ---------------------------------------------------------------------------
 // Four words: AVX (the path is compiled for AVX2)
 // ---------------------------------------------------------------------------
@@ -362,9 +362,9 @@ inline bool any(mask<4> m) {
 inline bool all(mask<4> m) {
     return _mm256_movemask_pd(m.v) == 15;
 }
-#endif  // BT_PATH_WIDTH >= 4
+#endif  // BT_ISA_WIDTH >= 4
 
-#if BT_PATH_WIDTH >= 8
+#if BT_ISA_WIDTH >= 8
 // ---------------------------------------------------------------------------
 // Eight words: AVX-512F (bitwise operations on the integer view: the
 // floating-point forms need AVX-512DQ)
@@ -463,7 +463,7 @@ inline bool any(mask<8> m) {
 inline bool all(mask<8> m) {
     return m.v == 0xFF;
 }
-#endif  // BT_PATH_WIDTH >= 8
+#endif  // BT_ISA_WIDTH >= 8
 
 // ---------------------------------------------------------------------------
 // The word vocabulary of the kernels (core/word.hpp) for every width: the
@@ -593,7 +593,7 @@ inline mask<W> either(mask<W> a, mask<W> b) {
 }
 
 // The widest lanes of this path.
-using native_lanes = lanes<BT_PATH_WIDTH>;
+using native_lanes = lanes<BT_ISA_WIDTH>;
 
 // Words of type L at p (L = lanes<N> or double) and their store.
 template <class L>
@@ -653,7 +653,7 @@ void sweep(std::int64_t n, double const *const (&in)[NI], double *const (&out)[N
     }
 }
 
-}  // namespace BT_PATH_NS
+}  // namespace BT_ISA_NS
 }  // namespace binotetra
 
 #endif  // BINOTETRA_CORE_SIMD_LANES_HPP

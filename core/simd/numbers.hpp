@@ -12,13 +12,13 @@
 #include "core/qd/qd.hpp"
 #include "core/simd/lanes.hpp"
 
-#define BT_PATH_STR2(x) #x
-#define BT_PATH_STR(x) BT_PATH_STR2(x)
-// The path's name as the build gives it ("path_avx2").
-#define BT_PATH_NAME BT_PATH_STR(BT_PATH_NS)
+#define BT_ISA_STR2(x) #x
+#define BT_ISA_STR(x) BT_ISA_STR2(x)
+// The path's name as the build gives it ("isa_avx2").
+#define BT_ISA_NAME BT_ISA_STR(BT_ISA_NS)
 
 namespace binotetra {
-inline namespace BT_PATH_NS {
+inline namespace BT_ISA_NS {
 
 template <class L>
 inline dd_t<L> load_dd(double const *const *a, std::int64_t i) {
@@ -42,7 +42,7 @@ inline void store_qd(double *const *r, std::int64_t i, qd_t<L> v) {
     store_words(r[3] + i, v.c3);
 }
 
-}  // namespace BT_PATH_NS
+}  // namespace BT_ISA_NS
 }  // namespace binotetra
 
 #endif  // BINOTETRA_CORE_SIMD_NUMBERS_HPP

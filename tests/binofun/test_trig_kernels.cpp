@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "binofun/ddtrig.hpp"
-#include "binofun/tables.cpp"  // NOLINT: the table definitions, compiled in here
+#include "core/fun/dd_trig.hpp"
 #include "tests/binofun/trig_cases.hpp"
 #include "tests/support/bits.hpp"
 #include "tests/support/mpfr.hpp"

@@ -1,5 +1,5 @@
 // qdsin, qdcos and qdtan through the public header, as a host calls them,
-// and the reduction and Taylor kernels through tetrafun/qdtrig.hpp.
+// and the reduction and Taylor kernels through core/fun/qd_trig.hpp.
 #include <mpfr.h>
 
 #include <array>
@@ -8,11 +8,11 @@
 #include <random>
 #include <string>
 
+#include "core/fun/qd_trig.hpp"
 #include "tests/support/bits.hpp"
 #include "tests/support/mpfr.hpp"
 #include "tests/tetrafun/qd4.hpp"
 #include "tetrafun.h"
-#include "tetrafun/qdtrig.hpp"
 
 using bt_test::expect_qd4;
 using bt_test::H;

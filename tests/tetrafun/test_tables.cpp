@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <set>
 
+#include "core/fun/qd_tables.hpp"
 #include "tests/support/bits.hpp"
 #include "tests/support/mpfr.hpp"
-#include "tetrafun/tables.hpp"
 
 using namespace binotetra;
 using bt_mp::number;

@@ -1,0 +1,107 @@
+// The regular exports of a library, generated from its part of the export
+// table (entries built as BT_LANES or BT_VALUE, core/exports/table.hpp).
+// Compiled into every library with the
+// library's definitions (core/exports/library.hpp) and BT_THIS_HEADER,
+// its public header, whose declarations the definitions below must match.
+//
+// Every element of an element-wise or binary export is read in full before
+// its result is written, element after element, so outputs may be inputs.
+// A BT_LANES export runs the lanes of the chosen instruction set when
+// blocks_keep_order (core/frame.hpp) holds, and otherwise the loop of one
+// element at a time through the double instantiation of the same kernel;
+// a BT_VALUE export always runs that loop.  A scalar export reads its
+// argument before it writes the result.
+#include <cstdint>
+
+#include BT_THIS_HEADER
+#include "core/exports/library.hpp"
+#include "core/frame.hpp"
+#include "core/fun/kernels.hpp"
+
+namespace binotetra {
+
+namespace {
+
+// The element-wise loop with or without lanes (none: a null pointer).
+template <class T, class F>
+void map_elements_with(component_arrays<T> r, const_component_arrays<T> a, std::int32_t const *m,
+                       std::int32_t const *n, F f, lanes_elementwise lanes) {
+    if (lanes != nullptr) {
+        map_elements_lanes<T>(r, a, m, n, f, lanes);
+    } else {
+        map_elements<T>(r, a, m, n, f);
+    }
+}
+template <class T, class F>
+void map_binary_with(component_arrays<T> r, const_component_arrays<T> a,
+                     const_component_arrays<T> b, std::int32_t const *m, std::int32_t const *n, F f,
+                     lanes_binary lanes) {
+    if (lanes != nullptr) {
+        map_binary_lanes<T>(r, a, b, m, n, f, lanes);
+    } else {
+        map_binary<T>(r, a, b, m, n, f);
+    }
+}
+
+}  // namespace
+}  // namespace binotetra
+
+// One definition per call shape and number of components; VALUE is the
+// kernel on one element, LANES the lane kernel or a null pointer.
+#define BT_DEFINE_elementwise_2(name, VALUE, LANES)                                                \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(double *r0, double *r1, double const *a0, \
+                                                         double const *a1, int32_t const *m,       \
+                                                         int32_t const *n) {                       \
+        ::binotetra::map_elements_with<::binotetra::dd_value>({{r0, r1}}, {{a0, a1}}, m, n, VALUE, \
+                                                              LANES);                              \
+        return 0;                                                                                  \
+    }
+#define BT_DEFINE_elementwise_4(name, VALUE, LANES)                                         \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                                   \
+        double *r0, double *r1, double *r2, double *r3, double const *a0, double const *a1, \
+        double const *a2, double const *a3, int32_t const *m, int32_t const *n) {           \
+        ::binotetra::map_elements_with<::binotetra::qd_value>(                              \
+            {{r0, r1, r2, r3}}, {{a0, a1, a2, a3}}, m, n, VALUE, LANES);                    \
+        return 0;                                                                           \
+    }
+#define BT_DEFINE_binary_2(name, VALUE, LANES)                                                     \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                                          \
+        double *r0, double *r1, double const *a0, double const *a1, double const *b0,              \
+        double const *b1, int32_t const *m, int32_t const *n) {                                    \
+        ::binotetra::map_binary_with<::binotetra::dd_value>({{r0, r1}}, {{a0, a1}}, {{b0, b1}}, m, \
+                                                            n, VALUE, LANES);                      \
+        return 0;                                                                                  \
+    }
+#define BT_DEFINE_binary_4(name, VALUE, LANES)                                                    \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                                         \
+        double *r0, double *r1, double *r2, double *r3, double const *a0, double const *a1,       \
+        double const *a2, double const *a3, double const *b0, double const *b1, double const *b2, \
+        double const *b3, int32_t const *m, int32_t const *n) {                                   \
+        ::binotetra::map_binary_with<::binotetra::qd_value>(                                      \
+            {{r0, r1, r2, r3}}, {{a0, a1, a2, a3}}, {{b0, b1, b2, b3}}, m, n, VALUE, LANES);      \
+        return 0;                                                                                 \
+    }
+#define BT_DEFINE_scalar_2(name, VALUE, LANES)                                                     \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(double *r0, double *r1, double const *a0, \
+                                                         double const *a1) {                       \
+        ::binotetra::map_scalar<::binotetra::dd_value>({{r0, r1}}, {{a0, a1}}, VALUE);             \
+        return 0;                                                                                  \
+    }
+#define BT_DEFINE_scalar_4(name, VALUE, LANES)                                                 \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                                      \
+        double *r0, double *r1, double *r2, double *r3, double const *a0, double const *a1,    \
+        double const *a2, double const *a3) {                                                  \
+        ::binotetra::map_scalar<::binotetra::qd_value>({{r0, r1, r2, r3}}, {{a0, a1, a2, a3}}, \
+                                                       VALUE);                                 \
+        return 0;                                                                              \
+    }
+
+#define BT_DEFINE_LANES(f, name, shape, k) \
+    BT_DEFINE_##shape##_##k(name, ::binotetra::kernel::f<double>, BT_CHOSEN_LANES().name)
+#define BT_DEFINE_VALUE(f, name, shape, k) \
+    BT_DEFINE_##shape##_##k(name, ::binotetra::kernel::f<double>, nullptr)
+#define BT_DEFINE_HAND(f, name, shape, k)
+#define BT_LIBRARY(library, k, description)
+#define BT_EXPORT(library, name, shape, k, kernel, params) \
+    BT_BUILT_AS(kernel, BT_DEFINE, name, shape, k)
+#include BT_THIS_EXPORTS

@@ -1,0 +1,113 @@
+// The lane kernels of a library's BT_LANES exports and the library's lane
+// table, for one instruction set: compiled once per line of
+// core/simd/isa.def (cmake/Isa.cmake) with the library's definitions
+// (core/exports/library.hpp).  kernel::f<L> of core/fun/kernels.hpp on N
+// elements at a time, the tail in a block padded to N (sweep,
+// core/simd/lanes.hpp), every element with the bits of kernel::f<double>.
+// The table's hand-written members, where the library has them, are
+// defined by its sources in <library>/isa/ as <library>::<member>_lanes.
+#include <cstddef>
+#include <cstdint>
+
+#include "core/exports/library.hpp"
+#include "core/fun/kernels.hpp"
+#include "core/simd/numbers.hpp"
+
+namespace binotetra {
+inline namespace BT_ISA_NS {
+
+namespace {
+
+using L = native_lanes;
+
+// Loading and storing a number of K words in lanes.
+template <std::size_t K>
+struct lane_numbers;
+template <>
+struct lane_numbers<2> {
+    static dd_t<L> load(double const *const *a, std::int64_t i) { return load_dd<L>(a, i); }
+    static void store(double *const *r, std::int64_t i, dd_t<L> v) { store_dd(r, i, v); }
+};
+template <>
+struct lane_numbers<4> {
+    static qd_t<L> load(double const *const *a, std::int64_t i) { return load_qd<L>(a, i); }
+    static void store(double *const *r, std::int64_t i, qd_t<L> v) { store_qd(r, i, v); }
+};
+
+// r[i] = f(a[i]), a block read before its results are written.
+template <std::size_t K, class F>
+void elementwise_lanes(double *const *r, double const *const *a, std::int64_t n, F f) {
+    double const *in[K];
+    double *out[K];
+    for (std::size_t j = 0; j < K; ++j) {
+        in[j] = a[j];
+        out[j] = r[j];
+    }
+    sweep<L>(n, in, out, [f](double const *const *x, double *const *y, std::int64_t i) {
+        lane_numbers<K>::store(y, i, f(lane_numbers<K>::load(x, i)));
+    });
+}
+
+// r[i] = f(a[i], b[i]), a block of both operands read before its results
+// are written.
+template <std::size_t K, class F>
+void binary_lanes(double *const *r, double const *const *a, double const *const *b, std::int64_t n,
+                  F f) {
+    double const *in[2 * K];
+    double *out[K];
+    for (std::size_t j = 0; j < K; ++j) {
+        in[j] = a[j];
+        in[K + j] = b[j];
+        out[j] = r[j];
+    }
+    sweep<L>(n, in, out, [f](double const *const *x, double *const *y, std::int64_t i) {
+        auto const u = lane_numbers<K>::load(x, i);
+        auto const v = lane_numbers<K>::load(x + K, i);
+        lane_numbers<K>::store(y, i, f(u, v));
+    });
+}
+
+#define BT_LANES_elementwise(f, name, k)                                          \
+    void name##_lanes(double *const *r, double const *const *a, std::int64_t n) { \
+        elementwise_lanes<k>(r, a, n, [](auto x) { return kernel::f<L>(x); });    \
+    }
+#define BT_LANES_binary(f, name, k)                                                     \
+    void name##_lanes(double *const *r, double const *const *a, double const *const *b, \
+                      std::int64_t n) {                                                 \
+        binary_lanes<k>(r, a, b, n, [](auto x, auto y) { return kernel::f<L>(x, y); }); \
+    }
+#define BT_KERNEL_LANES(f, name, shape, k) BT_LANES_##shape(f, name, k)
+#define BT_KERNEL_VALUE(f, name, shape, k)
+#define BT_KERNEL_HAND(f, name, shape, k)
+#define BT_LIBRARY(library, k, description)
+#define BT_EXPORT(library, name, shape, k, kernel, params) \
+    BT_BUILT_AS(kernel, BT_KERNEL, name, shape, k)
+#include BT_THIS_EXPORTS
+#undef BT_EXPORT
+
+// The table, filled member by member.
+constexpr BT_THIS_LANES make_table() {
+    BT_THIS_LANES t{};
+    t.isa = BT_ISA_NAME;
+    t.width = BT_ISA_WIDTH;
+#define BT_ENTRY_LANES(f, name, shape, k) t.name = name##_lanes;
+#define BT_ENTRY_VALUE(f, name, shape, k)
+#define BT_ENTRY_HAND(f, name, shape, k)
+#define BT_EXPORT(library, name, shape, k, kernel, params) \
+    BT_BUILT_AS(kernel, BT_ENTRY, name, shape, k)
+#include BT_THIS_EXPORTS
+#undef BT_EXPORT
+#ifdef BT_THIS_HAND_LANES
+#define BT_HAND_LANES(name, type) t.name = BT_THIS_LIBRARY::name##_lanes;
+#include BT_THIS_HAND_LANES
+#undef BT_HAND_LANES
+#endif
+    return t;
+}
+
+}  // namespace
+
+extern BT_THIS_LANES const BT_THIS_TABLE = make_table();
+
+}  // namespace BT_ISA_NS
+}  // namespace binotetra

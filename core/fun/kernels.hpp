@@ -1,0 +1,114 @@
+// The value kernels by the names the export table gives them
+// (BT_LANES(f), BT_VALUE(f) in exports/exports.def): kernel::f<W> is the
+// function on numbers of words W, double for one element and lanes<N>
+// (core/simd/lanes.hpp) for N elements at a time, every word with the bits
+// of the double instantiation.  A BT_VALUE kernel need only exist for
+// double.  A new kernel is a function template here, its algorithm in a
+// header of core/fun/.
+#ifndef BINOTETRA_CORE_FUN_KERNELS_HPP
+#define BINOTETRA_CORE_FUN_KERNELS_HPP
+
+#include "core/dd/dd.hpp"
+#include "core/fun/dd_exp.hpp"
+#include "core/fun/dd_trig.hpp"
+#include "core/fun/log.hpp"
+#include "core/fun/qd_exp.hpp"
+#include "core/fun/qd_trig.hpp"
+#include "core/qd/qd.hpp"
+
+namespace binotetra {
+inline namespace BT_KERNEL_NS {
+namespace kernel {
+
+// The arithmetic of core/dd/dd.hpp and core/qd/qd.hpp, operands in this
+// order (dd_mul, qd_mul and the divisions are not symmetric).
+template <class W>
+inline dd_t<W> dd_add(dd_t<W> a, dd_t<W> b) {
+    return dd_kernels<W>::dd_add(a, b);
+}
+template <class W>
+inline dd_t<W> dd_sub(dd_t<W> a, dd_t<W> b) {
+    return dd_kernels<W>::dd_sub(a, b);
+}
+template <class W>
+inline dd_t<W> dd_mul(dd_t<W> a, dd_t<W> b) {
+    return dd_kernels<W>::dd_mul(a, b);
+}
+template <class W>
+inline dd_t<W> dd_div(dd_t<W> a, dd_t<W> b) {
+    return dd_kernels<W>::dd_div(a, b);
+}
+template <class W>
+inline dd_t<W> dd_sqrt(dd_t<W> a) {
+    return dd_kernels<W>::dd_sqrt(a);
+}
+template <class W>
+inline qd_t<W> qd_add(qd_t<W> a, qd_t<W> b) {
+    return qd_kernels<W>::qd_add(a, b);
+}
+template <class W>
+inline qd_t<W> qd_sub(qd_t<W> a, qd_t<W> b) {
+    return qd_kernels<W>::qd_sub(a, b);
+}
+template <class W>
+inline qd_t<W> qd_mul(qd_t<W> a, qd_t<W> b) {
+    return qd_kernels<W>::qd_mul(a, b);
+}
+template <class W>
+inline qd_t<W> qd_div(qd_t<W> a, qd_t<W> b) {
+    return qd_kernels<W>::qd_div(a, b);
+}
+template <class W>
+inline qd_t<W> qd_sqrt(qd_t<W> a) {
+    return qd_kernels<W>::qd_sqrt(a);
+}
+
+// The elementary functions of core/fun/.
+template <class W>
+inline dd_t<W> dd_exp(dd_t<W> a) {
+    return dd_exp_kernels<W>::dd_exp(a);
+}
+template <class W>
+inline dd_t<W> dd_sin(dd_t<W> a) {
+    return dd_trig_kernels<W>::dd_sin(a);
+}
+template <class W>
+inline dd_t<W> dd_cos(dd_t<W> a) {
+    return dd_trig_kernels<W>::dd_cos(a);
+}
+template <class W>
+inline dd_t<W> dd_tan(dd_t<W> a) {
+    return dd_trig_kernels<W>::dd_tan(a);
+}
+template <class W>
+inline qd_t<W> qd_exp(qd_t<W> a) {
+    return qd_exponential<W>::qd_exp(a);
+}
+template <class W>
+inline qd_t<W> qd_sin(qd_t<W> a) {
+    return qd_trigonometric<W>::qd_sin(a);
+}
+template <class W>
+inline qd_t<W> qd_cos(qd_t<W> a) {
+    return qd_trigonometric<W>::qd_cos(a);
+}
+template <class W>
+inline qd_t<W> qd_tan(qd_t<W> a) {
+    return qd_trigonometric<W>::qd_tan(a);
+}
+
+// The logarithm of core/fun/log.hpp, one element at a time.
+template <class W>
+inline dd_t<W> dd_log(dd_t<W> a) {
+    return ::binotetra::dd_log(a);
+}
+template <class W>
+inline qd_t<W> qd_log(qd_t<W> a) {
+    return ::binotetra::qd_log(a);
+}
+
+}  // namespace kernel
+}  // namespace BT_KERNEL_NS
+}  // namespace binotetra
+
+#endif  // BINOTETRA_CORE_FUN_KERNELS_HPP
