@@ -7,11 +7,12 @@ set -euo pipefail
 clang_tidy=$1
 build=$2
 cd "$3"
-# Every library of the export table, with its CPU-path sources.
-files=()
+# Every library of the export table, with the sources of its instruction
+# sets, and the sources every library is built from.
+shopt -s nullglob
+files=(core/exports/*.cpp core/simd/*.cpp)
 for lib in $(bash tools/libraries.sh); do
-  files+=("$lib"/*.cpp)
-  [ -d "$lib/paths" ] && files+=("$lib"/isa/*.cpp)
+  files+=("$lib"/*.cpp "$lib"/isa/*.cpp)
 done
 files+=(tests/cpp/*.cpp)
 # One clang-tidy per file, as many at once as there are processors.
