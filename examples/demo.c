@@ -1,5 +1,5 @@
 /*
- * binotetra demonstration: a C host calling the four libraries through their
+ * binotetra demonstration: a C host calling the libraries through their
  * public headers, as any host would (component arrays, sizes by address).
  * Each extended-precision result is printed next to the binary64 one; the
  * low words show the digits that binary64 cannot hold.

@@ -1,5 +1,5 @@
 /*
- * Export and calling-convention macros shared by the four binotetra headers.
+ * Export and calling-convention macros shared by the binotetra library headers.
  *
  * Every export is a plain C function with the C calling convention and
  * caller clean-up (__cdecl on Windows).  On ELF platforms only the exports

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# demo.sh: build the four libraries and run the demonstration program.
+# demo.sh: build the libraries and run the demonstration program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build/demo -DBINOTETRA_BUILD_TESTS=OFF >/dev/null

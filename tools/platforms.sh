@@ -13,7 +13,7 @@
 #     exactly the table's names of the library, unmangled, and importing only
 #     Windows system DLLs and the C runtime (no libstdc++-6.dll,
 #     libgcc_s_seh-1.dll, libwinpthread-1.dll);
-#   - a host including all four headers, as C and as C++, reaches every export
+#   - a host including every library header, as C and as C++, reaches every export
 #     through the import table, links against the import libraries and runs;
 #   - the AArch64 libraries: the table's exports, only libc and libm needed,
 #     and no fused multiply-add instruction in them or in the programs (which
