@@ -188,6 +188,44 @@ void map_binary_lanes(component_arrays<T> r, const_component_arrays<T> a,
     }
 }
 
+// (r[i], s[i]) = f(a[i]) for i = 0 .. m*n - 1, f returning a pair of
+// numbers (.first, .second): element i of a is read in full, then r[i] is
+// written, then s[i], so r and s may be a, and where r and s are the same
+// arrays s[i] is what remains.
+template <class T, class F>
+void map_dual(component_arrays<T> r, component_arrays<T> s, const_component_arrays<T> a,
+              std::int32_t const *m, std::int32_t const *n, F f) {
+    for (std::int64_t i = 0; i < element_count(m, n); ++i) {
+        auto const v = f(a.load(i));
+        r.store(i, v.first);
+        s.store(i, v.second);
+    }
+}
+
+// map_dual on the lanes of the chosen instruction set: lanes(r, s, a,
+// count) reads a block of a in full, then writes the block of r, then that
+// of s; the bits of the loop of one element at a time whenever
+// blocks_keep_order holds for both outputs against a and against each
+// other.
+template <class T, class F, class G>
+void map_dual_lanes(component_arrays<T> r, component_arrays<T> s, const_component_arrays<T> a,
+                    std::int32_t const *m, std::int32_t const *n, F f, G lanes) {
+    std::int64_t const count = element_count(m, n);
+    bool keep = blocks_keep_order(r, a, count) && blocks_keep_order(s, a, count);
+    if (keep) {
+        const_component_arrays<T> r_read{};
+        for (std::size_t j = 0; j < word_count<T>; ++j) {
+            r_read.c[j] = r.c[j];
+        }
+        keep = blocks_keep_order(s, r_read, count);
+    }
+    if (keep) {
+        lanes(r.c, s.c, a.c, count);
+    } else {
+        map_dual<T>(r, s, a, m, n, f);
+    }
+}
+
 // A scalar export: r[0] = f(a[0]); the argument is read in full before the
 // result is written, so it may run in place.
 template <class T, class F>

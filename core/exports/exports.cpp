@@ -4,13 +4,11 @@
 // library's definitions (core/exports/library.hpp) and BT_THIS_HEADER,
 // its public header, whose declarations the definitions below must match.
 //
-// Every element of an element-wise or binary export is read in full before
-// its result is written, element after element, so outputs may be inputs.
-// A BT_LANES export runs the lanes of the chosen instruction set when
-// blocks_keep_order (core/frame.hpp) holds, and otherwise the loop of one
-// element at a time through the double instantiation of the same kernel;
-// a BT_VALUE export always runs that loop.  A scalar export reads its
-// argument before it writes the result.
+// The frame (core/frame.hpp) gives each shape the semantics of
+// docs/conventions.md.  A BT_LANES export runs the lanes of the chosen
+// instruction set when blocks_keep_order holds, and otherwise the loop of
+// one element at a time through the double instantiation of the same
+// kernel; a BT_VALUE export always runs that loop.
 #include <cstdint>
 
 #include BT_THIS_HEADER
@@ -40,6 +38,16 @@ void map_binary_with(component_arrays<T> r, const_component_arrays<T> a,
         map_binary_lanes<T>(r, a, b, m, n, f, lanes);
     } else {
         map_binary<T>(r, a, b, m, n, f);
+    }
+}
+
+template <class T, class F>
+void map_dual_with(component_arrays<T> r, component_arrays<T> s, const_component_arrays<T> a,
+                   std::int32_t const *m, std::int32_t const *n, F f, lanes_dual lanes) {
+    if (lanes != nullptr) {
+        map_dual_lanes<T>(r, s, a, m, n, f, lanes);
+    } else {
+        map_dual<T>(r, s, a, m, n, f);
     }
 }
 
@@ -80,6 +88,23 @@ void map_binary_with(component_arrays<T> r, const_component_arrays<T> a,
         ::binotetra::map_binary_with<::binotetra::qd_value>(                                      \
             {{r0, r1, r2, r3}}, {{a0, a1, a2, a3}}, {{b0, b1, b2, b3}}, m, n, VALUE, LANES);      \
         return 0;                                                                                 \
+    }
+#define BT_DEFINE_dual_2(name, VALUE, LANES)                                                     \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                                        \
+        double *r0, double *r1, double *s0, double *s1, double const *a0, double const *a1,      \
+        int32_t const *m, int32_t const *n) {                                                    \
+        ::binotetra::map_dual_with<::binotetra::dd_value>({{r0, r1}}, {{s0, s1}}, {{a0, a1}}, m, \
+                                                          n, VALUE, LANES);                      \
+        return 0;                                                                                \
+    }
+#define BT_DEFINE_dual_4(name, VALUE, LANES)                                                       \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                                          \
+        double *r0, double *r1, double *r2, double *r3, double *s0, double *s1, double *s2,        \
+        double *s3, double const *a0, double const *a1, double const *a2, double const *a3,        \
+        int32_t const *m, int32_t const *n) {                                                      \
+        ::binotetra::map_dual_with<::binotetra::qd_value>({{r0, r1, r2, r3}}, {{s0, s1, s2, s3}},  \
+                                                          {{a0, a1, a2, a3}}, m, n, VALUE, LANES); \
+        return 0;                                                                                  \
     }
 #define BT_DEFINE_scalar_2(name, VALUE, LANES)                                                     \
     extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(double *r0, double *r1, double const *a0, \

@@ -67,6 +67,24 @@ void binary_lanes(double *const *r, double const *const *a, double const *const 
     });
 }
 
+// (r[i], s[i]) = f(a[i]), a block of a read before the results are
+// written, the block of r before that of s.
+template <std::size_t K, class F>
+void dual_lanes(double *const *r, double *const *s, double const *const *a, std::int64_t n, F f) {
+    double const *in[K];
+    double *out[2 * K];
+    for (std::size_t j = 0; j < K; ++j) {
+        in[j] = a[j];
+        out[j] = r[j];
+        out[K + j] = s[j];
+    }
+    sweep<L>(n, in, out, [f](double const *const *x, double *const *y, std::int64_t i) {
+        auto const v = f(lane_numbers<K>::load(x, i));
+        lane_numbers<K>::store(y, i, v.first);
+        lane_numbers<K>::store(y + K, i, v.second);
+    });
+}
+
 #define BT_LANES_elementwise(f, name, k)                                          \
     void name##_lanes(double *const *r, double const *const *a, std::int64_t n) { \
         elementwise_lanes<k>(r, a, n, [](auto x) { return kernel::f<L>(x); });    \
@@ -75,6 +93,11 @@ void binary_lanes(double *const *r, double const *const *a, double const *const 
     void name##_lanes(double *const *r, double const *const *a, double const *const *b, \
                       std::int64_t n) {                                                 \
         binary_lanes<k>(r, a, b, n, [](auto x, auto y) { return kernel::f<L>(x, y); }); \
+    }
+#define BT_LANES_dual(f, name, k)                                                 \
+    void name##_lanes(double *const *r, double *const *s, double const *const *a, \
+                      std::int64_t n) {                                           \
+        dual_lanes<k>(r, s, a, n, [](auto x) { return kernel::f<L>(x); });        \
     }
 #define BT_KERNEL_LANES(f, name, shape, k) BT_LANES_##shape(f, name, k)
 #define BT_KERNEL_VALUE(f, name, shape, k)

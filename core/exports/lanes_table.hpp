@@ -38,6 +38,9 @@ using lanes_elementwise = void (*)(double *const *r, double const *const *a, std
 // r[i] = f(a[i], b[i]).
 using lanes_binary = void (*)(double *const *r, double const *const *a, double const *const *b,
                               std::int64_t n);
+// (r[i], s[i]) = f(a[i]).
+using lanes_dual = void (*)(double *const *r, double *const *s, double const *const *a,
+                            std::int64_t n);
 #endif
 
 struct BT_CAT(BT_TABLE_LIBRARY, _lanes) {

@@ -20,6 +20,13 @@ namespace binotetra {
 inline namespace BT_KERNEL_NS {
 namespace kernel {
 
+// The two results of a kernel of the shape dual (exports/exports.def).
+template <class T>
+struct number_pair {
+    T first;
+    T second;
+};
+
 // The arithmetic of core/dd/dd.hpp and core/qd/qd.hpp, operands in this
 // order (dd_mul, qd_mul and the divisions are not symmetric).
 template <class W>
