@@ -81,6 +81,9 @@ install(CODE "
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/binotetra/R\"
        TYPE FILE FILES \"${CMAKE_CURRENT_BINARY_DIR}/R/binotetra.R\")"
   COMPONENT Development)
+# The export table beside the script, which reads it when sourced.
+install(FILES ${BINOTETRA_EXPORT_TABLE} DESTINATION ${CMAKE_INSTALL_DATADIR}/binotetra/R
+  COMPONENT Development)
 
 # Octave: the .m files and, when mkoctfile is found, a gateway built for the
 # installation, whose run path leads from its own folder to the libdir

@@ -39,11 +39,33 @@
  *
  * binotetra_mex ('available', 'name') tells whether an export can be called.
  *
- * The list of exports, their libraries, shapes and numbers of components
- * come from the export table exports/exports.def, included below as an
- * X-macro; an export whose declaration does not have the parameters of its
- * shape does not compile, and an export of a shape the gateway does not bind
- * yet (BT_BOUND_<shape> below) is left out of its table.  Built with only the documented MEX API,
+ * An export of a shape without handling of its own here (the matrix
+ * routines to come) is called by the kinds of its parameters: one argument
+ * for every parameter but the status and info cells, in order (an input
+ * array; a copy of an in-and-out array, given back; a count, or an array
+ * whose size it takes, for an output or pivot array; one number of at most
+ * K words for a factor; an integer for a size, option or leading-dimension
+ * cell; integers for a pivot array read; the buffer size of a text; a char
+ * row), and one result for every parameter it writes, in order (arrays,
+ * pivots as int32, the text up to its NUL, the status and info cells).
+ * The sizes are the caller's: the export writes what its cells say.
+ *   binotetra_mex ('bykinds', 'name', arguments...)  any export so
+ *   binotetra_mex ('signature', 'name')              its arguments and
+ *   binotetra_mex ('signature', k, '(BT_IN(a), ...)') results, a struct array
+ *   binotetra_mex ('table')        the exports: name, library, shape, k,
+ *                                  kernel, parameters, available
+ *   binotetra_mex ('native', 'op', k [, 'shape', ...])  the export of the
+ *       kernel dd_op (k = 2) or qd_op (k = 4) of the first of the shapes
+ *       that has one (element-wise, then scalar, when none is named), or
+ *       with op '' the first export of the shape; '' when none.  The
+ *       methods of dd and qd find their exports so.
+ *
+ * The list of exports, their libraries, shapes, numbers of components,
+ * kernels and parameters come from the export table exports/exports.def,
+ * included below as an X-macro; an export of a shape bound here whose
+ * declaration does not have the parameters of its shape does not compile,
+ * and an export of any other shape (BT_BOUND_<shape> below) is called by
+ * kinds.  Built with only the documented MEX API,
  * from the top of the source tree (the one -I makes include/ and exports/ visible): mkoctfile --mex
  * -I. bindings/octave/binotetra_mex.c -L<libdir> -lbinofun -lbinolin -ltetrafun -ltetralin
  * -lbitetra mex -I. bindings/octave/binotetra_mex.c -L<libdir> -lbinofun -lbinolin -ltetrafun
@@ -64,8 +86,15 @@
 #include "include/tetralin.h"
 #include "mex.h"
 
+#ifdef BINOTETRA_MEX_MADE_UP
+#include "bindings/octave/tests/made_up.h"
+#endif
+
 #if defined(BINOTETRA_MEX_OPTIONAL_EXPORTS) && (defined(__GNUC__) || defined(__clang__))
 #include "exports/weak.h"
+#ifdef BINOTETRA_MEX_MADE_UP
+#pragma weak ddzzmade
+#endif
 #define PRESENT(f) ((f) != NULL)
 #else
 #define PRESENT(f) 1
@@ -135,8 +164,10 @@ union function {
 #undef T
 #undef CT
 
-/* The shapes of the export table. */
+/* The shapes of the export table; SHAPE_kinds an export of any other shape,
+ * called by the kinds of its parameters. */
 enum shape {
+    SHAPE_kinds,
     SHAPE_elementwise,
     SHAPE_binary,
     SHAPE_power,
@@ -157,6 +188,10 @@ struct entry {
     enum shape shape;
     int k; /* components of a number */
     union function f;
+    const char *library, *shape_name;
+    const char *kernel; /* the value kernel of a generated export, NULL for one by hand */
+    const char *params; /* the parameters as the table writes them: "(BT_OUT(r_hi), ...)" */
+    int32_t (*call)(void *const *); /* the export on its arguments in order */
 };
 
 static const char *current; /* the export being called, for messages */
@@ -601,14 +636,90 @@ static void fromstr(const struct entry *e, const mxArray *const *p, mxArray **r)
 
 /* ---- dispatch ------------------------------------------------------------ */
 
-/* The entry of the export `name` in *e; 0 when there is none. */
-static int lookup(const char *name, struct entry *e) {
+/* Every export as a function of the array of its arguments' addresses, in
+ * the order of its parameters: call_NAME(a) is NAME(a[0], a[1], ...), each
+ * void * converted to the parameter's type, BT_COUNT counting the
+ * parameters of the table line. */
+#define BT_COUNT(...)                                                                              \
+    BT_COUNT_(__VA_ARGS__, 48, 47, 46, 45, 44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, \
+              30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10,  \
+              9, 8, 7, 6, 5, 4, 3, 2, 1, 0)
+#define BT_COUNT_(x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11, x12, x13, x14, x15, x16, x17, x18, \
+                  x19, x20, x21, x22, x23, x24, x25, x26, x27, x28, x29, x30, x31, x32, x33, x34,  \
+                  x35, x36, x37, x38, x39, x40, x41, x42, x43, x44, x45, x46, x47, x48, n, ...)    \
+    n
+#define BT_A1 a[0]
+#define BT_A2 BT_A1, a[1]
+#define BT_A3 BT_A2, a[2]
+#define BT_A4 BT_A3, a[3]
+#define BT_A5 BT_A4, a[4]
+#define BT_A6 BT_A5, a[5]
+#define BT_A7 BT_A6, a[6]
+#define BT_A8 BT_A7, a[7]
+#define BT_A9 BT_A8, a[8]
+#define BT_A10 BT_A9, a[9]
+#define BT_A11 BT_A10, a[10]
+#define BT_A12 BT_A11, a[11]
+#define BT_A13 BT_A12, a[12]
+#define BT_A14 BT_A13, a[13]
+#define BT_A15 BT_A14, a[14]
+#define BT_A16 BT_A15, a[15]
+#define BT_A17 BT_A16, a[16]
+#define BT_A18 BT_A17, a[17]
+#define BT_A19 BT_A18, a[18]
+#define BT_A20 BT_A19, a[19]
+#define BT_A21 BT_A20, a[20]
+#define BT_A22 BT_A21, a[21]
+#define BT_A23 BT_A22, a[22]
+#define BT_A24 BT_A23, a[23]
+#define BT_A25 BT_A24, a[24]
+#define BT_A26 BT_A25, a[25]
+#define BT_A27 BT_A26, a[26]
+#define BT_A28 BT_A27, a[27]
+#define BT_A29 BT_A28, a[28]
+#define BT_A30 BT_A29, a[29]
+#define BT_A31 BT_A30, a[30]
+#define BT_A32 BT_A31, a[31]
+#define BT_A33 BT_A32, a[32]
+#define BT_A34 BT_A33, a[33]
+#define BT_A35 BT_A34, a[34]
+#define BT_A36 BT_A35, a[35]
+#define BT_A37 BT_A36, a[36]
+#define BT_A38 BT_A37, a[37]
+#define BT_A39 BT_A38, a[38]
+#define BT_A40 BT_A39, a[39]
+#define BT_A41 BT_A40, a[40]
+#define BT_A42 BT_A41, a[41]
+#define BT_A43 BT_A42, a[42]
+#define BT_A44 BT_A43, a[43]
+#define BT_A45 BT_A44, a[44]
+#define BT_A46 BT_A45, a[45]
+#define BT_A47 BT_A46, a[46]
+#define BT_A48 BT_A47, a[47]
+#define BT_ARGS_(n) BT_A##n
+#define BT_ARGS(n) BT_ARGS_(n)
+#define MAXP 48 /* parameters of an export at most */
+#define BT_LIBRARY(library, k, description)
+#define BT_EXPORT(library, name, shape, k, kernel, params) \
+    static int32_t call_##name(void *const *a) {           \
+        return name(BT_ARGS(BT_COUNT params));             \
+    }
+#include "exports/exports.def"
+#ifdef BINOTETRA_MEX_MADE_UP
+#include "bindings/octave/tests/made_up.def"
+#endif
+#undef BT_LIBRARY
+#undef BT_EXPORT
+
+/* The entry of the export `name` in *e, or with `name` NULL the entry
+ * number `index` of the table; 0 when there is none. */
+static int lookup_entry(const char *name, size_t index, struct entry *e) {
     /* An automatic table: the weak addresses are not constant expressions. */
     const struct entry table[] = {
-/* The shapes the gateway binds, each BT_BOUND_<shape> defined as "~, 1":
- * BT_IS_BOUND(shape) is 1 for those and 0 for any other shape (its
- * BT_BOUND_<shape> stays one token), so that an export of a shape added to
- * the table later is left out, not a compilation error. */
+/* The shapes the gateway binds by shape, each BT_BOUND_<shape> defined as
+ * "~, 1": BT_IS_BOUND(shape) is 1 for those and 0 for any other shape (its
+ * BT_BOUND_<shape> stays one token), whose exports are called by the kinds
+ * of their parameters. */
 #define BT_BOUND_elementwise ~, 1
 #define BT_BOUND_binary ~, 1
 #define BT_BOUND_power ~, 1
@@ -624,18 +735,32 @@ static int lookup(const char *name, struct entry *e) {
 #define BT_SECOND(a, b, ...) b
 #define BT_IS_BOUND_(...) BT_SECOND(__VA_ARGS__, 0, )
 #define BT_IS_BOUND(shape) BT_IS_BOUND_(BT_BOUND_##shape)
-#define BT_IF_0(...)
-#define BT_IF_1(...) __VA_ARGS__
-#define BT_IF_(c) BT_IF_##c
-#define BT_IF(c) BT_IF_(c)
+#define BT_ENTRY_1(library, name, shape, k, kernel, params)                 \
+    {#name,    PRESENT(name), SHAPE_##shape, k,      {.shape##_##k = name}, \
+     #library, #shape,        kernel,        params, call_##name},
+#define BT_ENTRY_0(library, name, shape, k, kernel, params) \
+    {#name, PRESENT(name), SHAPE_kinds, k, {NULL}, #library, #shape, kernel, params, call_##name},
+#define BT_ENTRY_(c) BT_ENTRY_##c
+#define BT_ENTRY(c) BT_ENTRY_(c)
+#define BT_LANES(f) #f
+#define BT_VALUE(f) #f
+#define BT_HAND NULL
 #define BT_LIBRARY(library, k, description)
 #define BT_EXPORT(library, name, shape, k, kernel, params) \
-    BT_IF(BT_IS_BOUND(shape))({#name, PRESENT(name), SHAPE_##shape, k, {.shape##_##k = name}}, )
+    BT_ENTRY(BT_IS_BOUND(shape))(library, name, shape, k, kernel, #params)
 #include "exports/exports.def"
+#ifdef BINOTETRA_MEX_MADE_UP
+#include "bindings/octave/tests/made_up.def"
+#endif
 #undef BT_LIBRARY
 #undef BT_EXPORT
     };
     size_t i;
+    if (name == NULL) {
+        if (index >= sizeof table / sizeof table[0]) return 0;
+        *e = table[index];
+        return 1;
+    }
     for (i = 0; i < sizeof table / sizeof table[0]; i++) {
         if (strcmp(table[i].name, name) == 0) {
             *e = table[i];
@@ -645,9 +770,263 @@ static int lookup(const char *name, struct entry *e) {
     return 0;
 }
 
+static int lookup(const char *name, struct entry *e) {
+    return lookup_entry(name, 0, e);
+}
+
+/* ---- calls by the kinds of the parameters ------------------------------- */
+
+/* The parameter kinds of the table.  A call by kinds takes one argument for
+ * every parameter but the status and info cells, in order, and gives one
+ * result for every parameter the export writes (out, io, text, status,
+ * pivots, info), in order. */
+enum kind {
+    K_OUT,
+    K_IN,
+    K_IO,
+    K_SIZE,
+    K_TEXT,
+    K_CTEXT,
+    K_STATUS,
+    K_SCALAR,
+    K_OPTION,
+    K_LD,
+    K_PIVOTS,
+    K_CPIVOTS,
+    K_INFO,
+    K_COUNT
+};
+static const char *const kind_names[K_COUNT] = {"OUT",    "IN",      "IO",     "SIZE",   "TEXT",
+                                                "CTEXT",  "STATUS",  "SCALAR", "OPTION", "LD",
+                                                "PIVOTS", "CPIVOTS", "INFO"};
+
+struct param {
+    enum kind kind;
+    char name[32];
+    int argument; /* 1, 2, ...: the argument that gives it; 0 none */
+    int result;   /* 1, 2, ...: the result that gives it back; 0 none */
+};
+
+/* The parameters of a table line's parameter text, "(BT_OUT(r_hi), ...)",
+ * with the arguments and results of a call by kinds; their number, or -1
+ * when the text is no list of known kinds. */
+static int parse_params(const char *text, struct param *p) {
+    const char *c = text;
+    int n = 0, arguments = 0, results = 0;
+    while (*c == ' ' || *c == '(') c++;
+    while (*c != '\0' && *c != ')') {
+        size_t len = 0;
+        int kind;
+        if (n == MAXP || strncmp(c, "BT_", 3) != 0) return -1;
+        c += 3;
+        while (c[len] >= 'A' && c[len] <= 'Z') len++;
+        for (kind = 0; kind < K_COUNT; kind++)
+            if (strlen(kind_names[kind]) == len && strncmp(c, kind_names[kind], len) == 0) break;
+        if (kind == K_COUNT || c[len] != '(') return -1;
+        c += len + 1;
+        for (len = 0; c[len] != ')' && c[len] != '\0'; len++)
+            if (len + 1 == sizeof p[n].name) return -1;
+        if (c[len] != ')' || len == 0) return -1;
+        memcpy(p[n].name, c, len);
+        p[n].name[len] = '\0';
+        p[n].kind = (enum kind)kind;
+        p[n].argument = kind == K_STATUS || kind == K_INFO ? 0 : ++arguments;
+        p[n].result = kind == K_OUT || kind == K_IO || kind == K_TEXT || kind == K_STATUS ||
+                              kind == K_PIVOTS || kind == K_INFO
+                          ? ++results
+                          : 0;
+        c += len + 1;
+        while (*c == ',' || *c == ' ') c++;
+        n++;
+    }
+    return n;
+}
+
+static int count_of(const struct param *p, int n, int result) {
+    int i, count = 0;
+    for (i = 0; i < n; i++) count += (result ? p[i].result : p[i].argument) > 0;
+    return count;
+}
+
+/* A count or a size: a scalar n makes an n-by-1 array, any other array an
+ * array of its size. */
+static mxArray *room(const mxArray *a, mxClassID type, const char *what) {
+    check_double(a, what);
+    if (mxGetNumberOfElements(a) == 1) {
+        double v = mxGetScalar(a);
+        if (!(v >= 0 && v <= SIZE_MAX32) || v != floor(v))
+            fail("binotetra:size", "must be a count of elements or an array", what);
+        return mxCreateNumericMatrix((mwSize)v, 1, type, mxREAL);
+    }
+    return mxCreateNumericArray(mxGetNumberOfDimensions(a), mxGetDimensions(a), type, mxREAL);
+}
+
+/* The export e called with the arguments `in` by the kinds of its
+ * parameters: in a real double array (read), io one too (copied, and
+ * given back as the export leaves it), out and pivots a count or an
+ * array whose size the result has (pivots as int32), cpivots an array of
+ * integers, scalar one number of at most k words (lower words zero), size,
+ * option and ld an integer scalar, text the size of the buffer in bytes,
+ * ctext a char row; the status and info cells are made here and given
+ * back as doubles, a text buffer as a char row up to its NUL. */
+static void call_by_kinds(const struct entry *e, const mxArray *const *in, mxArray **r) {
+    struct param p[MAXP];
+    void *args[MAXP];
+    int32_t cells[MAXP];
+    double words[MAXP][MAXK];
+    int i, j, n = parse_params(e->params, p);
+    if (n < 0) fail("binotetra:table", "has parameters the gateway cannot read", "the export");
+    for (i = 0; i < n; i++) {
+        const mxArray *a = p[i].argument ? in[p[i].argument - 1] : NULL;
+        mxArray *made = NULL;
+        const char *what = p[i].name;
+        current = e->name;
+        switch (p[i].kind) {
+            case K_IN:
+                check_double(a, what);
+                args[i] = data(a);
+                break;
+            case K_IO:
+                check_double(a, what);
+                made = mxDuplicateArray(a);
+                break;
+            case K_OUT:
+                made = room(a, mxDOUBLE_CLASS, what);
+                break;
+            case K_PIVOTS:
+                made = room(a, mxINT32_CLASS, what);
+                break;
+            case K_CPIVOTS: {
+                size_t t, count;
+                int32_t *v;
+                check_double(a, what);
+                count = mxGetNumberOfElements(a);
+                v = (int32_t *)mxMalloc((count > 0 ? count : 1) * sizeof *v);
+                for (t = 0; t < count; t++) {
+                    double d = data(a)[t];
+                    if (!(d >= -2147483648.0 && d <= 2147483647.0) || d != floor(d))
+                        fail("binotetra:type", "must hold integers of the 32-bit range", what);
+                    v[t] = (int32_t)d;
+                }
+                args[i] = v;
+                break;
+            }
+            case K_SCALAR:
+                check_double(a, what);
+                if (mxGetNumberOfElements(a) > (size_t)e->k)
+                    fail("binotetra:size", "must be one number, at most its k words", what);
+                for (j = 0; j < e->k; j++)
+                    words[i][j] = (size_t)j < mxGetNumberOfElements(a) ? data(a)[j] : 0.0;
+                args[i] = words[i];
+                break;
+            case K_SIZE:
+            case K_OPTION:
+            case K_LD:
+                cells[i] = int32_arg(a, what);
+                args[i] = &cells[i];
+                break;
+            case K_STATUS:
+            case K_INFO:
+                cells[i] = 0;
+                args[i] = &cells[i];
+                break;
+            case K_TEXT: {
+                int32_t size = int32_arg(a, what);
+                if (size < 0) fail("binotetra:size", "must be a size in bytes", what);
+                args[i] = mxCalloc(size > 0 ? (size_t)size : 1, 1);
+                cells[i] = size;
+                break;
+            }
+            case K_CTEXT:
+                if (!mxIsChar(a) || mxGetM(a) > 1)
+                    fail("binotetra:type", "must be a char row", what);
+                args[i] = text_of(a, 0, 1, mxGetNumberOfElements(a));
+                break;
+            case K_COUNT:
+                break;
+        }
+        if (made != NULL) {
+            args[i] = mxGetData(made);
+            r[p[i].result - 1] = made;
+        }
+    }
+    e->call(args);
+    for (i = 0; i < n; i++) {
+        if (p[i].kind == K_STATUS || p[i].kind == K_INFO)
+            r[p[i].result - 1] = mxCreateDoubleScalar((double)cells[i]);
+        else if (p[i].kind == K_TEXT)
+            r[p[i].result - 1] =
+                mxCreateString(cells[i] > 0 ? (const char *)args[i] : ""); /* NUL-terminated */
+    }
+}
+
+/* The signature of a call by kinds: a struct array, one element per
+ * parameter, with its kind, name, argument and result numbers (0: none). */
+static mxArray *signature(const char *params) {
+    static const char *fields[] = {"kind", "name", "argument", "result"};
+    struct param p[MAXP];
+    mxArray *s;
+    int i, n = parse_params(params, p);
+    if (n < 0)
+        mexErrMsgIdAndTxt("binotetra:usage", "binotetra_mex: cannot read the parameters %s",
+                          params);
+    s = mxCreateStructMatrix(1, (mwSize)n, 4, fields);
+    for (i = 0; i < n; i++) {
+        mxSetField(s, (mwIndex)i, "kind", mxCreateString(kind_names[p[i].kind]));
+        mxSetField(s, (mwIndex)i, "name", mxCreateString(p[i].name));
+        mxSetField(s, (mwIndex)i, "argument", mxCreateDoubleScalar(p[i].argument));
+        mxSetField(s, (mwIndex)i, "result", mxCreateDoubleScalar(p[i].result));
+    }
+    return s;
+}
+
+/* The table as the gateway has it: a struct array, one element per export,
+ * with its name, library, shape, k, kernel ('' for one by hand), the text
+ * of its parameters and whether it can be called. */
+static mxArray *table_of_exports(void) {
+    static const char *fields[] = {"name",   "library",    "shape",    "k",
+                                   "kernel", "parameters", "available"};
+    struct entry e;
+    size_t i, n = 0;
+    mxArray *s;
+    while (lookup_entry(NULL, n, &e)) n++;
+    s = mxCreateStructMatrix(1, (mwSize)n, 7, fields);
+    for (i = 0; i < n; i++) {
+        lookup_entry(NULL, i, &e);
+        mxSetField(s, (mwIndex)i, "name", mxCreateString(e.name));
+        mxSetField(s, (mwIndex)i, "library", mxCreateString(e.library));
+        mxSetField(s, (mwIndex)i, "shape", mxCreateString(e.shape_name));
+        mxSetField(s, (mwIndex)i, "k", mxCreateDoubleScalar(e.k));
+        mxSetField(s, (mwIndex)i, "kernel", mxCreateString(e.kernel ? e.kernel : ""));
+        mxSetField(s, (mwIndex)i, "parameters", mxCreateString(e.params));
+        mxSetField(s, (mwIndex)i, "available", mxCreateLogicalScalar(e.present));
+    }
+    return s;
+}
+
+/* The export of the native function `op` for numbers of k words: the
+ * first export of the first of the shapes whose kernel is op with the
+ * prefix of the number type (dd_exp for exp of a dd), or with op "" the
+ * first export of the shape (ddgauss of gauss); "" when none. */
+static const char *native(const char *op, int k, const char *const *shapes, int nshapes) {
+    struct entry e;
+    size_t i;
+    int s;
+    const char *prefix = k == 2 ? "dd_" : "qd_";
+    for (s = 0; s < nshapes; s++)
+        for (i = 0; lookup_entry(NULL, i, &e); i++)
+            if (e.k == k && strcmp(e.shape_name, shapes[s]) == 0 &&
+                (op[0] == '\0' || (e.kernel != NULL && strncmp(e.kernel, prefix, 3) == 0 &&
+                                   strcmp(e.kernel + 3, op) == 0)))
+                return e.name;
+    return "";
+}
+
 /* Inputs and results of each shape, for a number of k components. */
 static int inputs(enum shape s, int k) {
     switch (s) {
+        case SHAPE_kinds:
+            return 0;
         case SHAPE_elementwise:
         case SHAPE_scalar:
         case SHAPE_sum:
@@ -671,6 +1050,8 @@ static int inputs(enum shape s, int k) {
 
 static int results(enum shape s, int k) {
     switch (s) {
+        case SHAPE_kinds:
+            return 0;
         case SHAPE_elementwise:
         case SHAPE_binary:
         case SHAPE_power:
@@ -701,15 +1082,14 @@ static char *name_of(const mxArray *a) {
 /* The failure answers of the scalar exports that have them. */
 enum failure { FAIL_NONE, FAIL_DDEXP, FAIL_DDTRIG, FAIL_QDEXP, FAIL_QDTRIG, FAIL_QDTAN };
 
+/* By value kernel: every export generated from one of these (ddexp and
+ * its array form ddexpv alike) gives its answers. */
 static const struct {
-    const char *name;
+    const char *kernel;
     enum failure kind;
-} failures[] = {{"ddexp", FAIL_DDEXP},   {"ddsin", FAIL_DDTRIG},  {"ddcos", FAIL_DDTRIG},
-                {"ddtan", FAIL_DDTRIG},  {"qdexp", FAIL_QDEXP},   {"qdsin", FAIL_QDTRIG},
-                {"qdcos", FAIL_QDTRIG},  {"qdtan", FAIL_QDTAN},   {"ddexpv", FAIL_DDEXP},
-                {"ddsinv", FAIL_DDTRIG}, {"ddcosv", FAIL_DDTRIG}, {"ddtanv", FAIL_DDTRIG},
-                {"qdexpv", FAIL_QDEXP},  {"qdsinv", FAIL_QDTRIG}, {"qdcosv", FAIL_QDTRIG},
-                {"qdtanv", FAIL_QDTAN}};
+} failures[] = {{"dd_exp", FAIL_DDEXP},  {"dd_sin", FAIL_DDTRIG}, {"dd_cos", FAIL_DDTRIG},
+                {"dd_tan", FAIL_DDTRIG}, {"qd_exp", FAIL_QDEXP},  {"qd_sin", FAIL_QDTRIG},
+                {"qd_cos", FAIL_QDTRIG}, {"qd_tan", FAIL_QDTAN}};
 
 static const char *const failure_text[] = {
     "",
@@ -719,10 +1099,11 @@ static const char *const failure_text[] = {
     "(0, 0, 0, 1.0) (argument reduction out of range)",
     "NaN of a finite argument (argument reduction out of range)"};
 
-static enum failure failure_of(const char *name) {
+static enum failure failure_of(const struct entry *e) {
     size_t i;
+    if (e->kernel == NULL) return FAIL_NONE;
     for (i = 0; i < sizeof failures / sizeof failures[0]; i++)
-        if (strcmp(failures[i].name, name) == 0) return failures[i].kind;
+        if (strcmp(failures[i].kernel, e->kernel) == 0) return failures[i].kind;
     return FAIL_NONE;
 }
 
@@ -752,7 +1133,7 @@ static int failed(enum failure kind, double *const *c, double *const *x, int k, 
 
 /* The warning binotetra:failure when any element of the result failed. */
 static void warn_failures(const struct entry *e, double *const *c, double *const *x, size_t count) {
-    enum failure kind = failure_of(e->name);
+    enum failure kind = failure_of(e);
     size_t i, n = 0;
     if (kind == FAIL_NONE) return;
     for (i = 0; i < count; i++) n += (size_t)failed(kind, c, x, e->k, i);
@@ -781,7 +1162,7 @@ static void failed_verb(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs
     mxFree(name);
     current = entry.name;
     k = entry.k;
-    kind = failure_of(entry.name);
+    kind = failure_of(&entry);
     if (nrhs - 2 != k && nrhs - 2 != 2 * k)
         fail("binotetra:usage",
              "must be followed by the components of a result (and of its argument)", "the name");
@@ -802,12 +1183,52 @@ static void failed_verb(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs
     for (i = 0; i < count; i++) out[i] = (mxLogical)failed(kind, c, x, k, i);
 }
 
+/* binotetra_mex ('table'), ('signature', 'name') or ('signature', k,
+ * 'parameters'), ('native', 'op', k [, 'shape', ...]): see the top of this
+ * file.  1 when `verb` is one of them (and answered). */
+static int table_verb(const char *verb, int nlhs, mxArray *plhs[], int nrhs,
+                      const mxArray *prhs[]) {
+    struct entry e;
+    (void)nlhs;
+    if (strcmp(verb, "table") == 0) {
+        plhs[0] = table_of_exports();
+        return 1;
+    }
+    if (strcmp(verb, "signature") == 0) {
+        char *what = nrhs >= 2 ? name_of(prhs[nrhs - 1]) : NULL;
+        if (what == NULL || nrhs > 3 || (nrhs == 2 && !lookup(what, &e)))
+            mexErrMsgIdAndTxt("binotetra:usage",
+                              "usage: binotetra_mex ('signature', 'name') or ('signature', k, "
+                              "'(BT_OUT(r), ...)')");
+        plhs[0] = signature(nrhs == 2 ? e.params : what);
+        mxFree(what);
+        return 1;
+    }
+    if (strcmp(verb, "native") == 0) {
+        const char *shapes[8] = {"elementwise", "scalar"};
+        char *op = nrhs >= 3 && nrhs <= 10 ? name_of(prhs[1]) : NULL;
+        int i, nshapes = nrhs > 3 ? nrhs - 3 : 2;
+        if (op == NULL || !mxIsDouble(prhs[2]) || mxGetNumberOfElements(prhs[2]) != 1)
+            mexErrMsgIdAndTxt("binotetra:usage",
+                              "usage: binotetra_mex ('native', 'op', k [, 'shape', ...])");
+        for (i = 3; i < nrhs; i++)
+            if ((shapes[i - 3] = name_of(prhs[i])) == NULL)
+                mexErrMsgIdAndTxt("binotetra:usage",
+                                  "binotetra_mex ('native'): a shape is a char row");
+        plhs[0] = mxCreateString(native(op, (int)mxGetScalar(prhs[2]), shapes, nshapes));
+        mxFree(op);
+        return 1;
+    }
+    return 0;
+}
+
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     struct entry entry, *e = &entry;
-    mxArray *res[3 * MAXK];
-    const mxArray *in[2 * MAXK + 1];
+    struct param params[MAXP];
+    mxArray *res[MAXP];
+    const mxArray *in[MAXP];
     char *name;
-    int j, k, nin, nout;
+    int j, k, nin, nout, by_kinds = 0;
     current = "binotetra_mex";
     if (nrhs < 1 || (name = name_of(prhs[0])) == NULL)
         mexErrMsgIdAndTxt("binotetra:usage", "binotetra_mex: the first argument names an export");
@@ -826,6 +1247,18 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
         failed_verb(nlhs, plhs, nrhs, prhs);
         return;
     }
+    if (table_verb(name, nlhs, plhs, nrhs, prhs)) {
+        mxFree(name);
+        return;
+    }
+    if (strcmp(name, "bykinds") == 0) { /* ('bykinds', 'name', arguments...) */
+        mxFree(name);
+        if (nrhs < 2 || (name = name_of(prhs[1])) == NULL)
+            mexErrMsgIdAndTxt("binotetra:usage", "usage: binotetra_mex ('bykinds', 'name', ...)");
+        by_kinds = 1;
+        prhs++;
+        nrhs--;
+    }
     if (!lookup(name, e))
         mexErrMsgIdAndTxt("binotetra:unknown", "binotetra_mex: no export named '%s'", name);
     mxFree(name);
@@ -834,20 +1267,36 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
         mexErrMsgIdAndTxt("binotetra:missing", "%s is not available in the loaded library",
                           e->name);
     k = e->k;
-    nin = inputs(e->shape, k);
-    nout = results(e->shape, k);
+    if (e->shape == SHAPE_kinds || by_kinds) {
+        int n = parse_params(e->params, params);
+        if (n < 0)
+            mexErrMsgIdAndTxt("binotetra:table", "%s: parameters the gateway cannot read", e->name);
+        nin = count_of(params, n, 0);
+        nout = count_of(params, n, 1);
+        by_kinds = 1;
+    } else {
+        nin = inputs(e->shape, k);
+        nout = results(e->shape, k);
+    }
     if (nrhs - 1 != nin)
         mexErrMsgIdAndTxt("binotetra:usage", "%s takes %d input arrays, not %d", e->name, nin,
                           nrhs - 1);
     if (nlhs > nout)
         mexErrMsgIdAndTxt("binotetra:usage", "%s gives at most %d outputs", e->name, nout);
     for (j = 0; j < nin; j++) in[j] = prhs[1 + j];
+    if (by_kinds) {
+        call_by_kinds(e, in, res);
+        give(nlhs, plhs, res, nout);
+        return;
+    }
     expand_lower(in,
                  e->shape == SHAPE_ip || e->shape == SHAPE_gauss || e->shape == SHAPE_binary ? 2
                  : e->shape == SHAPE_fromstr                                                 ? 0
                                                                                              : 1,
                  k);
     switch (e->shape) {
+        case SHAPE_kinds:
+            break;
         case SHAPE_power:
             check_double(in[k], "the exponent");
             if (mxGetNumberOfElements(in[k]) != 1 && !same_size(in[k], in[0]))

@@ -8,9 +8,13 @@
   installed: <BINOTETRA_PREFIX>/lib (and lib64, lib/<multiarch>) when that
   variable is set, otherwise the libdir pkg-config reports for binofun, if
   any.  The package searches them after BINOTETRA_LIBDIR and bundled copies.
-- BINOTETRA_BUNDLE_LIBDIR=<folder with libbinofun.so ...> copies the five
-  libraries into binotetra/lib of the build, which makes a self-contained,
-  platform-specific wheel.
+- The export table, exports/exports.def of the source tree (two folders
+  up), or the copy an unpacked source distribution holds, is copied to
+  binotetra/exports.def of the build (and of a source distribution): the
+  package reads it when it loads.
+- BINOTETRA_BUNDLE_LIBDIR=<folder with libbinofun.so ...> copies the
+  libraries of the table into binotetra/lib of the build, which makes a
+  self-contained, platform-specific wheel.
 
 The intermediate build folders go to BINOTETRA_BUILD_BASE, or to a
 temporary folder, so that building leaves the source tree as it was.
@@ -27,9 +31,24 @@ from pathlib import Path
 
 from setuptools import Distribution, setup
 from setuptools.command.build_py import build_py
+from setuptools.command.sdist import sdist
 
 HERE = Path(__file__).resolve().parent
-LIBRARIES = ("binofun", "binolin", "tetrafun", "tetralin", "bitetra")
+
+
+def export_table():
+    """The export table: the source tree's, or an unpacked source
+    distribution's copy."""
+    for f in (HERE.parent.parent / "exports" / "exports.def", HERE / "binotetra" / "exports.def"):
+        if f.is_file():
+            return f
+    raise RuntimeError(f"no export table: neither {HERE.parent.parent / 'exports'} nor "
+                       f"{HERE / 'binotetra'} holds exports.def")
+
+
+def libraries():
+    """The libraries of the export table, in its order."""
+    return re.findall(r"^BT_LIBRARY\((\w+),", export_table().read_text(), re.M)
 
 
 def project_version():
@@ -77,11 +96,12 @@ class BuildPy(build_py):
     def run(self):
         super().run()
         pkg = Path(self.build_lib) / "binotetra"
+        shutil.copyfile(export_table(), pkg / "exports.def")
         bundled = []
         src = bundle_dir()
         if src is not None:
             (pkg / "lib").mkdir(parents=True, exist_ok=True)
-            for name in LIBRARIES:
+            for name in libraries():
                 f = src / f"lib{name}.so"
                 if not f.exists():
                     raise RuntimeError(f"BINOTETRA_BUNDLE_LIBDIR: {f} not found")
@@ -94,6 +114,12 @@ class BuildPy(build_py):
             f"BUNDLED = {bundled!r}\n")
 
 
+class Sdist(sdist):
+    def make_release_tree(self, base_dir, files):
+        super().make_release_tree(base_dir, files)
+        shutil.copyfile(export_table(), Path(base_dir) / "binotetra" / "exports.def")
+
+
 class MaybeBinary(Distribution):
     def has_ext_modules(self):  # bundled libraries make the wheel platform-specific
         return bundle_dir() is not None
@@ -104,6 +130,6 @@ if not build_base:
     build_base = tempfile.mkdtemp(prefix="binotetra-build-")
     atexit.register(shutil.rmtree, build_base, ignore_errors=True)
 
-setup(version=project_version(), cmdclass={"build_py": BuildPy}, distclass=MaybeBinary,
+setup(version=project_version(), cmdclass={"build_py": BuildPy, "sdist": Sdist}, distclass=MaybeBinary,
       options={"build": {"build_base": build_base},
                "egg_info": {"egg_base": build_base}})

@@ -146,7 +146,7 @@ classdef binotetra_number
       n = wn{1};
       r = a;
       if a.k == 4
-        [r.w{1:4}] = binotetra_mex ('qdpow', wa{:}, n);
+        [r.w{1:4}] = binotetra_mex (export_of ('', 4, 'power'), wa{:}, n);
         return;
       end
       out = wa;
@@ -184,7 +184,7 @@ classdef binotetra_number
         error ('binotetra:size', 'mldivide: B must have as many rows as A (%d)', n);
       end
       out = zero_words (k, size (wb{1}));
-      name = [prefix(k) 'gauss'];
+      name = export_of ('', k, 'gauss');
       col = cell (1, k);
       for j = 1:size (wb{1}, 2)
         bj = cellfun (@(c) c(:, j), wb, 'UniformOutput', false);
@@ -216,24 +216,89 @@ classdef binotetra_number
       t = compare (a, b) >= 0;
     end
 
-    %% Functions, through the element-wise and array exports --------------
+    %% Functions, through the exports of their kernels ---------------------
+    % Each is the export that the export table generates from the value
+    % kernel of its name (dd_exp for exp of a dd, qd_exp of a qd): the
+    % element-wise export (ddexpv) rather than a scalar one (ddexp), one
+    % call for the whole array.  The functions of Octave's names below that
+    % the table has no export for are errors saying so; an export of such a
+    % kernel added to the table makes the function work.
     function r = sqrt (x)
       r = unary (x, 'sqrt');
     end
+    function r = cbrt (x)
+      r = unary (x, 'cbrt');
+    end
     function r = exp (x)
-      r = unary (x, 'expv');
+      r = unary (x, 'exp');
     end
-    function r = sin (x)
-      r = unary (x, 'sinv');
-    end
-    function r = cos (x)
-      r = unary (x, 'cosv');
-    end
-    function r = tan (x)
-      r = unary (x, 'tanv');
+    function r = expm1 (x)
+      r = unary (x, 'expm1');
     end
     function r = log (x)
       r = unary (x, 'log');
+    end
+    function r = log2 (x)
+      r = unary (x, 'log2');
+    end
+    function r = log10 (x)
+      r = unary (x, 'log10');
+    end
+    function r = log1p (x)
+      r = unary (x, 'log1p');
+    end
+    function r = sin (x)
+      r = unary (x, 'sin');
+    end
+    function r = cos (x)
+      r = unary (x, 'cos');
+    end
+    function r = tan (x)
+      r = unary (x, 'tan');
+    end
+    function r = asin (x)
+      r = unary (x, 'asin');
+    end
+    function r = acos (x)
+      r = unary (x, 'acos');
+    end
+    function r = atan (x)
+      r = unary (x, 'atan');
+    end
+    function r = sinh (x)
+      r = unary (x, 'sinh');
+    end
+    function r = cosh (x)
+      r = unary (x, 'cosh');
+    end
+    function r = tanh (x)
+      r = unary (x, 'tanh');
+    end
+    function r = asinh (x)
+      r = unary (x, 'asinh');
+    end
+    function r = acosh (x)
+      r = unary (x, 'acosh');
+    end
+    function r = atanh (x)
+      r = unary (x, 'atanh');
+    end
+    function r = erf (x)
+      r = unary (x, 'erf');
+    end
+    function r = erfc (x)
+      r = unary (x, 'erfc');
+    end
+    function r = gamma (x)
+      r = unary (x, 'gamma');
+    end
+    function r = atan2 (a, b)
+      % ATAN2  Through the binary export of the kernel atan2, as + - .* ./
+      % take their operands.
+      r = binary ('atan2', a, b);
+    end
+    function r = hypot (a, b)
+      r = binary ('hypot', a, b);
     end
 
     %% Text ----------------------------------------------------------------
@@ -250,7 +315,7 @@ classdef binotetra_number
       if ~isnumeric (digits) || numel (digits) ~= 1
         error ('binotetra:type', 'num2str: DIGITS must be an integer from 0 to 1100');
       end
-      [text, status] = binotetra_mex ([prefix(x.k) 'tostr'], x.w{:}, double (digits), []);
+      [text, status] = binotetra_mex (export_of ('', x.k, 'tostr'), x.w{:}, double (digits), []);
       if any (status(:) ~= 0)
         error ('binotetra:usage', 'num2str: DIGITS must be an integer from 0 to 1100');
       end
@@ -447,7 +512,7 @@ end
 % one per row) or a cell array of texts.
 function w = parse (k, text)
   out = cell (1, k + 1);
-  [out{:}] = binotetra_mex ([prefix(k) 'fromstr'], text);
+  [out{:}] = binotetra_mex (export_of ('', k, 'fromstr'), text);
   bad = find (out{k + 1} ~= 0, 1);
   if ~isempty (bad)
     if iscell (text)
@@ -516,19 +581,41 @@ function s = dims_text (sz)
   s = strjoin (arrayfun (@num2str, sz, 'UniformOutput', false), 'x');
 end
 
+% The export of the operation op (the name of its kernel without the dd_
+% or qd_ prefix; '' for any) for numbers of k components, of the first of
+% the shapes that has one (binotetra_mex ('native', ...) looks in the
+% export table).
+function name = export_of (op, k, varargin)
+  name = binotetra_mex ('native', op, k, varargin{:});
+  if isempty (name) && isempty (op)
+    error ('binotetra:missing', 'no %s export of %s numbers in the export table', varargin{1}, ...
+           prefix (k));
+  elseif isempty (name)
+    error ('binotetra:missing', '%s: no export of the kernel %s_%s in the export table', op, ...
+           prefix (k), op);
+  end
+end
+
 function r = binary (op, a, b)
   [k, wa, wb] = common (a, b);
   symbols = struct ('add', '+', 'sub', '-', 'mul', '.*', 'div', './');
-  [wa, wb] = broadcast (wa, wb, symbols.(op));
+  if isfield (symbols, op)
+    symbol = symbols.(op);
+  else
+    symbol = op;
+  end
+  name = export_of (op, k, 'binary');
+  [wa, wb] = broadcast (wa, wb, symbol);
   out = cell (1, k);
-  [out{:}] = binotetra_mex ([prefix(k) op], wa{:}, wb{:});
+  [out{:}] = binotetra_mex (name, wa{:}, wb{:});
   r = make (k, out);
 end
 
 function r = unary (x, f)
   [k, w] = kw (x);
+  name = export_of (f, k, 'elementwise', 'scalar');
   out = cell (1, k);
-  [out{:}] = binotetra_mex ([prefix(k) f], w{:});
+  [out{:}] = binotetra_mex (name, w{:});
   r = make (k, out);
 end
 
@@ -547,17 +634,17 @@ function y = dd_power (w, e)
     b = w;
     while true
       if mod (m, 2) == 1
-        [y{1:2}] = binotetra_mex ('ddmul', y{:}, b{:});
+        [y{1:2}] = binotetra_mex (export_of ('mul', 2, 'binary'), y{:}, b{:});
       end
       m = floor (m / 2);
       if m == 0
         break;
       end
-      [b{1:2}] = binotetra_mex ('ddmul', b{:}, b{:});
+      [b{1:2}] = binotetra_mex (export_of ('mul', 2, 'binary'), b{:}, b{:});
     end
   end
   if e < 0
-    [y{1:2}] = binotetra_mex ('dddiv', one{:}, y{:});
+    [y{1:2}] = binotetra_mex (export_of ('div', 2, 'binary'), one{:}, y{:});
   end
 end
 

@@ -18,18 +18,18 @@ function failures = binotetra_reference_test (program, page, table)
 
   failures = 0;
   %% 0. One .m function for every export of the table, and none else.
-  % The call shapes the gateway binds: an export of another shape (a kind of
-  % call added to the table later) is not bound yet and is left out, here and
-  % in the listing, until it is.
-  bound_shapes = {"elementwise", "binary", "power", "scalar", "sum", "ip", "norm", "gauss", ...
-                  "lu", "inv", "tostr", "fromstr"};
+  % The call shapes whose calls the listing comparison below makes through
+  % the .m functions: an export of another shape (called by the kinds of
+  % its parameters) is compared with the listing by a test of its own, and
+  % left out of the listing here.
+  listed_shapes = {"elementwise", "binary", "power", "scalar", "sum", "ip", "norm", "gauss", ...
+                   "lu", "inv", "tostr", "fromstr"};
   entries = regexp (fileread (table), '(?m)^BT_EXPORT\(\w+, (\w+), (\w+),', "tokens");
-  names_of = cellfun (@(t) t{1}, entries, "UniformOutput", false);
-  bound = cellfun (@(t) any (strcmp (t{2}, bound_shapes)), entries);
-  exports = names_of(bound);
-  unbound = names_of(! bound);
+  exports = cellfun (@(t) t{1}, entries, "UniformOutput", false);
+  listed = cellfun (@(t) any (strcmp (t{2}, listed_shapes)), entries);
+  unbound = exports(! listed);
   if (! isempty (unbound))
-    printf ("not bound yet (their shapes): %s\n", strjoin (unbound, " "));
+    printf ("not in the listing comparison (their shapes): %s\n", strjoin (unbound, " "));
   endif
   if (isempty (exports))
     error ("%s lists no export", table);
@@ -161,7 +161,7 @@ function failures = binotetra_reference_test (program, page, table)
         endfor
     endswitch
   endwhile
-  if (! isequal (sort (setdiff (unique (names), unbound)), sort (exports)))
+  if (! isequal (sort (setdiff (unique (names), unbound)), sort (setdiff (exports, unbound))))
     printf ("FAIL the listing does not cover every export\n");
     failures += 1;
   endif
@@ -345,6 +345,10 @@ function failures = binotetra_reference_test (program, page, table)
     printf ("SKIP the native types: they need the bitetra exports\n");
   endif
 
+  %% 9. The gateway's table against the export table, the calls by the
+  %% kinds of the parameters, and the native functions of the kernels.
+  failures += table_checks (table, fullfile (folder, "tests", "made_up.def"));
+
   %% 7. The examples of the documentation page.
   if (all (cellfun (@(f) binotetra_mex ("available", f), {"ddsqrt", "ddinv", "qdsum"})))
     blocks = regexp (fileread (page), '```octave\n((?:(?!```).)*)```\s*```text\n((?:(?!```).)*)```',
@@ -384,6 +388,169 @@ function failures = binotetra_reference_test (program, page, table)
 
   if (failures == 0)
     printf ("Octave gateway: all checks passed\n");
+  endif
+endfunction
+
+% The table the gateway was compiled from against the export table read
+% here: every export's name, library, shape, K, kernel and parameter text;
+% the signature of a call by kinds of every export (one argument for each
+% parameter but the status and info cells, one result for each one the
+% export writes); a call by kinds of real exports giving the bits of their
+% calls by shape; the made-up export of made_up.def, which uses every
+% parameter kind and which the gateway of the tests has with a stand-in,
+% called by kinds; and the native functions and operators of dd and qd,
+% which must be the exports of their kernels.
+function n = table_checks (table, made_up)
+  n = 0;
+  re = '(?m)^BT_EXPORT\((\w+), (\w+), (\w+), (\d+), (BT_HAND|BT_\w+\(\w+\)), (\(.*\))\)$';
+  want = regexp (fileread (table), re, "tokens", "dotexceptnewline");
+  made = regexp (fileread (made_up), re, "tokens", "dotexceptnewline");
+  got = binotetra_mex ("table");
+  names = {got.name};
+  for t = [want made]
+    t = t{1};
+    j = find (strcmp (names, t{2}));
+    kernel = regexp (t{5}, '^BT_\w+\((\w+)\)$', "tokens", "once");
+    kernel = ifelse_text (isempty (kernel), "", kernel);
+    if (numel (j) != 1 || ! strcmp (got(j).library, t{1}) || ! strcmp (got(j).shape, t{3}) ...
+        || got(j).k != str2double (t{4}) || ! strcmp (got(j).kernel, kernel) ...
+        || ! strcmp (got(j).parameters, t{6}))
+      printf ("FAIL the gateway's table has %s otherwise than the table line\n", t{2});
+      n += 1;
+      continue;
+    endif
+    % The signature of a call by kinds, from the parameter text.
+    p = regexp (t{6}, 'BT_([A-Z]+)\((\w+)\)', "tokens");
+    kinds = cellfun (@(q) q{1}, p, "UniformOutput", false);
+    taken = cumsum (! ismember (kinds, {"STATUS", "INFO"})) .* ! ismember (kinds, {"STATUS", "INFO"});
+    written = ismember (kinds, {"OUT", "IO", "TEXT", "STATUS", "PIVOTS", "INFO"});
+    given = cumsum (written) .* written;
+    s = binotetra_mex ("signature", t{2});
+    if (! isequal ({s.kind}, kinds) || ! isequal ({s.name}, cellfun (@(q) q{2}, p, "UniformOutput", false)) ...
+        || ! isequal ([s.argument], taken) || ! isequal ([s.result], given) ...
+        || ! isequal (binotetra_mex ("signature", str2double (t{4}), t{6}), s))
+      printf ("FAIL the signature of %s by kinds\n", t{2});
+      n += 1;
+    endif
+  endfor
+  if (numel (got) != numel (want) + numel (made))
+    printf ("FAIL the gateway has %d exports, the tables %d\n", numel (got), numel (want) + numel (made));
+    n += 1;
+  endif
+
+  % Real exports called by kinds: the bits of their calls by shape.
+  if (binotetra_mex ("available", "ddsqrt") && binotetra_mex ("available", "qdadd"))
+    x = [2 3; 5 7];
+    [h, l] = binotetra_mex ("bykinds", "ddsqrt", x, x, x, 0 * x, 2, 2);
+    [h1, l1] = ddsqrt (x, 0 * x);
+    q = cell (1, 4);
+    [q{:}] = binotetra_mex ("bykinds", "qdadd", 3, 3, 3, 3, [1 2 3], [0 0 0], [0 0 0], [0 0 0], ...
+                            [1 1 1] / 3, [0 0 0], [0 0 0], [0 0 0], 3, 1);
+    q1 = cell (1, 4);
+    [q1{:}] = qdadd ([1 2 3], 0, 0, 0, [1 1 1] / 3, 0, 0, 0);
+    if (! same_bits (h, h1) || ! same_bits (l, l1) || ! isequal (size (h), [2 2]) ...
+        || ! all (cellfun (@(a, b) same_bits (a(:), b(:)), q, q1)))
+      printf ("FAIL a call by kinds differs from the call by shape\n");
+      n += 1;
+    endif
+  endif
+
+  % The made-up export: every kind reaches the stand-in as it says, and
+  % what it writes comes back (its stand-in: c = 2 c + a, c_lo = a_lo,
+  % ipiv = jpvt + trans, w = alpha, note from label, status 7, info -n).
+  a_hi = [1 2 3 4];
+  a_lo = [5 6 7 8] * 2^-60;
+  c = [1 2; 3 4];
+  r = cell (1, 8);
+  [r{:}] = binotetra_mex ("ddzzmade", 1, 2, [0.5 2^-60], a_hi, a_lo, 2, c, zeros (2), [3 4], 2, ...
+                          1, 1, 16, "T");
+  c_hi = 2 * c + reshape (a_hi, 2, 2);
+  c_lo = reshape (a_lo, 2, 2);
+  ipiv = int32 ([4; 5]);
+  expected = {c_hi, c_lo, ipiv, 0.5, 2^-60, "transposed", 7, -2};
+  if (! isequal (r, expected) || ! strcmp (class (r{3}), "int32"))
+    printf ("FAIL the made-up export called by kinds gives %s\n", disp (r));
+    n += 1;
+  endif
+  n += expect_error ("binotetra:size", @() binotetra_mex ("ddzzmade", 1, 2, [1 2 3], a_hi, a_lo, ...
+                     2, c, c, [3 4], 2, 1, 1, 16, "T"), "alpha must be one number");
+  n += expect_error ("binotetra:type", @() binotetra_mex ("ddzzmade", 1.5, 2, 1, a_hi, a_lo, ...
+                     2, c, c, [3 4], 2, 1, 1, 16, "T"), "trans must be an integer");
+  n += expect_error ("binotetra:type", @() binotetra_mex ("ddzzmade", 1, 2, 1, a_hi, a_lo, ...
+                     2, c, c, [3.5 4], 2, 1, 1, 16, "T"), "jpvt must hold integers");
+  n += expect_error ("binotetra:type", @() binotetra_mex ("ddzzmade", 1, 2, 1, a_hi, a_lo, ...
+                     2, c, c, [3 4], 2, 1, 1, 16, 7), "label must be a char row");
+  n += expect_error ("binotetra:usage", @() binotetra_mex ("ddzzmade", 1, 2), "takes 14 input arrays");
+  n += expect_error ("binotetra:usage", @() binotetra_mex ("signature", 2, "(BT_LEADING(lda))"), ...
+                     "cannot read the parameters");
+
+  % The native functions and operators are the exports of their kernels,
+  % the element-wise export before a scalar one.
+  x = {dd([0.5 2]) / 3, qd([0.5 2]) / 3};
+  preferred = struct ();
+  for shape = {"elementwise", "scalar"}
+    for t = want
+      t = t{1};
+      kernel = regexp (t{5}, '^BT_\w+\(([dq]d_\w+)\)$', "tokens", "once");
+      if (strcmp (t{3}, shape{1}) && ! isempty (kernel) && ! isfield (preferred, kernel{1}))
+        preferred.(kernel{1}) = t{2};
+      endif
+    endfor
+  endfor
+  for kernel = fieldnames (preferred)'
+    k = ifelse_number (strncmp (kernel{1}, "dd_", 3), 2, 4);
+    op = kernel{1}(4:end);
+    name = binotetra_mex ("native", op, k);
+    state = warning ("off", "binotetra:failure");
+    native_words = components_of (feval (op, x{k / 2}), k);
+    raw = cell (1, k);
+    words = components_of (x{k / 2}, k);
+    [raw{:}] = feval (name, words{:});
+    warning (state);
+    if (! strcmp (name, preferred.(kernel{1})) || ! all (cellfun (@same_bits, native_words, raw)))
+      printf ("FAIL %s of a %s number is %s, not %s\n", op, kernel{1}(1:2), name,
+              preferred.(kernel{1}));
+      n += 1;
+    endif
+  endfor
+  for op = {{"add", @plus}, {"sub", @minus}, {"mul", @times}, {"div", @rdivide}}
+    for k = [2 4]
+      name = binotetra_mex ("native", op{1}{1}, k, "binary");
+      a = x{k / 2};
+      b = a + 1;
+      got = components_of (op{1}{2} (a, b), k);
+      raw = cell (1, k);
+      wa = components_of (a, k);
+      wb = components_of (b, k);
+      [raw{:}] = feval (name, wa{:}, wb{:});
+      if (isempty (name) || ! all (cellfun (@same_bits, got, raw)))
+        printf ("FAIL the operator %s of %d words is not %s\n", op{1}{1}, k, name);
+        n += 1;
+      endif
+    endfor
+  endfor
+  n += expect_error ("binotetra:missing", @() atan2 (dd (1), dd (2)), "no export of the kernel dd_atan2");
+  printf ("the gateway's table matches the export table; calls by kinds checked\n");
+endfunction
+
+function w = components_of (x, k)
+  w = cell (1, k);
+  [w{:}] = components (x);
+endfunction
+
+function v = ifelse_number (c, a, b)
+  if (c)
+    v = a;
+  else
+    v = b;
+  endif
+endfunction
+
+function t = ifelse_text (c, a, b)
+  if (c)
+    t = a;
+  else
+    t = b{1};
   endif
 endfunction
 

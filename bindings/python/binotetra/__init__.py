@@ -15,10 +15,11 @@ whole arrays, so every result is the exports' bits.
     >>> bt.to_decimal(r, 32)
     '1.4142135623730950488016887242097e+00'
 
-Below them every export of the five shared libraries (binofun, binolin,
-tetrafun, tetralin, bitetra) is a numpy-friendly function on component
-arrays (``bt.ddsqrt``, ``bt.qdexpv`` ...), called through ctypes; see the
-``_library`` module for where the libraries are looked for
+Below them every export of the shared libraries (binofun, binolin,
+tetrafun, tetralin, bitetra: those of the export table exports/exports.def,
+which the package reads when it loads) is a numpy-friendly function on
+component arrays (``bt.ddsqrt``, ``bt.qdexpv`` ...), called through ctypes;
+see the ``_library`` module for where the libraries are looked for
 (``BINOTETRA_LIBDIR`` first).  Conversions to and from decimal strings,
 fractions and mpmath numbers are exact.
 
@@ -30,13 +31,8 @@ keyword).
 See docs/hosts/python.md for the whole interface.
 """
 
-from ._functions import (EXPORTS, ddadd, ddcos, ddcosv, dddiv, ddexp, ddexpv, ddfromstr,
-                         ddgauss, ddinv, ddip, ddlog, ddlu, ddmul, ddnorm_two, ddsin, ddsinv,
-                         ddsqrt, ddsub, ddsum, ddtan, ddtanv, ddtostr, qdadd, qdcos, qdcosv,
-                         qddiv, qdexp, qdexpv, qdfromstr, qdgauss, qdinv, qdip, qdlog, qdlu,
-                         qdmul, qdnorm_two, qdpow, qdsin, qdsinv, qdsqrt, qdsub, qdsum, qdtan,
-                         qdtanv, qdtostr)
-from ._native import cos, exp, log, sin, sqrt, tan
+from . import _functions, _native
+from ._functions import EXPORTS
 from ._failures import (FAILURE_ANSWERS, FailureAnswerError, FailureAnswerWarning, errstate,
                         failed, geterrstate, seterrstate)
 from ._library import (ENV_LIBDIR, LibraryNotFound, available, library_path,
@@ -66,9 +62,15 @@ def _version():
 
 __version__ = _version()
 
+# One function for every export of the export table (bt.ddsqrt ...), and
+# the native functions of the kernels of its generated exports (bt.sqrt,
+# bt.exp ...): made from the table when the package loads.
+globals().update(_functions.FUNCTIONS)
+globals().update({name: f for name, f in _native.FUNCTIONS.items() if name not in globals()})
+NATIVE = tuple(name for name in _native.FUNCTIONS if globals()[name] is _native.FUNCTIONS[name])
+
 __all__ = ["__version__", "DoubleDouble", "QuadDouble", "EXPORTS", "ENV_LIBDIR", "LibraryNotFound",
            "available", "unavailable_reason", "library_path", "from_string", "from_fraction",
            "from_mpmath", "to_decimal", "to_fraction", "to_mpmath", "decimal_string",
            "nearest_double", "FAILURE_ANSWERS", "FailureAnswerError", "FailureAnswerWarning",
-           "errstate", "failed", "geterrstate", "seterrstate", "sqrt", "exp", "log", "sin", "cos",
-           "tan", *EXPORTS]
+           "errstate", "failed", "geterrstate", "seterrstate", "NATIVE", *NATIVE, *EXPORTS]

@@ -43,23 +43,28 @@ import warnings
 
 import numpy as np
 
+from . import _table
+
 _NAN2, _NAN4 = (math.nan,) * 2, (math.nan,) * 4
 
-# export -> ((answer components, meaning), ...).  An answer of NaNs counts
-# only where the argument is finite.
-FAILURE_ANSWERS = {
-    "ddexp": (((0.0, 1.0), "overflow answer"),),
+# The failure answers of the value kernels that have them: kernel ->
+# ((answer components, meaning), ...).  An answer of NaNs counts only where
+# the argument is finite.
+KERNEL_ANSWERS = {
+    "dd_exp": (((0.0, 1.0), "overflow answer"),),
     **{f: (((0.0, 10.0), "argument reduction failed: quadrant out of range"),
            ((0.0, 20.0), "argument reduction failed: table step out of range"))
-       for f in ("ddsin", "ddcos", "ddtan")},
-    "qdexp": (((0.0, 1.0, 2.0, 3.0), "overflow answer"),),
+       for f in ("dd_sin", "dd_cos", "dd_tan")},
+    "qd_exp": (((0.0, 1.0, 2.0, 3.0), "overflow answer"),),
     **{f: (((0.0, 0.0, 0.0, 1.0), "argument reduction out of range"),)
-       for f in ("qdsin", "qdcos")},
-    "qdtan": ((_NAN4, "argument reduction out of range (NaN of a finite argument)"),),
+       for f in ("qd_sin", "qd_cos")},
+    "qd_tan": ((_NAN4, "argument reduction out of range (NaN of a finite argument)"),),
 }
-# The array forms (ddexpv, ..., qdtanv) give the answers of their scalar
-# functions.
-FAILURE_ANSWERS.update({f + "v": FAILURE_ANSWERS[f] for f in list(FAILURE_ANSWERS)})
+# export -> its answers: every export of the table generated from one of
+# these kernels (the scalar exports ddexp ... and their array forms ddexpv
+# ... alike) gives them.
+FAILURE_ANSWERS = {e.name: KERNEL_ANSWERS[e.kernel] for e in _table.EXPORTS.values()
+                   if e.kernel in KERNEL_ANSWERS}
 
 MODES = ("warn", "raise", "ignore", "nan")
 

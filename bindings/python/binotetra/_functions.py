@@ -1,37 +1,46 @@
-"""numpy-friendly functions, one for every export of the five libraries.
+"""numpy-friendly functions, one for every export of the export table.
 
-Arguments are DoubleDouble / QuadDouble arrays, or anything numpy turns
-into a float64 array (taken as leading components, the others zero).
-Results are new DoubleDouble / QuadDouble arrays; the arguments are never
-modified.  Every call goes to the library: the Python side only moves
-component arrays in and out.
+The functions are made when the package loads, from the export table
+(``_table``): each export's call shape says how its function takes and
+gives numbers, its number of components whether they are DoubleDouble or
+QuadDouble arrays.  Arguments are DoubleDouble / QuadDouble arrays, or
+anything numpy turns into a float64 array (taken as leading components, the
+others zero).  Results are new DoubleDouble / QuadDouble arrays; the
+arguments are never modified.  Every call goes to the library: the Python
+side only moves component arrays in and out.
 
-- Element-wise (ddsqrt, qdsqrt, qdpow, ddlog, qdlog, and the array forms
-  ddexpv, ddsinv, ddcosv, ddtanv and their qd twins): any shape, result of
-  the same shape, one call for the whole array.
-- Arithmetic (ddadd, ddsub, ddmul, dddiv and the qd twins): two arrays
-  whose shapes broadcast (numpy's rules: a number applies to every
-  element), one call for the whole result.
-- Scalar exports (ddexp, ddsin, ddcos, ddtan, qdexp, qdsin, qdcos, qdtan):
-  applied to every element of an array of any shape, through their array
-  forms (ddexpv ...: bit for bit the scalar function of every element) in
-  one call, or one call per element when bitetra is not there.
-- Reductions (ddsum, ddip, ddnorm_two and the qd twins): over all elements
-  in C (row-major) index order; the result is a 0-d array.
-- Matrix routines (ddgauss, ddlu, ddinv and the qd twins): square matrices
-  as 2-d arrays indexed a[i, j] (row i, column j); the column-major layout
-  of the libraries is handled here.  With ``full=True`` the arrays that the
+- elementwise (ddsqrt, ddlog, ddexpv ...), power (qdpow): any shape,
+  result of the same shape, one call for the whole array.
+- binary (ddadd, ddsub, ddmul, dddiv ...): two arrays whose shapes
+  broadcast (numpy's rules: a number applies to every element), one call
+  for the whole result.
+- scalar (ddexp, ddsin ...): applied to every element of an array of any
+  shape, through the element-wise export of the same kernel when there is
+  one (ddexpv for ddexp: bit for bit the scalar function of every element)
+  in one call, otherwise one call per element.
+- sum, ip, norm (ddsum, ddip, ddnorm_two ...): over all elements in C
+  (row-major) index order; the result is a 0-d array.
+- gauss, lu, inv (ddgauss, ddlu, ddinv ...): square matrices as 2-d
+  arrays indexed a[i, j] (row i, column j); the column-major layout of the
+  libraries is handled here.  With ``full=True`` the arrays that the
   routine overwrites (the reduced matrix, the reduced right-hand side, the
   work vector) are returned too, as the routine left them.
-- Decimal strings (ddtostr, qdtostr, ddfromstr, qdfromstr): one call per
-  element; with ``full=True`` the status of every call is returned too.
+- tostr, fromstr (ddtostr, ddfromstr ...): one call per element; with
+  ``full=True`` the status of every call is returned too.
+- any other shape: the function is bound by the kinds of its parameters
+  (see :func:`by_kinds`).
+
+The exports whose kernels have failure answers (ddexp, ddsin, ... and
+their element-wise forms) take ``failure=`` (see _failures).
 """
 
 import ctypes
+import inspect
+from collections import namedtuple
 
 import numpy as np
 
-from . import _failures, _library, _text
+from . import _failures, _library, _table, _text
 from ._values import DoubleDouble, QuadDouble
 
 INT32_MAX = 2**31 - 1
@@ -97,47 +106,30 @@ def _elementwise(export, cls, x, extra=()):
     return r
 
 
-def ddsqrt(x):
-    """Double-double square root of every element.  A zero element gives
-    that zero (hi, +0); a negative, NaN or +inf element gives NaN."""
-    return _elementwise("ddsqrt", DoubleDouble, x)
-
-
-def qdsqrt(x):
-    """Quad-double square root of every element.  A zero element gives
-    (c0, +0, +0, +0); a negative, infinite or NaN element gives NaN."""
-    return _elementwise("qdsqrt", QuadDouble, x)
-
-
-def qdpow(x, e):
-    """x**N for every element, N the integer part of the binary64 exponent
-    (truncated toward zero); a negative exponent gives 1/x**N, 0 gives 1.
-    A NaN or infinite exponent, or one of magnitude >= 2**63, gives NaN.
-
-    ``e`` is one number (used for every element) or an array of the shape
-    of x (element by element: the export is called once per distinct
-    exponent, bit pattern by bit pattern, on the elements that have it);
-    any other shape raises ValueError."""
-    x = _as(QuadDouble, x, "x")
+def _power(export, cls, x, e):
+    """The power export on every element: ``e`` one binary64 exponent for
+    every element, or one per element (the export called once per distinct
+    exponent, bit pattern by bit pattern, on the elements that have it)."""
+    x = _as(cls, x, "x")
     if e is None or isinstance(e, (DoubleDouble, QuadDouble)):
-        raise TypeError(f"qdpow: the exponent must be binary64 numbers, not {type(e).__name__}")
+        raise TypeError(f"{export}: the exponent must be binary64 numbers, not {type(e).__name__}")
     ea = np.asarray(e)
     if ea.dtype.kind not in "biuf":
-        raise TypeError(f"qdpow: the exponent must be real numbers, not an array of {ea.dtype}")
+        raise TypeError(f"{export}: the exponent must be real numbers, not an array of {ea.dtype}")
     ea = ea.astype(np.float64)
     if ea.ndim == 0:
-        return _elementwise("qdpow", QuadDouble, x, (ea.reshape(1),))
+        return _elementwise(export, cls, x, (ea.reshape(1),))
     if ea.shape != x.shape:
-        raise ValueError(f"qdpow: the exponent has shape {ea.shape} and x shape {x.shape}; "
+        raise ValueError(f"{export}: the exponent has shape {ea.shape} and x shape {x.shape}; "
                          "give one exponent, or one per element of x (the shape of x)")
-    r = QuadDouble.zeros(x.shape)
-    flat_r, flat_x = r.components.reshape(4, -1), x.components.reshape(4, -1)
+    r = cls.zeros(x.shape)
+    flat_r, flat_x = r.components.reshape(cls.K, -1), x.components.reshape(cls.K, -1)
     bits = ea.reshape(-1).view(np.uint64)
     values, inverse = np.unique(bits, return_inverse=True)
     order = np.argsort(inverse, kind="stable")
     groups = np.split(order, np.cumsum(np.bincount(inverse, minlength=values.size))[:-1])
     for value, idx in zip(values, groups):
-        part = _elementwise("qdpow", QuadDouble, QuadDouble.from_components(flat_x[:, idx]),
+        part = _elementwise(export, cls, cls.from_components(flat_x[:, idx]),
                             (np.array([value], dtype=np.uint64).view(np.float64),))
         flat_r[:, idx] = part.components
     return r
@@ -172,178 +164,23 @@ def _binary(export, cls, a, b):
     return r
 
 
-def ddadd(a, b):
-    """Double-double a + b, element by element (shapes broadcast)."""
-    return _binary("ddadd", DoubleDouble, a, b)
-
-
-def ddsub(a, b):
-    """Double-double a - b, its own sequence: a - b and a + (-b) can differ
-    in the sign of a zero word."""
-    return _binary("ddsub", DoubleDouble, a, b)
-
-
-def ddmul(a, b):
-    """Double-double a * b; not symmetric in its last bits.  An operand above
-    about 1.3e300 can give NaN (the splitting of a word overflows)."""
-    return _binary("ddmul", DoubleDouble, a, b)
-
-
-def dddiv(a, b):
-    """Double-double a / b; a zero leading word of b gives infinities or
-    NaN."""
-    return _binary("dddiv", DoubleDouble, a, b)
-
-
-def qdadd(a, b):
-    """Quad-double a + b, element by element (shapes broadcast)."""
-    return _binary("qdadd", QuadDouble, a, b)
-
-
-def qdsub(a, b):
-    """Quad-double a - b, its own sequence (not qdadd(a, -b))."""
-    return _binary("qdsub", QuadDouble, a, b)
-
-
-def qdmul(a, b):
-    """Quad-double a * b; not symmetric in its last bits."""
-    return _binary("qdmul", QuadDouble, a, b)
-
-
-def qddiv(a, b):
-    """Quad-double a / b; a zero leading word of b gives infinities or NaN."""
-    return _binary("qddiv", QuadDouble, a, b)
-
-
-def ddlog(x):
-    """Double-double natural logarithm of every element.  A zero gives
-    (-inf, +0), a negative element NaN, +inf (+inf, +0), 1 gives +0; a NaN
-    component or an infinite lower one gives NaN in both words."""
-    return _elementwise("ddlog", DoubleDouble, x)
-
-
-def qdlog(x):
-    """Quad-double natural logarithm of every element; special elements as
-    for ddlog, in all four words."""
-    return _elementwise("qdlog", QuadDouble, x)
-
-
-# ---- array forms of the scalar functions ------------------------------------
-
-
-def _array(export, cls, x, failure):
-    x = _as(cls, x)
-    return _failures.handle(export, _elementwise(export, cls, x), x, failure)
-
-
-def ddexpv(x, *, failure=None):
-    """ddexp of every element in one call: the same bits and failure
-    answers as ddexp."""
-    return _array("ddexpv", DoubleDouble, x, failure)
-
-
-def ddsinv(x, *, failure=None):
-    """ddsin of every element in one call (failure answers as ddsin)."""
-    return _array("ddsinv", DoubleDouble, x, failure)
-
-
-def ddcosv(x, *, failure=None):
-    """ddcos of every element in one call (failure answers as ddcos)."""
-    return _array("ddcosv", DoubleDouble, x, failure)
-
-
-def ddtanv(x, *, failure=None):
-    """ddtan of every element in one call (failure answers as ddtan)."""
-    return _array("ddtanv", DoubleDouble, x, failure)
-
-
-def qdexpv(x, *, failure=None):
-    """qdexp of every element in one call (failure answers as qdexp)."""
-    return _array("qdexpv", QuadDouble, x, failure)
-
-
-def qdsinv(x, *, failure=None):
-    """qdsin of every element in one call (failure answers as qdsin)."""
-    return _array("qdsinv", QuadDouble, x, failure)
-
-
-def qdcosv(x, *, failure=None):
-    """qdcos of every element in one call (failure answers as qdcos)."""
-    return _array("qdcosv", QuadDouble, x, failure)
-
-
-def qdtanv(x, *, failure=None):
-    """qdtan of every element in one call (failure answers as qdtan)."""
-    return _array("qdtanv", QuadDouble, x, failure)
-
-
 # ---- scalar exports, applied element by element -----------------------------
 
 
-def _scalar(export, cls, x, failure):
+def _scalar(export, array, cls, x, failure):
+    """The scalar export on every element: through ``array``, the
+    element-wise export of the same kernel (the same bits, one call), when
+    there is one and it can be called, otherwise one call per element."""
     x = _as(cls, x)
-    if _library.available(export + "v"):  # the array form: the same bits, one call
-        return _failures.handle(export, _elementwise(export + "v", cls, x), x, failure)
-    f = _library.function(export)
-    r = cls.zeros(x.shape)
-    out, inp = _flat(r), _flat(x)
-    for i in range(x.size):
-        f(*(o[i:i + 1] for o in out), *(a[i:i + 1] for a in inp))
-    return _failures.handle(export, r, x, failure)
-
-
-# The failure answers of these functions and what ``failure=`` (None: the
-# thread's errstate, 'warn' unless set) does with them: see _failures.
-
-def ddexp(x, *, failure=None):
-    """Double-double exponential of every element.  hi >= 709 (or +inf)
-    gives the overflow answer (0.0, 1.0), a failure answer; hi <= -709
-    gives (0, 0)."""
-    return _scalar("ddexp", DoubleDouble, x, failure)
-
-
-def ddsin(x, *, failure=None):
-    """Double-double sine of every element.  Failed argument reduction gives
-    the failure answers (0.0, 10.0) or (0.0, 20.0): for many |x| beyond
-    about 1e31, and for about 44 % of |x| between 2.83e16 and 5.66e16."""
-    return _scalar("ddsin", DoubleDouble, x, failure)
-
-
-def ddcos(x, *, failure=None):
-    """Double-double cosine of every element; failures as for ddsin."""
-    return _scalar("ddcos", DoubleDouble, x, failure)
-
-
-def ddtan(x, *, failure=None):
-    """Double-double tangent of every element; failures as for ddsin."""
-    return _scalar("ddtan", DoubleDouble, x, failure)
-
-
-def qdexp(x, *, failure=None):
-    """Quad-double exponential of every element.  c0 >= 709 (or +inf) gives
-    the overflow answer (0, 1, 2, 3), a failure answer; c0 <= -709 gives
-    zero."""
-    return _scalar("qdexp", QuadDouble, x, failure)
-
-
-def qdsin(x, *, failure=None):
-    """Quad-double sine of every element.  Where the argument reduction
-    leaves its range (all |x| from about 1e300, about 28 % of |x| between
-    1.42e16 and 5.66e16, about 1 % from 1.4e32) the answer is the failure
-    answer (0, 0, 0, 1)."""
-    return _scalar("qdsin", QuadDouble, x, failure)
-
-
-def qdcos(x, *, failure=None):
-    """Quad-double cosine of every element; failures as for qdsin."""
-    return _scalar("qdcos", QuadDouble, x, failure)
-
-
-def qdtan(x, *, failure=None):
-    """Quad-double tangent of every element; where the argument reduction
-    leaves its range (or overflows, from about 1e301) it gives NaN, the
-    failure answer of qdtan when the argument is finite."""
-    return _scalar("qdtan", QuadDouble, x, failure)
+    if array is not None and _library.available(array):
+        r = _elementwise(array, cls, x)
+    else:
+        f = _library.function(export)
+        r = cls.zeros(x.shape)
+        out, inp = _flat(r), _flat(x)
+        for i in range(x.size):
+            f(*(o[i:i + 1] for o in out), *(a[i:i + 1] for a in inp))
+    return r if failure is False else _failures.handle(export, r, x, failure)
 
 
 # ---- reductions -------------------------------------------------------------
@@ -362,43 +199,6 @@ def _vectors(cls, x, y):
     if x.size != y.size:
         raise ValueError(f"x has {x.size} elements, y {y.size}")
     return x, y
-
-
-def ddsum(x):
-    """Sum of all elements (C order), a 0-d DoubleDouble; empty gives 0."""
-    x = _as(DoubleDouble, x)
-    return _reduce("ddsum", DoubleDouble, [x], _count_factors(x.shape, x.size))
-
-
-def ddip(x, y):
-    """Inner product sum of x[i] * y[i] over all elements (C order)."""
-    x, y = _vectors(DoubleDouble, x, y)
-    return _reduce("ddip", DoubleDouble, [x, y], [_int32(x.size, "length")])
-
-
-def ddnorm_two(x):
-    """Euclidean norm of all elements, without scaling (squares beyond about
-    1e300 overflow)."""
-    x = _as(DoubleDouble, x)
-    return _reduce("ddnorm_two", DoubleDouble, [x], [_int32(x.size, "length")])
-
-
-def qdsum(x):
-    """Sum of all elements (C order), a 0-d QuadDouble; empty gives 0."""
-    x = _as(QuadDouble, x)
-    return _reduce("qdsum", QuadDouble, [x], _count_factors(x.shape, x.size))
-
-
-def qdip(x, y):
-    """Inner product sum of x[i] * y[i] over all elements (C order)."""
-    x, y = _vectors(QuadDouble, x, y)
-    return _reduce("qdip", QuadDouble, [x, y], [_int32(x.size, "length")])
-
-
-def qdnorm_two(x):
-    """Euclidean norm of all elements, without scaling."""
-    x = _as(QuadDouble, x)
-    return _reduce("qdnorm_two", QuadDouble, [x], [_int32(x.size, "length")])
 
 
 # ---- matrix routines --------------------------------------------------------
@@ -464,56 +264,22 @@ def _inv(export, cls, a, full):
     return v, _from_columns(cls, ac, n), cls.from_components(np.stack(yc))
 
 
-def ddgauss(a, b, full=False):
-    """Solve a @ x = b (a square, b of n elements) by Gaussian elimination
-    with partial pivoting.  Returns x; with full=True (x, reduced a, reduced
-    b).  A zero pivot gives NaN in the dependent elements of x."""
-    return _gauss("ddgauss", DoubleDouble, a, b, full)
-
-
-def ddlu(a, full=False):
-    """LU factorisation without pivoting: returns (L, U), L unit lower
-    triangular; with full=True (L, U, reduced a), and reduced a equals U."""
-    return _lu("ddlu", DoubleDouble, a, full)
-
-
-def ddinv(a, full=False):
-    """Inverse of a by LU factorisation without pivoting.  Returns the
-    inverse; with full=True (inverse, factors of a, work vector)."""
-    return _inv("ddinv", DoubleDouble, a, full)
-
-
-def qdgauss(a, b, full=False):
-    """Quad-double twin of ddgauss."""
-    return _gauss("qdgauss", QuadDouble, a, b, full)
-
-
-def qdlu(a, full=False):
-    """Quad-double twin of ddlu."""
-    return _lu("qdlu", QuadDouble, a, full)
-
-
-def qdinv(a, full=False):
-    """Quad-double twin of ddinv."""
-    return _inv("qdinv", QuadDouble, a, full)
-
-
 # ---- decimal strings -----------------------------------------------------------
 
 
-def _tostr(cls, x, digits, size, full):
+def _tostr(export, cls, x, digits, size, full):
     x = _as(cls, x)
     if isinstance(digits, bool) or int(digits) != digits:
         raise TypeError(f"digits must be an integer, not {digits!r}")
     digits = _int32(int(digits), "digits")
     if size is not None:
         size = _int32(int(size), "size")
-    _library.function(_text._TOSTR[cls.K])  # LibraryNotFound before any work
+    _library.function(export)  # LibraryNotFound before any work
     comp = x.components.reshape(cls.K, -1)
     texts = np.empty(x.size, dtype=object)
     status = np.empty(x.size, dtype=np.int32)
     for i in range(x.size):
-        texts[i], status[i] = _text.tostr(comp[:, i], digits, size)
+        texts[i], status[i] = _text.tostr(comp[:, i], digits, size, export)
     texts, status = texts.reshape(x.shape), status.reshape(x.shape)
     if x.ndim == 0:
         texts, status = texts.item(), int(status)
@@ -527,8 +293,8 @@ def _tostr(cls, x, digits, size, full):
     return texts
 
 
-def _fromstr(cls, text, full):
-    _library.function(_text._FROMSTR[cls.K])
+def _fromstr(export, cls, text, full):
+    _library.function(export)
     obj = np.asarray(text, dtype=object)
     comp = np.empty((cls.K,) + obj.shape, dtype=np.float64)
     status = np.empty(obj.shape, dtype=np.int32)
@@ -540,7 +306,7 @@ def _fromstr(cls, text, full):
         if data is None or b"\0" in data:  # cannot reach the parser whole: malformed
             words, st = np.full(cls.K, np.nan), 1
         else:
-            words, st = _text.fromstr(data, cls.K)
+            words, st = _text.fromstr(data, cls.K, export)
         comp[(slice(None),) + idx], status[idx] = words, st
     x = cls.from_components(comp)
     if full:
@@ -551,41 +317,233 @@ def _fromstr(cls, text, full):
     return x
 
 
-def ddtostr(x, digits=0, *, size=None, full=False):
-    """Decimal text of every element: ``digits`` > 0 significant digits
-    (at most 1100), correctly rounded from the exact value, or with 0 the
-    shortest text that ddfromstr reads back to the same words (normalised
-    numbers).  Format -1.2345e-05; nan, inf, -inf.  A str for one element,
-    an object array of str otherwise.
-
-    ``size`` None: the buffer is sized for the text (a second call with the
-    size the export asks for when the first buffer is short).  ``size``
-    given: one call per element with a buffer of that many bytes (0 is the
-    size query).  With ``full=True`` returns (text, status): status 0 when
-    the text fits, the size it needs (NUL included) when not (the text is
-    then empty), -1 for digits out of range; otherwise those raise
-    ValueError."""
-    return _tostr(DoubleDouble, x, digits, size, full)
 
 
-def qdtostr(x, digits=0, *, size=None, full=False):
-    """Quad-double twin of ddtostr."""
-    return _tostr(QuadDouble, x, digits, size, full)
+# ---- the calls of the other shapes: by the kinds of the parameters ----------
+
+# How a call by kinds takes each parameter: None for the cells the export
+# writes (status, info), which the call makes; every other parameter is one
+# argument of the function, in the order of the table.
+_MADE_BY_CALL = ("status", "info")
 
 
-def ddfromstr(text, *, full=False):
-    """A DoubleDouble from a decimal text (or a list or array of them): blanks,
-    a sign, digits with an optional point and exponent, or 0x hexadecimal
-    digits with an optional p exponent, or inf, infinity, nan.  Each word is
-    the binary64 nearest to what the words before it leave.  Malformed text
-    raises ValueError; with ``full=True`` returns (value, status), status 1
-    and NaN words for malformed text, as the export gives them."""
-    return _fromstr(DoubleDouble, text, full)
+def _matrix(v, dtype):
+    """v as an array of dtype, and its data in column-major order (a copy
+    only where needed): the libraries' matrices are column-major, so a 2-d
+    array indexed a[i, j] is row i, column j."""
+    a = np.asarray(v)
+    if a.dtype.kind not in ("biu" if dtype == np.int32 else "biuf"):
+        raise TypeError(f"expected {'integers' if dtype == np.int32 else 'numbers'}, "
+                        f"not an array of {a.dtype}")
+    if dtype == np.int32 and a.size and (a.min() < -INT32_MAX - 1 or a.max() > INT32_MAX):
+        raise ValueError("a value does not fit the libraries' 32-bit integers")
+    return a, np.ascontiguousarray(a.astype(dtype, copy=False).ravel(order="F"))
 
 
-def qdfromstr(text, *, full=False):
-    """Quad-double twin of ddfromstr."""
-    return _fromstr(QuadDouble, text, full)
+def _room(v, dtype, what):
+    """A new zero array for something the export writes: ``v`` is its
+    number of elements or an array whose shape it takes."""
+    if isinstance(v, (int, np.integer)) and not isinstance(v, bool):
+        if v < 0:
+            raise ValueError(f"{what}: a negative number of elements")
+        shape = (int(v),)
+    else:
+        shape = np.shape(v)
+    return shape, np.zeros(int(np.prod(shape, dtype=np.int64)), dtype=dtype)
 
 
-EXPORTS = tuple(_library.SIGNATURES)
+def _cell(v, what):
+    if isinstance(v, bool) or not isinstance(v, (int, np.integer)):
+        raise TypeError(f"{what} must be an integer, not {v!r}")
+    return ctypes.c_int32(_int32(int(v), what))
+
+
+def by_kinds(export, function=None):
+    """The function of an export (a _table.Export) bound by the kinds of its
+    parameters alone, for a call shape that has no function of its own.
+
+    It takes one argument for every parameter of the table but the status
+    and info cells, in order and by the table's names: ``in`` a binary64
+    array (a 2-d array a[i, j] is passed column-major, as the libraries'
+    matrices are); ``io`` one too, copied (the argument is not modified);
+    ``out`` and ``pivots`` the number of elements to make, or an array whose
+    shape the result takes; ``scalar`` one number (a DoubleDouble or
+    QuadDouble of one element, or its K words); ``size``, ``option`` and
+    ``ld`` an integer (a 32-bit cell); ``cpivots`` an integer array;
+    ``text`` the size of the buffer in bytes; ``ctext`` a str or bytes.  It
+    returns a named tuple of what the export writes, in order: the ``out``,
+    ``io`` and ``pivots`` arrays in the shapes of their arguments, the text
+    of a ``text`` buffer (up to its NUL), the ``status`` and ``info`` cells
+    as ints.
+
+    ``function`` gives the ctypes function of an export name (by default
+    the library's, _library.function)."""
+    function = function or _library.function
+    taken = [p for p in export.parameters if p.kind not in _MADE_BY_CALL]
+    written = [p for p in export.parameters if p.kind in _table.WRITTEN]
+    result = namedtuple(f"{export.name}_result", [p.name for p in written])
+    k = export.k
+
+    def call(*args, **kwargs):
+        bound = signature.bind(*args, **kwargs)
+        values = bound.arguments
+        c_args, back = [], {}
+        for p in export.parameters:
+            v = values.get(p.name)
+            what = f"{export.name}: {p.name}"
+            if p.kind in ("in", "io"):
+                a, data = _matrix(v, np.float64)
+                if p.kind == "io":
+                    data = data.copy()
+                    back[p.name] = (a.shape, data)
+                c_args.append(data)
+            elif p.kind in ("out", "pivots"):
+                shape, data = _room(v, np.int32 if p.kind == "pivots" else np.float64, what)
+                back[p.name] = (shape, data)
+                c_args.append(data)
+            elif p.kind == "cpivots":
+                c_args.append(_matrix(v, np.int32)[1])
+            elif p.kind == "scalar":
+                words = getattr(v, "components", v)
+                words = np.ascontiguousarray(np.asarray(words, dtype=np.float64).reshape(-1))
+                if words.size > k:
+                    raise ValueError(f"{what}: one number of {k} words, not {words.size} words")
+                c_args.append(np.concatenate([words, np.zeros(k - words.size)]))
+            elif p.kind in ("size", "option", "ld"):
+                c_args.append(ctypes.byref(_cell(v, what)))
+            elif p.kind in ("status", "info"):
+                cell = ctypes.c_int32(0)
+                back[p.name] = cell
+                c_args.append(ctypes.byref(cell))
+            elif p.kind == "text":
+                n = _cell(v, what).value
+                buf = ctypes.create_string_buffer(n) if n > 0 else None
+                back[p.name] = buf
+                c_args.append(buf)
+            else:  # ctext
+                data = v if isinstance(v, bytes) else _text.encode(v)
+                if data is None:
+                    raise ValueError(f"{what}: not an ASCII text without NUL: {v!r}")
+                c_args.append(data)
+        function(export.name)(*c_args)
+        out = []
+        for p in written:
+            b = back[p.name]
+            if p.kind in ("status", "info"):
+                out.append(b.value)
+            elif p.kind == "text":
+                out.append("" if b is None else b.value.decode("ascii"))
+            else:
+                shape, data = b
+                out.append(data.reshape(shape, order="F"))
+        return result(*out)
+
+    signature = inspect.Signature([inspect.Parameter(p.name, inspect.Parameter.POSITIONAL_OR_KEYWORD)
+                                   for p in taken])
+    call.__signature__ = signature
+    return call
+
+
+# ---- one function per export, made from the table ---------------------------
+
+_CLASSES = {2: DoubleDouble, 4: QuadDouble}
+
+
+def _array_form(e):
+    """The element-wise export of the kernel of a scalar export, if any."""
+    for other in _table.EXPORTS.values():
+        if other.shape == "elementwise" and other.kernel == e.kernel and other.k == e.k \
+                and e.kernel is not None:
+            return other.name
+    return None
+
+
+def _with_failures(e, apply):
+    """apply(x, failure) as a function of x, taking ``failure=`` when the
+    export has failure answers."""
+    if e.name in _failures.FAILURE_ANSWERS:
+        def f(x, *, failure=None):
+            return apply(x, failure)
+    else:
+        def f(x):
+            return apply(x, False)
+    return f
+
+
+def _make(e):
+    """The function of the export e, by its shape (by its kinds for a shape
+    without a function of its own)."""
+    cls, name = _CLASSES.get(e.k), e.name
+    if cls is None:
+        return by_kinds(e)
+    if e.shape == "elementwise":
+        def apply(x, failure):
+            x = _as(cls, x)
+            r = _elementwise(name, cls, x)
+            return r if failure is False else _failures.handle(name, r, x, failure)
+        return _with_failures(e, apply)
+    if e.shape == "scalar":
+        array = _array_form(e)
+        return _with_failures(e, lambda x, failure: _scalar(name, array, cls, x, failure))
+    if e.shape == "power":
+        def f(x, e):
+            return _power(name, cls, x, e)
+    elif e.shape == "binary":
+        def f(a, b):
+            return _binary(name, cls, a, b)
+    elif e.shape == "sum":
+        def f(x):
+            x = _as(cls, x)
+            return _reduce(name, cls, [x], _count_factors(x.shape, x.size))
+    elif e.shape == "ip":
+        def f(x, y):
+            x, y = _vectors(cls, x, y)
+            return _reduce(name, cls, [x, y], [_int32(x.size, "length")])
+    elif e.shape == "norm":
+        def f(x):
+            x = _as(cls, x)
+            return _reduce(name, cls, [x], [_int32(x.size, "length")])
+    elif e.shape == "gauss":
+        def f(a, b, full=False):
+            return _gauss(name, cls, a, b, full)
+    elif e.shape == "lu":
+        def f(a, full=False):
+            return _lu(name, cls, a, full)
+    elif e.shape == "inv":
+        def f(a, full=False):
+            return _inv(name, cls, a, full)
+    elif e.shape == "tostr":
+        def f(x, digits=0, *, size=None, full=False):
+            return _tostr(name, cls, x, digits, size, full)
+    elif e.shape == "fromstr":
+        def f(text, *, full=False):
+            return _fromstr(name, cls, text, full)
+    else:
+        return by_kinds(e)
+    return f
+
+
+def _doc(e):
+    from ._docs import DOCS
+    if e.name in DOCS:
+        return DOCS[e.name]
+    what = f"the value kernel {e.kernel}" if e.kernel else "the export"
+    return (f"{e.name}: {what} ({e.library}, shape {e.shape}), on "
+            f"{_CLASSES[e.k].__name__ if e.k in _CLASSES else f'{e.k}-word'} numbers.")
+
+
+def _build():
+    functions = {}
+    for e in _table.EXPORTS.values():
+        f = _make(e)
+        f.__name__ = f.__qualname__ = e.name
+        f.__module__ = __name__
+        f.__doc__ = _doc(e)
+        functions[e.name] = f
+    return functions
+
+
+FUNCTIONS = _build()
+"""export name -> its function, in the order of the table."""
+globals().update(FUNCTIONS)
+EXPORTS = tuple(FUNCTIONS)

@@ -1,4 +1,4 @@
-"""Finding and loading the five shared libraries.
+"""Finding and loading the shared libraries of the export table.
 
 Search order for each library:
 
@@ -37,8 +37,10 @@ from pathlib import Path
 
 import numpy as np
 
+from ._table import EXPORTS, LIBRARIES as _LIBRARIES
+
 ENV_LIBDIR = "BINOTETRA_LIBDIR"
-LIBRARIES = ("binofun", "binolin", "tetrafun", "tetralin", "bitetra")
+LIBRARIES = tuple(_LIBRARIES)  # the libraries of the export table, in its order
 SOVERSION = "0"
 
 
@@ -141,81 +143,46 @@ def library_path(name):
 
 # ---- signatures ------------------------------------------------------------
 
-# The parameters of every export, as in exports/exports.def (the test
-# test_table.py compares the two): export -> (library, parameters), the
-# parameters in order as groups "kind name name ...", separated by "; ".
-# Kinds: out (double *, written), in (double const *, read), io (double *,
-# read and overwritten), size (int32_t const *, a size cell, also the digit
-# count of the text exports), text (char *, a text buffer, written), ctext
-# (char const *, a NUL-terminated text, read), status (int32_t *, written).
-SIGNATURES = {
-    "ddsqrt": ("binofun", "out r_hi r_lo; in a_hi a_lo; size m n"),
-    "ddexp": ("binofun", "out r_hi r_lo; in a_hi a_lo"),
-    "ddsin": ("binofun", "out r_hi r_lo; in a_hi a_lo"),
-    "ddcos": ("binofun", "out r_hi r_lo; in a_hi a_lo"),
-    "ddtan": ("binofun", "out r_hi r_lo; in a_hi a_lo"),
-    "ddsum": ("binolin", "out result; in a_hi a_lo; size m n"),
-    "ddip": ("binolin", "out result; in x_hi x_lo y_hi y_lo; size n"),
-    "ddnorm_two": ("binolin", "out result; in x_hi x_lo; size n"),
-    "ddgauss": ("binolin", "out x_hi x_lo; io a_hi a_lo b_hi b_lo; size n"),
-    "ddlu": ("binolin", "out l_hi l_lo u_hi u_lo; io a_hi a_lo; size n"),
-    "ddinv": ("binolin", "out ainv_hi ainv_lo; io a_hi a_lo y_hi y_lo; size n"),
-    "qdsqrt": ("tetrafun", "out c0 c1 c2 c3; in a0 a1 a2 a3; size m n"),
-    "qdexp": ("tetrafun", "out c0 c1 c2 c3; in a0 a1 a2 a3"),
-    "qdpow": ("tetrafun", "out c0 c1 c2 c3; in a0 a1 a2 a3 e; size m n"),
-    "qdsin": ("tetrafun", "out c0 c1 c2 c3; in a0 a1 a2 a3"),
-    "qdcos": ("tetrafun", "out c0 c1 c2 c3; in a0 a1 a2 a3"),
-    "qdtan": ("tetrafun", "out c0 c1 c2 c3; in a0 a1 a2 a3"),
-    "qdsum": ("tetralin", "out result; in a_c0 a_c1 a_c2 a_c3; size m n"),
-    "qdip": ("tetralin", "out result; in x_c0 x_c1 x_c2 x_c3 y_c0 y_c1 y_c2 y_c3; size n"),
-    "qdnorm_two": ("tetralin", "out result; in x_c0 x_c1 x_c2 x_c3; size n"),
-    "qdgauss": ("tetralin",
-                "out x_c0 x_c1 x_c2 x_c3; io a_c0 a_c1 a_c2 a_c3 b_c0 b_c1 b_c2 b_c3; size n"),
-    "qdlu": ("tetralin",
-             "out l_c0 l_c1 l_c2 l_c3 u_c0 u_c1 u_c2 u_c3; io a_c0 a_c1 a_c2 a_c3; size n"),
-    "qdinv": ("tetralin",
-              "out ainv_c0 ainv_c1 ainv_c2 ainv_c3; io a_c0 a_c1 a_c2 a_c3 y_c0 y_c1 y_c2 y_c3; size n"),
-    "ddadd": ("bitetra", "out r_hi r_lo; in a_hi a_lo b_hi b_lo; size m n"),
-    "ddsub": ("bitetra", "out r_hi r_lo; in a_hi a_lo b_hi b_lo; size m n"),
-    "ddmul": ("bitetra", "out r_hi r_lo; in a_hi a_lo b_hi b_lo; size m n"),
-    "dddiv": ("bitetra", "out r_hi r_lo; in a_hi a_lo b_hi b_lo; size m n"),
-    "qdadd": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3 b0 b1 b2 b3; size m n"),
-    "qdsub": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3 b0 b1 b2 b3; size m n"),
-    "qdmul": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3 b0 b1 b2 b3; size m n"),
-    "qddiv": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3 b0 b1 b2 b3; size m n"),
-    "ddexpv": ("bitetra", "out r_hi r_lo; in a_hi a_lo; size m n"),
-    "ddsinv": ("bitetra", "out r_hi r_lo; in a_hi a_lo; size m n"),
-    "ddcosv": ("bitetra", "out r_hi r_lo; in a_hi a_lo; size m n"),
-    "ddtanv": ("bitetra", "out r_hi r_lo; in a_hi a_lo; size m n"),
-    "qdexpv": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3; size m n"),
-    "qdsinv": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3; size m n"),
-    "qdcosv": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3; size m n"),
-    "qdtanv": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3; size m n"),
-    "ddlog": ("bitetra", "out r_hi r_lo; in a_hi a_lo; size m n"),
-    "qdlog": ("bitetra", "out c0 c1 c2 c3; in a0 a1 a2 a3; size m n"),
-    "ddtostr": ("bitetra", "text text; status status; size size; in a_hi a_lo; size digits"),
-    "qdtostr": ("bitetra", "text text; status status; size size; in a0 a1 a2 a3; size digits"),
-    "ddfromstr": ("bitetra", "out r_hi r_lo; status status; ctext text"),
-    "qdfromstr": ("bitetra", "out c0 c1 c2 c3; status status; ctext text"),
-}
+# The ctypes type of each parameter kind of the export table (see _table):
+# binary64 arrays are contiguous float64 arrays, read-only for what the
+# export only reads and writeable for what it writes, and ndpointer checks
+# both at every call; a scalar (one number of K words) must hold exactly K
+# words.  Size, option and leading-dimension cells are 32-bit signed
+# integers passed by address, status and info cells too; pivot arrays are
+# contiguous int32 arrays.  A text buffer is a ctypes char array (or None
+# with a zero size: the size query), a text read is bytes.
+_IN = np.ctypeslib.ndpointer(dtype=np.float64, flags="C_CONTIGUOUS,ALIGNED")
+_OUT = np.ctypeslib.ndpointer(dtype=np.float64, flags="C_CONTIGUOUS,ALIGNED,WRITEABLE")
+_CELL = ctypes.POINTER(ctypes.c_int32)
+_PIVOTS = np.ctypeslib.ndpointer(dtype=np.int32, flags="C_CONTIGUOUS,ALIGNED,WRITEABLE")
+_CPIVOTS = np.ctypeslib.ndpointer(dtype=np.int32, flags="C_CONTIGUOUS,ALIGNED")
+ARGTYPES = {"out": _OUT, "in": _IN, "io": _OUT, "size": _CELL, "status": _CELL,
+            "text": ctypes.POINTER(ctypes.c_char), "ctext": ctypes.c_char_p,
+            "option": _CELL, "ld": _CELL, "info": _CELL, "pivots": _PIVOTS,
+            "cpivots": _CPIVOTS}
+_SCALARS = {}
+
+
+def argtype(kind, k):
+    """The ctypes type of a parameter of ``kind`` of an export of ``k``
+    components."""
+    if kind == "scalar":
+        if k not in _SCALARS:
+            _SCALARS[k] = np.ctypeslib.ndpointer(dtype=np.float64, shape=(k,),
+                                                 flags="C_CONTIGUOUS,ALIGNED")
+        return _SCALARS[k]
+    return ARGTYPES[kind]
+
+
+def argtypes(export):
+    """The ctypes argument types of an export (a _table.Export), in order."""
+    return [argtype(p.kind, export.k) for p in export.parameters]
 
 
 def parameters(export):
     """The parameters of ``export`` in order, as (kind, name) pairs."""
-    return [(group.split()[0], name) for group in SIGNATURES[export][1].split("; ")
-            for name in group.split()[1:]]
+    return [tuple(p) for p in EXPORTS[export].parameters]
 
-
-# Inputs are read-only contiguous binary64 arrays, outputs and in-and-out
-# arrays writeable ones; ndpointer checks both at every call.  Sizes are
-# 32-bit signed integers passed by address, status cells too.  A text buffer
-# is a ctypes char array (or None with a zero size: the size query), a text
-# read is bytes.
-_IN = np.ctypeslib.ndpointer(dtype=np.float64, flags="C_CONTIGUOUS,ALIGNED")
-_OUT = np.ctypeslib.ndpointer(dtype=np.float64, flags="C_CONTIGUOUS,ALIGNED,WRITEABLE")
-_SIZE = ctypes.POINTER(ctypes.c_int32)
-ARGTYPES = {"out": _OUT, "in": _IN, "io": _OUT, "size": _SIZE, "status": _SIZE,
-            "text": ctypes.POINTER(ctypes.c_char), "ctext": ctypes.c_char_p}
 
 _functions = {}
 
@@ -226,13 +193,14 @@ def function(export):
     f = _functions.get(export)
     if f is not None:
         return f
-    lib = SIGNATURES[export][0]
+    entry = EXPORTS[export]
+    lib = entry.library
     handle = load(lib)
     try:
         f = getattr(handle, export)
     except AttributeError:
         raise LibraryNotFound(f"{export} is not exported by {library_path(lib)}") from None
-    f.argtypes = [ARGTYPES[kind] for kind, _ in parameters(export)]
+    f.argtypes = argtypes(entry)
     f.restype = ctypes.c_int32
     _functions[export] = f
     return f

@@ -26,11 +26,16 @@ with error-free transformations (see ``_values._exact_sign``).  A NaN element
 everything, itself included; an element with an infinite word is that
 infinity.
 
-The functions ``sqrt``, ``exp``, ``log``, ``sin``, ``cos``, ``tan`` take a
-whole array of either kind (numbers become double-doubles) to the array
-exports in one call: ddsqrt, ddexpv, ddlog, ddsinv ... and their quad-double
-twins.  numpy's ufuncs of the same names, and its arithmetic and comparison
-ufuncs, call these (``np.exp(x)``, ``numpy_array + x``).
+The operators and the functions come from the export table: ``a + b`` is
+the binary export generated from the kernel dd_add (or qd_add), and so on
+for sub, mul and div; every other kernel of the generated exports gives a
+function of its name, ``sqrt``, ``exp``, ``log``, ``sin``, ``cos``, ``tan``
+..., which takes a whole array of either kind (numbers become
+double-doubles) to the export in one call: the element-wise export of the
+kernel (ddsqrt, ddexpv, ddlog, ddsinv ... and their quad-double twins)
+rather than a scalar one, or, for a binary kernel, two operands as the
+operators take them.  numpy's ufuncs of the same names, and its arithmetic
+and comparison ufuncs, call these (``np.exp(x)``, ``numpy_array + x``).
 """
 
 from decimal import Decimal
@@ -38,13 +43,16 @@ from fractions import Fraction
 
 import numpy as np
 
-from . import _functions as F
+from . import _failures, _functions as F, _table
 from ._values import DoubleDouble, QuadDouble, _classify, _Extended, _exact_sign
 
-_ARITH = {
-    DoubleDouble: {"add": F.ddadd, "sub": F.ddsub, "mul": F.ddmul, "div": F.dddiv},
-    QuadDouble: {"add": F.qdadd, "sub": F.qdsub, "mul": F.qdmul, "div": F.qddiv},
-}
+_CLASSES = {2: DoubleDouble, 4: QuadDouble}
+# The operators + - * / of each kind: the binary exports of the kernels
+# dd_add, dd_sub, dd_mul, dd_div (qd_add ... for QuadDouble).
+_OPERATORS = ("add", "sub", "mul", "div")
+_ARITH = {cls: {op: F.FUNCTIONS[e.name] for (op, k), e in _table.regular(("binary",)).items()
+                if k == cls.K and op in _OPERATORS}
+          for cls in _CLASSES.values()}
 
 
 def _kind_of(*xs):
@@ -65,13 +73,17 @@ def _coerce(x, cls):
     return cls(x)
 
 
-def _binary(op, a, b):
+def _binary(op, a, b, functions=_ARITH):
     cls = _kind_of(a, b)
+    f = functions[cls].get(op)
     try:
         a, b = _coerce(a, cls), _coerce(b, cls)
     except TypeError:
         return NotImplemented
-    return _ARITH[cls][op](a, b)
+    if f is None:
+        raise TypeError(f"no {_table.prefix(cls.K)}_{op} export in the table: "
+                        f"{op} of {cls.__name__} is not available")
+    return f(a, b)
 
 
 def add(a, b):
@@ -181,43 +193,94 @@ def absolute(x):
 # ---- the elementary functions on whole arrays ----------------------------------------------
 
 
-def _function(name, doc):
-    dd, qd = getattr(F, "dd" + name), getattr(F, "qd" + name)
-    failures = name in ("exp", "sin", "cos", "tan")
+def _unary(name, exports):
+    """The native function ``name`` of the element-wise or scalar exports
+    ``exports`` ({K: export}) of one kernel."""
+    functions = {_CLASSES[k]: F.FUNCTIONS[e.name] for k, e in exports.items() if k in _CLASSES}
+    failures = any(e.name in _failures.FAILURE_ANSWERS for e in exports.values())
+
+    def pick(x):
+        cls = QuadDouble if isinstance(x, QuadDouble) else DoubleDouble
+        if cls not in functions:
+            raise TypeError(f"{name}: no {_table.prefix(cls.K)}_{name} export in the table, "
+                            f"{name} of {cls.__name__} is not available")
+        return functions[cls], cls
 
     if failures:
         def f(x, *, failure=None):
-            return (qd if isinstance(x, QuadDouble) else dd)(x, failure=failure)
+            g, cls = pick(x)
+            if g.__name__ not in _failures.FAILURE_ANSWERS:
+                return g(x)
+            return g(x, failure=failure)
     else:
         def f(x):
-            return (qd if isinstance(x, QuadDouble) else dd)(x)
+            return pick(x)[0](x)
+    names = " or ".join(e.name for e in exports.values())
     f.__name__ = f.__qualname__ = name
-    f.__doc__ = doc
+    f.nin = 1
+    f.__doc__ = (f"{name} of every element: {names} (numbers become double-doubles), one "
+                 "call for the whole array" + ("; the failure answers follow the errstate "
+                                               "setting or ``failure=``." if failures else "."))
     return f
 
 
-sqrt = _function("sqrt", """Square root of every element: ddsqrt or qdsqrt (numbers become
-    double-doubles), one call for the whole array.""")
-exp = _function("exp", """Exponential of every element: ddexpv or qdexpv in one call; the
-    failure answers (overflow) follow the errstate setting or ``failure=``.""")
-log = _function("log", """Natural logarithm of every element: ddlog or qdlog in one call.""")
-sin = _function("sin", """Sine of every element: ddsinv or qdsinv in one call (failure
-    answers as for exp).""")
-cos = _function("cos", """Cosine of every element: ddcosv or qdcosv in one call.""")
-tan = _function("tan", """Tangent of every element: ddtanv or qdtanv in one call.""")
+def _binary_function(name, exports):
+    """The native function ``name`` of the binary exports ``exports`` of one
+    kernel: two operands converted, widened and broadcast as the operators
+    do."""
+    functions = {_CLASSES[k]: {name: F.FUNCTIONS[e.name]} for k, e in exports.items()
+                 if k in _CLASSES}
+    for cls in _CLASSES.values():
+        functions.setdefault(cls, {})
+
+    def f(a, b):
+        r = _binary(name, a, b, functions)
+        if r is NotImplemented:
+            raise TypeError(f"{name}: operands of types {type(a).__name__} and "
+                            f"{type(b).__name__} are not numbers")
+        return r
+    f.__name__ = f.__qualname__ = name
+    f.nin = 2
+    f.__doc__ = (f"{name}(a, b) of every pair of elements: "
+                 f"{' or '.join(e.name for e in exports.values())} (numbers become "
+                 "double-doubles, a DoubleDouble meeting a QuadDouble is widened, shapes "
+                 "broadcast), one call for the whole array.")
+    return f
+
+
+def _natives():
+    """name -> function: one for every kernel of the generated exports but
+    the operators."""
+    by_name = {}
+    for (op, k), e in _table.regular(("elementwise", "scalar")).items():
+        by_name.setdefault(op, ("unary", {}))[1].setdefault(k, e)
+    for (op, k), e in _table.regular(("binary",)).items():
+        if op not in _OPERATORS:
+            by_name.setdefault(op, ("binary", {}))[1].setdefault(k, e)
+    return {op: (_unary if kind == "unary" else _binary_function)(op, exports)
+            for op, (kind, exports) in by_name.items()}
+
+
+FUNCTIONS = _natives()
+"""name -> native function (sqrt, exp, ...), in the order of the table."""
 
 _UFUNCS = {np.add: add, np.subtract: subtract, np.multiply: multiply, np.true_divide: divide,
            np.negative: negative, np.positive: positive, np.absolute: absolute,
            np.equal: equal, np.not_equal: not_equal, np.less: less, np.less_equal: less_equal,
-           np.greater: greater, np.greater_equal: greater_equal, np.sqrt: sqrt, np.exp: exp,
-           np.log: log, np.sin: sin, np.cos: cos, np.tan: tan}
+           np.greater: greater, np.greater_equal: greater_equal}
+# numpy's ufunc of the name of a native function, taking as many operands.
+for _name, _f in FUNCTIONS.items():
+    _u = getattr(np, _name, None)
+    if isinstance(_u, np.ufunc) and _u not in _UFUNCS and _u.nin == _f.nin:
+        _UFUNCS[_u] = _f
 
 
 def _array_ufunc(self, ufunc, method, *inputs, **kwargs):
     """numpy's ufuncs add, subtract, multiply, true_divide, negative,
-    positive, absolute, the six comparisons, sqrt, exp, log, sin, cos, tan
-    called with a DoubleDouble or QuadDouble go to the functions of this
-    package (others, reductions and out= are not supported)."""
+    positive, absolute, the six comparisons and those of the names of the
+    native functions (sqrt, exp, log, sin, cos, tan ...) called with a
+    DoubleDouble or QuadDouble go to the functions of this package (others,
+    reductions and out= are not supported)."""
     f = _UFUNCS.get(ufunc)
     if f is None or method != "__call__" or kwargs:
         return NotImplemented

@@ -13,11 +13,13 @@ import ctypes
 
 import numpy as np
 
-from . import _library
+from . import _library, _table
 
 MAX_DIGITS = 1100  # the most digits the printer writes (enough for any exact value)
-_TOSTR = {2: "ddtostr", 4: "qdtostr"}
-_FROMSTR = {2: "ddfromstr", 4: "qdfromstr"}
+# The printer and the parser of each number type: the exports of the
+# shapes tostr and fromstr of the table, by number of components.
+_TOSTR = {e.k: e.name for e in _table.EXPORTS.values() if e.shape == "tostr"}
+_FROMSTR = {e.k: e.name for e in _table.EXPORTS.values() if e.shape == "fromstr"}
 _available = {}
 
 
@@ -25,7 +27,7 @@ def available(k):
     """Whether the string exports of the format with k words can be called."""
     ok = _available.get(k)
     if ok is None:
-        ok = _available[k] = (_library.available(_TOSTR[k])
+        ok = _available[k] = (k in _TOSTR and k in _FROMSTR and _library.available(_TOSTR[k])
                               and _library.available(_FROMSTR[k]))
     return ok
 
@@ -40,7 +42,7 @@ def _words(words, k):
     return [w[i] for i in range(k)]
 
 
-def tostr(words, digits, size=None):
+def tostr(words, digits, size=None, export=None):
     """(text, status) of the export for the number with the given k words.
 
     ``size`` None: the text in full, from a buffer sized for ``digits``
@@ -48,9 +50,10 @@ def tostr(words, digits, size=None):
     > 0), a second call with a buffer of that size; status is then 0, or -1
     for a digit count out of range (the text is empty).  ``size`` given: one
     call with a buffer of that many bytes (0: no buffer, the size query),
-    returning what the export wrote and its status as they are."""
+    returning what the export wrote and its status as they are.  ``export``
+    names the printer (by default the one of k words)."""
     k = len(words)
-    f = _library.function(_TOSTR[k])
+    f = _library.function(export or _TOSTR[k])
     inp = _words(words, k)
     d = _cell(digits)
     status = _cell(-2)
@@ -80,10 +83,11 @@ def encode(text):
     return None if b"\0" in b else b
 
 
-def fromstr(data, k):
+def fromstr(data, k, export=None):
     """(words, status): the export's k words (a float64 array) and status
-    for the ASCII bytes ``data``."""
-    f = _library.function(_FROMSTR[k])
+    for the ASCII bytes ``data``; ``export`` names the parser (by default
+    the one of k words)."""
+    f = _library.function(export or _FROMSTR[k])
     out = np.empty((k, 1), dtype=np.float64)
     status = _cell(-2)
     f(*(out[i] for i in range(k)), ctypes.byref(status), data)

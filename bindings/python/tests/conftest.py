@@ -18,28 +18,31 @@ import binotetra as bt
 ROOT = Path(__file__).resolve().parents[3]  # the top of the source tree
 
 
-# The call shapes of the export table that the package binds.  An export of
-# another shape (a kind of call added to the table later) is not bound yet:
-# the table checks and the listing comparison leave it out, by its shape.
-BOUND_SHAPES = ("elementwise", "binary", "power", "scalar", "sum", "ip", "norm", "gauss", "lu",
-                "inv", "tostr", "fromstr")
+# The call shapes of the export table whose calls the listing comparison
+# (test_reference.py) knows how to make through the package's functions.
+# An export of another shape (bound by the kinds of its parameters, see
+# _functions.by_kinds) is compared with the listing by a test of its own;
+# the listing comparison leaves it out, by its shape.
+LISTED_SHAPES = ("elementwise", "binary", "power", "scalar", "sum", "ip", "norm", "gauss", "lu",
+                 "inv", "tostr", "fromstr")
 TABLE = ROOT / "exports" / "exports.def"
 
 
 def table_exports():
-    """export -> (library, shape, parameter text) of every export of the
+    """export -> (library, shape, parameter text, K) of every export of the
     table, in order, whatever its shape."""
     exports = {}
     for line in TABLE.read_text().splitlines():
         m = re.fullmatch(r"BT_EXPORT\((\w+), (\w+), (\w+), (\d+), (BT_\w+(?:\(\w+\))?), \((.*)\)\)", line)
         if m:
-            exports[m.group(2)] = (m.group(1), m.group(3), m.group(6))
+            exports[m.group(2)] = (m.group(1), m.group(3), m.group(6), int(m.group(4)))
     return exports
 
 
 def unbound_exports():
-    """The exports of the table whose shape the package does not bind yet."""
-    return {n for n, (_, shape, _) in table_exports().items() if shape not in BOUND_SHAPES}
+    """The exports of the table whose shape the listing comparison does not
+    call."""
+    return {n for n, (_, shape, _, _) in table_exports().items() if shape not in LISTED_SHAPES}
 
 
 def need(export):

@@ -9,7 +9,8 @@ setuptools).  In WORK (emptied first) it makes a virtual environment with
 1. pip install --no-index --no-build-isolation PACKAGE_SOURCE with
    BINOTETRA_PREFIX naming a prefix whose lib folder holds copies of the
    libraries of LIBDIR: the installed package must find them there with
-   BINOTETRA_LIBDIR unset, and LIBDIR with it set, report VERSION, and give
+   BINOTETRA_LIBDIR unset, and LIBDIR with it set, read the export table
+   of its own folder (the source tree's, copied), report VERSION, and give
    the bits of ddsqrt(2);
 2. a wheel built with BINOTETRA_BUNDLE_LIBDIR=LIBDIR (platform-specific,
    the libraries inside), installed over it: the libraries are the bundled
@@ -18,18 +19,21 @@ setuptools).  In WORK (emptied first) it makes a virtual environment with
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
 import time
 from pathlib import Path
 
-LIBRARIES = ("binofun", "binolin", "tetrafun", "tetralin", "bitetra")
 CHECK = r"""
 import os, sys
 import binotetra as bt
-want_dir, version = sys.argv[1], sys.argv[2]
+want_dir, version, table = sys.argv[1], sys.argv[2], sys.argv[3]
 assert "site-packages" in bt.__file__, bt.__file__
+assert bt._table.TABLE_FILE.parent == bt._table.Path(bt.__file__).parent, bt._table.TABLE_FILE
+assert bt._table.TABLE_FILE.read_text() == open(table).read(), "not the source tree's table"
+assert list(bt.EXPORTS) == list(bt._table.EXPORTS) and len(bt.EXPORTS) > 0
 assert bt.__version__ == version, (bt.__version__, version)
 path = bt.library_path("binofun")
 assert path is not None, bt.unavailable_reason("ddsqrt")
@@ -56,7 +60,8 @@ def main():
     prefix = work / "prefix"
     (prefix / "lib").mkdir(parents=True)
     outside.mkdir()
-    for name in LIBRARIES:
+    table = source.parent.parent / "exports" / "exports.def"
+    for name in re.findall(r"^BT_LIBRARY\((\w+),", table.read_text(), re.M):
         shutil.copyfile((libdir / f"lib{name}.so").resolve(), prefix / "lib" / f"lib{name}.so")
     before = sorted(p.name for p in source.iterdir())
 
@@ -70,8 +75,9 @@ def main():
     print("1. installed for a prefix", flush=True)
     run([py, "-m", "pip", "install", "--no-build-isolation", source],
         env | {"BINOTETRA_PREFIX": str(prefix)})
-    run([py, "-c", CHECK, prefix / "lib", version], env, cwd=outside)
-    run([py, "-c", CHECK, libdir, version], env | {"BINOTETRA_LIBDIR": str(libdir)}, cwd=outside)
+    run([py, "-c", CHECK, prefix / "lib", version, table], env, cwd=outside)
+    run([py, "-c", CHECK, libdir, version, table], env | {"BINOTETRA_LIBDIR": str(libdir)},
+        cwd=outside)
 
     print("2. a wheel with the libraries bundled", flush=True)
     wheels = work / "wheels"
@@ -83,7 +89,7 @@ def main():
     site = subprocess.run([py, "-c", "import binotetra, os; print(os.path.dirname(binotetra.__file__))"],
                           env=env, cwd=outside, check=True, capture_output=True,
                           text=True).stdout.strip()
-    run([py, "-c", CHECK, Path(site) / "lib", version], env, cwd=outside)
+    run([py, "-c", CHECK, Path(site) / "lib", version, table], env, cwd=outside)
 
     after = sorted(p.name for p in source.iterdir())
     assert after == before, f"the build changed {source}: {sorted(set(after) ^ set(before))}"

@@ -435,6 +435,13 @@ def test_libraries_beside_the_package_are_found(tmp_path):
     copy = tmp_path / "binotetra"
     shutil.copytree(PKG, copy, ignore=shutil.ignore_patterns("__pycache__"))
     shutil.copy(lib, copy / "libbinofun.so")
+    # Away from the source tree the package reads its own copy of the
+    # export table, as setup.py puts it in a built package; without one the
+    # import says where it looked.
+    with pytest.raises(subprocess.CalledProcessError) as no_table:
+        _probe({"PYTHONPATH": str(tmp_path), "PYTHONDONTWRITEBYTECODE": "1"}, tmp_path)
+    assert "the export table is neither at" in no_table.value.stderr
+    shutil.copy(bt._table.TABLE_FILE, copy / "exports.def")
     out = _probe({"PYTHONPATH": str(tmp_path), "PYTHONDONTWRITEBYTECODE": "1"}, tmp_path)
     assert out[0] == str(copy / "libbinofun.so")
     assert out[1] == "None"

@@ -8,6 +8,11 @@
 #   r <- ddsqrt(2)                     # list(hi =, lo =)
 #   sprintf("%a", unlist(r))           # "0x1.6a09e667f3bcdp+0" "-0x1.bdd3413b26455p-54"
 #
+# The libraries, the exports and their parameters come from the export
+# table exports/exports.def, which the code reads when it is loaded (see
+# "The export table" below): the function of every export (ddsqrt, ...,
+# qdfromstr) is made from its line by its call shape.
+#
 # Numbers are component vectors, exactly as the C functions take them: a
 # double-double vector is two double vectors (hi, lo), a quad-double vector
 # four (c0 .. c3).  Lower components default to zero and a scalar lower
@@ -35,22 +40,6 @@
 # cmake --install replaces it by the libdir of its prefix.
 .bt_configured_libdir <- Sys.getenv("BINOTETRA_LIBDIR")
 
-.bt_libraries <- c(binofun = "binofun", binolin = "binolin", tetrafun = "tetrafun",
-                   tetralin = "tetralin", bitetra = "bitetra")
-
-.bt_owner <- c(ddsqrt = "binofun", ddexp = "binofun", ddsin = "binofun", ddcos = "binofun",
-               ddtan = "binofun", ddsum = "binolin", ddip = "binolin", ddnorm_two = "binolin",
-               ddgauss = "binolin", ddlu = "binolin", ddinv = "binolin", qdsqrt = "tetrafun",
-               qdexp = "tetrafun", qdpow = "tetrafun", qdsin = "tetrafun", qdcos = "tetrafun",
-               qdtan = "tetrafun", qdsum = "tetralin", qdip = "tetralin",
-               qdnorm_two = "tetralin", qdgauss = "tetralin", qdlu = "tetralin",
-               qdinv = "tetralin", ddadd = "bitetra", ddsub = "bitetra", ddmul = "bitetra",
-               dddiv = "bitetra", qdadd = "bitetra", qdsub = "bitetra", qdmul = "bitetra",
-               qddiv = "bitetra", ddexpv = "bitetra", ddsinv = "bitetra", ddcosv = "bitetra",
-               ddtanv = "bitetra", qdexpv = "bitetra", qdsinv = "bitetra", qdcosv = "bitetra",
-               qdtanv = "bitetra", ddlog = "bitetra", qdlog = "bitetra", ddtostr = "bitetra",
-               qdtostr = "bitetra", ddfromstr = "bitetra", qdfromstr = "bitetra")
-
 # The folders searched when no folder is named: the one recorded at install
 # time, those of LD_LIBRARY_PATH (of PATH on Windows), the libdir of an
 # installed binotetra.pc (when pkg-config is there), and the usual system
@@ -75,7 +64,7 @@ bt_load <- function(libdir = Sys.getenv("BINOTETRA_LIBDIR")) {
   dirs <- if (nzchar(libdir)) libdir else .bt_search_path()
   ext <- .Platform$dynlib.ext
   found <- list()
-  for (lib in .bt_libraries) {
+  for (lib in .bt$table$libraries) {
     names <- if (.bt_windows) paste0(lib, ext) else paste0("lib", lib, c(ext, paste0(ext, ".0")))
     files <- as.vector(t(outer(dirs, names, file.path)))
     file <- files[file.exists(files)][1]
@@ -90,20 +79,39 @@ bt_load <- function(libdir = Sys.getenv("BINOTETRA_LIBDIR")) {
   names(found)
 }
 
-# TRUE when the loaded libraries export the function `name`.
+# TRUE when `name` is an export of the table that the loaded libraries
+# export.
 bt_has <- function(name) {
-  lib <- .bt_owner[[name]]
-  dll <- .bt$dll[[lib]]
+  e <- .bt$table$exports[[name]]
+  dll <- if (is.null(e)) NULL else .bt$dll[[e$library]]
   !is.null(dll) && is.loaded(name, PACKAGE = dll)
 }
 
-.bt_c <- function(name, ...) {
-  dll <- .bt$dll[[.bt_owner[[name]]]]
+.bt_c <- function(.export, ...) {
+  lib <- .bt$table$exports[[.export]]$library
+  dll <- .bt$dll[[lib]]
   if (is.null(dll)) {
-    stop("lib", .bt_owner[[name]], " is not loaded: call bt_load()",
+    stop("lib", lib, " is not loaded: call bt_load()",
          if (!is.null(.bt$load_error)) paste0(" (", .bt$load_error, ")"), call. = FALSE)
   }
-  .C(name, ..., NAOK = TRUE, PACKAGE = dll)
+  .C(.export, ..., NAOK = TRUE, PACKAGE = dll)
+}
+
+# The function of the export `name` (made from the table).
+.bt_fun <- function(name) get(name, envir = .bt$env)
+
+# The first export of the table of the given shape and number of
+# components, and of the operation `op` (its kernel's name without the
+# prefix) when given; the shapes in order of preference.  NULL if none.
+.bt_export_of <- function(shapes, k, op = NULL) {
+  for (shape in shapes) {
+    for (e in .bt$table$exports) {
+      if (e$shape == shape && e$k == k && (is.null(op) || identical(.bt_operation(e), op))) {
+        return(e$name)
+      }
+    }
+  }
+  NULL
 }
 
 # ---------------------------------------------------------------------------
@@ -154,15 +162,18 @@ bt_has <- function(name) {
 }
 
 # The second number of a two-number function (y of ddip, b of ddgauss) is
-# missing: with ddip(x, y) the y went into x's lower component.
+# missing: with ddip(x, y) the y went into x's lower component.  `first`
+# and `second` are the argument names of the two numbers (x_hi, x_lo or
+# x0 .. x3).
 .bt_second_missing <- function(fn, first, second, lower_given) {
+  letter <- function(names) sub("(_hi|[0-9])$", "", names[1])
   hint <- ""
   if (lower_given) {
-    hint <- paste0("; ", fn, "(", first, ", ", second, ") passes ", second,
-                   " as a lower component of ", first, ": name it, ", fn, "(", first, ", ",
-                   second, "_hi = ", second, ")")
+    hint <- paste0("; ", fn, "(", letter(first), ", ", letter(second), ") passes ",
+                   letter(second), " as a lower component of ", letter(first), ": name it, ",
+                   fn, "(", letter(first), ", ", second[1], " = ", letter(second), ")")
   }
-  .bt_stop(fn, "argument ", second, "_hi is missing", hint)
+  .bt_stop(fn, "argument ", second[1], " is missing", hint)
 }
 
 # The two size cells of an element-wise call: the extents of a matrix, or
@@ -201,29 +212,30 @@ bt_has <- function(name) {
 
 .bt_is <- function(x, v) !is.na(x) & x == v
 
-# For each function that has them: its failure answers in words, and the
+# For each value kernel that has them: its failure answers in words, the
 # test of a result r (list of components) of the argument a (list of
-# components).  A NaN result of a NaN or infinite argument is no failure.
-.bt_failures <- list(
-  ddexp = list(c("(0.0, 1.0)", "exp overflow"),
-               function(r, a) .bt_is(r[[1]], 0) & .bt_is(r[[2]], 1)),
-  ddsin = list(c("(0.0, 10.0) or (0.0, 20.0)", "argument reduction failed"),
-               function(r, a) .bt_is(r[[1]], 0) & (.bt_is(r[[2]], 10) | .bt_is(r[[2]], 20))),
-  qdexp = list(c("(0, 1, 2, 3)", "exp overflow"),
-               function(r, a) .bt_is(r[[1]], 0) & .bt_is(r[[2]], 1) & .bt_is(r[[3]], 2) &
-                 .bt_is(r[[4]], 3)),
-  qdsin = list(c("(0, 0, 0, 1.0)", "argument reduction out of range"),
-               function(r, a) .bt_is(r[[1]], 0) & .bt_is(r[[2]], 0) & .bt_is(r[[3]], 0) &
-                 .bt_is(r[[4]], 1)),
-  qdtan = list(c("NaN of a finite argument", "argument reduction out of range"),
-               function(r, a) is.nan(r[[1]]) & Reduce(`&`, lapply(a, is.finite)))
+# components), and whether the test needs the argument (an answer of NaN).
+# A NaN result of a NaN or infinite argument is no failure.  Every export
+# generated from one of these kernels (ddexp and its array form ddexpv
+# alike) gives them.
+.bt_kernel_failures <- list(
+  dd_exp = list(c("(0.0, 1.0)", "exp overflow"),
+                function(r, a) .bt_is(r[[1]], 0) & .bt_is(r[[2]], 1), FALSE),
+  dd_sin = list(c("(0.0, 10.0) or (0.0, 20.0)", "argument reduction failed"),
+                function(r, a) .bt_is(r[[1]], 0) & (.bt_is(r[[2]], 10) | .bt_is(r[[2]], 20)),
+                FALSE),
+  qd_exp = list(c("(0, 1, 2, 3)", "exp overflow"),
+                function(r, a) .bt_is(r[[1]], 0) & .bt_is(r[[2]], 1) & .bt_is(r[[3]], 2) &
+                  .bt_is(r[[4]], 3), FALSE),
+  qd_sin = list(c("(0, 0, 0, 1.0)", "argument reduction out of range"),
+                function(r, a) .bt_is(r[[1]], 0) & .bt_is(r[[2]], 0) & .bt_is(r[[3]], 0) &
+                  .bt_is(r[[4]], 1), FALSE),
+  qd_tan = list(c("NaN of a finite argument", "argument reduction out of range"),
+                function(r, a) is.nan(r[[1]]) & Reduce(`&`, lapply(a, is.finite)), TRUE)
 )
-.bt_failures$ddcos <- .bt_failures$ddsin
-.bt_failures$ddtan <- .bt_failures$ddsin
-.bt_failures$qdcos <- .bt_failures$qdsin
-# The array forms give the failure answers of their scalar functions.
-for (.bt_f in names(.bt_failures)) .bt_failures[[paste0(.bt_f, "v")]] <- .bt_failures[[.bt_f]]
-rm(.bt_f)
+.bt_kernel_failures$dd_cos <- .bt_kernel_failures$dd_sin
+.bt_kernel_failures$dd_tan <- .bt_kernel_failures$dd_sin
+.bt_kernel_failures$qd_cos <- .bt_kernel_failures$qd_sin
 
 # Which elements of `result`, a result of the function `name` (a list of
 # its components, as the function returns it), hold one of its failure
@@ -233,9 +245,9 @@ rm(.bt_f)
 # failure answers give FALSE everywhere.
 bt_failed <- function(result, name, a = NULL) {
   r <- unname(as.list(unclass(result)))
-  f <- .bt_failures[[name]]
+  f <- .bt$failures[[name]]
   if (is.null(f)) return(.bt_is(.bt_zeros(r[[1]]), 1))
-  if (name %in% c("qdtan", "qdtanv")) {
+  if (f[[3]]) {
     if (is.null(a)) {
       .bt_stop("bt_failed", name, " needs the argument: bt_failed(r, \"", name, "\", a)")
     }
@@ -254,13 +266,13 @@ bt_failed <- function(result, name, a = NULL) {
     .bt_stop(name, "options(binotetra.failure =) must be \"warn\", \"error\", \"ignore\" or \"nan\"")
   }
   if (mode == "ignore") return(r)
-  failed <- .bt_failures[[name]][[2]](unname(r), unname(a))
+  f <- .bt$failures[[name]]
+  failed <- f[[2]](unname(r), unname(a))
   count <- sum(failed)
   if (count == 0) return(r)
   text <- paste0(name, ": ", count, if (count == 1) " element holds" else " elements hold",
-                 " the failure answer ", .bt_failures[[name]][[1]][1], " (",
-                 .bt_failures[[name]][[1]][2], "), not a value of ",
-                 sub("v$", "", sub("^[dq]d", "", name)),
+                 " the failure answer ", f[[1]][1], " (", f[[1]][2], "), not a value of ",
+                 f$op,
                  "; bt_failed(result, \"", name, "\") tells which")
   if (mode == "warn") {
     warning(structure(class = c("binotetra_failure", "warning", "condition"),
@@ -275,253 +287,364 @@ bt_failed <- function(result, name, a = NULL) {
 }
 
 # ---------------------------------------------------------------------------
-# binofun: double-double elementary functions
+# The export table
 # ---------------------------------------------------------------------------
+#
+# Every library, export and parameter comes from the export table
+# exports/exports.def, read once when the code is loaded: the package reads
+# its copy (inst/exports.def, installed as exports.def in the package
+# folder) in .onLoad; the script, sourced, reads exports.def beside it (the
+# installed share/binotetra/R/exports.def) or the table of the source tree
+# it sits in (bindings/r/R/binotetra.R: ../../../exports/exports.def).  The
+# functions of the exports (ddsqrt, ..., one per export) are made from it
+# by their call shapes, and the native methods find their exports by the
+# exports' kernels; an export added to the table is bound with no change
+# here.
 
-# Square root of every element; list(hi, lo) shaped like a_hi.
-ddsqrt <- function(a_hi, a_lo = 0) {
-  a <- .bt_number("ddsqrt", list(a_hi, a_lo), c("a_hi", "a_lo"))
-  mn <- .bt_mn(a[[1]])
-  k <- length(a[[1]])
-  r <- .bt_c("ddsqrt", r_hi = double(k), r_lo = double(k), a[[1]], a[[2]], mn[1], mn[2])
-  list(hi = .bt_shape(r$r_hi, a[[1]]), lo = .bt_shape(r$r_lo, a[[1]]))
+# The parameter kinds of the table and the storage mode .C passes each in:
+# binary64 arrays (out, in, io, and scalar: one number as K words) as
+# double, the int32_t cells and arrays (size, status, option, ld, pivots,
+# cpivots, info) as integer, texts (text, ctext) as raw bytes.
+.bt_kinds <- c(out = "double", "in" = "double", io = "double", size = "integer",
+               text = "raw", ctext = "raw", status = "integer", scalar = "double",
+               option = "integer", ld = "integer", pivots = "integer", cpivots = "integer",
+               info = "integer")
+# The kinds the export writes, which .C gives back.
+.bt_written <- c("out", "io", "text", "status", "pivots", "info")
+
+# x with the names n (stats::setNames, without the stats package).
+.bt_named <- function(x, n) {
+  names(x) <- n
+  x
 }
 
-# A scalar export applied to every element, one call per element.
-.bt_dd_scalar <- function(name, a_hi, a_lo) {
-  a <- .bt_number(name, list(a_hi, a_lo), c("a_hi", "a_lo"))
-  r <- list(hi = .bt_zeros(a[[1]]), lo = .bt_zeros(a[[1]]))
-  for (i in seq_along(a[[1]])) {
-    out <- .bt_c(name, r_hi = double(1), r_lo = double(1), a[[1]][i], a[[2]][i])
-    r$hi[i] <- out$r_hi
-    r$lo[i] <- out$r_lo
+# One BT_EXPORT(library, name, shape, K, kernel, (parameters)) line as a
+# list(name, library, shape, k, build, kernel, kinds, params).
+.bt_parse_export <- function(line) {
+  re <- paste0("^BT_EXPORT\\(([a-z0-9_]+), ([a-z0-9_]+), ([a-z0-9_]+), ([0-9]+), ",
+               "(BT_HAND|BT_LANES\\(([a-z0-9_]+)\\)|BT_VALUE\\(([a-z0-9_]+)\\)), \\((.*)\\)\\)$")
+  m <- regmatches(line, regexec(re, line))[[1]]
+  if (length(m) == 0) stop("cannot read the table line ", line, call. = FALSE)
+  items <- strsplit(m[9], ", ", fixed = TRUE)[[1]]
+  kinds <- tolower(sub("^BT_([A-Z]+)\\(.*$", "\\1", items))
+  params <- sub("^BT_[A-Z]+\\(([a-z0-9_]+)\\)$", "\\1", items)
+  if (!all(grepl("^BT_[A-Z]+\\([a-z0-9_]+\\)$", items)) || !all(kinds %in% names(.bt_kinds))) {
+    stop(m[3], ": cannot read the parameters ", m[9], call. = FALSE)
   }
-  .bt_on_failure(name, r, a)
+  kernel <- if (nzchar(m[7])) m[7] else if (nzchar(m[8])) m[8] else NA_character_
+  list(name = m[3], library = m[2], shape = m[4], k = as.integer(m[5]),
+       build = if (m[6] == "BT_HAND") "hand" else if (nzchar(m[7])) "lanes" else "value",
+       kernel = kernel, kinds = kinds, params = params)
 }
 
-# exp, sin, cos, tan of every element; list(hi, lo) shaped like a_hi.
-ddexp <- function(a_hi, a_lo = 0) .bt_dd_scalar("ddexp", a_hi, a_lo)
-ddsin <- function(a_hi, a_lo = 0) .bt_dd_scalar("ddsin", a_hi, a_lo)
-ddcos <- function(a_hi, a_lo = 0) .bt_dd_scalar("ddcos", a_hi, a_lo)
-ddtan <- function(a_hi, a_lo = 0) .bt_dd_scalar("ddtan", a_hi, a_lo)
-
-# ---------------------------------------------------------------------------
-# binolin: double-double vector and matrix routines
-# ---------------------------------------------------------------------------
-
-# Sum of all elements: c(hi, lo).
-ddsum <- function(a_hi, a_lo = 0) {
-  a <- .bt_number("ddsum", list(a_hi, a_lo), c("a_hi", "a_lo"))
-  mn <- .bt_mn(a[[1]])
-  .bt_c("ddsum", result = double(2), a[[1]], a[[2]], mn[1], mn[2])$result
+# The lines of a table as list(libraries = c(name = name ...), exports =
+# list(name = entry ...)), in the table's order.
+.bt_parse_table <- function(lines) {
+  libs <- sub("^BT_LIBRARY\\(([a-z0-9_]+), .*$", "\\1", grep("^BT_LIBRARY\\(", lines, value = TRUE))
+  exports <- lapply(grep("^BT_EXPORT\\(", lines, value = TRUE), .bt_parse_export)
+  names(exports) <- vapply(exports, `[[`, "", "name")
+  if (length(libs) == 0 || length(exports) == 0) stop("the export table lists nothing", call. = FALSE)
+  list(libraries = .bt_named(libs, libs), exports = exports)
 }
 
-# Inner product sum(x * y): c(hi, lo).
-ddip <- function(x_hi, x_lo = 0, y_hi, y_lo = 0) {
-  if (missing(y_hi)) .bt_second_missing("ddip", "x", "y", !missing(x_lo))
-  x <- .bt_number("ddip", list(x_hi, x_lo), c("x_hi", "x_lo"))
-  y <- .bt_number("ddip", list(y_hi, y_lo), c("y_hi", "y_lo"))
-  n <- length(.bt_vec(y[[1]], length(x[[1]]), "ddip", "y_hi"))
-  .bt_c("ddip", result = double(2), x[[1]], x[[2]], y[[1]], y[[2]], as.integer(n))$result
+# The table file of the script sourced from `dir`: exports.def beside it
+# (an installed script), the package source's copy (R/../inst/exports.def)
+# or the source tree's.
+.bt_table_beside <- function(dir) {
+  files <- c(file.path(dir, "exports.def"), file.path(dir, "..", "inst", "exports.def"),
+             file.path(dir, "..", "..", "..", "exports", "exports.def"))
+  file <- files[file.exists(files)][1]
+  if (is.na(file)) stop("no export table: neither ", paste(files, collapse = " nor "), call. = FALSE)
+  normalizePath(file)
 }
 
-# Euclidean norm: c(hi, lo).
-ddnorm_two <- function(x_hi, x_lo = 0) {
-  x <- .bt_number("ddnorm_two", list(x_hi, x_lo), c("x_hi", "x_lo"))
-  .bt_c("ddnorm_two", result = double(2), x[[1]], x[[2]], as.integer(length(x[[1]])))$result
+# Reads the table `file` and makes the function of every export in `env`
+# (the namespace of the package, or the environment the script is sourced
+# into), with .bt_libraries, .bt_owner and the failure answers by export.
+.bt_setup <- function(file, env) {
+  t <- .bt_parse_table(readLines(file))
+  .bt$file <- file
+  .bt$table <- t
+  .bt$env <- env
+  .bt$failures <- Filter(Negate(is.null), lapply(t$exports, function(e) {
+    f <- if (is.na(e$kernel)) NULL else .bt_kernel_failures[[e$kernel]]
+    if (is.null(f)) NULL else c(f, list(op = .bt_operation(e)))
+  }))
+  assign(".bt_libraries", t$libraries, envir = env)
+  assign(".bt_owner", vapply(t$exports, `[[`, "", "library"), envir = env)
+  for (e in t$exports) assign(e$name, .bt_make(e, env), envir = env)
+  invisible(names(t$exports))
 }
 
-# Solves a x = b (a square).  Returns the solution and the reduced system:
-# list(x_hi, x_lo, a_hi, a_lo, b_hi, b_lo).
-ddgauss <- function(a_hi, a_lo = 0, b_hi, b_lo = 0) {
-  if (missing(b_hi)) .bt_second_missing("ddgauss", "a", "b", !missing(a_lo))
-  a <- .bt_number("ddgauss", list(a_hi, a_lo), c("a_hi", "a_lo"))
-  n <- .bt_order(a[[1]], "ddgauss", "a_hi")
-  b <- .bt_number("ddgauss", list(b_hi, b_lo), c("b_hi", "b_lo"))
-  .bt_vec(b[[1]], n, "ddgauss", "b_hi")
-  r <- .bt_c("ddgauss", x_hi = double(n), x_lo = double(n), a_hi = a[[1]], a_lo = a[[2]],
-             b_hi = b[[1]], b_lo = b[[2]], n)
-  r[c("x_hi", "x_lo", "a_hi", "a_lo", "b_hi", "b_lo")]
+# The function of an export: formals and body by its call shape (by the
+# kinds of its parameters for a shape without a function of its own).
+.bt_prefix <- function(k) if (k == 2) "dd" else "qd"
+# The operation of a generated export: its kernel's name without the
+# number type's prefix (exp of dd_exp), NA for one written by hand.
+.bt_operation <- function(e) {
+  p <- paste0(.bt_prefix(e$k), "_")
+  if (is.na(e$kernel) || !startsWith(e$kernel, p)) NA_character_ else substring(e$kernel, nchar(p) + 1)
+}
+# The R names of the parameters: the table's, with a_c0 written a0.
+.bt_arg_names <- function(params) sub("_c([0-9])$", "\\1", params)
+# Formals of numbers: the leading component required, the lower ones 0.
+.bt_formals_of <- function(names) {
+  f <- rep(list(0), length(names))
+  f[[1]] <- quote(expr = )
+  names(f) <- names
+  f
+}
+.bt_numbers_of <- function(e, kinds) {
+  p <- e$params[e$kinds %in% kinds]
+  split(.bt_arg_names(p), ceiling(seq_along(p) / e$k))
 }
 
-# a = l u without pivoting: list(l_hi, l_lo, u_hi, u_lo, a_hi, a_lo), where
-# a is the matrix as the factorisation leaves it.
-ddlu <- function(a_hi, a_lo = 0) {
-  a <- .bt_number("ddlu", list(a_hi, a_lo), c("a_hi", "a_lo"))
-  n <- .bt_order(a[[1]], "ddlu", "a_hi")
-  z <- .bt_zeros(a[[1]])
-  r <- .bt_c("ddlu", l_hi = z, l_lo = z, u_hi = z, u_lo = z, a_hi = a[[1]], a_lo = a[[2]], n)
-  r[c("l_hi", "l_lo", "u_hi", "u_lo", "a_hi", "a_lo")]
+.bt_make <- function(e, env, caller = NULL) {
+  k <- e$k
+  ins <- .bt_numbers_of(e, "in")
+  ios <- .bt_numbers_of(e, "io")
+  num <- function(groups) do.call(c, unname(lapply(groups, .bt_formals_of)))
+  regular <- k %in% c(2L, 4L)
+  args <- if (!regular) NULL else switch(e$shape,
+    elementwise = , scalar = , sum = , norm = num(ins[1]),
+    binary = , ip = num(ins[1:2]),
+    power = c(num(ins[1]), .bt_named(list(quote(expr = )), e$params[e$kinds == "in"][k + 1])),
+    gauss = num(ios[1:2]),
+    lu = , inv = num(ios[1]),
+    tostr = c(num(ins[1]), list(digits = 0L, size = NULL)),
+    fromstr = alist(text = ),
+    NULL)
+  run <- quote(.bt_run(.bt_entry, environment()))
+  if (is.null(args)) {
+    # By kinds: every parameter but the status and info cells, in order.
+    keep <- !e$kinds %in% c("status", "info")
+    args <- .bt_named(rep(list(quote(expr = )), sum(keep)), e$params[keep])
+    run <- quote(.bt_run_kinds(.bt_entry, environment(), .bt_caller))
+  }
+  f <- function() NULL
+  formals(f) <- args
+  body(f) <- run
+  environment(f) <- list2env(list(.bt_entry = e, .bt_caller = caller), parent = env)
+  f
 }
 
-# Inverse of a: list(ainv_hi, ainv_lo, a_hi, a_lo, y_hi, y_lo), with a
-# overwritten by its factors and y the work vector.
-ddinv <- function(a_hi, a_lo = 0) {
-  a <- .bt_number("ddinv", list(a_hi, a_lo), c("a_hi", "a_lo"))
-  n <- .bt_order(a[[1]], "ddinv", "a_hi")
-  z <- .bt_zeros(a[[1]])
-  r <- .bt_c("ddinv", ainv_hi = z, ainv_lo = z, a_hi = a[[1]], a_lo = a[[2]],
-             y_hi = double(n), y_lo = double(n), n)
-  r[c("ainv_hi", "ainv_lo", "a_hi", "a_lo", "y_hi", "y_lo")]
+# The call of a regular shape: the arguments of the frame of the export's
+# function read as its shape has them, the export called through .C, the
+# results as the function gives them.
+.bt_run <- function(e, frame) {
+  name <- e$name
+  k <- e$k
+  given <- function(a) !eval(call("missing", as.name(a)), frame)
+  value <- function(a) get(a, envir = frame)
+  ins <- .bt_numbers_of(e, "in")
+  ios <- .bt_numbers_of(e, "io")
+  outs <- e$params[e$kinds == "out"]
+  word_names <- .bt_word_names[[.bt_prefix(k)]]
+  number <- function(names) .bt_number(name, lapply(names, value), names)
+  # The second number is missing: with ddip(x, y) the y went into x's
+  # lower component.
+  second <- function(first, other) {
+    if (!given(other[1])) .bt_second_missing(name, first, other, any(vapply(first[-1], given, TRUE)))
+  }
+  invoke <- function(values) do.call(.bt_c, c(list(name), values[e$params]))
+  cells <- function(n) .bt_named(lapply(seq_along(outs), function(j) double(n)), outs)
+  words <- function(r, like) .bt_named(lapply(r[outs], .bt_shape, like), word_names)
+  failures <- function(r, a) if (is.null(.bt$failures[[name]])) r else .bt_on_failure(name, r, a)
+  sizes <- function(v) .bt_named(as.list(as.integer(v)), e$params[e$kinds == "size"])
+  group <- function(names, w) .bt_named(w, e$params[match(names, .bt_arg_names(e$params))])
+  switch(e$shape,
+    elementwise = {
+      a <- number(ins[[1]])
+      r <- invoke(c(cells(length(a[[1]])), group(ins[[1]], a), sizes(.bt_mn(a[[1]]))))
+      failures(words(r, a[[1]]), a)
+    },
+    scalar = {
+      a <- number(ins[[1]])
+      r <- .bt_named(lapply(seq_len(k), function(j) .bt_zeros(a[[1]])), word_names)
+      for (i in seq_along(a[[1]])) {
+        out <- invoke(c(cells(1), group(ins[[1]], lapply(a, `[`, i))))
+        for (j in seq_len(k)) r[[j]][i] <- out[[outs[j]]]
+      }
+      failures(r, a)
+    },
+    binary = {
+      second(ins[[1]], ins[[2]])
+      a <- number(ins[[1]])
+      b <- .bt_operand(number(ins[[2]]), a[[1]], name, ins[[2]][1])
+      r <- invoke(c(cells(length(a[[1]])), group(ins[[1]], a), group(ins[[2]], b),
+                  sizes(.bt_mn(a[[1]]))))
+      words(r, a[[1]])
+    },
+    power = {
+      exponent <- e$params[e$kinds == "in"][k + 1]
+      if (!given(exponent)) {
+        .bt_stop(name, "argument ", exponent, " is missing: ", name, "(x, ", exponent, " = 3)")
+      }
+      .bt_power(e, number(ins[[1]]), value(exponent), invoke, cells, group(ins[[1]], seq_len(k)),
+                sizes, word_names)
+    },
+    sum = {
+      a <- number(ins[[1]])
+      invoke(c(.bt_named(list(double(k)), outs), group(ins[[1]], a), sizes(.bt_mn(a[[1]]))))[[outs]]
+    },
+    ip = {
+      second(ins[[1]], ins[[2]])
+      x <- number(ins[[1]])
+      y <- number(ins[[2]])
+      n <- length(.bt_vec(y[[1]], length(x[[1]]), name, ins[[2]][1]))
+      invoke(c(.bt_named(list(double(k)), outs), group(ins[[1]], x), group(ins[[2]], y),
+             sizes(n)))[[outs]]
+    },
+    norm = {
+      x <- number(ins[[1]])
+      invoke(c(.bt_named(list(double(k)), outs), group(ins[[1]], x), sizes(length(x[[1]]))))[[outs]]
+    },
+    gauss = {
+      second(ios[[1]], ios[[2]])
+      a <- number(ios[[1]])
+      n <- .bt_order(a[[1]], name, ios[[1]][1])
+      b <- number(ios[[2]])
+      .bt_vec(b[[1]], n, name, ios[[2]][1])
+      r <- invoke(c(cells(n), group(ios[[1]], a), group(ios[[2]], b), sizes(n)))
+      r[c(outs, e$params[e$kinds == "io"])]
+    },
+    lu = , inv = {
+      a <- number(ios[[1]])
+      n <- .bt_order(a[[1]], name, ios[[1]][1])
+      z <- .bt_zeros(a[[1]])
+      io <- e$params[e$kinds == "io"]
+      work <- .bt_named(lapply(io[-seq_len(k)], function(p) double(n)), io[-seq_len(k)])
+      r <- invoke(c(.bt_named(lapply(outs, function(p) z), outs), group(ios[[1]], a), work, sizes(n)))
+      r[c(outs, io)]
+    },
+    tostr = .bt_tostr(name, number(ins[[1]]), value("digits"), value("size")),
+    fromstr = {
+      r <- .bt_fromstr(name, value("text"), k)
+      names(r) <- c(word_names, "status")
+      r
+    })
 }
 
-# ---------------------------------------------------------------------------
-# tetrafun: quad-double elementary functions
-# ---------------------------------------------------------------------------
-
-.bt_qd <- function(fn, args, prefix) {
-  .bt_number(fn, args, paste0(prefix, 0:3))
-}
-
-.bt_qd_out <- function(r, like) {
-  list(c0 = .bt_shape(r$c0, like), c1 = .bt_shape(r$c1, like), c2 = .bt_shape(r$c2, like),
-       c3 = .bt_shape(r$c3, like))
-}
-
-# Square root of every element: list(c0, c1, c2, c3) shaped like a0.
-qdsqrt <- function(a0, a1 = 0, a2 = 0, a3 = 0) {
-  a <- .bt_qd("qdsqrt", list(a0, a1, a2, a3), "a")
-  mn <- .bt_mn(a[[1]])
-  k <- length(a[[1]])
-  r <- .bt_c("qdsqrt", c0 = double(k), c1 = double(k), c2 = double(k), c3 = double(k),
-             a[[1]], a[[2]], a[[3]], a[[4]], mn[1], mn[2])
-  .bt_qd_out(r, a[[1]])
-}
-
-# Every element to the integer power trunc(e): list(c0, c1, c2, c3).  e is
-# one number for every element, or has the shape of a0 (one exponent per
-# element: the export is called once per distinct exponent).
-qdpow <- function(a0, a1 = 0, a2 = 0, a3 = 0, e) {
-  if (missing(e)) .bt_stop("qdpow", "argument e is missing: qdpow(x, e = 3)")
-  a <- .bt_qd("qdpow", list(a0, a1, a2, a3), "a")
-  e <- .bt_numeric(e, "qdpow", "e")
+# The power shape: every element to the power trunc(e); e one number for
+# every element or one per element (the export called once per distinct
+# exponent).
+.bt_power <- function(e, a, ex, invoke, cells, slots, sizes, word_names) {
+  name <- e$name
+  k <- e$k
+  exponent <- e$params[e$kinds == "in"][k + 1]
+  lead <- .bt_arg_names(e$params[e$kinds == "in"][1])
+  ex <- .bt_numeric(ex, name, exponent)
   x <- a[[1]]
-  if (length(e) != 1 && !(length(e) == length(x) && identical(dim(e), dim(x)))) {
-    .bt_stop("qdpow", "e has ", length(e), " elements",
-             if (!is.null(dim(e)) || !is.null(dim(x))) " or another shape",
-             ": the exponent is one number or has the shape of a0 (", length(x), " elements)")
+  if (length(ex) != 1 && !(length(ex) == length(x) && identical(dim(ex), dim(x)))) {
+    .bt_stop(name, exponent, " has ", length(ex), " elements",
+             if (!is.null(dim(ex)) || !is.null(dim(x))) " or another shape",
+             ": the exponent is one number or has the shape of ", lead, " (", length(x),
+             " elements)")
   }
-  r <- lapply(1:4, function(j) .bt_zeros(x))
-  names(r) <- c("c0", "c1", "c2", "c3")
+  number <- function(w) .bt_named(w, names(slots))
+  r <- .bt_named(lapply(seq_len(k), function(j) .bt_zeros(x)), word_names)
   if (length(x) == 0) return(r)
-  if (length(e) == 1) {
-    mn <- .bt_mn(x)
-    out <- .bt_c("qdpow", c0 = r$c0, c1 = r$c1, c2 = r$c2, c3 = r$c3,
-                 a[[1]], a[[2]], a[[3]], a[[4]], e, mn[1], mn[2])
-    return(.bt_qd_out(out, x))
+  outs <- e$params[e$kinds == "out"]
+  one <- function(w, v, n) {
+    invoke(c(cells(n), number(w), .bt_named(list(v), exponent), sizes(c(n, 1L))))[outs]
   }
-  distinct <- unique(as.vector(e))
-  which_e <- match(e, distinct)
+  if (length(ex) == 1) {
+    out <- invoke(c(.bt_named(r, outs), number(a), .bt_named(list(ex), exponent), sizes(.bt_mn(x))))
+    return(.bt_named(lapply(out[outs], .bt_shape, x), word_names))
+  }
+  distinct <- unique(as.vector(ex))
+  which_e <- match(ex, distinct)
   for (j in seq_along(distinct)) {
     sel <- which(which_e == j)
-    k <- length(sel)
-    out <- .bt_c("qdpow", c0 = double(k), c1 = double(k), c2 = double(k), c3 = double(k),
-                 a[[1]][sel], a[[2]][sel], a[[3]][sel], a[[4]][sel], distinct[j],
-                 as.integer(k), 1L)
-    for (c in 1:4) r[[c]][sel] <- out[[c]]
+    out <- one(lapply(a, `[`, sel), distinct[j], length(sel))
+    for (c in seq_len(k)) r[[c]][sel] <- out[[c]]
   }
   r
 }
 
-.bt_qd_scalar <- function(name, a0, a1, a2, a3) {
-  a <- .bt_qd(name, list(a0, a1, a2, a3), "a")
-  r <- lapply(1:4, function(j) .bt_zeros(a[[1]]))
-  for (i in seq_along(a[[1]])) {
-    out <- .bt_c(name, c0 = double(1), c1 = double(1), c2 = double(1), c3 = double(1),
-                 a[[1]][i], a[[2]][i], a[[3]][i], a[[4]][i])
-    for (j in 1:4) r[[j]][i] <- out[[j]]
+# The .C arguments of a call by kinds, from the values of the function's
+# arguments (a list by parameter name): in, io and scalar as doubles (a
+# scalar one number of K words, lower words zero when left out); out and
+# pivots the number of elements to make, or an array whose dimensions they
+# take; cpivots as integers; size, option and ld one integer; text the
+# size of the buffer in bytes; ctext a character string, NUL-terminated;
+# the status and info cells made here.
+.bt_kinds_args <- function(e, values) {
+  name <- e$name
+  args <- list()
+  for (j in seq_along(e$params)) {
+    p <- e$params[j]
+    kind <- e$kinds[j]
+    v <- values[[p]]
+    what <- paste0(p, " (", kind, ")")
+    room <- function(mode) {
+      if (length(v) == 1 && is.null(dim(v))) {
+        n <- .bt_numeric(v, name, what)
+        if (!is.finite(n) || n < 0 || n != trunc(n)) .bt_stop(name, what, " must be a count")
+        vector(mode, n)
+      } else {
+        w <- vector(mode, length(v))
+        dim(w) <- dim(v)
+        w
+      }
+    }
+    args[[p]] <- switch(kind,
+      "in" = , io = .bt_numeric(v, name, what),
+      scalar = {
+        w <- as.vector(.bt_numeric(if (inherits(v, "bt_number")) unlist(unclass(v)) else v,
+                                   name, what))
+        if (length(w) > e$k) .bt_stop(name, what, " is one number of ", e$k, " words")
+        c(w, double(e$k - length(w)))
+      },
+      out = room("double"),
+      pivots = room("integer"),
+      cpivots = {
+        w <- .bt_numeric(v, name, what)
+        if (any(!is.finite(w) | w != trunc(w) | abs(w) > .Machine$integer.max)) {
+          .bt_stop(name, what, " must hold 32-bit integers")
+        }
+        d <- dim(w)
+        w <- as.integer(w)
+        dim(w) <- d
+        w
+      },
+      size = , option = , ld = {
+        w <- .bt_numeric(v, name, what)
+        if (length(w) != 1 || !is.finite(w) || w != trunc(w) || abs(w) > .Machine$integer.max) {
+          .bt_stop(name, what, " must be one 32-bit integer")
+        }
+        as.integer(w)
+      },
+      status = , info = integer(1),
+      text = raw(as.integer(.bt_numeric(v, name, what))),
+      ctext = {
+        if (!is.character(v) || length(v) != 1 || is.na(v)) .bt_stop(name, what, " must be one text")
+        c(charToRaw(v), as.raw(0))
+      })
   }
-  names(r) <- c("c0", "c1", "c2", "c3")
-  .bt_on_failure(name, r, a)
+  args
 }
 
-# exp, sin, cos, tan of every element: list(c0, c1, c2, c3) shaped like a0.
-qdexp <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_scalar("qdexp", a0, a1, a2, a3)
-qdsin <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_scalar("qdsin", a0, a1, a2, a3)
-qdcos <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_scalar("qdcos", a0, a1, a2, a3)
-qdtan <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_scalar("qdtan", a0, a1, a2, a3)
-
-# ---------------------------------------------------------------------------
-# tetralin: quad-double vector and matrix routines
-# ---------------------------------------------------------------------------
-
-.bt_qd_second_missing <- function(fn, first, second, lower_given) {
-  hint <- ""
-  if (lower_given) {
-    hint <- paste0("; ", fn, "(", first, ", ", second, ") passes ", second,
-                   " as a lower component of ", first, ": name it, ", fn, "(", first, ", ",
-                   second, "0 = ", second, ")")
-  }
-  .bt_stop(fn, "argument ", second, "0 is missing", hint)
-}
-
-# Sum of all elements: c(c0, c1, c2, c3).
-qdsum <- function(a0, a1 = 0, a2 = 0, a3 = 0) {
-  a <- .bt_qd("qdsum", list(a0, a1, a2, a3), "a")
-  mn <- .bt_mn(a[[1]])
-  .bt_c("qdsum", result = double(4), a[[1]], a[[2]], a[[3]], a[[4]], mn[1], mn[2])$result
-}
-
-# Inner product: c(c0, c1, c2, c3).
-qdip <- function(x0, x1 = 0, x2 = 0, x3 = 0, y0, y1 = 0, y2 = 0, y3 = 0) {
-  if (missing(y0)) {
-    .bt_qd_second_missing("qdip", "x", "y", !(missing(x1) && missing(x2) && missing(x3)))
-  }
-  x <- .bt_qd("qdip", list(x0, x1, x2, x3), "x")
-  y <- .bt_qd("qdip", list(y0, y1, y2, y3), "y")
-  n <- length(.bt_vec(y[[1]], length(x[[1]]), "qdip", "y0"))
-  .bt_c("qdip", result = double(4), x[[1]], x[[2]], x[[3]], x[[4]], y[[1]], y[[2]], y[[3]],
-        y[[4]], as.integer(n))$result
-}
-
-# Euclidean norm: c(c0, c1, c2, c3).
-qdnorm_two <- function(x0, x1 = 0, x2 = 0, x3 = 0) {
-  x <- .bt_qd("qdnorm_two", list(x0, x1, x2, x3), "x")
-  .bt_c("qdnorm_two", result = double(4), x[[1]], x[[2]], x[[3]], x[[4]],
-        as.integer(length(x[[1]])))$result
-}
-
-# Solves a x = b: list(x_c0 .. x_c3, a_c0 .. a_c3, b_c0 .. b_c3), with a and
-# b the reduced system.
-qdgauss <- function(a0, a1 = 0, a2 = 0, a3 = 0, b0, b1 = 0, b2 = 0, b3 = 0) {
-  if (missing(b0)) {
-    .bt_qd_second_missing("qdgauss", "a", "b", !(missing(a1) && missing(a2) && missing(a3)))
-  }
-  a <- .bt_qd("qdgauss", list(a0, a1, a2, a3), "a")
-  n <- .bt_order(a[[1]], "qdgauss", "a0")
-  b <- .bt_qd("qdgauss", list(b0, b1, b2, b3), "b")
-  .bt_vec(b[[1]], n, "qdgauss", "b0")
-  z <- double(n)
-  r <- .bt_c("qdgauss", x_c0 = z, x_c1 = z, x_c2 = z, x_c3 = z, a_c0 = a[[1]], a_c1 = a[[2]],
-             a_c2 = a[[3]], a_c3 = a[[4]], b_c0 = b[[1]], b_c1 = b[[2]], b_c2 = b[[3]],
-             b_c3 = b[[4]], n)
-  r[c(paste0("x_c", 0:3), paste0("a_c", 0:3), paste0("b_c", 0:3))]
-}
-
-# a = l u without pivoting: list(l_c0 .. l_c3, u_c0 .. u_c3, a_c0 .. a_c3).
-qdlu <- function(a0, a1 = 0, a2 = 0, a3 = 0) {
-  a <- .bt_qd("qdlu", list(a0, a1, a2, a3), "a")
-  n <- .bt_order(a[[1]], "qdlu", "a0")
-  z <- .bt_zeros(a[[1]])
-  r <- .bt_c("qdlu", l_c0 = z, l_c1 = z, l_c2 = z, l_c3 = z, u_c0 = z, u_c1 = z, u_c2 = z,
-             u_c3 = z, a_c0 = a[[1]], a_c1 = a[[2]], a_c2 = a[[3]], a_c3 = a[[4]], n)
-  r[c(paste0("l_c", 0:3), paste0("u_c", 0:3), paste0("a_c", 0:3))]
-}
-
-# Inverse: list(ainv_c0 .. ainv_c3, a_c0 .. a_c3, y_c0 .. y_c3).
-qdinv <- function(a0, a1 = 0, a2 = 0, a3 = 0) {
-  a <- .bt_qd("qdinv", list(a0, a1, a2, a3), "a")
-  n <- .bt_order(a[[1]], "qdinv", "a0")
-  z <- .bt_zeros(a[[1]])
-  y <- double(n)
-  r <- .bt_c("qdinv", ainv_c0 = z, ainv_c1 = z, ainv_c2 = z, ainv_c3 = z, a_c0 = a[[1]],
-             a_c1 = a[[2]], a_c2 = a[[3]], a_c3 = a[[4]], y_c0 = y, y_c1 = y, y_c2 = y,
-             y_c3 = y, n)
-  r[c(paste0("ainv_c", 0:3), paste0("a_c", 0:3), paste0("y_c", 0:3))]
+# A call by kinds: what the export writes, by parameter name (texts up to
+# their NUL, arrays with the dimensions of their arguments).
+.bt_run_kinds <- function(e, frame, caller = NULL) {
+  keep <- e$params[!e$kinds %in% c("status", "info")]
+  for (p in keep) if (eval(call("missing", as.name(p)), frame)) .bt_stop(e$name, "argument ", p, " is missing")
+  args <- .bt_kinds_args(e, mget(keep, envir = frame))
+  r <- do.call(if (is.null(caller)) .bt_c else caller, c(list(e$name), args))
+  written <- e$params[e$kinds %in% .bt_written]
+  out <- lapply(written, function(p) {
+    v <- r[[p]]
+    if (e$kinds[match(p, e$params)] == "text") .bt_text(v) else {
+      dim(v) <- dim(args[[p]])
+      v
+    }
+  })
+  .bt_named(out, written)
 }
 
 # ---------------------------------------------------------------------------
-# bitetra: arithmetic, array forms of the functions, logarithm
+# Arguments of the shapes
 # ---------------------------------------------------------------------------
 
 # The second operand of the arithmetic: as many elements as the first, or
@@ -533,94 +656,6 @@ qdinv <- function(a0, a1 = 0, a2 = 0, a3 = 0) {
   .bt_vec(b[[1]], length(like), fn, paste0(what, " (or one number)"))
   b
 }
-
-.bt_dd_binary <- function(name, a_hi, a_lo, b_hi, b_lo, missing_b, lower_given) {
-  if (missing_b) .bt_second_missing(name, "a", "b", lower_given)
-  a <- .bt_number(name, list(a_hi, a_lo), c("a_hi", "a_lo"))
-  b <- .bt_operand(.bt_number(name, list(b_hi, b_lo), c("b_hi", "b_lo")), a[[1]], name, "b_hi")
-  mn <- .bt_mn(a[[1]])
-  k <- length(a[[1]])
-  r <- .bt_c(name, r_hi = double(k), r_lo = double(k), a[[1]], a[[2]], b[[1]], b[[2]], mn[1],
-             mn[2])
-  list(hi = .bt_shape(r$r_hi, a[[1]]), lo = .bt_shape(r$r_lo, a[[1]]))
-}
-
-# a + b, a - b, a * b, a / b element by element: list(hi, lo) shaped like
-# a_hi.  b has as many elements as a, or is one number.
-ddadd <- function(a_hi, a_lo = 0, b_hi, b_lo = 0) {
-  .bt_dd_binary("ddadd", a_hi, a_lo, b_hi, b_lo, missing(b_hi), !missing(a_lo))
-}
-ddsub <- function(a_hi, a_lo = 0, b_hi, b_lo = 0) {
-  .bt_dd_binary("ddsub", a_hi, a_lo, b_hi, b_lo, missing(b_hi), !missing(a_lo))
-}
-ddmul <- function(a_hi, a_lo = 0, b_hi, b_lo = 0) {
-  .bt_dd_binary("ddmul", a_hi, a_lo, b_hi, b_lo, missing(b_hi), !missing(a_lo))
-}
-dddiv <- function(a_hi, a_lo = 0, b_hi, b_lo = 0) {
-  .bt_dd_binary("dddiv", a_hi, a_lo, b_hi, b_lo, missing(b_hi), !missing(a_lo))
-}
-
-.bt_qd_binary <- function(name, a, b, missing_b, lower_given) {
-  if (missing_b) .bt_qd_second_missing(name, "a", "b", lower_given)
-  a <- .bt_qd(name, a, "a")
-  b <- .bt_operand(.bt_qd(name, b, "b"), a[[1]], name, "b0")
-  mn <- .bt_mn(a[[1]])
-  k <- length(a[[1]])
-  r <- .bt_c(name, c0 = double(k), c1 = double(k), c2 = double(k), c3 = double(k), a[[1]],
-             a[[2]], a[[3]], a[[4]], b[[1]], b[[2]], b[[3]], b[[4]], mn[1], mn[2])
-  .bt_qd_out(r, a[[1]])
-}
-
-# The same in quad-double: list(c0, c1, c2, c3) shaped like a0.
-qdadd <- function(a0, a1 = 0, a2 = 0, a3 = 0, b0, b1 = 0, b2 = 0, b3 = 0) {
-  .bt_qd_binary("qdadd", list(a0, a1, a2, a3), list(b0, b1, b2, b3), missing(b0),
-                !(missing(a1) && missing(a2) && missing(a3)))
-}
-qdsub <- function(a0, a1 = 0, a2 = 0, a3 = 0, b0, b1 = 0, b2 = 0, b3 = 0) {
-  .bt_qd_binary("qdsub", list(a0, a1, a2, a3), list(b0, b1, b2, b3), missing(b0),
-                !(missing(a1) && missing(a2) && missing(a3)))
-}
-qdmul <- function(a0, a1 = 0, a2 = 0, a3 = 0, b0, b1 = 0, b2 = 0, b3 = 0) {
-  .bt_qd_binary("qdmul", list(a0, a1, a2, a3), list(b0, b1, b2, b3), missing(b0),
-                !(missing(a1) && missing(a2) && missing(a3)))
-}
-qddiv <- function(a0, a1 = 0, a2 = 0, a3 = 0, b0, b1 = 0, b2 = 0, b3 = 0) {
-  .bt_qd_binary("qddiv", list(a0, a1, a2, a3), list(b0, b1, b2, b3), missing(b0),
-                !(missing(a1) && missing(a2) && missing(a3)))
-}
-
-# An element-wise export of bitetra, one call for the whole array, its
-# failure answers reported as those of the scalar functions.
-.bt_dd_array <- function(name, a_hi, a_lo) {
-  a <- .bt_number(name, list(a_hi, a_lo), c("a_hi", "a_lo"))
-  mn <- .bt_mn(a[[1]])
-  k <- length(a[[1]])
-  r <- .bt_c(name, r_hi = double(k), r_lo = double(k), a[[1]], a[[2]], mn[1], mn[2])
-  r <- list(hi = .bt_shape(r$r_hi, a[[1]]), lo = .bt_shape(r$r_lo, a[[1]]))
-  if (is.null(.bt_failures[[name]])) r else .bt_on_failure(name, r, a)
-}
-
-.bt_qd_array <- function(name, a0, a1, a2, a3) {
-  a <- .bt_qd(name, list(a0, a1, a2, a3), "a")
-  mn <- .bt_mn(a[[1]])
-  k <- length(a[[1]])
-  r <- .bt_qd_out(.bt_c(name, c0 = double(k), c1 = double(k), c2 = double(k), c3 = double(k),
-                        a[[1]], a[[2]], a[[3]], a[[4]], mn[1], mn[2]), a[[1]])
-  if (is.null(.bt_failures[[name]])) r else .bt_on_failure(name, r, a)
-}
-
-# exp, sin, cos, tan of every element in one call, bit for bit the scalar
-# functions; log of every element.
-ddexpv <- function(a_hi, a_lo = 0) .bt_dd_array("ddexpv", a_hi, a_lo)
-ddsinv <- function(a_hi, a_lo = 0) .bt_dd_array("ddsinv", a_hi, a_lo)
-ddcosv <- function(a_hi, a_lo = 0) .bt_dd_array("ddcosv", a_hi, a_lo)
-ddtanv <- function(a_hi, a_lo = 0) .bt_dd_array("ddtanv", a_hi, a_lo)
-ddlog <- function(a_hi, a_lo = 0) .bt_dd_array("ddlog", a_hi, a_lo)
-qdexpv <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_array("qdexpv", a0, a1, a2, a3)
-qdsinv <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_array("qdsinv", a0, a1, a2, a3)
-qdcosv <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_array("qdcosv", a0, a1, a2, a3)
-qdtanv <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_array("qdtanv", a0, a1, a2, a3)
-qdlog <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_array("qdlog", a0, a1, a2, a3)
 
 # ---------------------------------------------------------------------------
 # bitetra: decimal strings
@@ -668,18 +703,6 @@ qdlog <- function(a0, a1 = 0, a2 = 0, a3 = 0) .bt_qd_array("qdlog", a0, a1, a2, 
   list(text = .bt_shape(text, a[[1]]), status = .bt_shape(status, a[[1]]))
 }
 
-# Every element as decimal text: `digits` significant digits, correctly
-# rounded, or the shortest text that parses back to the same words (0).
-# list(text, status) shaped like a_hi: status 0, -1 for digits outside 0 ..
-# 1100 (text ""), or, with a `size` too small for the text, the size needed
-# (text "").  Without `size` the buffer is made large enough.
-ddtostr <- function(a_hi, a_lo = 0, digits = 0L, size = NULL) {
-  .bt_tostr("ddtostr", .bt_number("ddtostr", list(a_hi, a_lo), c("a_hi", "a_lo")), digits, size)
-}
-qdtostr <- function(a0, a1 = 0, a2 = 0, a3 = 0, digits = 0L, size = NULL) {
-  .bt_tostr("qdtostr", .bt_qd("qdtostr", list(a0, a1, a2, a3), "a"), digits, size)
-}
-
 .bt_fromstr <- function(name, text, k) {
   if (!is.character(text)) .bt_stop(name, "text must be character")
   if (anyNA(text)) .bt_stop(name, "text holds NA: no text to parse")
@@ -695,21 +718,6 @@ qdtostr <- function(a0, a1 = 0, a2 = 0, a3 = 0, digits = 0L, size = NULL) {
     status[i] <- r$status
   }
   c(words, list(status = status))
-}
-
-# Every element of a character vector read as a decimal or hexadecimal
-# number: list(hi, lo, status) / list(c0, c1, c2, c3, status) shaped like
-# text, status 0 for a number (inf and nan included) and 1 for malformed
-# text (NaN in every word).
-ddfromstr <- function(text) {
-  r <- .bt_fromstr("ddfromstr", text, 2)
-  names(r) <- c("hi", "lo", "status")
-  r
-}
-qdfromstr <- function(text) {
-  r <- .bt_fromstr("qdfromstr", text, 4)
-  names(r) <- c("c0", "c1", "c2", "c3", "status")
-  r
 }
 
 # ---------------------------------------------------------------------------
@@ -820,13 +828,11 @@ bt_from_bits <- function(hex) {
   a <- ab[[1]]
   b <- ab[[2]]
   if (length(a[[1]]) == 0) return(.bt_new(a))
-  name <- paste0(.bt_type(k), .bt_arith_names[[op]])
-  r <- if (k == 2) {
-    get(name)(a[[1]], a[[2]], b_hi = b[[1]], b_lo = b[[2]])
-  } else {
-    get(name)(a[[1]], a[[2]], a[[3]], a[[4]], b0 = b[[1]], b1 = b[[2]], b2 = b[[3]], b3 = b[[4]])
+  name <- .bt_export_of("binary", k, .bt_arith_names[[op]])
+  if (is.null(name)) {
+    .bt_stop(fn, "no binary export of ", .bt_type(k), "_", .bt_arith_names[[op]], " in the table")
   }
-  .bt_new(r)
+  .bt_new(do.call(.bt_fun(name), unname(c(a, b))))
 }
 
 # Exact two-sums through the export ddadd on words with zero low words:
@@ -837,8 +843,8 @@ bt_from_bits <- function(hex) {
 .bt_two_sum <- function(x, y) {
   n <- length(x)
   z <- double(n)
-  r <- .bt_c("ddadd", r_hi = z, r_lo = z, x, z, y, z, n, 1L)
-  list(r$r_hi, r$r_lo)
+  r <- unname(.bt_c(.bt_export_of("binary", 2L, "add"), z, z, x, z, y, z, n, 1L))
+  list(r[[1]], r[[2]])
 }
 
 # The sign (-1, 0, 1, or NA for a NaN) of the exact value of a - b, for
@@ -926,7 +932,7 @@ Ops.bt_number <- function(e1, e2) {
     if (length(a[[1]]) == 0) return(.bt_new(a))
     e <- ab[[2]][[1]]
     if (length(unique(as.vector(e))) == 1) e <- e[1]
-    return(.bt_new(qdpow(a[[1]], a[[2]], a[[3]], a[[4]], e = e)))
+    return(.bt_new(do.call(.bt_fun(.bt_export_of("power", 4L)), c(unname(a), list(e)))))
   }
   if (op == "^") {
     .bt_stop("^", "only a qd to an integer power (qdpow) is provided: as.qd(x)^k")
@@ -934,20 +940,30 @@ Ops.bt_number <- function(e1, e2) {
   .bt_stop(op, "not defined for dd and qd numbers (they have + - * / ^ and comparisons)")
 }
 
-.bt_math <- c(sqrt = "sqrt", exp = "expv", sin = "sinv", cos = "cosv", tan = "tanv", log = "log")
+# The functions of the Math group that the table has for numbers of k
+# words: the operations of its generated element-wise and scalar exports.
+.bt_math <- function(k) {
+  ops <- vapply(Filter(function(e) e$k == k && e$shape %in% c("elementwise", "scalar"),
+                       .bt$table$exports), .bt_operation, "")
+  unique(ops[!is.na(ops)])
+}
 
-# sqrt, exp, sin, cos, tan and log of every element, one call of the array
-# export for the whole array; the failure answers of exp, sin, cos and tan
-# are reported as options(binotetra.failure =) asks.
+# A member of the Math group (sqrt, exp, sin, cos, tan, log ...) of every
+# element: the export generated from the kernel of that name (dd_exp for
+# exp of a dd), the element-wise one (one call for the whole array) rather
+# than a scalar one; the failure answers of exp, sin, cos and tan are
+# reported as options(binotetra.failure =) asks.
 Math.bt_number <- function(x, ...) {
   f <- .Generic
-  if (!f %in% names(.bt_math)) {
-    .bt_stop(f, "not provided for dd and qd numbers (they have ",
-             paste(names(.bt_math), collapse = ", "), ")")
+  w <- unname(unclass(x))
+  k <- length(w)
+  name <- .bt_export_of(c("elementwise", "scalar"), k, f)
+  if (is.null(name)) {
+    .bt_stop(f, "not provided for ", .bt_type(k), " numbers (they have ",
+             paste(.bt_math(k), collapse = ", "), ")")
   }
   if (...length() > 0) .bt_stop(f, "takes one argument for dd and qd numbers (log: natural)")
-  w <- unname(unclass(x))
-  .bt_new(do.call(get(paste0(.bt_type(length(w)), .bt_math[[f]])), w))
+  .bt_new(do.call(.bt_fun(name), w))
 }
 
 # The elements of several arguments as one word list, widened to the
@@ -971,7 +987,7 @@ Summary.bt_number <- function(..., na.rm = FALSE) {
     x <- x[!is.na(x)]
     w <- unname(unclass(x))
   }
-  if (f == "sum") return(.bt_new(as.list(do.call(get(paste0(.bt_type(length(w)), "sum")), w))))
+  if (f == "sum") return(.bt_new(as.list(do.call(.bt_fun(.bt_export_of("sum", length(w))), w))))
   if (f == "range") return(c(min(x), max(x)))
   if (length(x) == 0) {
     warning("no non-missing arguments to ", f, "; returning ", if (f == "max") "-Inf" else "Inf",
@@ -1070,7 +1086,7 @@ rep.bt_number <- function(x, ...) {
 .bt_digits <- function() getOption("binotetra.digits", 0L)
 format.bt_number <- function(x, digits = .bt_digits(), ...) {
   w <- unname(unclass(x))
-  r <- do.call(get(paste0(.bt_type(length(w)), "tostr")), c(w, list(digits = digits)))
+  r <- do.call(.bt_fun(.bt_export_of("tostr", length(w))), c(w, list(digits = digits)))
   if (any(r$status != 0)) .bt_stop("format", "digits must be from 0 to 1100")
   r$text
 }
@@ -1087,7 +1103,7 @@ print.bt_number <- function(x, digits = .bt_digits(), ...) {
 as.double.bt_number <- function(x, ...) as.vector(unclass(x)[[1]])
 
 .bt_from_text <- function(x, k, fn) {
-  parsed <- do.call(get(paste0(.bt_type(k), "fromstr")), list(ifelse(is.na(x), "nan", x)))
+  parsed <- do.call(.bt_fun(.bt_export_of("fromstr", k)), list(ifelse(is.na(x), "nan", x)))
   w <- parsed[seq_len(k)]
   bad <- !is.na(x) & parsed$status != 0
   if (any(bad)) {
@@ -1105,7 +1121,7 @@ as.double.bt_number <- function(x, ...) as.vector(unclass(x)[[1]])
     w <- unname(unclass(x))
     if (length(w) == 2 * k) {
       # qd to dd: (c0, c1) + (c2, c3) through ddadd, a rounding.
-      return(.bt_new(ddadd(w[[1]], w[[2]], b_hi = w[[3]], b_lo = w[[4]])))
+      return(.bt_new(do.call(.bt_fun(.bt_export_of("binary", 2L, "add")), w)))
     }
     return(.bt_new(.bt_words(x, k, fn)))
   }
@@ -1141,12 +1157,7 @@ is.qd <- function(x) inherits(x, "qd")
   x <- lapply(seq_len(k), function(j) .bt_zeros(bw[[j]]))
   for (c in seq_len(cols)) {
     rows <- (c - 1) * n + seq_len(n)
-    r <- if (k == 2) {
-      ddgauss(aw[[1]], aw[[2]], b_hi = bw[[1]][rows], b_lo = bw[[2]][rows])
-    } else {
-      qdgauss(aw[[1]], aw[[2]], aw[[3]], aw[[4]], b0 = bw[[1]][rows], b1 = bw[[2]][rows],
-              b2 = bw[[3]][rows], b3 = bw[[4]][rows])
-    }
+    r <- do.call(.bt_fun(.bt_export_of("gauss", k)), c(aw, lapply(bw, `[`, rows)))
     for (j in seq_len(k)) x[[j]][rows] <- r[[j]]
   }
   .bt_new(x)
@@ -1157,3 +1168,13 @@ is.qd <- function(x) inherits(x, "qd")
 # ddgauss/qdgauss (one call per right-hand side).
 dd_solve <- function(A, b) .bt_solve(2L, A, b, "dd_solve")
 qd_solve <- function(A, b) .bt_solve(4L, A, b, "qd_solve")
+
+# Sourced as a script, the code reads the table beside it (or the source
+# tree's) now and makes the functions of the exports in the environment it
+# is sourced into.  The package reads its copy in .onLoad instead
+# (R/zzz.R): its code is evaluated when it is installed.
+.bt_script <- Filter(Negate(is.null), lapply(sys.frames(), function(f) f$ofile))
+if (length(.bt_script) > 0) {
+  .bt_setup(.bt_table_beside(dirname(.bt_script[[length(.bt_script)]])), environment())
+}
+rm(.bt_script)

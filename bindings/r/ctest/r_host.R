@@ -1,7 +1,10 @@
 # r_host.R BINOTETRA_R TABLE < LISTING: the R side of the host tests.  Checks
-# the wrapper table of BINOTETRA_R against the export table TABLE
-# (exports/exports.def): the libraries, every export and its library, one
-# wrapper function and one help page (man/NAME.Rd) per export.  Reads the
+# what BINOTETRA_R read from the export table TABLE (exports/exports.def)
+# against the table: the libraries, every export with its library, shape,
+# kernel and parameters, one function per export made from its line, help
+# pages that name only what the code defines, the native functions of the
+# kernels, and a made-up line with every parameter kind bound by its kinds
+# (on a stand-in for .C).  Reads the
 # listing of tests/listing/reference_cases (every export called directly
 # from C on fixed inputs, inputs and results as bit patterns) from standard
 # input, calls every export through binotetra.R (.C with NAOK = TRUE) on
@@ -39,46 +42,187 @@ fail <- function(...) {
 }
 
 # The export table: BT_LIBRARY(library, K, "description") and
-# BT_EXPORT(library, name, shape, K, (parameters)) lines.
+# BT_EXPORT(library, name, shape, K, kernel, (parameters)) lines, read here
+# again, independently of the code under test.
 table <- readLines(args[2])
-# The call shapes the wrappers bind; an export of another shape (a kind of
-# call added to the table later) is not bound yet and is left out, in the
-# table checks and in the listing, until it is.
-bound_shapes <- c("elementwise", "binary", "power", "scalar", "sum", "ip", "norm", "gauss", "lu",
-                  "inv", "tostr", "fromstr")
+# The call shapes whose calls the listing comparison below knows how to
+# make; an export of another shape (bound by the kinds of its parameters)
+# is compared with the listing by a test of its own, and left out here.
+listed_shapes <- c("elementwise", "binary", "power", "scalar", "sum", "ip", "norm", "gauss", "lu",
+                   "inv", "tostr", "fromstr")
 lib_lines <- grep("^BT_LIBRARY\\(", table, value = TRUE)
-all_exports <- grep("^BT_EXPORT\\(", table, value = TRUE)
-shape_of <- setNames(sub("^BT_EXPORT\\([a-z]+, [a-z_0-9]+, ([a-z_0-9]+), .*$", "\\1", all_exports),
-                     sub("^BT_EXPORT\\([a-z]+, ([a-z_0-9]+), .*$", "\\1", all_exports))
-unbound <- names(shape_of)[!shape_of %in% bound_shapes]
-export_lines <- all_exports[shape_of %in% bound_shapes]
-if (length(unbound)) cat("# R host: not bound yet (their shapes):", unbound, "\n")
+export_lines <- grep("^BT_EXPORT\\(", table, value = TRUE)
+field <- function(i) sub("^BT_EXPORT\\(([^,]+), ([^,]+), ([^,]+), ([^,]+), ([^,]+), \\((.*)\\)\\)$",
+                         paste0("\\", i), export_lines)
+export_names <- field(2)
+shape_of <- setNames(field(3), export_names)
+unbound <- names(shape_of)[!shape_of %in% listed_shapes]
+if (length(unbound)) cat("# R host: not in the listing comparison (their shapes):", unbound, "\n")
 table_libraries <- sub("^BT_LIBRARY\\(([a-z]+), .*$", "\\1", lib_lines)
-table_owner <- setNames(sub("^BT_EXPORT\\(([a-z]+), .*$", "\\1", export_lines),
-                        sub("^BT_EXPORT\\([a-z]+, ([a-z_0-9]+), .*$", "\\1", export_lines))
+table_owner <- setNames(field(1), export_names)
 if (length(table_libraries) == 0 || length(table_owner) == 0) stop(args[2], " lists nothing")
 table_failures <- failures
+# The table as the code read it: the file, the libraries, every export's
+# library, shape, K, kernel and parameters (kinds and names, in order).
+if (!identical(normalizePath(.bt$file), normalizePath(args[2]))) {
+  fail("the code read", .bt$file, "not the table", args[2])
+}
 if (!identical(unname(.bt_libraries), table_libraries) ||
     !identical(names(.bt_libraries), table_libraries)) {
   fail(".bt_libraries", paste(.bt_libraries, collapse = " "), "but the export table lists",
        paste(table_libraries, collapse = " "))
 }
-if (!identical(.bt_owner, table_owner)) {
-  differ <- union(setdiff(names(.bt_owner), names(table_owner)),
-                  setdiff(names(table_owner), names(.bt_owner)))
-  both <- intersect(names(.bt_owner), names(table_owner))
-  differ <- c(differ, both[.bt_owner[both] != table_owner[both]])
-  fail(".bt_owner differs from the export table", if (length(differ)) "in" else "in order:",
-       differ)
+if (!identical(.bt_owner, table_owner)) fail(".bt_owner differs from the export table")
+for (i in seq_along(export_lines)) {
+  name <- export_names[i]
+  e <- .bt$table$exports[[name]]
+  params <- strsplit(field(6)[i], ", ", fixed = TRUE)[[1]]
+  kernel <- sub("^BT_(LANES|VALUE)\\((.*)\\)$", "\\2", field(5)[i])
+  want <- list(library = field(1)[i], shape = field(3)[i], k = as.integer(field(4)[i]),
+               kernel = if (kernel == "BT_HAND") NA_character_ else kernel,
+               kinds = tolower(sub("^BT_([A-Z]+)\\(.*$", "\\1", params)),
+               params = sub("^.*\\((.*)\\)$", "\\1", params))
+  if (is.null(e) || !identical(e[names(want)], want)) {
+    fail(name, ": the code read", deparse(e[names(want)]), "\n#   the table says", deparse(want))
+  }
+  f <- get0(name, mode = "function")
+  if (is.null(f) || !identical(environment(f)$.bt_entry, e)) {
+    fail(name, ": no R function made from its table line")
+  }
 }
+if (!identical(names(.bt$table$exports), export_names)) fail("the exports or their order differ")
+# Help pages are optional for an export (the package build writes one for
+# an export without its own); those there name only what the code defines.
 man <- file.path(dirname(args[1]), "man")
-for (name in names(table_owner)) {
-  if (!exists(name, mode = "function")) fail(name, ": no R function for this export")
-  if (!file.exists(file.path(man, paste0(name, ".Rd")))) fail(name, ": no help page in", man)
+for (page in list.files(man, pattern = "[.]Rd$", full.names = TRUE)) {
+  aliases <- sub("^\\\\alias\\{(.*)\\}$", "\\1", grep("^\\\\alias\\{", readLines(page), value = TRUE))
+  for (a in aliases) if (!exists(a) && !a %in% names(.bt_classes)) fail(basename(page), "documents", a, "which the code lacks")
 }
 if (failures == table_failures) {
-  cat("# R host: the wrapper table matches the", length(table_owner), "exports of the table\n")
+  cat("# R host: the code read the", length(table_owner), "exports of the table and made their",
+      "functions\n")
 }
+
+# A made-up line of the table using every parameter kind of the
+# linear-algebra routines, with the others beside them; no library has such
+# an export.  Its function takes every parameter but the status and info
+# cells, passes each to .C in the storage mode of its kind (here to a
+# stand-in for .C that checks them and writes what the export would), and
+# gives back what the export writes.
+made_up <- paste0("BT_EXPORT(binolin, ddzzmade, made_up, 2, BT_HAND, (BT_OPTION(trans), ",
+                  "BT_SIZE(n), BT_SCALAR(alpha), BT_IN(a_hi), BT_IN(a_lo), BT_LD(lda), ",
+                  "BT_IO(c_hi), BT_IO(c_lo), BT_CPIVOTS(jpvt), BT_PIVOTS(ipiv), BT_OUT(w_hi), ",
+                  "BT_OUT(w_lo), BT_TEXT(note), BT_CTEXT(label), BT_STATUS(status), BT_INFO(info)))")
+e <- .bt_parse_export(made_up)
+modes <- c(trans = "integer", n = "integer", alpha = "double", a_hi = "double", a_lo = "double",
+           lda = "integer", c_hi = "double", c_lo = "double", jpvt = "integer", ipiv = "integer",
+           w_hi = "double", w_lo = "double", note = "raw", label = "raw", status = "integer",
+           info = "integer")
+if (!identical(setNames(.bt_kinds[e$kinds], e$params), modes)) {
+  fail("made-up line: the storage modes of the kinds", deparse(.bt_kinds[e$kinds]))
+}
+stand_in <- function(.export, ...) {
+  a <- list(...)
+  got <- vapply(a, storage.mode, "")
+  if (!identical(.export, "ddzzmade") || !identical(got, modes)) {
+    fail("made-up line: .C gets", .export, deparse(got))
+  }
+  if (!identical(a$alpha, c(0.5, 0)) || !identical(a$trans, 1L) || !identical(a$jpvt, c(3L, 1L)) ||
+      !identical(length(a$ipiv), 2L) || !identical(dim(a$w_hi), c(1L, 2L)) ||
+      !identical(a$label, c(charToRaw("T"), as.raw(0))) || !identical(length(a$note), 8L)) {
+    fail("made-up line: the arguments", deparse(a[c("alpha", "trans", "jpvt", "label")]))
+  }
+  a$c_hi <- 2 * a$c_hi
+  a$ipiv <- c(7L, 8L)
+  a$w_lo[2] <- -1.5
+  a$note[1:2] <- charToRaw("ok")
+  a$status <- 5L
+  a$info <- -3L
+  a
+}
+f <- .bt_make(e, environment(), stand_in)
+want_formals <- setdiff(e$params, c("status", "info"))
+if (!identical(names(formals(f)), want_formals)) fail("made-up line: formals", names(formals(f)))
+c_hi <- matrix(c(1, 2, 3, 4), 2, 2)
+r <- f(trans = 1, n = 2, alpha = 0.5, a_hi = c(1, 2), a_lo = 0, lda = 2, c_hi = c_hi,
+       c_lo = 0 * c_hi, jpvt = c(3, 1), ipiv = 2, w_hi = matrix(0, 1, 2), w_lo = 2, note = 8,
+       label = "T")
+if (!identical(names(r), c("c_hi", "c_lo", "ipiv", "w_hi", "w_lo", "note", "status", "info")) ||
+    !identical(r$c_hi, 2 * c_hi) || !identical(r$ipiv, c(7L, 8L)) ||
+    !identical(r$w_lo, c(0, -1.5)) || !identical(dim(r$w_hi), c(1L, 2L)) ||
+    !identical(r$note, "ok") || !identical(r$status, 5L) || !identical(r$info, -3L)) {
+  fail("made-up line: the results", deparse(r))
+}
+refused_by <- function(expr, pattern) grepl(pattern, tryCatch({
+  expr
+  ""
+}, error = conditionMessage), fixed = TRUE)
+if (!refused_by(f(1, 2, c(1, 2, 3), 1, 0, 2, 1, 0, 1, 1, 1, 1, 8, "T"), "one number of 2 words") ||
+    !refused_by(f(1.5, 2, 1, 1, 0, 2, 1, 0, 1, 1, 1, 1, 8, "T"), "one 32-bit integer") ||
+    !refused_by(f(1, 2, 1, 1, 0, 2, 1, 0, 1, 1, 1, 1, 8), "argument label is missing")) {
+  fail("made-up line: arguments of the wrong kind are not refused")
+}
+if (!refused_by(.bt_parse_export(sub("BT_LD(lda)", "BT_LEADING(lda)", made_up, fixed = TRUE)),
+                "cannot read the parameters")) {
+  fail("made-up line: an unknown kind is read")
+}
+cat("# R host: a made-up line with every parameter kind is bound by its kinds\n")
+
+# The code given a table with exports added (as the installed script reads
+# the table beside it): a regular element-wise export of each number type
+# and a made-up routine get their functions, the Math group member of the
+# new kernel calls the element-wise export, and the calls reach .C (which
+# reports that the library lacks them); no file of the binding changed.
+dir <- tempfile("bt_table")
+dir.create(dir)
+file.copy(file.path(dirname(args[1]), "R", "binotetra.R"), dir)
+added <- c(
+  paste0("BT_EXPORT(bitetra, ddexpm1v, elementwise, 2, BT_LANES(dd_expm1), (BT_OUT(r_hi), ",
+         "BT_OUT(r_lo), BT_IN(a_hi), BT_IN(a_lo), BT_SIZE(m), BT_SIZE(n)))"),
+  paste0("BT_EXPORT(bitetra, qdexpm1v, elementwise, 4, BT_LANES(qd_expm1), (BT_OUT(c0), ",
+         "BT_OUT(c1), BT_OUT(c2), BT_OUT(c3), BT_IN(a0), BT_IN(a1), BT_IN(a2), BT_IN(a3), ",
+         "BT_SIZE(m), BT_SIZE(n)))"),
+  made_up)
+writeLines(c(table, added), file.path(dir, "exports.def"))
+grown <- new.env()
+source(file.path(dir, "binotetra.R"), local = grown)
+invisible(grown$bt_load())
+lacks <- function(expr) grepl("ddexpm1v|qdexpm1v", tryCatch({
+  expr
+  ""
+}, error = conditionMessage))
+if (!all(c("ddexpm1v", "qdexpm1v", "ddzzmade") %in% ls(grown)) ||
+    !identical(names(formals(grown$ddexpm1v)), c("a_hi", "a_lo")) ||
+    !"expm1" %in% grown$.bt_math(4L) ||
+    !lacks(grown$ddexpm1v(1)) || !lacks(eval(quote(expm1(as.dd(1))), grown)) ||
+    !lacks(eval(quote(expm1(as.qd(1))), grown)) ||
+    !identical(bt_bits(unlist(grown$ddsqrt(2))), bt_bits(unlist(ddsqrt(2))))) {
+  fail("exports added to the table are not bound")
+}
+unlink(dir, recursive = TRUE)
+cat("# R host: exports added to the table are bound, the new kernel as a Math method\n")
+
+# The native functions come from the kernels: exp of a dd is the
+# element-wise export of dd_exp (ddexpv), not the scalar ddexp, and so on
+# for every operation of a generated element-wise or scalar export.
+x4 <- as.qd(c(0.5, 2)) / 3
+for (k in c(2L, 4L)) {
+  x <- if (k == 2) as.dd(c(0.5, 2)) / 3 else x4
+  ops <- character(0)
+  for (shape in c("elementwise", "scalar")) {
+    for (name in export_names[shape_of == shape]) {
+      kern <- .bt$table$exports[[name]]$kernel
+      op <- sub("^[dq]d_", "", kern)
+      if (is.na(kern) || .bt$table$exports[[name]]$k != k || op %in% ops) next
+      ops <- c(ops, op)
+      got <- bt_bits(unlist(suppressWarnings(get(op)(x))))
+      want <- bt_bits(unlist(suppressWarnings(do.call(get(name), unname(unclass(x))))))
+      if (!identical(got, want)) fail("native", op, "of", .bt_type(k), "is not", name)
+    }
+  }
+  if (!identical(sort(.bt_math(k)), sort(ops))) fail("the Math group of", .bt_type(k), .bt_math(k))
+}
+
 expect <- function(what, got, want) {
   bits <- bt_bits(unlist(got))
   if (!identical(bits, want)) fail(what, ":", bits, "expected", want)
@@ -161,7 +305,7 @@ for (line in listing) {
     stop("bad listing line: ", line)
   }
 }
-if (!setequal(setdiff(listed, unbound), names(.bt_owner))) {
+if (!setequal(setdiff(listed, unbound), setdiff(names(.bt_owner), unbound))) {
   fail("the listing does not cover every export")
 }
 # The native forms (the classes dd and qd) on the listed inputs must give

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # r_package.sh SOURCE WORK R LIBDIR: the R package binotetra from SOURCE
-# (bindings/r), built with R CMD build in the fresh folder WORK, installed
+# (bindings/r), built by packaging/build_package.sh (R CMD build of a copy
+# carrying the export table) in the fresh folder WORK, installed
 # with R CMD INSTALL into WORK/library with BINOTETRA_LIBDIR=LIBDIR (which
 # the package records), loaded from there with BINOTETRA_LIBDIR unset, and
 # checked with R CMD check --no-manual.  Fails on any ERROR or WARNING of
@@ -24,7 +25,8 @@ printf 'options(repos = c(CRAN = "file://%s/repository"))\n' "$work" >"$work/Rpr
 export R_PROFILE="$work/Rprofile" R_PROFILE_USER="$work/Rprofile"
 
 start=$(date +%s)
-"$r" CMD build --no-build-vignettes --no-manual "$src" >build.log 2>&1 || { cat build.log; exit 1; }
+bash "$src/packaging/build_package.sh" "$src" "$work" "$r" >build.log 2>&1 ||
+  { cat build.log; exit 1; }
 tarball=$(ls binotetra_*.tar.gz)
 "$r" CMD INSTALL --library="$work/library" "$tarball" >install.log 2>&1 ||
   { cat install.log; exit 1; }
@@ -38,6 +40,18 @@ BINOTETRA_LIBDIR= "$r" --vanilla --slave -e '
   dll <- getLoadedDLLs()[["libbinofun"]][["path"]]
   stopifnot(startsWith(normalizePath(dll), normalizePath(commandArgs(TRUE)[2])))
   cat("library(binotetra) loaded", dll, "\n")' --args "$work/library" "$libdir"
+
+# The help pages the build writes for an export without one of its own,
+# written for every export: each is a valid page.
+"$r" --vanilla --slave -f "$src/packaging/man_pages.R" --args "$src" "$work/pages" >/dev/null
+"$r" --vanilla --slave -e '
+  pages <- list.files(commandArgs(TRUE)[1], pattern = "[.]Rd$", full.names = TRUE)
+  stopifnot(length(pages) > 0)
+  for (p in pages) {
+    problems <- tools::checkRd(p)
+    if (length(problems)) stop(p, ": ", paste(problems, collapse = "; "))
+  }
+  cat("help pages written for", length(pages), "exports: valid\n")' --args "$work/pages"
 
 "$r" CMD check --no-manual --no-build-vignettes --ignore-vignettes "$tarball" >check.log 2>&1 ||
   true
