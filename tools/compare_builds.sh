@@ -100,7 +100,7 @@ gone=$(git -C "$root" grep -hoE 'BINOTETRA_CALL [a-z_0-9]+\(' "$commit" -- inclu
        grep -vxF -f <(printf '%s\n' $exports) || true)
 [ -z "$gone" ] || echo "in $rev but no longer exported (not compared): $(echo $gone)"
 
-${CC:-cc} -std=c99 -O2 -ffp-contract=off -I"$root" -I"$root/include" "$root/tools/compare_builds.c" \
+${CC:-cc} -std=c99 -O2 -ffp-contract=off -I"$root" "$root/tools/compare_builds.c" \
   -o "$tmp/compare_builds" -ldl -lm
 absent_list=$(IFS=,; echo "${absent[*]}")
 "$tmp/compare_builds" "$dir_a" "$dir_b" --absent-in-a "$absent_list" "$@"

@@ -42,8 +42,18 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "binotetra_export.h"
 #include "exports/parameters.h"
+
+/* The calling convention of the exports: that of the public headers where
+ * they are included (they must be with BT_SHAPE_LINKED), else the C one of
+ * the POSIX platforms, for the programs that load the libraries themselves. */
+#if defined(BINOTETRA_CALL)
+#define BT_SHAPE_CALL BINOTETRA_CALL
+#elif defined(BT_SHAPE_LINKED)
+#error "include the public headers before tests/support/shape_calls.h"
+#else
+#define BT_SHAPE_CALL
+#endif
 
 /* The most parameters an export has, and components a number. */
 #define BT_SHAPE_MAXP 32
@@ -208,7 +218,7 @@ typedef struct bt_export {
 
 /* The function types, from the C types of exports/parameters.h. */
 #define BT_EXPORT(library, name, shape, k, kernel, params) \
-    typedef int32_t(BINOTETRA_CALL bt_fn_##name) params;
+    typedef int32_t(BT_SHAPE_CALL bt_fn_##name) params;
 #include "exports/exports.def"
 #undef BT_EXPORT
 
