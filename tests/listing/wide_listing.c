@@ -51,6 +51,7 @@
 #include "tetrafun.h"
 #include "tetralin.h"
 #define BT_SHAPE_LINKED
+#include "tests/fuzz/fuzz_picks.h"
 #include "tests/support/shape_calls.h"
 
 #if defined(_WIN32)
@@ -108,13 +109,6 @@ typedef struct {
 /* The exports of the table (tests/support/shape_calls.h). */
 typedef bt_export export_entry;
 #define NEXPORTS BT_SHAPE_COUNT
-
-static const export_entry *find_export(const char *name) {
-    for (int i = 0; i < NEXPORTS; i++)
-        if (strcmp(bt_exports[i].name, name) == 0) return &bt_exports[i];
-    fprintf(stderr, "wide_listing: no export %s in the table\n", name);
-    exit(EXIT_FAILURE);
-}
 
 /* ---- shapes -------------------------------------------------------------- */
 
@@ -857,20 +851,33 @@ static void corpus_strings(input *in, unsigned pick) {
     if (digits >= 0 && digits <= 1100) string_round_trip(k, w);
 }
 
-/* The first call the fuzz target of the library makes on these bytes. */
+/* A corpus input of an export that the fuzz targets decode by its shape
+ * (tests/fuzz/fuzz_shapes.hpp): the sizes, a power's exponent, then each
+ * element of a (and of b for a binary export); a scalar export one number. */
+static void corpus_by_shape(input *in, frame *fr, const export_entry *x) {
+    const shape_entry *s = shape_of(x);
+    int const k = x->k;
+    int const a = first_param(s, k, 1);
+    sizes z = {1, 1};
+    if (s->nsizes == 2) {
+        z.m = in_int(in, -6, 6);
+        z.n = in_int(in, -6, 6);
+    }
+    start(fr, x, z);
+    if (bt_is_shape(x, "power")) fr->v[a + k][0] = in_exponent(in);
+    int const b = bt_is_shape(x, "binary") ? first_param(s, k, 2) : -1;
+    int const len = s->nsizes == 2 ? length_of(L_MN, k, z) : 1;
+    for (int i = 0; i < len; i++) {
+        frame_number(in, fr, a, k, i);
+        if (b >= 0) frame_number(in, fr, b, k, i);
+    }
+    run(fr, x, z);
+}
+
+/* The first call the fuzz target of the library makes on these bytes
+ * (the picks of tests/fuzz/fuzz_picks.h). */
 static void corpus_call(const corpus_input *c) {
     static frame fr;
-    static const char *const picks[][6] = {
-        {"binofun", "ddsqrt", "ddexp", "ddsin", "ddcos", "ddtan"},
-        {"tetrafun", "qdsqrt", "qdpow", "qdexp", "qdsin", "qdcos"}, /* and qdtan */
-        {"binolin", "ddsum", "ddip", "ddnorm_two", "ddgauss", "ddlu"},
-        {"tetralin", "qdsum", "qdip", "qdnorm_two", "qdgauss", "qdlu"},
-    };
-    static const char *const last[] = {NULL, "qdtan", "ddinv", "qdinv"};
-    /* bitetra's target picks among its first 18 exports, in this order. */
-    static const char *const bitetra_picks[] = {
-        "ddadd",  "ddsub",  "ddmul",  "dddiv",  "qdadd",  "qdsub",  "qdmul",  "qddiv", "ddexpv",
-        "ddsinv", "ddcosv", "ddtanv", "qdexpv", "qdsinv", "qdcosv", "qdtanv", "ddlog", "qdlog"};
     input in = {c->bytes, c->size, 0};
     unsigned const pick = in_u8(&in);
     in.clean = pick >= 128;
@@ -880,49 +887,30 @@ static void corpus_call(const corpus_input *c) {
         corpus_strings(&in, pick);
         return;
     }
-    if (strcmp(c->library, "bitetra") == 0) {
-        /* The sizes, then each element of a (and of b for the arithmetic). */
-        const export_entry *x = find_export(bitetra_picks[(pick % 128) % 18]);
-        const shape_entry *s = shape_of(x);
-        int const k = x->k;
-        sizes z;
-        z.m = in_int(&in, -6, 6);
-        z.n = in_int(&in, -6, 6);
-        printf("corpus %s %s\n", c->library, c->file);
-        start(&fr, x, z);
-        int const a = first_param(s, k, 1);
-        int const b = s->ngroups == 3 ? first_param(s, k, 2) : -1;
-        int const len = length_of(L_MN, k, z);
-        for (int i = 0; i < len; i++) {
-            frame_number(&in, &fr, a, k, i);
-            if (b >= 0) frame_number(&in, &fr, b, k, i);
-        }
-        run(&fr, x, z);
-        return;
-    }
-    int lib = -1;
-    for (int i = 0; i < 4; i++)
-        if (strcmp(picks[i][0], c->library) == 0) lib = i;
-    if (lib < 0) {
+    int const target = bt_fuzz_target(c->library);
+    const export_entry *x = bt_fuzz_pick(c->library, pick);
+    if (x == NULL) {
         fprintf(stderr, "wide_listing: no decoding for the corpus of %s\n", c->library);
         exit(EXIT_FAILURE);
     }
-    unsigned const choices = lib == 0 ? 5 : 6;
-    unsigned const which = pick % choices;
-    const export_entry *x = find_export(which < 5 ? picks[lib][which + 1] : last[lib]);
+    printf("corpus %s %s\n", c->library, c->file);
+    if (!bt_fuzz_own(target, x->name)) {
+        corpus_by_shape(&in, &fr, x);
+        return;
+    }
     const shape_entry *s = shape_of(x);
     int const k = x->k;
+    int const fun = strcmp(x->library, "binofun") == 0 || strcmp(x->library, "tetrafun") == 0;
     sizes z = {1, 1};
-    printf("corpus %s %s\n", c->library, c->file);
-    if (lib < 2 && s->nsizes == 2) { /* sqrt and pow */
-        int32_t const r = lib == 0 ? 9 : 6;
+    if (fun && s->nsizes == 2) { /* sqrt and pow */
+        int32_t const r = k == 2 ? 9 : 6;
         z.m = in_int(&in, -r, r);
         z.n = in_int(&in, -r, r);
         start(&fr, x, z);
         int const p = first_param(s, k, 1);
         if (s->ngroups == 3) fr.v[p + k][0] = in_exponent(&in);
         in_numbers(&in, &fr, p, k, length_of(L_MN, k, z));
-    } else if (lib < 2) { /* scalar */
+    } else if (fun) { /* scalar */
         start(&fr, x, z);
         in_numbers(&in, &fr, first_param(s, k, 1), k, 1);
     } else if (s->g[0].length == L_K) { /* reductions */
