@@ -24,7 +24,9 @@
  *     special entries;
  *   - every input of the fuzz corpus (the files of tests/fuzz/corpus/<library>, built
  *     into the program), decoded into export calls exactly as the fuzz
- *     targets decode them (tests/fuzz/fuzz_support.hpp, fuzz_<library>.cpp).
+ *     targets decode them (tests/fuzz/fuzz_picks.h, fuzz_support.hpp,
+ *     fuzz_shapes.hpp, fuzz_<library>.cpp).
+ * Every export is called through its caller in tests/support/shape_calls.h.
  * The random inputs come from a fixed seed, printed in the first line; a
  * seed given as the one argument replaces it.
  *
