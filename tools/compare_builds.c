@@ -5,10 +5,12 @@
  *
  * Loads lib<library>.so of every library of the export table
  * (exports/exports.def) from DIR_A and from DIR_B, calls every export of
- * the table in both builds on the same inputs and compares the results bit
- * for bit: every output word, every overwritten matrix, right-hand side and
- * work vector, the inputs (which must stay as they were), the guard words
- * around every array (which must not be written) and the return value.
+ * the table (through its entry in tests/support/shape_calls.h, on the
+ * symbol found in each build) in both builds on the same inputs and
+ * compares the results bit for bit: every output word, every overwritten
+ * matrix, right-hand side and work vector, the inputs (which must stay as
+ * they were), the guard words around every array (which must not be
+ * written) and the return value.
  * Two NaNs agree only when their bit patterns do (sign and payload); with
  * --any-nan any two NaNs agree, and the NaN words that differ are counted
  * apart (builds by different compilers can propagate different NaN
