@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,20 +22,27 @@ namespace {
 using bt_acc::rng;
 using words = std::vector<std::uint64_t>;
 
-// k component arrays of n random normalised numbers of moderate size.
+// k component arrays of numbers.
 struct arrays {
     std::vector<double> c[4];
 };
 
-arrays random_arrays(rng &g, int k, std::size_t n, double lo = -2.0, double hi = 2.0) {
+// k component arrays of n numbers with leading words from lead(g).
+template <class Lead>
+arrays drawn_arrays(rng &g, int k, std::size_t n, Lead lead) {
     arrays a;
     for (int j = 0; j < k; ++j) a.c[j].assign(n, 0.0);
     for (std::size_t i = 0; i < n; ++i) {
-        double w[4] = {bt_acc::uniform(g, lo, hi), 0, 0, 0};
+        double w[4] = {lead(g), 0, 0, 0};
         bt_acc::random_tail(g, w, k);
         for (int j = 0; j < k; ++j) a.c[j][i] = w[j];
     }
     return a;
+}
+
+// k component arrays of n random normalised numbers of moderate size.
+arrays random_arrays(rng &g, int k, std::size_t n, double lo = -2.0, double hi = 2.0) {
+    return drawn_arrays(g, k, n, [lo, hi](rng &r) { return bt_acc::uniform(r, lo, hi); });
 }
 
 // Appends the bits of every value of the arrays to out.
@@ -61,19 +67,6 @@ double element_arg(rng &g) {
     double const m = bt_acc::uniform(g) < 0.5 ? bt_acc::uniform(g, 0.0, 20.0)
                                               : bt_acc::log_uniform(g, 1e-3, 1e6);
     return bt_acc::uniform(g) < 0.25 ? -m : m;
-}
-
-// k component arrays of n numbers with leading words from lead(g).
-template <class Lead>
-arrays drawn_arrays(rng &g, int k, std::size_t n, Lead lead) {
-    arrays a;
-    for (int j = 0; j < k; ++j) a.c[j].assign(n, 0.0);
-    for (std::size_t i = 0; i < n; ++i) {
-        double w[4] = {lead(g), 0, 0, 0};
-        bt_acc::random_tail(g, w, k);
-        for (int j = 0; j < k; ++j) a.c[j][i] = w[j];
-    }
-    return a;
 }
 
 std::size_t length(rng &g) {
