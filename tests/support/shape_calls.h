@@ -12,16 +12,17 @@
  * and, for every shape of the table, a caller that takes the component
  * arrays and size cells of that shape and calls an export of it:
  *
- *   bt_call_elementwise(x, f, r, a, m, n)        bt_call_sum(x, f, result, a, m, n)
- *   bt_call_binary(x, f, r, a, b, m, n)          bt_call_ip(x, f, result, xv, yv, n)
- *   bt_call_power(x, f, r, a, e, m, n)           bt_call_norm(x, f, result, xv, n)
- *   bt_call_scalar(x, f, r, a)                   bt_call_gauss(x, f, xv, a, b, n)
+ *   bt_call_elementwise(x, f, r, a, m, n)     bt_call_sum(x, f, result, a, m, n)
+ *   bt_call_binary(x, f, r, a, b, m, n)       bt_call_ip(x, f, result, xv, yv, n)
+ *   bt_call_power(x, f, r, a, e, m, n)        bt_call_norm(x, f, result, xv, n)
+ *   bt_call_scalar(x, f, r, a)                bt_call_gauss(x, f, xv, a, b, n)
+ *   bt_call_fromstr(x, f, r, status, text)    bt_call_lu(x, f, l, u, a, n)
  *   bt_call_tostr(x, f, text, status, size, a, digits)
- *   bt_call_fromstr(x, f, r, status, text)       bt_call_lu(x, f, l, u, a, n)
- *                                                bt_call_inv(x, f, ainv, a, y, n)
+ *                                             bt_call_inv(x, f, ainv, a, y, n)
  *
- * where x is the entry, f the function (bt_export_fn(x), or a symbol a
- * program looked up itself) and r, a, b, ... arrays of K component arrays.
+ * (bt_call_matrix for any of the three matrix shapes), where x is the
+ * entry, f the function (bt_export_fn(x), or a symbol a program looked up
+ * itself) and r, a, b, ... arrays of K component arrays.
  * bt_call_params calls any export with one array or cell per parameter.
  * A caller may be used only on an export whose parameters are those of its
  * shape (bt_export_regular: the table's parameter kinds against
