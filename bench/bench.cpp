@@ -750,6 +750,51 @@ void binary(std::string const &name, words const &w, Bt bt, mp_fn2 mp, q_fn2 q) 
 }
 
 // ---------------------------------------------------------------------------
+// Two results per element (the shape dual): binotetra alone
+// ---------------------------------------------------------------------------
+
+// bt(r, s, a, n): the export over elements 0 .. n-1, results r and s.  No
+// peer: the times of binotetra alone.
+template <class Bt>
+void dual_row(std::string const &name, words const &w, Bt bt) {
+    int const k = w.k;
+    std::size_t const n = w.count;
+    double const per = 1.0 / static_cast<double>(n);
+    std::uint64_t const mask = opaque_zero();
+    line l;
+    l.name = name;
+    timing t;
+    std::vector<double> out[8];
+    double *r[4] = {}, *s[4] = {};
+    double const *a[4] = {};
+    for (int j = 0; j < k; ++j) {
+        out[j].assign(n, 0.0);
+        out[4 + j].assign(n, 0.0);
+        r[j] = out[j].data();
+        s[j] = out[4 + j].data();
+        a[j] = w.c[j].data();
+    }
+    t.add(&l.peer[0].thr, per, [&] { bt(r, s, a, n); });
+    t.add(&l.peer[0].lat, per, [&] {
+        std::uint64_t dep = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::size_t const j = i + (dep & mask);
+            double *ri[4] = {}, *si[4] = {};
+            double const *aj[4] = {};
+            for (int c = 0; c < k; ++c) {
+                ri[c] = r[c] + i;
+                si[c] = s[c] + i;
+                aj[c] = a[c] + j;
+            }
+            bt(ri, si, aj, 1);
+            dep = bits(r[0][i]) ^ bits(s[k - 1][i]);
+        }
+    });
+    t.measure();
+    g_lines.push_back(l);
+}
+
+// ---------------------------------------------------------------------------
 // Decimal strings: printing and parsing, one number per call
 // ---------------------------------------------------------------------------
 
@@ -1429,6 +1474,12 @@ void bt_many(bt_export const &x, ptrs r, cptrs a, std::size_t n) {
     }
 }
 
+// A dual export over elements 0 .. n-1, one call: results r and s.
+void bt_dual(bt_export const &x, ptrs r, ptrs s, cptrs a, std::size_t n) {
+    int32_t const m = count32(n);
+    bt_call_dual(&x, bt_export_fn(&x), r, s, a, &m, &kOne);
+}
+
 // A binary export over elements 0 .. n-1, one call.
 void bt_binary(bt_export const &x, ptrs r, cptrs a, cptrs b, std::size_t n) {
     int32_t const m = count32(n);
@@ -1474,6 +1525,7 @@ struct entry {
         elementwise,
         scalar,
         binary,
+        dual,
         tostr,
         fromstr,
         sum,
@@ -1602,12 +1654,14 @@ entry const kEntries[] = {
 
 // Whether the rows of export x are called by its shape.
 bool by_shape(bt_export const &x) {
-    return bt_export_regular(&x) && (bt_is_shape(&x, "elementwise") || bt_is_shape(&x, "power") ||
-                                     bt_is_shape(&x, "binary") || bt_is_shape(&x, "scalar"));
+    return bt_export_regular(&x) &&
+           (bt_is_shape(&x, "elementwise") || bt_is_shape(&x, "power") ||
+            bt_is_shape(&x, "binary") || bt_is_shape(&x, "dual") || bt_is_shape(&x, "scalar"));
 }
 
 entry::kind_t kind_of(bt_export const &x) {
     if (bt_is_shape(&x, "binary")) return entry::binary;
+    if (bt_is_shape(&x, "dual")) return entry::dual;
     if (bt_is_shape(&x, "scalar")) return entry::scalar;
     return entry::elementwise;
 }
@@ -1767,7 +1821,7 @@ double bandwidth_at(double footprint) {
 void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
     bench_count::op_tally sum;
     double const kw = static_cast<double>(w.k);
-    if (e.kind == entry::tostr || e.kind == entry::fromstr) {
+    if (e.kind == entry::tostr || e.kind == entry::fromstr || e.kind == entry::dual) {
         return;  // no counted kernel
     }
     if (e.kind == entry::binary) {
@@ -2036,6 +2090,8 @@ std::string workload_of(entry const &e, std::size_t order) {
         }
         case entry::binary:
             return "[-1, 1], " + std::to_string(kCount) + " elements";
+        case entry::dual:
+            return "[-1, 1], " + std::to_string(kCount) + " elements, two results each";
         case entry::tostr:
             return e.order == 0 ? "one call per number, shortest"
                                 : "one call per number, " + std::to_string(e.order) + " digits";
@@ -2074,6 +2130,12 @@ void bench_entry(entry const &e, words const &w) {
                 e.name, w,
                 [&x](ptrs r, cptrs a, cptrs b, std::size_t n) { bt_binary(x, r, a, b, n); }, e.mp2,
                 e.q2);
+            break;
+        }
+        case entry::dual: {
+            bt_export const &x = *e.x;
+            dual_row(e.name, w,
+                     [&x](ptrs r, ptrs s, cptrs a, std::size_t n) { bt_dual(x, r, s, a, n); });
             break;
         }
         case entry::tostr: {
@@ -2155,6 +2217,9 @@ void run_once(entry const &e, words const &w, std::size_t count) {
             elements = half;
             break;
         }
+        case entry::dual:
+            bt_dual(*e.x, r, r2, x, n);
+            break;
         case entry::tostr: {
             std::vector<char> text(kTextStride);
             for (std::size_t i = 0; i < n; ++i) {

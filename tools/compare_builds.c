@@ -549,6 +549,37 @@ static void make_elementwise(struct rng *r, struct call *c, struct arena *orig, 
     if (power) orig->w[c->off[2 * k]] = exponent(r);
 }
 
+/* Calls of two results per element (dual: r, s = f(a)): count elements,
+ * now and then r or s over a. */
+static void make_dual(struct rng *r, struct call *c, struct arena *orig, size_t count,
+                      enum domain d) {
+    int const k = c->e->k;
+    double *a[MAXK], x[MAXK];
+    int p;
+    uint32_t const over = below(r, 8); /* 0: r over a, 1: s over a, else apart */
+    size_t i;
+    int32_t *m = &c->size[c->np - 2], *n = &c->size[c->np - 1];
+    if (count > 0 && below(r, 16) == 0) {
+        no_counts(r, m, n);
+        count = 0;
+    } else {
+        counts(r, count, m, n);
+    }
+    for (p = 0; p < 3 * k; ++p) {
+        c->len[p] = count;
+        c->alias[p] = -1;
+        if (over == 0 && p < k) c->alias[p] = p + 2 * k;
+        if (over == 1 && p >= k && p < 2 * k) c->alias[p] = p + k;
+    }
+    c->count = count;
+    layout(r, c, orig);
+    components(c, orig->w, 2 * k, a);
+    for (i = 0; i < count; ++i) {
+        argument(r, d, x, k);
+        put(a, k, i, x);
+    }
+}
+
 /* Scalar calls: one number, in place or not. */
 static void make_scalar(struct rng *r, struct call *c, struct arena *orig, enum domain d) {
     int const k = c->e->k;
@@ -827,10 +858,11 @@ static void report(struct call const *c, size_t index, struct arena const *orig,
         }
         /* Element-wise: the inputs of that element; otherwise every input array. */
         if (q >= 0 && (!strcmp(e->shape, "elementwise") || !strcmp(e->shape, "power") ||
-                       !strcmp(e->shape, "binary") || !strcmp(e->shape, "scalar"))) {
-            for (p = e->k; p < c->np && e->kinds[p] == 'I'; ++p) {
+                       !strcmp(e->shape, "binary") || !strcmp(e->shape, "dual") ||
+                       !strcmp(e->shape, "scalar"))) {
+            for (p = 0; p < c->np; ++p) {
                 size_t const i = c->len[p] == 1 ? 0 : at;
-                print_words(e->names[p], orig->w + c->off[p] + i, 1);
+                if (e->kinds[p] == 'I') print_words(e->names[p], orig->w + c->off[p] + i, 1);
             }
             return;
         }
@@ -877,7 +909,7 @@ static size_t compare(bt_export const *e, void *const *symbol, uint64_t seed, si
         c.e = e;
         c.np = e->nparams;
         if (!strcmp(e->shape, "elementwise") || !strcmp(e->shape, "power") ||
-            !strcmp(e->shape, "binary")) {
+            !strcmp(e->shape, "binary") || !strcmp(e->shape, "dual")) {
             size_t len;
             if (warm <= 65) {
                 len = warm++;
@@ -894,7 +926,11 @@ static size_t compare(bt_export const *e, void *const *symbol, uint64_t seed, si
                 }
                 if (len > left) len = left;
             }
-            make_elementwise(&r, &c, &orig, len, d, e->shape[0] == 'p', e->shape[0] == 'b');
+            if (e->shape[0] == 'd') {
+                make_dual(&r, &c, &orig, len, d);
+            } else {
+                make_elementwise(&r, &c, &orig, len, d, e->shape[0] == 'p', e->shape[0] == 'b');
+            }
         } else if (!strcmp(e->shape, "scalar")) {
             make_scalar(&r, &c, &orig, d);
         } else if (!strcmp(e->shape, "sum") || !strcmp(e->shape, "norm")) {

@@ -109,24 +109,28 @@ words run_export(bt_export const &x, std::uint64_t seed) {
     bt_any_fn const f = bt_export_fn(&x);
     words out;
     std::string const shape = x.shape;
-    if (shape == "elementwise" || shape == "binary" || shape == "power") {
+    if (shape == "elementwise" || shape == "binary" || shape == "power" || shape == "dual") {
         std::size_t const n = length(g);
-        arrays a = shape == "elementwise" ? drawn_arrays(g, k, n, element_arg)
-                   : shape == "power"     ? random_arrays(g, k, n, 0.5, 1.5)
-                                          : random_arrays(g, k, n);
+        arrays a = shape == "elementwise" || shape == "dual" ? drawn_arrays(g, k, n, element_arg)
+                   : shape == "power"                        ? random_arrays(g, k, n, 0.5, 1.5)
+                                                             : random_arrays(g, k, n);
         arrays b = shape == "binary" ? random_arrays(g, k, n) : arrays{};
         arrays r = random_arrays(g, k, n);
+        arrays s = shape == "dual" ? random_arrays(g, k, n) : arrays{};
         double const e = static_cast<double>(bt_acc::uniform_int(g, -60, 60)) + 0.5;
         std::int32_t const m = static_cast<std::int32_t>(n), one = 1;
-        views const av = view(a, k), bv = view(b, k), rv = view(r, k);
+        views const av = view(a, k), bv = view(b, k), rv = view(r, k), sv = view(s, k);
         if (shape == "binary") {
             bt_call_binary(&x, f, rv.out, av.in, bv.in, &m, &one);
+        } else if (shape == "dual") {
+            bt_call_dual(&x, f, rv.out, sv.out, av.in, &one, &m);
         } else if (shape == "power") {
             bt_call_power(&x, f, rv.out, av.in, &e, &m, &one);
         } else {
             bt_call_elementwise(&x, f, rv.out, av.in, &one, &m);
         }
         append(out, r, k);
+        append(out, s, shape == "dual" ? k : 0);
     } else if (shape == "scalar") {
         double a[4] = {scalar_arg(g), 0, 0, 0}, r[4];
         bt_acc::random_tail(g, a, k);
@@ -210,9 +214,9 @@ struct job {
 };
 
 bool known_shape(bt_export const &x) {
-    static char const *const shapes[] = {"elementwise", "binary", "power", "scalar",
-                                         "sum",         "ip",     "norm",  "gauss",
-                                         "lu",          "inv",    "tostr", "fromstr"};
+    static char const *const shapes[] = {"elementwise", "binary", "dual",   "power", "scalar",
+                                         "sum",         "ip",     "norm",   "gauss", "lu",
+                                         "inv",         "tostr",  "fromstr"};
     for (char const *s : shapes) {
         if (bt_is_shape(&x, s)) return bt_export_regular(&x) != 0;
     }

@@ -30,10 +30,10 @@
  * component and "status S".
  *
  * Every export is called through its caller in tests/support/shape_calls.h.
- * An element-wise, binary, power or scalar export without a case of its own
- * gets the default case of its shape (default_cases), after all the others,
- * so that every export of the table is listed; an export of another shape
- * without a case makes the program fail.
+ * An element-wise, binary, dual, power or scalar export without a case of
+ * its own gets the default case of its shape (default_cases), after all the
+ * others, so that every export of the table is listed; an export of another
+ * shape without a case makes the program fail.
  *
  * The inputs are built from a fixed pseudo-random integer sequence by exact
  * scaling only, so they are the same bits on every platform; so are the
@@ -456,6 +456,19 @@ static void case_array(const char *name, const double *lead, int count) {
     record(x->name, &a, 1, &r, 1);
 }
 
+/* A dual export (two results per element) on the leading words `lead` and
+ * four random elements of magnitude 1/2, in one call of m = 1 and n = their
+ * number: both results listed, the first, then the second. */
+static void case_dual(const char *name, const double *lead, int count) {
+    const bt_export *x = export_of(name);
+    comp a = listed_comp(x->k, lead, count, 4, -1);
+    comp rs[2] = {make(x->k, 1, a.cols), make(x->k, 1, a.cols)};
+    int32_t m = 1, n = a.cols;
+    bt_call_dual(x, bt_export_fn(x), arrays_of(&rs[0]).out, arrays_of(&rs[1]).out, arrays_of(&a).in,
+                 &m, &n);
+    record(x->name, &a, 1, rs, 2);
+}
+
 /* The arguments of the scalar functions, and the ones where quad-double
  * argument reduction fails (from about 1e300). */
 static const double trigv_args[] = {0.0,
@@ -608,12 +621,12 @@ static void case_strings(int k) {
 static const double default_args[] = {0.0,   -0.0,   1.0,   -1.0,     0.5,       2.0, 3.0,
                                       -10.0, 1e-300, 1e300, INFINITY, -INFINITY, NAN, 0x1p-1074};
 
-/* Every element-wise, binary, power and scalar export of the table that has
- * no case above gets the default case of its shape: the default elements
- * and four random ones (element-wise, scalar), the special pairs and six
- * random ones of magnitudes 1 and 1/2 (binary), or 2, -2, 0, 1 and four
- * random ones to the power 3.  An export of another shape without a case
- * is an error: it needs one written for it. */
+/* Every element-wise, binary, dual, power and scalar export of the table
+ * that has no case above gets the default case of its shape: the default
+ * elements and four random ones (element-wise, dual, scalar), the special
+ * pairs and six random ones of magnitudes 1 and 1/2 (binary), or 2, -2, 0,
+ * 1 and four random ones to the power 3.  An export of another shape
+ * without a case is an error: it needs one written for it. */
 static int default_cases(void) {
     static const double power_lead[] = {2.0, -2.0, 0.0, 1.0};
     const int nd = (int)(sizeof default_args / sizeof default_args[0]);
@@ -627,6 +640,8 @@ static int default_cases(void) {
             case_array(x->name, default_args, nd);
         } else if (bt_is_shape(x, "binary")) {
             case_binary(x->name, 0, -1);
+        } else if (bt_is_shape(x, "dual")) {
+            case_dual(x->name, default_args, nd);
         } else if (bt_is_shape(x, "scalar")) {
             case_scalar(x->name, default_args, nd);
         } else if (bt_is_shape(x, "power")) {

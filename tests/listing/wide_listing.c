@@ -141,6 +141,7 @@ static const shape_entry shapes[] = {
     {"lu", 3, {{1, L_NN}, {1, L_NN}, {1, L_NN}}, 1},
     {"inv", 3, {{1, L_NN}, {1, L_NN}, {1, L_N}}, 1},
     {"binary", 3, {{1, L_MN}, {1, L_MN}, {1, L_MN}}, 2},
+    {"dual", 3, {{1, L_MN}, {1, L_MN}, {1, L_MN}}, 2},
 };
 
 /* The string exports (text in or out) are listed by string_calls below. */
@@ -545,7 +546,7 @@ static void fill_inputs(frame *fr, const export_entry *x, sizes z) {
 static sizes random_sizes(const shape_entry *s) {
     sizes z = {1, 1};
     if (strcmp(s->shape, "elementwise") == 0 || strcmp(s->shape, "power") == 0 ||
-        strcmp(s->shape, "binary") == 0) {
+        strcmp(s->shape, "binary") == 0 || strcmp(s->shape, "dual") == 0) {
         z.m = int_between(-2, 6);
         z.n = int_between(-2, 6);
     } else if (strcmp(s->shape, "sum") == 0) {
@@ -581,9 +582,12 @@ static void special_calls(const export_entry *x) {
     static frame fr;
     const shape_entry *s = shape_of(x);
     if (s->g[1].length != L_MN && s->g[1].length != L_ONE) return;
-    int const k = x->k, p = first_param(s, k, 1);
+    /* The power's exponents (and binary's first b word) from es; a dual
+     * export's argument is its third group. */
+    int const dual = bt_is_shape(x, "dual");
+    int const k = x->k, p = first_param(s, k, dual ? 2 : 1);
     int const rounds = s->g[1].length == L_ONE ? NSPECIAL : 1;
-    int const ne = s->ngroups == 3 ? 20 : 1;
+    int const ne = s->ngroups == 3 && !dual ? 20 : 1;
     for (int tails = 0; tails < 2; tails++) {
         for (int e = 0; e < ne; e++) {
             for (int r = 0; r < rounds; r++) {
@@ -594,7 +598,7 @@ static void special_calls(const export_entry *x) {
                     for (int j = 1; tails && j < k; j++) w[j] = lower(w[j - 1]);
                     for (int j = 0; j < k; j++) fr.v[p + j][i] = w[j];
                 }
-                if (s->ngroups == 3) {
+                if (s->ngroups == 3 && !dual) {
                     static const double es[20] = {0.0,  1.0,  -1.0, 2.0,   -2.0,  3.0,   0.5,
                                                   -0.5, 7.0,  -7.0, 63.0,  1.75,  -1.75, 1e300,
                                                   1e20, 0.25, 10.0, -10.0, 100.0, -100.0};
@@ -855,11 +859,12 @@ static void corpus_strings(input *in, unsigned pick) {
 
 /* A corpus input of an export that the fuzz targets decode by its shape
  * (tests/fuzz/fuzz_shapes.hpp): the sizes, a power's exponent, then each
- * element of a (and of b for a binary export); a scalar export one number. */
+ * element of a (and of b for a binary export); a scalar export one number;
+ * a dual export the sizes and each element of its argument. */
 static void corpus_by_shape(input *in, frame *fr, const export_entry *x) {
     const shape_entry *s = shape_of(x);
     int const k = x->k;
-    int const a = first_param(s, k, 1);
+    int const a = first_param(s, k, bt_is_shape(x, "dual") ? 2 : 1);
     sizes z = {1, 1};
     if (s->nsizes == 2) {
         z.m = in_int(in, -6, 6);

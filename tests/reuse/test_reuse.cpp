@@ -2,17 +2,18 @@
 // output array over an input array, generated from the export table
 // (tests/support/shape_calls.h) and called through the public headers.
 //
-// The element-wise exports (and the binary and power ones) read element i
-// of every input in full before they write element i of the outputs, in
-// increasing i (include/bitetra.h, binofun.h, tetrafun.h), and a power reads
-// its exponent again for every element; a scalar export reads its one
-// number before it writes (so it may run in place); a reduction writes its
-// result once, after it has read its inputs (binolin.h, tetralin.h).  So
-// the oracle is that rule run as a loop: element i read from the memory as
-// the earlier elements left it, the same export called on that element
-// alone with arrays of its own, its result stored at element i of the
-// outputs; for a reduction the result of separate arrays stored at
-// `result`.  With an output exactly over an input this is what separate
+// The element-wise exports (and the binary, dual and power ones) read
+// element i of every input in full before they write element i of the
+// outputs, in increasing i (docs/conventions.md, include/bitetra.h,
+// binofun.h, tetrafun.h), a dual export its first results before its
+// second, and a power reads its exponent again for every element; a scalar
+// export reads its one number before it writes (so it may run in place); a
+// reduction writes its result once, after it has read its inputs
+// (binolin.h, tetralin.h).  So the oracle is that rule run as a loop:
+// element i read from the memory as the earlier elements left it, the same
+// export called on that element alone with arrays of its own, its results
+// stored at element i of the outputs; for a reduction the result of
+// separate arrays stored at `result`.  With an output exactly over an input this is what separate
 // arrays give; with the output one element ahead of the input, or behind
 // it, element i reads what element i - 1 wrote, or an element not written
 // yet.  The matrix routines (their arrays overwritten, no sharing
@@ -22,7 +23,8 @@
 //   - each output array over each input array, exactly and shifted by one
 //     element either way;
 //   - all the outputs over the components of one operand, exactly and
-//     shifted;
+//     shifted (a dual export: each of its two results, both, and the
+//     second over the first);
 //   - a power with its exponent inside an output array (at elements 0, 1,
 //     n/2 and n - 1), the outputs apart from the inputs or over them;
 //   - a reduction with its result over the start of each input array, and
@@ -60,7 +62,7 @@ constexpr std::ptrdiff_t kPad = 8;  // words around every array
 // ---- the exports ----------------------------------------------------------
 
 bool elementwise_like(bt_export const &x) {
-    return bt_is_shape(&x, "elementwise") || bt_is_shape(&x, "binary") ||
+    return bt_is_shape(&x, "elementwise") || bt_is_shape(&x, "binary") || bt_is_shape(&x, "dual") ||
            bt_is_shape(&x, "power") || bt_is_shape(&x, "scalar");
 }
 
@@ -229,17 +231,35 @@ std::vector<layout> layouts(bt_export const &x, std::size_t n, rng &g) {
         }
     }
     if (elementwise_like(x)) {
-        for (std::size_t g0 = 0; g0 < ins.size(); g0 += outs.size()) {
-            for (int s : {0, 1, -1}) {
-                layout l = base;
-                l.what = "";
-                for (std::size_t j = 0; j < outs.size(); ++j) {
-                    at(l, outs[j]) = at(l, ins[g0 + j]) + s;
-                    l.what += std::string(j > 0 ? ", " : "") + x.names[outs[j]] + " = " +
-                              x.names[ins[g0 + j]] + shift_text(s);
+        // Each group of K outputs (a dual export has two) over each operand.
+        std::size_t const k = static_cast<std::size_t>(x.k);
+        for (std::size_t go = 0; go < outs.size(); go += k) {
+            for (std::size_t gi = 0; gi < ins.size(); gi += k) {
+                for (int s : {0, 1, -1}) {
+                    layout l = base;
+                    l.what = "";
+                    for (std::size_t j = 0; j < k; ++j) {
+                        at(l, outs[go + j]) = at(l, ins[gi + j]) + s;
+                        l.what += std::string(j > 0 ? ", " : "") + x.names[outs[go + j]] + " = " +
+                                  x.names[ins[gi + j]] + shift_text(s);
+                    }
+                    v.push_back(l);
                 }
-                v.push_back(l);
             }
+        }
+        if (outs.size() == 2 * k) {
+            // Both results over the argument, the second written last; the
+            // second results over the first, apart from the argument.
+            layout both = base, same = base;
+            both.what = "both results over the argument";
+            same.what = "the second results over the first";
+            for (std::size_t j = 0; j < k; ++j) {
+                at(both, outs[j]) = at(both, ins[j]);
+                at(both, outs[k + j]) = at(both, ins[j]);
+                at(same, outs[k + j]) = at(same, outs[j]);
+            }
+            v.push_back(both);
+            v.push_back(same);
         }
     }
     if (e >= 0 && n > 0) {

@@ -14,6 +14,7 @@
  *
  *   bt_call_elementwise(x, f, r, a, m, n)     bt_call_sum(x, f, result, a, m, n)
  *   bt_call_binary(x, f, r, a, b, m, n)       bt_call_ip(x, f, result, xv, yv, n)
+ *   bt_call_dual(x, f, r, s, a, m, n)
  *   bt_call_power(x, f, r, a, e, m, n)        bt_call_norm(x, f, result, xv, n)
  *   bt_call_scalar(x, f, r, a)                bt_call_gauss(x, f, xv, a, b, n)
  *   bt_call_fromstr(x, f, r, status, text)    bt_call_lu(x, f, l, u, a, n)
@@ -408,10 +409,11 @@ static inline int bt_shape_layout(char const *shape, int k, char *out) {
      * case: one. */
     static struct {
         char const *shape, *groups;
-    } const layouts[] = {{"elementwise", "OIss"}, {"binary", "OIIss"}, {"power", "OIiss"},
-                         {"scalar", "OI"},        {"sum", "oIss"},     {"ip", "oIIs"},
-                         {"norm", "oIs"},         {"gauss", "OBBs"},   {"lu", "OOBs"},
-                         {"inv", "OBBs"},         {"tostr", "txsIs"},  {"fromstr", "Oxc"}};
+    } const layouts[] = {{"elementwise", "OIss"}, {"binary", "OIIss"}, {"dual", "OOIss"},
+                         {"power", "OIiss"},      {"scalar", "OI"},    {"sum", "oIss"},
+                         {"ip", "oIIs"},          {"norm", "oIs"},     {"gauss", "OBBs"},
+                         {"lu", "OOBs"},          {"inv", "OBBs"},     {"tostr", "txsIs"},
+                         {"fromstr", "Oxc"}};
     size_t i;
     if (k < 1 || k > BT_SHAPE_MAXK) return 0;
     for (i = 0; i < sizeof layouts / sizeof layouts[0]; ++i) {
@@ -512,6 +514,17 @@ static inline int32_t bt_call_binary(bt_export const *x, bt_any_fn f, double *co
                                      int32_t const *m, int32_t const *n) {
     bt_arg v[BT_SHAPE_MAXP];
     int p = bt_put_in(v, bt_put_in(v, bt_put_out(v, 0, x->k, r), x->k, a), x->k, b);
+    v[p++].cell = m;
+    v[p].cell = n;
+    return x->call(f, v);
+}
+
+/* (r[i], s[i]) = f(a[i]), i < m*n. */
+static inline int32_t bt_call_dual(bt_export const *x, bt_any_fn f, double *const *r,
+                                   double *const *s, double const *const *a, int32_t const *m,
+                                   int32_t const *n) {
+    bt_arg v[BT_SHAPE_MAXP];
+    int p = bt_put_in(v, bt_put_out(v, bt_put_out(v, 0, x->k, r), x->k, s), x->k, a);
     v[p++].cell = m;
     v[p].cell = n;
     return x->call(f, v);
