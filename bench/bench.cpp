@@ -49,6 +49,8 @@
 #include "tests/support/mpfr.hpp"
 #include "tetrafun.h"
 #include "tetralin.h"
+#define BT_SHAPE_LINKED
+#include "tests/support/shape_calls.h"
 
 #ifndef BINOTETRA_BENCH_INPUTS
 #define BINOTETRA_BENCH_INPUTS "bench-inputs"
@@ -586,38 +588,42 @@ void unary(std::string const &name, words const &w, Many bt_many, One bt_one, mp
         }
     });
 
-    // MPFR
+    // MPFR and __float128, where the row has them
     mp_array in(n, prec), mo(n, prec);
     to_mpfr(in, w, 0, n);
-    t.add(&l.peer[1].thr, per, [&] {
-        for (std::size_t i = 0; i < n; ++i) {
-            mp(mo[i], in[i], MPFR_RNDN);
-        }
-    });
-    t.add(&l.peer[1].lat, per, [&] {
-        std::uint64_t dep = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            mp(mo[i], in[i + (dep & mask)], MPFR_RNDN);
-            dep = bits(mo[i]);
-        }
-    });
-
-    // __float128
     std::vector<f128> qi = to_f128(w, 0, n), qo(n);
-    t.add(&l.peer[2].thr, per, [&] {
-        for (std::size_t i = 0; i < n; ++i) {
-            qo[i] = q(qi[i]);
-        }
-    });
-    t.add(&l.peer[2].lat, per, [&] {
-        std::uint64_t dep = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            qo[i] = q(qi[i + (dep & mask)]);
-            dep = bits(qo[i]);
-        }
-    });
+    if (mp != nullptr && q != nullptr) {
+        t.add(&l.peer[1].thr, per, [&] {
+            for (std::size_t i = 0; i < n; ++i) {
+                mp(mo[i], in[i], MPFR_RNDN);
+            }
+        });
+        t.add(&l.peer[1].lat, per, [&] {
+            std::uint64_t dep = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                mp(mo[i], in[i + (dep & mask)], MPFR_RNDN);
+                dep = bits(mo[i]);
+            }
+        });
+        t.add(&l.peer[2].thr, per, [&] {
+            for (std::size_t i = 0; i < n; ++i) {
+                qo[i] = q(qi[i]);
+            }
+        });
+        t.add(&l.peer[2].lat, per, [&] {
+            std::uint64_t dep = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                qo[i] = q(qi[i + (dep & mask)]);
+                dep = bits(qo[i]);
+            }
+        });
+    }
 
     t.measure();
+    if (mp == nullptr || q == nullptr) {
+        g_lines.push_back(l);  // no reference: the times alone
+        return;
+    }
 
     // Errors: binotetra and MPFR against the reference on the exact inputs,
     // __float128 against the reference on its own (rounded) inputs.
@@ -688,35 +694,40 @@ void binary(std::string const &name, words const &w, Bt bt, mp_fn2 mp, q_fn2 q) 
     mp_array am(n, prec), bm(n, prec), mo(n, prec);
     to_mpfr(am, w, 0, n);
     to_mpfr(bm, w, n, n);
-    t.add(&l.peer[1].thr, per, [&] {
-        for (std::size_t i = 0; i < n; ++i) {
-            mp(mo[i], am[i], bm[i], MPFR_RNDN);
-        }
-    });
-    t.add(&l.peer[1].lat, per, [&] {
-        std::uint64_t dep = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            mp(mo[i], am[i + (dep & mask)], bm[i], MPFR_RNDN);
-            dep = bits(mo[i]);
-        }
-    });
-
     std::vector<f128> const qa = to_f128(w, 0, n), qb = to_f128(w, n, n);
     std::vector<f128> qo(n);
-    t.add(&l.peer[2].thr, per, [&] {
-        for (std::size_t i = 0; i < n; ++i) {
-            qo[i] = q(qa[i], qb[i]);
-        }
-    });
-    t.add(&l.peer[2].lat, per, [&] {
-        std::uint64_t dep = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            qo[i] = q(qa[i + (dep & mask)], qb[i]);
-            dep = bits(qo[i]);
-        }
-    });
+    if (mp != nullptr && q != nullptr) {
+        t.add(&l.peer[1].thr, per, [&] {
+            for (std::size_t i = 0; i < n; ++i) {
+                mp(mo[i], am[i], bm[i], MPFR_RNDN);
+            }
+        });
+        t.add(&l.peer[1].lat, per, [&] {
+            std::uint64_t dep = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                mp(mo[i], am[i + (dep & mask)], bm[i], MPFR_RNDN);
+                dep = bits(mo[i]);
+            }
+        });
+        t.add(&l.peer[2].thr, per, [&] {
+            for (std::size_t i = 0; i < n; ++i) {
+                qo[i] = q(qa[i], qb[i]);
+            }
+        });
+        t.add(&l.peer[2].lat, per, [&] {
+            std::uint64_t dep = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                qo[i] = q(qa[i + (dep & mask)], qb[i]);
+                dep = bits(qo[i]);
+            }
+        });
+    }
 
     t.measure();
+    if (mp == nullptr || q == nullptr) {
+        g_lines.push_back(l);  // no reference: the times alone
+        return;
+    }
 
     mp_array ar(n, kRefPrec), br(n, kRefPrec), ref(n, kRefPrec), res(n, kWorkPrec);
     to_mpfr(ar, w, 0, n);
@@ -735,6 +746,51 @@ void binary(std::string const &name, words const &w, Bt bt, mp_fn2 mp, q_fn2 q) 
     f128_to_mpfr(res, qo);
     l.peer[2].bits = elementwise_bits(res, ref, n);
 
+    g_lines.push_back(l);
+}
+
+// ---------------------------------------------------------------------------
+// Two results per element (the shape dual): binotetra alone
+// ---------------------------------------------------------------------------
+
+// bt(r, s, a, n): the export over elements 0 .. n-1, results r and s.  No
+// peer: the times of binotetra alone.
+template <class Bt>
+void dual_row(std::string const &name, words const &w, Bt bt) {
+    int const k = w.k;
+    std::size_t const n = w.count;
+    double const per = 1.0 / static_cast<double>(n);
+    std::uint64_t const mask = opaque_zero();
+    line l;
+    l.name = name;
+    timing t;
+    std::vector<double> out[8];
+    double *r[4] = {}, *s[4] = {};
+    double const *a[4] = {};
+    for (int j = 0; j < k; ++j) {
+        out[j].assign(n, 0.0);
+        out[4 + j].assign(n, 0.0);
+        r[j] = out[j].data();
+        s[j] = out[4 + j].data();
+        a[j] = w.c[j].data();
+    }
+    t.add(&l.peer[0].thr, per, [&] { bt(r, s, a, n); });
+    t.add(&l.peer[0].lat, per, [&] {
+        std::uint64_t dep = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::size_t const j = i + (dep & mask);
+            double *ri[4] = {}, *si[4] = {};
+            double const *aj[4] = {};
+            for (int c = 0; c < k; ++c) {
+                ri[c] = r[c] + i;
+                si[c] = s[c] + i;
+                aj[c] = a[c] + j;
+            }
+            bt(ri, si, aj, 1);
+            dep = bits(r[0][i]) ^ bits(s[k - 1][i]);
+        }
+    });
+    t.measure();
     g_lines.push_back(l);
 }
 
@@ -1393,61 +1449,41 @@ int32_t count32(std::size_t n) {
     return static_cast<int32_t>(n);
 }
 
-// Element-wise exports: one call over all elements.
-void bt_ddsqrt(ptrs r, cptrs a, std::size_t n) {
-    int32_t const m = count32(n);
-    ddsqrt(r[0], r[1], a[0], a[1], &m, &kOne);
-}
-void bt_qdsqrt(ptrs r, cptrs a, std::size_t n) {
-    int32_t const m = count32(n);
-    qdsqrt(r[0], r[1], r[2], r[3], a[0], a[1], a[2], a[3], &m, &kOne);
-}
 double const kPowExponentD = static_cast<double>(kPowExponent);
-void bt_qdpow(ptrs r, cptrs a, std::size_t n) {
-    int32_t const m = count32(n);
-    qdpow(r[0], r[1], r[2], r[3], a[0], a[1], a[2], a[3], &kPowExponentD, &m, &kOne);
-}
 
-// Scalar exports: one call per element.
-template <int32_t (*F)(double *, double *, double const *, double const *)>
-void bt_dd_scalar(ptrs r, cptrs a, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        F(r[0] + i, r[1] + i, a[0] + i, a[1] + i);
+// An element-wise export (a power with the exponent kPowExponent) as one
+// call over elements 0 .. n-1, a scalar export as one call per element
+// (tests/support/shape_calls.h).
+void bt_many(bt_export const &x, ptrs r, cptrs a, std::size_t n) {
+    bt_any_fn const f = bt_export_fn(&x);
+    int32_t const m = count32(n);
+    if (bt_is_shape(&x, "power")) {
+        bt_call_power(&x, f, r, a, &kPowExponentD, &m, &kOne);
+    } else if (bt_is_shape(&x, "elementwise")) {
+        bt_call_elementwise(&x, f, r, a, &m, &kOne);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            double *ri[4] = {};
+            double const *ai[4] = {};
+            for (int j = 0; j < x.k; ++j) {
+                ri[j] = r[j] + i;
+                ai[j] = a[j] + i;
+            }
+            bt_call_scalar(&x, f, ri, ai);
+        }
     }
 }
-template <int32_t (*F)(double *, double *, double *, double *, double const *, double const *,
-                       double const *, double const *)>
-void bt_qd_scalar(ptrs r, cptrs a, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        F(r[0] + i, r[1] + i, r[2] + i, r[3] + i, a[0] + i, a[1] + i, a[2] + i, a[3] + i);
-    }
+
+// A dual export over elements 0 .. n-1, one call: results r and s.
+void bt_dual(bt_export const &x, ptrs r, ptrs s, cptrs a, std::size_t n) {
+    int32_t const m = count32(n);
+    bt_call_dual(&x, bt_export_fn(&x), r, s, a, &m, &kOne);
 }
 
-// bitetra's array exports: one call over all elements.
-template <int32_t (*F)(double *, double *, double const *, double const *, double const *,
-                       double const *, int32_t const *, int32_t const *)>
-void bt_dd_binary(ptrs r, cptrs a, cptrs b, std::size_t n) {
+// A binary export over elements 0 .. n-1, one call.
+void bt_binary(bt_export const &x, ptrs r, cptrs a, cptrs b, std::size_t n) {
     int32_t const m = count32(n);
-    F(r[0], r[1], a[0], a[1], b[0], b[1], &m, &kOne);
-}
-template <int32_t (*F)(double *, double *, double *, double *, double const *, double const *,
-                       double const *, double const *, double const *, double const *,
-                       double const *, double const *, int32_t const *, int32_t const *)>
-void bt_qd_binary(ptrs r, cptrs a, cptrs b, std::size_t n) {
-    int32_t const m = count32(n);
-    F(r[0], r[1], r[2], r[3], a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3], &m, &kOne);
-}
-template <int32_t (*F)(double *, double *, double const *, double const *, int32_t const *,
-                       int32_t const *)>
-void bt_dd_array(ptrs r, cptrs a, std::size_t n) {
-    int32_t const m = count32(n);
-    F(r[0], r[1], a[0], a[1], &m, &kOne);
-}
-template <int32_t (*F)(double *, double *, double *, double *, double const *, double const *,
-                       double const *, double const *, int32_t const *, int32_t const *)>
-void bt_qd_array(ptrs r, cptrs a, std::size_t n) {
-    int32_t const m = count32(n);
-    F(r[0], r[1], r[2], r[3], a[0], a[1], a[2], a[3], &m, &kOne);
+    bt_call_binary(&x, bt_export_fn(&x), r, a, b, &m, &kOne);
 }
 
 // The strings: element i printed into text, or text read into element i.
@@ -1482,47 +1518,32 @@ f128 q_div(f128 x, f128 y) {
     return x / y;
 }
 
-// The element-wise arithmetic, its MPFR and __float128 peers and the
-// counted kernel of one element.
-struct binary_op {
-    char const *name;
-    void (*bt)(ptrs, cptrs, cptrs, std::size_t);
-    mp_fn2 mp;
-    q_fn2 q;
-    char const *step;
-};
-binary_op const kBinaryOps[] = {
-    {"ddadd", bt_dd_binary<ddadd>, mpfr_add, q_add, "dd_add"},
-    {"ddsub", bt_dd_binary<ddsub>, mpfr_sub, q_sub, "dd_sub"},
-    {"ddmul", bt_dd_binary<ddmul>, mpfr_mul, q_mul, "dd_mul"},
-    {"dddiv", bt_dd_binary<dddiv>, mpfr_div, q_div, "dd_div"},
-    {"qdadd", bt_qd_binary<qdadd>, mpfr_add, q_add, "qd_add"},
-    {"qdsub", bt_qd_binary<qdsub>, mpfr_sub, q_sub, "qd_sub"},
-    {"qdmul", bt_qd_binary<qdmul>, mpfr_mul, q_mul, "qd_mul"},
-    {"qddiv", bt_qd_binary<qddiv>, mpfr_div, q_div, "qd_div"},
-};
-
-binary_op const &binary_of(std::string const &name) {
-    for (binary_op const &o : kBinaryOps) {
-        if (name == o.name) {
-            return o;
-        }
-    }
-    std::fprintf(stderr, "bench: no element-wise operation %s\n", name.c_str());
-    std::exit(1);
-}
-
 struct entry {
     char const *name;
     int k;
-    enum { elementwise, scalar, binary, tostr, fromstr, sum, dot, norm, gauss, lu, inv } kind;
+    enum kind_t {
+        elementwise,
+        scalar,
+        binary,
+        dual,
+        tostr,
+        fromstr,
+        sum,
+        dot,
+        norm,
+        gauss,
+        lu,
+        inv
+    } kind;
     draw d;
-    void (*many)(ptrs, cptrs, std::size_t);  // element-wise and scalar exports
-    mp_fn mp;
+    mp_fn mp;  // element-wise and scalar exports
     q_fn q;
     std::size_t order;  // matrices; the strings: the digits (0: the shortest)
     goal target;
-    bool large;  // only with --large
+    bool large;                    // only with --large
+    mp_fn2 mp2 = nullptr;          // binary exports
+    q_fn2 q2 = nullptr;            //
+    bt_export const *x = nullptr;  // the export, for the element-wise, binary and scalar rows
 };
 
 f128 q_sqrt(f128 x) {
@@ -1561,86 +1582,119 @@ constexpr goal bound_goal(double v) {
 }
 goal const kStringGoal = ratio_goal(1.0 / 3.0);  // within 3x of MPFR
 
-// Every export at least once; the matrix routines at two orders.  The goals
-// are those the kernels are to reach on this kind of machine (MPFR time /
-// binotetra time, or binotetra time / bound).
+// The rows: every export at least once, the matrix routines at two orders,
+// the strings at two digit counts.  The goals are those the kernels are to
+// reach on this kind of machine (MPFR time / binotetra time, or binotetra
+// time / bound).  An element-wise, binary or scalar export is called by its
+// shape (tests/support/shape_calls.h): its row here gives only its inputs,
+// its peers and its goal, and an export of those shapes that has no row here
+// gets one after these, of binotetra alone on values uniform in [-1, 1).
 entry const kEntries[] = {
-    {"ddsqrt", 2, entry::elementwise, kSqrtDraw, bt_ddsqrt, mpfr_sqrt, q_sqrt, 0, ratio_goal(25),
-     false},
-    {"ddexp", 2, entry::scalar, kArgDraw, bt_dd_scalar<ddexp>, mpfr_exp, q_exp, 0, bound_goal(1.1),
-     false},
-    {"ddsin", 2, entry::scalar, kArgDraw, bt_dd_scalar<ddsin>, mpfr_sin, q_sin, 0, bound_goal(1.1),
-     false},
-    {"ddcos", 2, entry::scalar, kArgDraw, bt_dd_scalar<ddcos>, mpfr_cos, q_cos, 0, bound_goal(1.1),
-     false},
-    {"ddtan", 2, entry::scalar, kArgDraw, bt_dd_scalar<ddtan>, mpfr_tan, q_tan, 0, bound_goal(1.1),
-     false},
-    {"ddsum", 2, entry::sum, kVecDraw, nullptr, nullptr, nullptr, 0, kNoGoal, false},
-    {"ddip", 2, entry::dot, kVecDraw, nullptr, nullptr, nullptr, 0, bound_goal(1.1), false},
-    {"ddnorm_two", 2, entry::norm, kVecDraw, nullptr, nullptr, nullptr, 0, bound_goal(1.1), false},
-    {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, nullptr, 100, kNoGoal, false},
-    {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, nullptr, 300, ratio_goal(40), false},
-    {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, nullptr, 100, kNoGoal, false},
-    {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, nullptr, 300, ratio_goal(30), false},
-    {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, nullptr, 100, ratio_goal(25), false},
-    {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, nullptr, 300, kNoGoal, true},
-    {"qdsqrt", 4, entry::elementwise, kSqrtDraw, bt_qdsqrt, mpfr_sqrt, q_sqrt, 0, ratio_goal(1.5),
-     false},
-    {"qdpow", 4, entry::elementwise, kPowDraw, bt_qdpow, mp_pow, q_pow, 0, ratio_goal(3), false},
-    {"qdexp", 4, entry::scalar, kArgDraw, bt_qd_scalar<qdexp>, mpfr_exp, q_exp, 0, bound_goal(1.15),
-     false},
-    {"qdsin", 4, entry::scalar, kArgDraw, bt_qd_scalar<qdsin>, mpfr_sin, q_sin, 0, bound_goal(1.15),
-     false},
-    {"qdcos", 4, entry::scalar, kArgDraw, bt_qd_scalar<qdcos>, mpfr_cos, q_cos, 0, bound_goal(1.15),
-     false},
-    {"qdtan", 4, entry::scalar, kArgDraw, bt_qd_scalar<qdtan>, mpfr_tan, q_tan, 0, bound_goal(1.15),
-     false},
-    {"qdsum", 4, entry::sum, kVecDraw, nullptr, nullptr, nullptr, 0, kNoGoal, false},
-    {"qdip", 4, entry::dot, kVecDraw, nullptr, nullptr, nullptr, 0, ratio_goal(1.5), false},
-    {"qdnorm_two", 4, entry::norm, kVecDraw, nullptr, nullptr, nullptr, 0, ratio_goal(1.5), false},
-    {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, nullptr, 100, kNoGoal, false},
-    {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, nullptr, 300, ratio_goal(6), false},
-    {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, nullptr, 100, kNoGoal, false},
-    {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, nullptr, 300, ratio_goal(5), false},
-    {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, nullptr, 100, ratio_goal(5), false},
-    {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, nullptr, 300, kNoGoal, true},
-    {"ddadd", 2, entry::binary, kVecDraw, nullptr, nullptr, nullptr, 0, bound_goal(1.5), false},
-    {"ddsub", 2, entry::binary, kVecDraw, nullptr, nullptr, nullptr, 0, kNoGoal, false},
-    {"ddmul", 2, entry::binary, kVecDraw, nullptr, nullptr, nullptr, 0, bound_goal(1.5), false},
-    {"dddiv", 2, entry::binary, kVecDraw, nullptr, nullptr, nullptr, 0, bound_goal(1.5), false},
-    {"qdadd", 4, entry::binary, kVecDraw, nullptr, nullptr, nullptr, 0, kNoGoal, false},
-    {"qdsub", 4, entry::binary, kVecDraw, nullptr, nullptr, nullptr, 0, kNoGoal, false},
-    {"qdmul", 4, entry::binary, kVecDraw, nullptr, nullptr, nullptr, 0, ratio_goal(3), false},
-    {"qddiv", 4, entry::binary, kVecDraw, nullptr, nullptr, nullptr, 0, ratio_goal(3), false},
-    {"ddexpv", 2, entry::elementwise, kArgDraw, bt_dd_array<ddexpv>, mpfr_exp, q_exp, 0,
-     ratio_goal(20), false},
-    {"ddsinv", 2, entry::elementwise, kArgDraw, bt_dd_array<ddsinv>, mpfr_sin, q_sin, 0,
-     ratio_goal(20), false},
-    {"ddcosv", 2, entry::elementwise, kArgDraw, bt_dd_array<ddcosv>, mpfr_cos, q_cos, 0,
-     ratio_goal(20), false},
-    {"ddtanv", 2, entry::elementwise, kArgDraw, bt_dd_array<ddtanv>, mpfr_tan, q_tan, 0,
-     ratio_goal(20), false},
-    {"ddlog", 2, entry::elementwise, kSqrtDraw, bt_dd_array<ddlog>, mpfr_log, q_log, 0,
-     ratio_goal(10), false},
-    {"qdexpv", 4, entry::elementwise, kArgDraw, bt_qd_array<qdexpv>, mpfr_exp, q_exp, 0,
-     ratio_goal(4), false},
-    {"qdsinv", 4, entry::elementwise, kArgDraw, bt_qd_array<qdsinv>, mpfr_sin, q_sin, 0,
-     ratio_goal(4), false},
-    {"qdcosv", 4, entry::elementwise, kArgDraw, bt_qd_array<qdcosv>, mpfr_cos, q_cos, 0,
-     ratio_goal(4), false},
-    {"qdtanv", 4, entry::elementwise, kArgDraw, bt_qd_array<qdtanv>, mpfr_tan, q_tan, 0,
-     ratio_goal(4), false},
-    {"qdlog", 4, entry::elementwise, kSqrtDraw, bt_qd_array<qdlog>, mpfr_log, q_log, 0,
-     ratio_goal(1.5), false},
-    {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, nullptr, 32, kStringGoal, false},
-    {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, nullptr, 0, kStringGoal, false},
-    {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, nullptr, 64, kStringGoal, false},
-    {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, nullptr, 0, kStringGoal, false},
-    {"ddfromstr", 2, entry::fromstr, kSqrtDraw, nullptr, nullptr, nullptr, 32, kStringGoal, false},
-    {"ddfromstr", 2, entry::fromstr, kSqrtDraw, nullptr, nullptr, nullptr, 0, kStringGoal, false},
-    {"qdfromstr", 4, entry::fromstr, kSqrtDraw, nullptr, nullptr, nullptr, 64, kStringGoal, false},
-    {"qdfromstr", 4, entry::fromstr, kSqrtDraw, nullptr, nullptr, nullptr, 0, kStringGoal, false},
+    {"ddsqrt", 2, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(25), false},
+    {"ddexp", 2, entry::scalar, kArgDraw, mpfr_exp, q_exp, 0, bound_goal(1.1), false},
+    {"ddsin", 2, entry::scalar, kArgDraw, mpfr_sin, q_sin, 0, bound_goal(1.1), false},
+    {"ddcos", 2, entry::scalar, kArgDraw, mpfr_cos, q_cos, 0, bound_goal(1.1), false},
+    {"ddtan", 2, entry::scalar, kArgDraw, mpfr_tan, q_tan, 0, bound_goal(1.1), false},
+    {"ddsum", 2, entry::sum, kVecDraw, nullptr, nullptr, 0, kNoGoal, false},
+    {"ddip", 2, entry::dot, kVecDraw, nullptr, nullptr, 0, bound_goal(1.1), false},
+    {"ddnorm_two", 2, entry::norm, kVecDraw, nullptr, nullptr, 0, bound_goal(1.1), false},
+    {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
+    {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, 300, ratio_goal(40), false},
+    {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
+    {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, 300, ratio_goal(30), false},
+    {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(25), false},
+    {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 300, kNoGoal, true},
+    {"qdsqrt", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(1.5), false},
+    {"qdpow", 4, entry::elementwise, kPowDraw, mp_pow, q_pow, 0, ratio_goal(3), false},
+    {"qdexp", 4, entry::scalar, kArgDraw, mpfr_exp, q_exp, 0, bound_goal(1.15), false},
+    {"qdsin", 4, entry::scalar, kArgDraw, mpfr_sin, q_sin, 0, bound_goal(1.15), false},
+    {"qdcos", 4, entry::scalar, kArgDraw, mpfr_cos, q_cos, 0, bound_goal(1.15), false},
+    {"qdtan", 4, entry::scalar, kArgDraw, mpfr_tan, q_tan, 0, bound_goal(1.15), false},
+    {"qdsum", 4, entry::sum, kVecDraw, nullptr, nullptr, 0, kNoGoal, false},
+    {"qdip", 4, entry::dot, kVecDraw, nullptr, nullptr, 0, ratio_goal(1.5), false},
+    {"qdnorm_two", 4, entry::norm, kVecDraw, nullptr, nullptr, 0, ratio_goal(1.5), false},
+    {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
+    {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, 300, ratio_goal(6), false},
+    {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
+    {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, 300, ratio_goal(5), false},
+    {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(5), false},
+    {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, 300, kNoGoal, true},
+    {"ddadd", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false, mpfr_add,
+     q_add},
+    {"ddsub", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, kNoGoal, false, mpfr_sub, q_sub},
+    {"ddmul", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false, mpfr_mul,
+     q_mul},
+    {"dddiv", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false, mpfr_div,
+     q_div},
+    {"qdadd", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, kNoGoal, false, mpfr_add, q_add},
+    {"qdsub", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, kNoGoal, false, mpfr_sub, q_sub},
+    {"qdmul", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_mul,
+     q_mul},
+    {"qddiv", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_div,
+     q_div},
+    {"ddexpv", 2, entry::elementwise, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(20), false},
+    {"ddsinv", 2, entry::elementwise, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(20), false},
+    {"ddcosv", 2, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(20), false},
+    {"ddtanv", 2, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(20), false},
+    {"ddlog", 2, entry::elementwise, kSqrtDraw, mpfr_log, q_log, 0, ratio_goal(10), false},
+    {"qdexpv", 4, entry::elementwise, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(4), false},
+    {"qdsinv", 4, entry::elementwise, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(4), false},
+    {"qdcosv", 4, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(4), false},
+    {"qdtanv", 4, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(4), false},
+    {"qdlog", 4, entry::elementwise, kSqrtDraw, mpfr_log, q_log, 0, ratio_goal(1.5), false},
+    {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
+    {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
+    {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},
+    {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
+    {"ddfromstr", 2, entry::fromstr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
+    {"ddfromstr", 2, entry::fromstr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
+    {"qdfromstr", 4, entry::fromstr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},
+    {"qdfromstr", 4, entry::fromstr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
 };
+
+// Whether the rows of export x are called by its shape.
+bool by_shape(bt_export const &x) {
+    return bt_export_regular(&x) &&
+           (bt_is_shape(&x, "elementwise") || bt_is_shape(&x, "power") ||
+            bt_is_shape(&x, "binary") || bt_is_shape(&x, "dual") || bt_is_shape(&x, "scalar"));
+}
+
+entry::kind_t kind_of(bt_export const &x) {
+    if (bt_is_shape(&x, "binary")) return entry::binary;
+    if (bt_is_shape(&x, "dual")) return entry::dual;
+    if (bt_is_shape(&x, "scalar")) return entry::scalar;
+    return entry::elementwise;
+}
+
+// kEntries, each row called by its shape with its export and kind from the
+// table, then a row for each export called by its shape that kEntries
+// leaves out.
+std::vector<entry> const &entries() {
+    static std::vector<entry> const rows = [] {
+        std::vector<entry> v;
+        std::set<std::string> listed;
+        for (entry e : kEntries) {
+            bt_export const *const x = bt_export_named(e.name);
+            if (x != nullptr && by_shape(*x)) {
+                e.x = x;
+                e.k = x->k;
+                e.kind = kind_of(*x);
+            }
+            listed.insert(e.name);
+            v.push_back(e);
+        }
+        for (int i = 0; i < BT_SHAPE_COUNT; ++i) {
+            bt_export const &x = bt_exports[i];
+            if (by_shape(x) && listed.count(x.name) == 0) {
+                entry e{x.name, x.k, kind_of(x), kVecDraw, nullptr, nullptr, 0, kNoGoal, false};
+                e.x = &x;
+                v.push_back(e);
+            }
+        }
+        return v;
+    }();
+    return rows;
+}
 
 bool is_matrix(entry const &e) {
     return e.kind == entry::gauss || e.kind == entry::lu || e.kind == entry::inv;
@@ -1767,13 +1821,13 @@ double bandwidth_at(double footprint) {
 void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
     bench_count::op_tally sum;
     double const kw = static_cast<double>(w.k);
-    if (e.kind == entry::tostr || e.kind == entry::fromstr) {
+    if (e.kind == entry::tostr || e.kind == entry::fromstr || e.kind == entry::dual) {
         return;  // no counted kernel
     }
     if (e.kind == entry::binary) {
         // One kernel operation per element, two elements read and one
         // written.
-        l.step = binary_of(e.name).step;
+        l.step = e.x->kernel;
         if (!bench_count::count_step(l.step, g_lat, &sum)) {
             return;
         }
@@ -1943,7 +1997,7 @@ void print_main_table() {
         double lm = 0.0, lq = 0.0;
         int n = 0, nq = 0;  // rows, and those with a __float128 figure
         for (line const &l : g_lines) {
-            if (l.k == k) {
+            if (l.k == k && !std::isnan(l.peer[1].thr)) {
                 lm += std::log(l.peer[1].thr / l.peer[0].thr);
                 ++n;
                 if (!std::isnan(l.peer[2].thr)) {
@@ -2027,7 +2081,8 @@ std::string workload_of(entry const &e, std::size_t order) {
     switch (e.kind) {
         case entry::elementwise: {
             std::string const name = e.name;
-            std::string const what = name == "qdpow"                      ? "x^17, "
+            std::string const what = e.mp == nullptr                      ? "[-1, 1], "
+                                     : name == "qdpow"                    ? "x^17, "
                                      : name == "ddlog" || name == "qdlog" ? "2^[-30, 30], "
                                      : name.back() == 'v'                 ? "[-10, 10], "
                                                                           : "";
@@ -2035,6 +2090,8 @@ std::string workload_of(entry const &e, std::size_t order) {
         }
         case entry::binary:
             return "[-1, 1], " + std::to_string(kCount) + " elements";
+        case entry::dual:
+            return "[-1, 1], " + std::to_string(kCount) + " elements, two results each";
         case entry::tostr:
             return e.order == 0 ? "one call per number, shortest"
                                 : "one call per number, " + std::to_string(e.order) + " digits";
@@ -2042,7 +2099,8 @@ std::string workload_of(entry const &e, std::size_t order) {
             return e.order == 0 ? "one call per text, shortest"
                                 : "one call per text, " + std::to_string(e.order) + " digits";
         case entry::scalar:
-            return "one call per argument in [-10, 10]";
+            return e.mp == nullptr ? "one call per argument in [-1, 1]"
+                                   : "one call per argument in [-10, 10]";
         case entry::sum:
         case entry::dot:
         case entry::norm:
@@ -2060,14 +2118,24 @@ void bench_entry(entry const &e, words const &w) {
     switch (e.kind) {
         case entry::elementwise:
         case entry::scalar: {
-            void (*many)(ptrs, cptrs, std::size_t) = e.many;
+            bt_export const &x = *e.x;
             unary(
-                e.name, w, many, [many](ptrs r, cptrs a) { many(r, a, 1); }, e.mp, e.q);
+                e.name, w, [&x](ptrs r, cptrs a, std::size_t n) { bt_many(x, r, a, n); },
+                [&x](ptrs r, cptrs a) { bt_many(x, r, a, 1); }, e.mp, e.q);
             break;
         }
         case entry::binary: {
-            binary_op const &o = binary_of(e.name);
-            binary(e.name, w, o.bt, o.mp, o.q);
+            bt_export const &x = *e.x;
+            binary(
+                e.name, w,
+                [&x](ptrs r, cptrs a, cptrs b, std::size_t n) { bt_binary(x, r, a, b, n); }, e.mp2,
+                e.q2);
+            break;
+        }
+        case entry::dual: {
+            bt_export const &x = *e.x;
+            dual_row(e.name, w,
+                     [&x](ptrs r, ptrs s, cptrs a, std::size_t n) { bt_dual(x, r, s, a, n); });
             break;
         }
         case entry::tostr: {
@@ -2133,10 +2201,10 @@ void run_once(entry const &e, words const &w, std::size_t count) {
     std::size_t calls = 1, elements = n;
     switch (e.kind) {
         case entry::elementwise:
-            e.many(r, x, n);
+            bt_many(*e.x, r, x, n);
             break;
         case entry::scalar:
-            e.many(r, x, n);
+            bt_many(*e.x, r, x, n);
             calls = n;
             break;
         case entry::binary: {
@@ -2145,10 +2213,13 @@ void run_once(entry const &e, words const &w, std::size_t count) {
             for (int j = 0; j < k; ++j) {
                 xb[j] = w.c[j].data() + w.count / 2;
             }
-            binary_of(e.name).bt(r, x, xb, half);
+            bt_binary(*e.x, r, x, xb, half);
             elements = half;
             break;
         }
+        case entry::dual:
+            bt_dual(*e.x, r, r2, x, n);
+            break;
         case entry::tostr: {
             std::vector<char> text(kTextStride);
             for (std::size_t i = 0; i < n; ++i) {
@@ -2182,9 +2253,10 @@ void run_once(entry const &e, words const &w, std::size_t count) {
     std::printf("%s calls=%zu elements=%zu\n", e.name, calls, elements);
 }
 
-// The entries are the exports of the export table: every entry names an
-// export and every export has at least one entry (adding an export without
-// its benchmark fails here).
+// The rows are the exports of the export table: every row names an export
+// and every export has at least one row (the element-wise, binary and
+// scalar exports have theirs from entries(); adding an export of another
+// shape without its rows in kEntries fails here).
 bool covers_the_export_table() {
     std::set<std::string> const table = {
 #define BT_LIBRARY(library, k, description)
@@ -2194,7 +2266,7 @@ bool covers_the_export_table() {
 #undef BT_EXPORT
     };
     std::set<std::string> benched;
-    for (entry const &e : kEntries) {
+    for (entry const &e : entries()) {
         benched.insert(e.name);
     }
     if (benched == table) {
@@ -2269,7 +2341,7 @@ int main(int argc, char **argv) {
     }
 
     std::uint64_t seed = kSeed;
-    for (entry const &e : kEntries) {
+    for (entry const &e : entries()) {
         ++seed;  // each row its own stream, fixed
         std::string const name = e.name;
         if (!run.empty() ? name != run

@@ -5,10 +5,12 @@
  *
  * Loads lib<library>.so of every library of the export table
  * (exports/exports.def) from DIR_A and from DIR_B, calls every export of
- * the table in both builds on the same inputs and compares the results bit
- * for bit: every output word, every overwritten matrix, right-hand side and
- * work vector, the inputs (which must stay as they were), the guard words
- * around every array (which must not be written) and the return value.
+ * the table (through its entry in tests/support/shape_calls.h, on the
+ * symbol found in each build) in both builds on the same inputs and
+ * compares the results bit for bit: every output word, every overwritten
+ * matrix, right-hand side and work vector, the inputs (which must stay as
+ * they were), the guard words around every array (which must not be
+ * written) and the return value.
  * Two NaNs agree only when their bit patterns do (sign and payload); with
  * --any-nan any two NaNs agree, and the NaN words that differ are counted
  * apart (builds by different compilers can propagate different NaN
@@ -48,91 +50,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "exports/parameters.h"
-
-/* ---- The export table: a typed caller, the parameter kinds and names ---- */
-
-#define BT_UNPAREN(...) __VA_ARGS__
-#define BT_NARGS(...) \
-    BT_NARGS_(__VA_ARGS__, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0)
-#define BT_NARGS_(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, n, ...) n
-#define BT_ARGS(n, v) BT_ARGS_(n, v)
-#define BT_ARGS_(n, v) BT_ARGS_##n(v)
-#define BT_ARGS_1(v) v[0]
-#define BT_ARGS_2(v) BT_ARGS_1(v), v[1]
-#define BT_ARGS_3(v) BT_ARGS_2(v), v[2]
-#define BT_ARGS_4(v) BT_ARGS_3(v), v[3]
-#define BT_ARGS_5(v) BT_ARGS_4(v), v[4]
-#define BT_ARGS_6(v) BT_ARGS_5(v), v[5]
-#define BT_ARGS_7(v) BT_ARGS_6(v), v[6]
-#define BT_ARGS_8(v) BT_ARGS_7(v), v[7]
-#define BT_ARGS_9(v) BT_ARGS_8(v), v[8]
-#define BT_ARGS_10(v) BT_ARGS_9(v), v[9]
-#define BT_ARGS_11(v) BT_ARGS_10(v), v[10]
-#define BT_ARGS_12(v) BT_ARGS_11(v), v[11]
-#define BT_ARGS_13(v) BT_ARGS_12(v), v[12]
-#define BT_ARGS_14(v) BT_ARGS_13(v), v[13]
-#define BT_ARGS_15(v) BT_ARGS_14(v), v[14]
-#define BT_ARGS_16(v) BT_ARGS_15(v), v[15]
-
-/*
- * call_<name>(symbol, args): calls the export at `symbol` with its table
- * prototype; each void * argument converts to the parameter's type.
- */
-#define BT_LIBRARY(library, k, description)
-#define BT_EXPORT(library, name, shape, k, kernel, params)     \
-    typedef int32_t name##_fn params;                          \
-    static int32_t call_##name(void *symbol, void *const *v) { \
-        name##_fn *f;                                          \
-        memcpy(&f, &symbol, sizeof f);                         \
-        return f(BT_ARGS(BT_NARGS params, v));                 \
-    }
-#include "exports/exports.def"
-#undef BT_EXPORT
-#undef BT_OUT
-#undef BT_IN
-#undef BT_IO
-#undef BT_SIZE
-#undef BT_TEXT
-#undef BT_CTEXT
-#undef BT_STATUS
-
-/* The kinds of an export's parameters, one letter each: O, I, B (in-out), S;
- * T, C and X for the text, constant text and status of the string exports,
- * which this tool does not call (their shapes are not among those below). */
-#define BT_OUT(p) 'O'
-#define BT_IN(p) 'I'
-#define BT_IO(p) 'B'
-#define BT_SIZE(p) 'S'
-#define BT_TEXT(p) 'T'
-#define BT_CTEXT(p) 'C'
-#define BT_STATUS(p) 'X'
-#define BT_EXPORT(library, name, shape, k, kernel, params) \
-    static char const kinds_##name[] = {BT_UNPAREN params, '\0'};
-#include "exports/exports.def"
-#undef BT_EXPORT
-#undef BT_OUT
-#undef BT_IN
-#undef BT_IO
-#undef BT_SIZE
-#undef BT_TEXT
-#undef BT_CTEXT
-#undef BT_STATUS
-
-#define BT_OUT(p) #p
-#define BT_IN(p) #p
-#define BT_IO(p) #p
-#define BT_SIZE(p) #p
-#define BT_TEXT(p) #p
-#define BT_CTEXT(p) #p
-#define BT_STATUS(p) #p
-#define BT_EXPORT(library, name, shape, k, kernel, params) \
-    static char const *const names_##name[] = {BT_UNPAREN params};
-#include "exports/exports.def"
-#undef BT_EXPORT
-#undef BT_LIBRARY
-
-typedef int32_t caller(void *symbol, void *const *args);
+#include "tests/support/shape_calls.h"
 
 struct library {
     char const *name;
@@ -140,16 +58,8 @@ struct library {
     void *handle[2];
 };
 
-struct export {
-    char const *library;
-    char const *name;
-    char const *shape;
-    int k;
-    char const *kinds;
-    char const *const *names;
-    caller *call;
-};
-
+/* The libraries of the export table; its exports are bt_exports
+ * (tests/support/shape_calls.h). */
 static struct library libraries[] = {
 #define BT_LIBRARY(library, k, description) {#library, k, {NULL, NULL}},
 #define BT_EXPORT(library, name, shape, k, kernel, params)
@@ -158,17 +68,8 @@ static struct library libraries[] = {
 #undef BT_EXPORT
 };
 
-static struct export const exports[] = {
-#define BT_LIBRARY(library, k, description)
-#define BT_EXPORT(library, name, shape, k, kernel, params) \
-    {#library, #name, #shape, k, kinds_##name, names_##name, call_##name},
-#include "exports/exports.def"
-#undef BT_LIBRARY
-#undef BT_EXPORT
-};
-
 #define COUNT(a) (sizeof(a) / sizeof((a)[0]))
-enum { MAXP = 16, GUARD = 4, MAXK = 4, SHOWN = 3 };
+enum { MAXP = BT_SHAPE_MAXP, GUARD = 4, MAXK = BT_SHAPE_MAXK, SHOWN = 3 };
 
 /* ---- Random numbers: xoshiro256**, seeded by splitmix64 ---- */
 
@@ -528,7 +429,7 @@ static void reserve(struct arena *a, size_t words) {
  * guards start as a NaN pattern that names the word.
  */
 struct call {
-    struct export const *e;
+    bt_export const *e;
     int np;
     size_t off[MAXP], len[MAXP], words;
     int32_t size[MAXP];
@@ -646,6 +547,37 @@ static void make_elementwise(struct rng *r, struct call *c, struct arena *orig, 
         }
     }
     if (power) orig->w[c->off[2 * k]] = exponent(r);
+}
+
+/* Calls of two results per element (dual: r, s = f(a)): count elements,
+ * now and then r or s over a. */
+static void make_dual(struct rng *r, struct call *c, struct arena *orig, size_t count,
+                      enum domain d) {
+    int const k = c->e->k;
+    double *a[MAXK], x[MAXK];
+    int p;
+    uint32_t const over = below(r, 8); /* 0: r over a, 1: s over a, else apart */
+    size_t i;
+    int32_t *m = &c->size[c->np - 2], *n = &c->size[c->np - 1];
+    if (count > 0 && below(r, 16) == 0) {
+        no_counts(r, m, n);
+        count = 0;
+    } else {
+        counts(r, count, m, n);
+    }
+    for (p = 0; p < 3 * k; ++p) {
+        c->len[p] = count;
+        c->alias[p] = -1;
+        if (over == 0 && p < k) c->alias[p] = p + 2 * k;
+        if (over == 1 && p >= k && p < 2 * k) c->alias[p] = p + k;
+    }
+    c->count = count;
+    layout(r, c, orig);
+    components(c, orig->w, 2 * k, a);
+    for (i = 0; i < count; ++i) {
+        argument(r, d, x, k);
+        put(a, k, i, x);
+    }
 }
 
 /* Scalar calls: one number, in place or not. */
@@ -854,7 +786,8 @@ static void make_matrix(struct rng *r, struct call *c, struct arena *orig, char 
 struct build {
     struct arena mem;
     int32_t size[MAXP];
-    void *args[MAXP];
+    double *words[MAXP];
+    int32_t const *cells[MAXP];
 };
 
 static void arguments(struct call const *c, struct build *b) {
@@ -862,9 +795,11 @@ static void arguments(struct call const *c, struct build *b) {
     for (p = 0; p < c->np; ++p) {
         if (c->e->kinds[p] == 'S') {
             b->size[p] = c->size[p];
-            b->args[p] = &b->size[p];
+            b->cells[p] = &b->size[p];
+            b->words[p] = NULL;
         } else {
-            b->args[p] = b->mem.w + c->off[p];
+            b->words[p] = b->mem.w + c->off[p];
+            b->cells[p] = NULL;
         }
     }
 }
@@ -892,7 +827,7 @@ static void print_words(char const *label, double const *w, size_t len) {
 /* Prints a mismatching call: where the builds differ, and the inputs. */
 static void report(struct call const *c, size_t index, struct arena const *orig,
                    struct build const *ba, struct build const *bb, int32_t ra, int32_t rb) {
-    struct export const *e = c->e;
+    bt_export const *e = c->e;
     size_t w, first = c->words, differ = 0;
     int p;
     for (w = 0; w < c->words; ++w) {
@@ -923,10 +858,11 @@ static void report(struct call const *c, size_t index, struct arena const *orig,
         }
         /* Element-wise: the inputs of that element; otherwise every input array. */
         if (q >= 0 && (!strcmp(e->shape, "elementwise") || !strcmp(e->shape, "power") ||
-                       !strcmp(e->shape, "binary") || !strcmp(e->shape, "scalar"))) {
-            for (p = e->k; p < c->np && e->kinds[p] == 'I'; ++p) {
+                       !strcmp(e->shape, "binary") || !strcmp(e->shape, "dual") ||
+                       !strcmp(e->shape, "scalar"))) {
+            for (p = 0; p < c->np; ++p) {
                 size_t const i = c->len[p] == 1 ? 0 : at;
-                print_words(e->names[p], orig->w + c->off[p] + i, 1);
+                if (e->kinds[p] == 'I') print_words(e->names[p], orig->w + c->off[p] + i, 1);
             }
             return;
         }
@@ -937,31 +873,11 @@ static void report(struct call const *c, size_t index, struct arena const *orig,
     }
 }
 
-static int32_t run(struct export const *e, void *symbol, struct build *b) {
-    return e->call(symbol, b->args);
-}
-
-/* The parameter kinds a shape has, for an export of k components. */
-static int expected_kinds(char const *shape, int k, char *out) {
-    static struct {
-        char const *shape, *groups; /* upper case: k parameters; lower case: one */
-    } const shapes[] = {{"elementwise", "OIss"}, {"power", "OIiss"}, {"scalar", "OI"},
-                        {"sum", "oIss"},         {"ip", "oIIs"},     {"norm", "oIs"},
-                        {"gauss", "OBBs"},       {"lu", "OOBs"},     {"inv", "OBBs"},
-                        {"binary", "OIIss"}};
-    size_t i;
-    for (i = 0; i < COUNT(shapes); ++i) {
-        if (!strcmp(shapes[i].shape, shape)) {
-            char const *g;
-            for (g = shapes[i].groups; *g; ++g) {
-                int j, reps = (*g >= 'A' && *g <= 'Z') ? k : 1;
-                for (j = 0; j < reps; ++j) *out++ = (char)(*g & ~0x20);
-            }
-            *out = '\0';
-            return 1;
-        }
-    }
-    return 0;
+/* Calls the export at `symbol` (found by dlsym) on the arrays of b. */
+static int32_t run(bt_export const *e, void *symbol, struct build *b) {
+    bt_any_fn f;
+    memcpy(&f, &symbol, sizeof f);
+    return bt_call_params(e, f, b->words, b->cells, NULL, NULL);
 }
 
 static enum domain domain_of(char const *name) {
@@ -973,7 +889,7 @@ static enum domain domain_of(char const *name) {
 }
 
 /* Compares one export over `total` inputs; returns the number of mismatching calls. */
-static size_t compare(struct export const *e, void *const *symbol, uint64_t seed, size_t total,
+static size_t compare(bt_export const *e, void *const *symbol, uint64_t seed, size_t total,
                       size_t *calls, size_t *words, size_t *mismatch_words, size_t *nan_words) {
     static struct arena orig;
     static struct build b[2];
@@ -991,9 +907,9 @@ static size_t compare(struct export const *e, void *const *symbol, uint64_t seed
         int32_t ra, rb;
         memset(&c, 0, sizeof c);
         c.e = e;
-        c.np = (int)strlen(e->kinds);
+        c.np = e->nparams;
         if (!strcmp(e->shape, "elementwise") || !strcmp(e->shape, "power") ||
-            !strcmp(e->shape, "binary")) {
+            !strcmp(e->shape, "binary") || !strcmp(e->shape, "dual")) {
             size_t len;
             if (warm <= 65) {
                 len = warm++;
@@ -1010,7 +926,11 @@ static size_t compare(struct export const *e, void *const *symbol, uint64_t seed
                 }
                 if (len > left) len = left;
             }
-            make_elementwise(&r, &c, &orig, len, d, e->shape[0] == 'p', e->shape[0] == 'b');
+            if (e->shape[0] == 'd') {
+                make_dual(&r, &c, &orig, len, d);
+            } else {
+                make_elementwise(&r, &c, &orig, len, d, e->shape[0] == 'p', e->shape[0] == 'b');
+            }
         } else if (!strcmp(e->shape, "scalar")) {
             make_scalar(&r, &c, &orig, d);
         } else if (!strcmp(e->shape, "sum") || !strcmp(e->shape, "norm")) {
@@ -1108,9 +1028,8 @@ int main(int argc, char **argv) {
         }
     }
 
-    for (i = 0; i < COUNT(exports); ++i) {
-        struct export const *e = &exports[i];
-        char want[MAXP + 1];
+    for (i = 0; i < (size_t)BT_SHAPE_COUNT; ++i) {
+        bt_export const *e = &bt_exports[i];
         void *symbol[2] = {NULL, NULL};
         size_t calls, words, mismatch_words, nan_words, bad;
         for (l = 0; strcmp(libraries[l].name, e->library); ++l) {
@@ -1123,8 +1042,7 @@ int main(int argc, char **argv) {
             continue;
         }
         /* K = 0: a library of both number types, each export with its own K. */
-        if ((libraries[l].k != 0 && e->k != libraries[l].k) ||
-            !expected_kinds(e->shape, e->k, want) || strcmp(want, e->kinds)) {
+        if ((libraries[l].k != 0 && e->k != libraries[l].k) || !bt_export_regular(e)) {
             printf("%-12s %-9s unknown to this tool: shape %s, K = %d, parameters %s\n", e->name,
                    e->library, e->shape, e->k, e->kinds);
             ++failed;

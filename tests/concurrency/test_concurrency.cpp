@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,26 +14,35 @@
 #include "tests/support/bits.hpp"
 #include "tests/support/exports.hpp"
 #include "tests/support/random.hpp"
+#define BT_SHAPE_LINKED
+#include "tests/support/shape_calls.h"
 
 namespace {
 
 using bt_acc::rng;
 using words = std::vector<std::uint64_t>;
 
-// k component arrays of n random normalised numbers of moderate size.
+// k component arrays of numbers.
 struct arrays {
     std::vector<double> c[4];
 };
 
-arrays random_arrays(rng &g, int k, std::size_t n, double lo = -2.0, double hi = 2.0) {
+// k component arrays of n numbers with leading words from lead(g).
+template <class Lead>
+arrays drawn_arrays(rng &g, int k, std::size_t n, Lead lead) {
     arrays a;
     for (int j = 0; j < k; ++j) a.c[j].assign(n, 0.0);
     for (std::size_t i = 0; i < n; ++i) {
-        double w[4] = {bt_acc::uniform(g, lo, hi), 0, 0, 0};
+        double w[4] = {lead(g), 0, 0, 0};
         bt_acc::random_tail(g, w, k);
         for (int j = 0; j < k; ++j) a.c[j][i] = w[j];
     }
     return a;
+}
+
+// k component arrays of n random normalised numbers of moderate size.
+arrays random_arrays(rng &g, int k, std::size_t n, double lo = -2.0, double hi = 2.0) {
+    return drawn_arrays(g, k, n, [lo, hi](rng &r) { return bt_acc::uniform(r, lo, hi); });
 }
 
 // Appends the bits of every value of the arrays to out.
@@ -47,40 +55,18 @@ void append(words &out, double const *v, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) out.push_back(bt_test::bits(v[i]));
 }
 
-// One call of an export on inputs drawn from the seed; the result is every
-// value the call wrote (outputs and the arrays it works in).
-struct job {
-    char const *name;
-    bool present;
-    words (*run)(std::uint64_t seed);
-};
-
 double scalar_arg(rng &g) {
     // Mostly moderate arguments, some large (the long reductions).
     return bt_acc::uniform(g) < 0.8 ? bt_acc::uniform(g, -20.0, 20.0)
                                     : bt_acc::random_sign(g) * bt_acc::log_uniform(g, 1e3, 1e15);
 }
 
-template <class F>
-words dd_scalar(std::uint64_t seed, F f) {
-    rng g = {seed};
-    double a[2] = {scalar_arg(g), 0.0}, r[2];
-    bt_acc::random_tail(g, a, 2);
-    f(&r[0], &r[1], &a[0], &a[1]);
-    words out;
-    append(out, r, 2);
-    return out;
-}
-
-template <class F>
-words qd_scalar(std::uint64_t seed, F f) {
-    rng g = {seed};
-    double a[4] = {scalar_arg(g), 0, 0, 0}, r[4];
-    bt_acc::random_tail(g, a, 4);
-    f(&r[0], &r[1], &r[2], &r[3], &a[0], &a[1], &a[2], &a[3]);
-    words out;
-    append(out, r, 4);
-    return out;
+// An argument of an element-wise export: moderate sizes and large ones,
+// mostly positive (the square roots and logarithms).
+double element_arg(rng &g) {
+    double const m = bt_acc::uniform(g) < 0.5 ? bt_acc::uniform(g, 0.0, 20.0)
+                                              : bt_acc::log_uniform(g, 1e-3, 1e6);
+    return bt_acc::uniform(g) < 0.25 ? -m : m;
 }
 
 std::size_t length(rng &g) {
@@ -91,85 +77,6 @@ std::size_t order(rng &g) {
     return static_cast<std::size_t>(bt_acc::uniform_int(g, 1, 10));
 }
 
-// bitetra's element-wise exports: r = f(a, b) and r = f(a) on arrays of a
-// random length; the arguments of the logarithms are positive.
-template <int K, class F>
-words array_binary(std::uint64_t seed, F f) {
-    rng g = {seed};
-    std::size_t const n = length(g);
-    arrays a = random_arrays(g, K, n), b = random_arrays(g, K, n), r = random_arrays(g, K, n);
-    std::int32_t const m = static_cast<std::int32_t>(n), one = 1;
-    if constexpr (K == 2) {
-        f(r.c[0].data(), r.c[1].data(), a.c[0].data(), a.c[1].data(), b.c[0].data(), b.c[1].data(),
-          &m, &one);
-    } else {
-        f(r.c[0].data(), r.c[1].data(), r.c[2].data(), r.c[3].data(), a.c[0].data(), a.c[1].data(),
-          a.c[2].data(), a.c[3].data(), b.c[0].data(), b.c[1].data(), b.c[2].data(), b.c[3].data(),
-          &m, &one);
-    }
-    words out;
-    append(out, r, K);
-    return out;
-}
-
-template <int K, class F>
-words array_unary(std::uint64_t seed, F f, double lo = -20.0, double hi = 20.0) {
-    rng g = {seed};
-    std::size_t const n = length(g);
-    arrays a = random_arrays(g, K, n, lo, hi), r = random_arrays(g, K, n);
-    std::int32_t const m = static_cast<std::int32_t>(n), one = 1;
-    if constexpr (K == 2) {
-        f(r.c[0].data(), r.c[1].data(), a.c[0].data(), a.c[1].data(), &one, &m);
-    } else {
-        f(r.c[0].data(), r.c[1].data(), r.c[2].data(), r.c[3].data(), a.c[0].data(), a.c[1].data(),
-          a.c[2].data(), a.c[3].data(), &one, &m);
-    }
-    words out;
-    append(out, r, K);
-    return out;
-}
-
-// bitetra's string exports: a random number of any size printed with a
-// random digit count (0: the shortest), the status and the bytes of the
-// text the result; and a random decimal text parsed, the status and the
-// words the result.
-template <int K, class F>
-words to_text(std::uint64_t seed, F f) {
-    rng g = {seed};
-    double a[4] = {bt_acc::random_sign(g) * bt_acc::log_uniform(g, 1e-300, 1e300), 0, 0, 0};
-    bt_acc::random_tail(g, a, K);
-    char text[1200];
-    std::int32_t status = 0, size = sizeof text;
-    std::int32_t const digits = static_cast<std::int32_t>(bt_acc::uniform_int(g, 0, 80));
-    if constexpr (K == 2) {
-        f(text, &status, &size, &a[0], &a[1], &digits);
-    } else {
-        f(text, &status, &size, &a[0], &a[1], &a[2], &a[3], &digits);
-    }
-    words out = {static_cast<std::uint64_t>(status)};
-    for (char const *p = text; status == 0 && *p != '\0'; ++p)
-        out.push_back(static_cast<std::uint8_t>(*p));
-    return out;
-}
-
-template <int K, class F>
-words from_text(std::uint64_t seed, F f) {
-    rng g = {seed};
-    char text[128];
-    std::snprintf(text, sizeof text, "%.60e",
-                  bt_acc::random_sign(g) * bt_acc::log_uniform(g, 1e-300, 1e300));
-    double r[4];
-    std::int32_t status = 0;
-    if constexpr (K == 2) {
-        f(&r[0], &r[1], &status, text);
-    } else {
-        f(&r[0], &r[1], &r[2], &r[3], &status, text);
-    }
-    words out = {static_cast<std::uint64_t>(status)};
-    append(out, r, K);
-    return out;
-}
-
 // A diagonally dominant matrix, so that elimination without pivoting works.
 arrays matrix(rng &g, int k, std::size_t n) {
     arrays a = random_arrays(g, k, n * n, -1.0, 1.0);
@@ -177,269 +84,154 @@ arrays matrix(rng &g, int k, std::size_t n) {
     return a;
 }
 
+// The component arrays of a, as the callers of tests/support/shape_calls.h
+// take them.
+struct views {
+    double *out[4] = {};
+    double const *in[4] = {};
+};
+
+views view(arrays &a, int k) {
+    views v;
+    for (int j = 0; j < k; ++j) {
+        v.out[j] = a.c[j].data();
+        v.in[j] = a.c[j].data();
+    }
+    return v;
+}
+
+// One call of export x on inputs drawn from the seed, by its shape; the
+// result is every value the call wrote (outputs and the arrays it works
+// in), and for the string exports the status and the text or the words.
+words run_export(bt_export const &x, std::uint64_t seed) {
+    rng g = {seed};
+    int const k = x.k;
+    bt_any_fn const f = bt_export_fn(&x);
+    words out;
+    std::string const shape = x.shape;
+    if (shape == "elementwise" || shape == "binary" || shape == "power" || shape == "dual") {
+        std::size_t const n = length(g);
+        arrays a = shape == "elementwise" || shape == "dual" ? drawn_arrays(g, k, n, element_arg)
+                   : shape == "power"                        ? random_arrays(g, k, n, 0.5, 1.5)
+                                                             : random_arrays(g, k, n);
+        arrays b = shape == "binary" ? random_arrays(g, k, n) : arrays{};
+        arrays r = random_arrays(g, k, n);
+        arrays s = shape == "dual" ? random_arrays(g, k, n) : arrays{};
+        double const e = static_cast<double>(bt_acc::uniform_int(g, -60, 60)) + 0.5;
+        std::int32_t const m = static_cast<std::int32_t>(n), one = 1;
+        views const av = view(a, k), bv = view(b, k), rv = view(r, k), sv = view(s, k);
+        if (shape == "binary") {
+            bt_call_binary(&x, f, rv.out, av.in, bv.in, &m, &one);
+        } else if (shape == "dual") {
+            bt_call_dual(&x, f, rv.out, sv.out, av.in, &one, &m);
+        } else if (shape == "power") {
+            bt_call_power(&x, f, rv.out, av.in, &e, &m, &one);
+        } else {
+            bt_call_elementwise(&x, f, rv.out, av.in, &one, &m);
+        }
+        append(out, r, k);
+        append(out, s, shape == "dual" ? k : 0);
+    } else if (shape == "scalar") {
+        double a[4] = {scalar_arg(g), 0, 0, 0}, r[4];
+        bt_acc::random_tail(g, a, k);
+        double *rp[4] = {&r[0], &r[1], &r[2], &r[3]};
+        double const *ap[4] = {&a[0], &a[1], &a[2], &a[3]};
+        bt_call_scalar(&x, f, rp, ap);
+        append(out, r, static_cast<std::size_t>(k));
+    } else if (shape == "sum" || shape == "ip" || shape == "norm") {
+        std::size_t const n = length(g);
+        arrays a = random_arrays(g, k, n);
+        arrays b = shape == "ip" ? random_arrays(g, k, n) : arrays{};
+        std::int32_t const m = static_cast<std::int32_t>(n), one = 1;
+        views const av = view(a, k), bv = view(b, k);
+        double r[4];
+        if (shape == "sum") {
+            bt_call_sum(&x, f, r, av.in, &one, &m);
+        } else if (shape == "ip") {
+            bt_call_ip(&x, f, r, av.in, bv.in, &m);
+        } else {
+            bt_call_norm(&x, f, r, av.in, &m);
+        }
+        append(out, r, static_cast<std::size_t>(k));
+    } else if (shape == "gauss" || shape == "lu" || shape == "inv") {
+        // gauss: x, A, b; lu: L, U, A; inv: the inverse, A, y.
+        std::size_t const n = order(g);
+        arrays g0, g1, g2;
+        if (shape == "gauss") {
+            g1 = random_arrays(g, k, n * n);
+            g2 = random_arrays(g, k, n);
+            g0 = random_arrays(g, k, n);
+        } else if (shape == "lu") {
+            g2 = matrix(g, k, n);
+            g0 = random_arrays(g, k, n * n);
+            g1 = random_arrays(g, k, n * n);
+        } else {
+            g1 = matrix(g, k, n);
+            g0 = random_arrays(g, k, n * n);
+            g2 = random_arrays(g, k, n);
+        }
+        std::int32_t const ni = static_cast<std::int32_t>(n);
+        views const v0 = view(g0, k), v1 = view(g1, k), v2 = view(g2, k);
+        bt_call_matrix(&x, f, v0.out, v1.out, v2.out, &ni);
+        append(out, g0, k);
+        append(out, g1, k);
+        append(out, g2, k);
+    } else if (shape == "tostr") {
+        // A random number of any size printed with a random digit count
+        // (0: the shortest).
+        double a[4] = {bt_acc::random_sign(g) * bt_acc::log_uniform(g, 1e-300, 1e300), 0, 0, 0};
+        bt_acc::random_tail(g, a, k);
+        double const *ap[4] = {&a[0], &a[1], &a[2], &a[3]};
+        char text[1200];
+        std::int32_t status = 0, size = sizeof text;
+        std::int32_t const digits = static_cast<std::int32_t>(bt_acc::uniform_int(g, 0, 80));
+        bt_call_tostr(&x, f, text, &status, &size, ap, &digits);
+        out.push_back(static_cast<std::uint64_t>(status));
+        for (char const *p = text; status == 0 && *p != '\0'; ++p)
+            out.push_back(static_cast<std::uint8_t>(*p));
+    } else if (shape == "fromstr") {
+        // A random decimal text parsed.
+        char text[128];
+        std::snprintf(text, sizeof text, "%.60e",
+                      bt_acc::random_sign(g) * bt_acc::log_uniform(g, 1e-300, 1e300));
+        double r[4];
+        double *rp[4] = {&r[0], &r[1], &r[2], &r[3]};
+        std::int32_t status = 0;
+        bt_call_fromstr(&x, f, rp, &status, text);
+        out.push_back(static_cast<std::uint64_t>(status));
+        append(out, r, static_cast<std::size_t>(k));
+    }
+    return out;
+}
+
+// One job per export of a shape run_export knows, whose parameters are
+// those of its shape: the export is called on inputs drawn from a seed.
+struct job {
+    bt_export const *x;
+    char const *name;
+    bool present;
+    words run(std::uint64_t seed) const { return run_export(*x, seed); }
+};
+
+bool known_shape(bt_export const &x) {
+    static char const *const shapes[] = {"elementwise", "binary", "dual",   "power", "scalar",
+                                         "sum",         "ip",     "norm",   "gauss", "lu",
+                                         "inv",         "tostr",  "fromstr"};
+    for (char const *s : shapes) {
+        if (bt_is_shape(&x, s)) return bt_export_regular(&x) != 0;
+    }
+    return false;
+}
+
 std::vector<job> const &jobs() {
-    static std::vector<job> const table = {
-        {"ddsqrt", bt_test::available(ddsqrt),
-         [](std::uint64_t seed) {
-             rng g = {seed};
-             std::size_t const n = length(g);
-             arrays a = random_arrays(g, 2, n, 0.0, 100.0), r = random_arrays(g, 2, n);
-             std::int32_t const m = static_cast<std::int32_t>(n), one = 1;
-             ddsqrt(r.c[0].data(), r.c[1].data(), a.c[0].data(), a.c[1].data(), &m, &one);
-             words out;
-             append(out, r, 2);
-             return out;
-         }},
-        {"ddexp", bt_test::available(ddexp),
-         [](std::uint64_t seed) { return dd_scalar(seed, ddexp); }},
-        {"ddsin", bt_test::available(ddsin),
-         [](std::uint64_t seed) { return dd_scalar(seed, ddsin); }},
-        {"ddcos", bt_test::available(ddcos),
-         [](std::uint64_t seed) { return dd_scalar(seed, ddcos); }},
-        {"ddtan", bt_test::available(ddtan),
-         [](std::uint64_t seed) { return dd_scalar(seed, ddtan); }},
-        {"ddsum", bt_test::available(ddsum),
-         [](std::uint64_t seed) {
-             rng g = {seed};
-             std::size_t const n = length(g);
-             arrays a = random_arrays(g, 2, n);
-             std::int32_t const m = static_cast<std::int32_t>(n), one = 1;
-             double r[2];
-             ddsum(r, a.c[0].data(), a.c[1].data(), &one, &m);
-             words out;
-             append(out, r, 2);
-             return out;
-         }},
-        {"ddip", bt_test::available(ddip),
-         [](std::uint64_t seed) {
-             rng g = {seed};
-             std::size_t const n = length(g);
-             arrays x = random_arrays(g, 2, n), y = random_arrays(g, 2, n);
-             std::int32_t const m = static_cast<std::int32_t>(n);
-             double r[2];
-             ddip(r, x.c[0].data(), x.c[1].data(), y.c[0].data(), y.c[1].data(), &m);
-             words out;
-             append(out, r, 2);
-             return out;
-         }},
-        {"ddnorm_two", bt_test::available(ddnorm_two),
-         [](std::uint64_t seed) {
-             rng g = {seed};
-             std::size_t const n = length(g);
-             arrays x = random_arrays(g, 2, n);
-             std::int32_t const m = static_cast<std::int32_t>(n);
-             double r[2];
-             ddnorm_two(r, x.c[0].data(), x.c[1].data(), &m);
-             words out;
-             append(out, r, 2);
-             return out;
-         }},
-        {"ddgauss", bt_test::available(ddgauss),
-         [](std::uint64_t seed) {
-             rng g = {seed};
-             std::size_t const n = order(g);
-             arrays a = random_arrays(g, 2, n * n), b = random_arrays(g, 2, n),
-                    x = random_arrays(g, 2, n);
-             std::int32_t const ni = static_cast<std::int32_t>(n);
-             ddgauss(x.c[0].data(), x.c[1].data(), a.c[0].data(), a.c[1].data(), b.c[0].data(),
-                     b.c[1].data(), &ni);
-             words out;
-             append(out, x, 2);
-             append(out, a, 2);
-             append(out, b, 2);
-             return out;
-         }},
-        {"ddlu", bt_test::available(ddlu),
-         [](std::uint64_t seed) {
-             rng g = {seed};
-             std::size_t const n = order(g);
-             arrays a = matrix(g, 2, n), l = random_arrays(g, 2, n * n),
-                    u = random_arrays(g, 2, n * n);
-             std::int32_t const ni = static_cast<std::int32_t>(n);
-             ddlu(l.c[0].data(), l.c[1].data(), u.c[0].data(), u.c[1].data(), a.c[0].data(),
-                  a.c[1].data(), &ni);
-             words out;
-             append(out, l, 2);
-             append(out, u, 2);
-             append(out, a, 2);
-             return out;
-         }},
-        {"ddinv", bt_test::available(ddinv),
-         [](std::uint64_t seed) {
-             rng g = {seed};
-             std::size_t const n = order(g);
-             arrays a = matrix(g, 2, n), v = random_arrays(g, 2, n * n), y = random_arrays(g, 2, n);
-             std::int32_t const ni = static_cast<std::int32_t>(n);
-             ddinv(v.c[0].data(), v.c[1].data(), a.c[0].data(), a.c[1].data(), y.c[0].data(),
-                   y.c[1].data(), &ni);
-             words out;
-             append(out, v, 2);
-             append(out, a, 2);
-             append(out, y, 2);
-             return out;
-         }},
-        {"qdsqrt", bt_test::available(qdsqrt),
-         [](std::uint64_t seed) {
-             rng g = {seed};
-             std::size_t const n = length(g);
-             arrays a = random_arrays(g, 4, n, 0.0, 100.0), r = random_arrays(g, 4, n);
-             std::int32_t const m = static_cast<std::int32_t>(n), one = 1;
-             qdsqrt(r.c[0].data(), r.c[1].data(), r.c[2].data(), r.c[3].data(), a.c[0].data(),
-                    a.c[1].data(), a.c[2].data(), a.c[3].data(), &one, &m);
-             words out;
-             append(out, r, 4);
-             return out;
-         }},
-        {"qdexp", bt_test::available(qdexp),
-         [](std::uint64_t seed) { return qd_scalar(seed, qdexp); }},
-        {"qdpow", bt_test::available(qdpow),
-         [](std::uint64_t seed) {
-             rng g = {seed};
-             std::size_t const n = length(g);
-             arrays a = random_arrays(g, 4, n, 0.5, 1.5), r = random_arrays(g, 4, n);
-             double const e = static_cast<double>(bt_acc::uniform_int(g, -60, 60)) + 0.5;
-             std::int32_t const m = static_cast<std::int32_t>(n), one = 1;
-             qdpow(r.c[0].data(), r.c[1].data(), r.c[2].data(), r.c[3].data(), a.c[0].data(),
-                   a.c[1].data(), a.c[2].data(), a.c[3].data(), &e, &m, &one);
-             words out;
-             append(out, r, 4);
-             return out;
-         }},
-        {"qdsin", bt_test::available(qdsin),
-         [](std::uint64_t seed) { return qd_scalar(seed, qdsin); }},
-        {"qdcos", bt_test::available(qdcos),
-         [](std::uint64_t seed) { return qd_scalar(seed, qdcos); }},
-        {"qdtan", bt_test::available(qdtan),
-         [](std::uint64_t seed) { return qd_scalar(seed, qdtan); }},
-        {"qdsum", bt_test::available(qdsum),
-         [](std::uint64_t seed) {
-             rng g = {seed};
-             std::size_t const n = length(g);
-             arrays a = random_arrays(g, 4, n);
-             std::int32_t const m = static_cast<std::int32_t>(n), one = 1;
-             double r[4];
-             qdsum(r, a.c[0].data(), a.c[1].data(), a.c[2].data(), a.c[3].data(), &m, &one);
-             words out;
-             append(out, r, 4);
-             return out;
-         }},
-        {"qdip", bt_test::available(qdip),
-         [](std::uint64_t seed) {
-             rng g = {seed};
-             std::size_t const n = length(g);
-             arrays x = random_arrays(g, 4, n), y = random_arrays(g, 4, n);
-             std::int32_t const m = static_cast<std::int32_t>(n);
-             double r[4];
-             qdip(r, x.c[0].data(), x.c[1].data(), x.c[2].data(), x.c[3].data(), y.c[0].data(),
-                  y.c[1].data(), y.c[2].data(), y.c[3].data(), &m);
-             words out;
-             append(out, r, 4);
-             return out;
-         }},
-        {"qdnorm_two", bt_test::available(qdnorm_two),
-         [](std::uint64_t seed) {
-             rng g = {seed};
-             std::size_t const n = length(g);
-             arrays x = random_arrays(g, 4, n);
-             std::int32_t const m = static_cast<std::int32_t>(n);
-             double r[4];
-             qdnorm_two(r, x.c[0].data(), x.c[1].data(), x.c[2].data(), x.c[3].data(), &m);
-             words out;
-             append(out, r, 4);
-             return out;
-         }},
-        {"qdgauss", bt_test::available(qdgauss),
-         [](std::uint64_t seed) {
-             rng g = {seed};
-             std::size_t const n = order(g);
-             arrays a = random_arrays(g, 4, n * n), b = random_arrays(g, 4, n),
-                    x = random_arrays(g, 4, n);
-             std::int32_t const ni = static_cast<std::int32_t>(n);
-             qdgauss(x.c[0].data(), x.c[1].data(), x.c[2].data(), x.c[3].data(), a.c[0].data(),
-                     a.c[1].data(), a.c[2].data(), a.c[3].data(), b.c[0].data(), b.c[1].data(),
-                     b.c[2].data(), b.c[3].data(), &ni);
-             words out;
-             append(out, x, 4);
-             append(out, a, 4);
-             append(out, b, 4);
-             return out;
-         }},
-        {"qdlu", bt_test::available(qdlu),
-         [](std::uint64_t seed) {
-             rng g = {seed};
-             std::size_t const n = order(g);
-             arrays a = matrix(g, 4, n), l = random_arrays(g, 4, n * n),
-                    u = random_arrays(g, 4, n * n);
-             std::int32_t const ni = static_cast<std::int32_t>(n);
-             qdlu(l.c[0].data(), l.c[1].data(), l.c[2].data(), l.c[3].data(), u.c[0].data(),
-                  u.c[1].data(), u.c[2].data(), u.c[3].data(), a.c[0].data(), a.c[1].data(),
-                  a.c[2].data(), a.c[3].data(), &ni);
-             words out;
-             append(out, l, 4);
-             append(out, u, 4);
-             append(out, a, 4);
-             return out;
-         }},
-        {"qdinv", bt_test::available(qdinv),
-         [](std::uint64_t seed) {
-             rng g = {seed};
-             std::size_t const n = order(g);
-             arrays a = matrix(g, 4, n), v = random_arrays(g, 4, n * n), y = random_arrays(g, 4, n);
-             std::int32_t const ni = static_cast<std::int32_t>(n);
-             qdinv(v.c[0].data(), v.c[1].data(), v.c[2].data(), v.c[3].data(), a.c[0].data(),
-                   a.c[1].data(), a.c[2].data(), a.c[3].data(), y.c[0].data(), y.c[1].data(),
-                   y.c[2].data(), y.c[3].data(), &ni);
-             words out;
-             append(out, v, 4);
-             append(out, a, 4);
-             append(out, y, 4);
-             return out;
-         }},
-        {"ddadd", bt_test::available(ddadd),
-         [](std::uint64_t seed) { return array_binary<2>(seed, ddadd); }},
-        {"ddsub", bt_test::available(ddsub),
-         [](std::uint64_t seed) { return array_binary<2>(seed, ddsub); }},
-        {"ddmul", bt_test::available(ddmul),
-         [](std::uint64_t seed) { return array_binary<2>(seed, ddmul); }},
-        {"dddiv", bt_test::available(dddiv),
-         [](std::uint64_t seed) { return array_binary<2>(seed, dddiv); }},
-        {"qdadd", bt_test::available(qdadd),
-         [](std::uint64_t seed) { return array_binary<4>(seed, qdadd); }},
-        {"qdsub", bt_test::available(qdsub),
-         [](std::uint64_t seed) { return array_binary<4>(seed, qdsub); }},
-        {"qdmul", bt_test::available(qdmul),
-         [](std::uint64_t seed) { return array_binary<4>(seed, qdmul); }},
-        {"qddiv", bt_test::available(qddiv),
-         [](std::uint64_t seed) { return array_binary<4>(seed, qddiv); }},
-        {"ddexpv", bt_test::available(ddexpv),
-         [](std::uint64_t seed) { return array_unary<2>(seed, ddexpv); }},
-        {"ddsinv", bt_test::available(ddsinv),
-         [](std::uint64_t seed) { return array_unary<2>(seed, ddsinv); }},
-        {"ddcosv", bt_test::available(ddcosv),
-         [](std::uint64_t seed) { return array_unary<2>(seed, ddcosv); }},
-        {"ddtanv", bt_test::available(ddtanv),
-         [](std::uint64_t seed) { return array_unary<2>(seed, ddtanv); }},
-        {"qdexpv", bt_test::available(qdexpv),
-         [](std::uint64_t seed) { return array_unary<4>(seed, qdexpv); }},
-        {"qdsinv", bt_test::available(qdsinv),
-         [](std::uint64_t seed) { return array_unary<4>(seed, qdsinv); }},
-        {"qdcosv", bt_test::available(qdcosv),
-         [](std::uint64_t seed) { return array_unary<4>(seed, qdcosv); }},
-        {"qdtanv", bt_test::available(qdtanv),
-         [](std::uint64_t seed) { return array_unary<4>(seed, qdtanv); }},
-        {"ddlog", bt_test::available(ddlog),
-         [](std::uint64_t seed) { return array_unary<2>(seed, ddlog, 0.0, 1e6); }},
-        {"qdlog", bt_test::available(qdlog),
-         [](std::uint64_t seed) { return array_unary<4>(seed, qdlog, 0.0, 1e6); }},
-        {"ddtostr", bt_test::available(ddtostr),
-         [](std::uint64_t seed) { return to_text<2>(seed, ddtostr); }},
-        {"qdtostr", bt_test::available(qdtostr),
-         [](std::uint64_t seed) { return to_text<4>(seed, qdtostr); }},
-        {"ddfromstr", bt_test::available(ddfromstr),
-         [](std::uint64_t seed) { return from_text<2>(seed, ddfromstr); }},
-        {"qdfromstr", bt_test::available(qdfromstr),
-         [](std::uint64_t seed) { return from_text<4>(seed, qdfromstr); }},
-    };
+    static std::vector<job> const table = [] {
+        std::vector<job> v;
+        for (int i = 0; i < BT_SHAPE_COUNT; ++i) {
+            bt_export const &x = bt_exports[i];
+            if (known_shape(x)) v.push_back({&x, x.name, bt_export_fn(&x) != nullptr});
+        }
+        return v;
+    }();
     return table;
 }
 
@@ -479,7 +271,8 @@ TEST(Concurrency, FirstCallsFromManyThreadsChooseOnePath) {
     }
 }
 
-// The jobs are those of the export table, one per export, in its order.
+// The jobs are those of the export table, one per export, in its order: an
+// export of a shape that run_export does not know has none.
 TEST(Concurrency, JobsAreTheExportTable) {
     std::vector<std::string> names;
     for (job const &j : jobs()) names.emplace_back(j.name);

@@ -1,4 +1,6 @@
-// Fuzz target of binofun: ddsqrt, ddexp, ddsin, ddcos, ddtan.
+// Fuzz target of binofun: ddsqrt, ddexp, ddsin, ddcos, ddtan, then every
+// other export of the library of a regular shape (tests/fuzz/fuzz_picks.h),
+// which is fuzzed by its shape (fuzz_shapes.hpp).
 //
 // The first byte picks the export; the rest gives the sizes and the words
 // of the arguments.  Each call must return 0, stay inside its arrays, leave
@@ -7,7 +9,9 @@
 // hold; and a normalised argument inside one of the function's accuracy
 // ranges must give a result within the range's bound.
 #include <algorithm>
+#include <string>
 
+#include "tests/fuzz/fuzz_shapes.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 
 using namespace bt_fuzz;
@@ -93,29 +97,24 @@ void fuzz_scalar(input &in, char const *name, scalar f, bt_mp::fn which) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const *data, std::size_t size) {
-    // The exports picked by pick % 5, in that order.
-    static bool const covered =
-        (expect_covers("binofun", {"ddsqrt", "ddexp", "ddsin", "ddcos", "ddtan"}), true);
-    (void)covered;
     input in = {data, size, false};
     std::uint8_t const pick = u8(in);
     in.clean = pick >= 128;
-    switch (pick % 5) {
-        case 0:
-            if (bt_test::available(ddsqrt)) fuzz_ddsqrt(in);
-            break;
-        case 1:
-            if (bt_test::available(ddexp)) fuzz_scalar(in, "ddexp", ddexp, bt_mp::fn::exp);
-            break;
-        case 2:
-            if (bt_test::available(ddsin)) fuzz_scalar(in, "ddsin", ddsin, bt_mp::fn::sin);
-            break;
-        case 3:
-            if (bt_test::available(ddcos)) fuzz_scalar(in, "ddcos", ddcos, bt_mp::fn::cos);
-            break;
-        default:
-            if (bt_test::available(ddtan)) fuzz_scalar(in, "ddtan", ddtan, bt_mp::fn::tan);
-            break;
+    bt_export const &x = picked("binofun", pick);
+    if (bt_export_fn(&x) == nullptr) return 0;  // an export that is not built is skipped
+    std::string const name = x.name;
+    if (name == "ddsqrt") {
+        fuzz_ddsqrt(in);
+    } else if (name == "ddexp") {
+        fuzz_scalar(in, "ddexp", ddexp, bt_mp::fn::exp);
+    } else if (name == "ddsin") {
+        fuzz_scalar(in, "ddsin", ddsin, bt_mp::fn::sin);
+    } else if (name == "ddcos") {
+        fuzz_scalar(in, "ddcos", ddcos, bt_mp::fn::cos);
+    } else if (name == "ddtan") {
+        fuzz_scalar(in, "ddtan", ddtan, bt_mp::fn::tan);
+    } else {
+        fuzz_shape(in, x);
     }
     return 0;
 }

@@ -30,17 +30,6 @@ struct lin_api : bt_test::lin_calls {
     double matrix_share;
 };
 
-inline std::vector<cells *> all_of(cells *c, int k) {
-    std::vector<cells *> v;
-    for (int j = 0; j < k; ++j) v.push_back(&c[j]);
-    return v;
-}
-
-inline std::vector<cells *> joined(std::vector<cells *> a, std::vector<cells *> const &b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // n random numbers into the k arrays c.
 inline void fill(input &in, cells *c, int k, std::size_t n) {
     for (int j = 0; j < k; ++j) c[j] = make_cells(n);

@@ -189,6 +189,18 @@ inline void expect_covers(char const *library, std::vector<std::string> const &n
     }
 }
 
+// The k component arrays c as a list, and two lists as one.
+inline std::vector<cells *> all_of(cells *c, int k) {
+    std::vector<cells *> v;
+    for (int j = 0; j < k; ++j) v.push_back(&c[j]);
+    return v;
+}
+
+inline std::vector<cells *> joined(std::vector<cells *> a, std::vector<cells *> const &b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // One call under watch: the guards of every array are poisoned while `call`
 // runs; afterwards every guard must be intact, every input array (and the
 // size cells, copied into `sizes`) unchanged, and the return value 0.

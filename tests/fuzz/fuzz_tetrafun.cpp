@@ -1,4 +1,6 @@
-// Fuzz target of tetrafun: qdsqrt, qdpow, qdexp, qdsin, qdcos, qdtan.
+// Fuzz target of tetrafun: qdsqrt, qdpow, qdexp, qdsin, qdcos, qdtan, then
+// every other export of the library of a regular shape
+// (tests/fuzz/fuzz_picks.h), which is fuzzed by its shape (fuzz_shapes.hpp).
 //
 // The first byte picks the export; the rest gives the sizes, the exponent
 // and the words of the arguments.  Each call must return 0, stay inside its
@@ -8,26 +10,14 @@
 // one of the function's accuracy ranges must give a result within the
 // range's bound.
 #include <algorithm>
+#include <string>
 
+#include "tests/fuzz/fuzz_shapes.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 
 using namespace bt_fuzz;
 
 namespace {
-
-// An exponent for qdpow: a small integer, a non-integral value, a raw
-// pattern or a special value (NaN, infinities, 2^63 and its neighbours).
-double exponent(input &in) {
-    std::uint8_t const mode = u8(in);
-    switch (mode % 4) {
-        case 0:
-            return static_cast<double>(int_in(in, -40, 40));
-        case 1:
-            return static_cast<double>(int_in(in, -2000, 2000)) + 0.25 * (mode >> 2 & 3);
-        default:
-            return value(in);
-    }
-}
 
 // qdsqrt (pow = false) or qdpow (pow = true).
 void fuzz_elementwise(input &in, bool pow) {
@@ -157,32 +147,26 @@ void fuzz_scalar(input &in, char const *name, scalar f, bt_mp::fn which) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const *data, std::size_t size) {
-    // The exports picked by pick % 6, in that order.
-    static bool const covered =
-        (expect_covers("tetrafun", {"qdsqrt", "qdpow", "qdexp", "qdsin", "qdcos", "qdtan"}), true);
-    (void)covered;
     input in = {data, size, false};
     std::uint8_t const pick = u8(in);
     in.clean = pick >= 128;
-    switch (pick % 6) {
-        case 0:
-            if (bt_test::available(qdsqrt)) fuzz_elementwise(in, false);
-            break;
-        case 1:
-            if (bt_test::available(qdpow)) fuzz_elementwise(in, true);
-            break;
-        case 2:
-            if (bt_test::available(qdexp)) fuzz_scalar(in, "qdexp", qdexp, bt_mp::fn::exp);
-            break;
-        case 3:
-            if (bt_test::available(qdsin)) fuzz_scalar(in, "qdsin", qdsin, bt_mp::fn::sin);
-            break;
-        case 4:
-            if (bt_test::available(qdcos)) fuzz_scalar(in, "qdcos", qdcos, bt_mp::fn::cos);
-            break;
-        default:
-            if (bt_test::available(qdtan)) fuzz_scalar(in, "qdtan", qdtan, bt_mp::fn::tan);
-            break;
+    bt_export const &x = picked("tetrafun", pick);
+    if (bt_export_fn(&x) == nullptr) return 0;  // an export that is not built is skipped
+    std::string const name = x.name;
+    if (name == "qdsqrt") {
+        fuzz_elementwise(in, false);
+    } else if (name == "qdpow") {
+        fuzz_elementwise(in, true);
+    } else if (name == "qdexp") {
+        fuzz_scalar(in, "qdexp", qdexp, bt_mp::fn::exp);
+    } else if (name == "qdsin") {
+        fuzz_scalar(in, "qdsin", qdsin, bt_mp::fn::sin);
+    } else if (name == "qdcos") {
+        fuzz_scalar(in, "qdcos", qdcos, bt_mp::fn::cos);
+    } else if (name == "qdtan") {
+        fuzz_scalar(in, "qdtan", qdtan, bt_mp::fn::tan);
+    } else {
+        fuzz_shape(in, x);
     }
     return 0;
 }

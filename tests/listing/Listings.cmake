@@ -23,7 +23,8 @@ add_custom_command(OUTPUT ${_bt_corpus_inc}
   VERBATIM)
 
 add_executable(reference_cases ${_bt_listing_dir}/reference_cases.c)
-target_include_directories(reference_cases PRIVATE ${binotetra_SOURCE_DIR}/include)
+target_include_directories(reference_cases PRIVATE ${binotetra_SOURCE_DIR}
+                           ${binotetra_SOURCE_DIR}/include)
 add_executable(wide_listing ${_bt_listing_dir}/wide_listing.c ${_bt_corpus_inc})
 target_include_directories(wide_listing PRIVATE ${binotetra_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
 foreach(_bt_prog reference_cases wide_listing)

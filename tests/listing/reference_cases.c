@@ -29,6 +29,12 @@
  * a parse lists "text "..."" (the argument), one "out 1 1 HEX" line per
  * component and "status S".
  *
+ * Every export is called through its caller in tests/support/shape_calls.h.
+ * An element-wise, binary, dual, power or scalar export without a case of
+ * its own gets the default case of its shape (default_cases), after all the
+ * others, so that every export of the table is listed; an export of another
+ * shape without a case makes the program fail.
+ *
  * The inputs are built from a fixed pseudo-random integer sequence by exact
  * scaling only, so they are the same bits on every platform; so are the
  * results, and the listing is the same bytes everywhere (standard output is
@@ -48,6 +54,8 @@
 #include "bitetra.h"
 #include "tetrafun.h"
 #include "tetralin.h"
+#define BT_SHAPE_LINKED
+#include "tests/support/shape_calls.h"
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -152,6 +160,20 @@ static comp dominant_matrix(int k, int n) {
     return a;
 }
 
+/* The exports that have a case so far, by their index in bt_exports. */
+static int listed[BT_SHAPE_COUNT];
+
+/* The entry of the export `name` of the table. */
+static const bt_export *export_of(const char *name) {
+    const bt_export *x = bt_export_named(name);
+    if (x == NULL) {
+        fprintf(stderr, "reference_cases: no export %s in the table\n", name);
+        exit(EXIT_FAILURE);
+    }
+    listed[x - bt_exports] = 1;
+    return x;
+}
+
 static void record(const char *name, const comp *in, int nin, const comp *out, int nout) {
     printf("case %s\n", name);
     for (int i = 0; i < nin; i++) put("in", &in[i]);
@@ -166,10 +188,31 @@ static comp result(int k, const double *r) {
     return x;
 }
 
-/* The component arrays of x as arguments, for double-double (C2) and
- * quad-double (C4) exports. */
-#define C2(x) (x).c[0], (x).c[1]
-#define C4(x) (x).c[0], (x).c[1], (x).c[2], (x).c[3]
+/* The component arrays of x, as the callers of tests/support/shape_calls.h
+ * take them: outputs (or arrays a call overwrites) and inputs. */
+typedef struct {
+    double *out[4];
+    const double *in[4];
+} arrays;
+
+static arrays arrays_of(comp *x) {
+    arrays a;
+    for (int j = 0; j < 4; j++) {
+        a.out[j] = x->c[j];
+        a.in[j] = x->c[j];
+    }
+    return a;
+}
+
+/* Element i of the component arrays of x. */
+static arrays element_of(comp *x, int i) {
+    arrays a;
+    for (int j = 0; j < 4; j++) {
+        a.out[j] = &x->c[j][i];
+        a.in[j] = &x->c[j][i];
+    }
+    return a;
+}
 
 /* Both types of the exports that exist for double-double (k = 2) and
  * quad-double (k = 4) alike. */
@@ -186,43 +229,37 @@ static void case_sqrt(int k, int32_t m, int32_t n, int e) {
     a.rows = m;
     a.cols = n;
     comp r = make(k, m, n);
-    if (k == 2)
-        ddsqrt(C2(r), C2(a), &m, &n);
-    else
-        qdsqrt(C4(r), C4(a), &m, &n);
-    record(NAME(k, sqrt), &a, 1, &r, 1);
+    const bt_export *x = export_of(NAME(k, sqrt));
+    bt_call_elementwise(x, bt_export_fn(x), arrays_of(&r).out, arrays_of(&a).in, &m, &n);
+    record(x->name, &a, 1, &r, 1);
+}
+
+/* A power of the elements `lead` (lower components zero) and four random
+ * elements of magnitude 1, all in one call of m = 1 and n = their number. */
+static void case_power(const char *name, const double *lead, int count, double e) {
+    const bt_export *x = export_of(name);
+    comp in[2] = {listed_comp(x->k, lead, count, 4, 0), make(1, 1, 1)};
+    comp r = make(x->k, 1, in[0].cols);
+    int32_t m = 1, n = in[0].cols;
+    in[1].c[0][0] = e;
+    bt_call_power(x, bt_export_fn(x), arrays_of(&r).out, arrays_of(&in[0]).in, &e, &m, &n);
+    record(x->name, in, 2, &r, 1);
 }
 
 static void case_qdpow(double e) {
     static const double lead[] = {2.0, -2.0, 0.0, 1.0};
-    comp in[2] = {listed_comp(4, lead, 4, 4, 0), make(1, 1, 1)};
-    comp r = make(4, 1, in[0].cols);
-    int32_t m = 1, n = in[0].cols;
-    in[1].c[0][0] = e;
-    qdpow(C4(r), C4(in[0]), &e, &m, &n);
-    record("qdpow", in, 2, &r, 1);
+    case_power("qdpow", lead, 4, e);
 }
 
-typedef int32_t(BINOTETRA_CALL *dd_scalar_fn)(double *, double *, double const *, double const *);
-typedef int32_t(BINOTETRA_CALL *qd_scalar_fn)(double *, double *, double *, double *,
-                                              double const *, double const *, double const *,
-                                              double const *);
-
-/* A scalar export of either type (the other function is NULL), applied to
- * every element. */
-static void case_scalar(const char *name, dd_scalar_fn f2, qd_scalar_fn f4, const double *lead,
-                        int count) {
-    const int k = name[0] == 'd' ? 2 : 4;
-    comp a = listed_comp(k, lead, count, 4, -1);
-    comp r = make(k, 1, a.cols);
-    for (int i = 0; i < a.cols; i++) {
-        if (k == 2)
-            f2(&r.c[0][i], &r.c[1][i], &a.c[0][i], &a.c[1][i]);
-        else
-            f4(&r.c[0][i], &r.c[1][i], &r.c[2][i], &r.c[3][i], &a.c[0][i], &a.c[1][i], &a.c[2][i],
-               &a.c[3][i]);
-    }
-    record(name, &a, 1, &r, 1);
+/* A scalar export applied to every element: the leading words `lead` and
+ * four random elements of magnitude 1/2. */
+static void case_scalar(const char *name, const double *lead, int count) {
+    const bt_export *x = export_of(name);
+    comp a = listed_comp(x->k, lead, count, 4, -1);
+    comp r = make(x->k, 1, a.cols);
+    for (int i = 0; i < a.cols; i++)
+        bt_call_scalar(x, bt_export_fn(x), element_of(&r, i).out, element_of(&a, i).in);
+    record(x->name, &a, 1, &r, 1);
 }
 
 static const double exp_args[] = {0.0,   1.0,   -1.0,   0.5,      2.0,       700.0, 708.9,
@@ -243,32 +280,23 @@ static const double trig_args[] = {0.0,
 static void case_scalars(int k) {
     const int ne = (int)(sizeof exp_args / sizeof exp_args[0]);
     const int nt = (int)(sizeof trig_args / sizeof trig_args[0]);
-    if (k == 2) {
-        case_scalar("ddexp", ddexp, NULL, exp_args, ne);
-        case_scalar("ddsin", ddsin, NULL, trig_args, nt);
-        case_scalar("ddcos", ddcos, NULL, trig_args, nt);
-        case_scalar("ddtan", ddtan, NULL, trig_args, nt);
-    } else {
-        case_scalar("qdexp", NULL, qdexp, exp_args, ne);
-        case_scalar("qdsin", NULL, qdsin, trig_args, nt);
-        case_scalar("qdcos", NULL, qdcos, trig_args, nt);
-        case_scalar("qdtan", NULL, qdtan, trig_args, nt);
-    }
+    case_scalar(NAME(k, exp), exp_args, ne);
+    case_scalar(NAME(k, sin), trig_args, nt);
+    case_scalar(NAME(k, cos), trig_args, nt);
+    case_scalar(NAME(k, tan), trig_args, nt);
 }
 
 /* ---- reductions ---------------------------------------------------------- */
 
-static void sum(int k, double *r, const comp *a) {
+static void sum(int k, double *r, comp *a) {
     int32_t m = a->rows, n = a->cols;
-    if (k == 2)
-        ddsum(r, C2(*a), &m, &n);
-    else
-        qdsum(r, C4(*a), &m, &n);
+    const bt_export *x = export_of(NAME(k, sum));
+    bt_call_sum(x, bt_export_fn(x), r, arrays_of(a).in, &m, &n);
 }
 
 /* Whether the sum r of a changes when any two components trade places in
  * every element. */
-static int swaps_change_sum(int k, const comp *a, const double *r) {
+static int swaps_change_sum(int k, comp *a, const double *r) {
     for (int i = 0; i < k; i++) {
         for (int j = i + 1; j < k; j++) {
             comp b = *a;
@@ -299,12 +327,10 @@ static void case_sum(int k, int32_t m, int32_t n, int e) {
     record(NAME(k, sum), &a, 1, &s, 1);
 }
 
-static void ip(int k, double *r, const comp *x, const comp *y) {
+static void ip(int k, double *r, comp *x, comp *y) {
     int32_t n = x->rows * x->cols;
-    if (k == 2)
-        ddip(r, C2(*x), C2(*y), &n);
-    else
-        qdip(r, C4(*x), C4(*y), &n);
+    const bt_export *f = export_of(NAME(k, ip));
+    bt_call_ip(f, bt_export_fn(f), r, arrays_of(x).in, arrays_of(y).in, &n);
 }
 
 /* The inner product of two random vectors of n elements, of magnitudes 2^ex
@@ -330,33 +356,23 @@ static void case_norm(int k, int rows, int cols, int e) {
     comp x = random_comp(k, rows, cols, e);
     double r[4];
     int32_t n = rows * cols;
-    if (k == 2)
-        ddnorm_two(r, C2(x), &n);
-    else
-        qdnorm_two(r, C4(x), &n);
+    const bt_export *f = export_of(NAME(k, norm_two));
+    bt_call_norm(f, bt_export_fn(f), r, arrays_of(&x).in, &n);
     comp v = result(k, r);
-    record(NAME(k, norm_two), &x, 1, &v, 1);
+    record(f->name, &x, 1, &v, 1);
 }
 
 /* ---- matrix routines ----------------------------------------------------- */
 
-/* Every matrix routine takes three groups of k arrays (its results first,
- * then the arrays it overwrites) and the order. */
-typedef int32_t(BINOTETRA_CALL *dd_matrix_fn)(double *, double *, double *, double *, double *,
-                                              double *, int32_t const *);
-typedef int32_t(BINOTETRA_CALL *qd_matrix_fn)(double *, double *, double *, double *, double *,
-                                              double *, double *, double *, double *, double *,
-                                              double *, double *, int32_t const *);
-
-/* Runs one matrix routine of either type on the groups g[0..2], the arrays
- * it overwrites holding its inputs, and lists the inputs in[0..nin-1]
- * (copies made before the call) and the three groups as they are after. */
-static void matrix_case(const char *name, dd_matrix_fn f2, qd_matrix_fn f4, const comp *in, int nin,
-                        comp *g, int32_t n) {
-    if (name[0] == 'd')
-        f2(C2(g[0]), C2(g[1]), C2(g[2]), &n);
-    else
-        f4(C4(g[0]), C4(g[1]), C4(g[2]), &n);
+/* Runs one matrix routine (three groups of k arrays, its results first,
+ * then the arrays it overwrites, and the order) on the groups g[0..2], the
+ * arrays it overwrites holding its inputs, and lists the inputs
+ * in[0..nin-1] (copies made before the call) and the three groups as they
+ * are after. */
+static void matrix_case(const char *name, const comp *in, int nin, comp *g, int32_t n) {
+    const bt_export *x = export_of(name);
+    bt_call_matrix(x, bt_export_fn(x), arrays_of(&g[0]).out, arrays_of(&g[1]).out,
+                   arrays_of(&g[2]).out, &n);
     record(name, in, nin, g, 3);
 }
 
@@ -366,44 +382,27 @@ static void case_matrices(int k, int32_t n) {
          * then the reduced A and b. */
         comp in[2] = {random_comp(k, n, n, 0), random_comp(k, n, 1, 0)};
         comp g[3] = {make(k, n, 1), in[0], in[1]};
-        matrix_case(NAME(k, gauss), ddgauss, qdgauss, in, 2, g, n);
+        matrix_case(NAME(k, gauss), in, 2, g, n);
     }
     {
         /* Results L and U, then the reduced A. */
         comp a = dominant_matrix(k, n);
         comp g[3] = {make(k, n, n), make(k, n, n), a};
-        matrix_case(NAME(k, lu), ddlu, qdlu, &a, 1, g, n);
+        matrix_case(NAME(k, lu), &a, 1, g, n);
     }
     {
         /* The inverse, then the factors of A and the work vector. */
         comp a = dominant_matrix(k, n);
         comp g[3] = {make(k, n, n), a, make(k, n, 1)};
-        matrix_case(NAME(k, inv), ddinv, qdinv, &a, 1, g, n);
+        matrix_case(NAME(k, inv), &a, 1, g, n);
     }
 }
 
 /* ---- bitetra: arithmetic, array forms, logarithm ------------------------ */
 
-typedef int32_t(BINOTETRA_CALL *dd_binary_fn)(double *, double *, double const *, double const *,
-                                              double const *, double const *, int32_t const *,
-                                              int32_t const *);
-typedef int32_t(BINOTETRA_CALL *qd_binary_fn)(double *, double *, double *, double *,
-                                              double const *, double const *, double const *,
-                                              double const *, double const *, double const *,
-                                              double const *, double const *, int32_t const *,
-                                              int32_t const *);
-typedef int32_t(BINOTETRA_CALL *dd_array_fn)(double *, double *, double const *, double const *,
-                                             int32_t const *, int32_t const *);
-typedef int32_t(BINOTETRA_CALL *qd_array_fn)(double *, double *, double *, double *, double const *,
-                                             double const *, double const *, double const *,
-                                             int32_t const *, int32_t const *);
-
-static void binary(int k, dd_binary_fn f2, qd_binary_fn f4, comp *r, const comp *a, const comp *b) {
+static void binary(const bt_export *x, comp *r, comp *a, comp *b) {
     int32_t m = a->rows, n = a->cols;
-    if (k == 2)
-        f2(C2(*r), C2(*a), C2(*b), &m, &n);
-    else
-        f4(C4(*r), C4(*a), C4(*b), &m, &n);
+    bt_call_binary(x, bt_export_fn(x), arrays_of(r).out, arrays_of(a).in, arrays_of(b).in, &m, &n);
 }
 
 /* Operand pairs (a, b) of the special elements: signed zeros, infinities
@@ -426,8 +425,9 @@ static int swap_changes(const comp *r, const comp *s, int from) {
  * bits (and subtraction not at all): the random pairs are drawn until
  * swapping a and b changes one of their results, so that a binding that
  * swaps the operands is caught. */
-static void case_binary(const char *name, dd_binary_fn f2, qd_binary_fn f4, int ea, int eb) {
-    const int k = name[0] == 'd' ? 2 : 4, count = 10, extra = 6;
+static void case_binary(const char *name, int ea, int eb) {
+    const bt_export *x = export_of(name);
+    const int k = x->k, count = 10, extra = 6;
     comp in[2], r, s;
     int tries = 0;
     do {
@@ -439,25 +439,34 @@ static void case_binary(const char *name, dd_binary_fn f2, qd_binary_fn f4, int 
         }
         r = in[0];
         s = in[0];
-        binary(k, f2, f4, &r, &in[0], &in[1]);
-        binary(k, f2, f4, &s, &in[1], &in[0]);
+        binary(x, &r, &in[0], &in[1]);
+        binary(x, &s, &in[1], &in[0]);
     } while (!swap_changes(&r, &s, count) && ++tries < 100);
     record(name, in, 2, &r, 1);
 }
 
 /* An array form on the leading words `lead` and four random elements of
  * magnitude 1/2, all elements in one call of m = 1 and n = their number. */
-static void case_array(const char *name, dd_array_fn f2, qd_array_fn f4, const double *lead,
-                       int count) {
-    const int k = name[0] == 'd' ? 2 : 4;
-    comp a = listed_comp(k, lead, count, 4, -1);
-    comp r = make(k, 1, a.cols);
+static void case_array(const char *name, const double *lead, int count) {
+    const bt_export *x = export_of(name);
+    comp a = listed_comp(x->k, lead, count, 4, -1);
+    comp r = make(x->k, 1, a.cols);
     int32_t m = 1, n = a.cols;
-    if (k == 2)
-        f2(C2(r), C2(a), &m, &n);
-    else
-        f4(C4(r), C4(a), &m, &n);
-    record(name, &a, 1, &r, 1);
+    bt_call_elementwise(x, bt_export_fn(x), arrays_of(&r).out, arrays_of(&a).in, &m, &n);
+    record(x->name, &a, 1, &r, 1);
+}
+
+/* A dual export (two results per element) on the leading words `lead` and
+ * four random elements of magnitude 1/2, in one call of m = 1 and n = their
+ * number: both results listed, the first, then the second. */
+static void case_dual(const char *name, const double *lead, int count) {
+    const bt_export *x = export_of(name);
+    comp a = listed_comp(x->k, lead, count, 4, -1);
+    comp rs[2] = {make(x->k, 1, a.cols), make(x->k, 1, a.cols)};
+    int32_t m = 1, n = a.cols;
+    bt_call_dual(x, bt_export_fn(x), arrays_of(&rs[0]).out, arrays_of(&rs[1]).out, arrays_of(&a).in,
+                 &m, &n);
+    record(x->name, &a, 1, rs, 2);
 }
 
 /* The arguments of the scalar functions, and the ones where quad-double
@@ -480,17 +489,10 @@ static const double trigv_args[] = {0.0,
 static void case_arrays(int k) {
     const int ne = (int)(sizeof exp_args / sizeof exp_args[0]);
     const int nt = (int)(sizeof trigv_args / sizeof trigv_args[0]);
-    if (k == 2) {
-        case_array("ddexpv", ddexpv, NULL, exp_args, ne);
-        case_array("ddsinv", ddsinv, NULL, trigv_args, nt);
-        case_array("ddcosv", ddcosv, NULL, trigv_args, nt);
-        case_array("ddtanv", ddtanv, NULL, trigv_args, nt);
-    } else {
-        case_array("qdexpv", NULL, qdexpv, exp_args, ne);
-        case_array("qdsinv", NULL, qdsinv, trigv_args, nt);
-        case_array("qdcosv", NULL, qdcosv, trigv_args, nt);
-        case_array("qdtanv", NULL, qdtanv, trigv_args, nt);
-    }
+    case_array(NAME(k, expv), exp_args, ne);
+    case_array(NAME(k, sinv), trigv_args, nt);
+    case_array(NAME(k, cosv), trigv_args, nt);
+    case_array(NAME(k, tanv), trigv_args, nt);
 }
 
 /* The logarithm's special elements: signed zeros, negative numbers, NaN,
@@ -528,11 +530,9 @@ static void case_log(int k) {
     }
     comp r = make(k, 3, 8);
     int32_t m = 3, n = 8;
-    if (k == 2)
-        ddlog(C2(r), C2(a), &m, &n);
-    else
-        qdlog(C4(r), C4(a), &m, &n);
-    record(NAME(k, log), &a, 1, &r, 1);
+    const bt_export *x = export_of(NAME(k, log));
+    bt_call_elementwise(x, bt_export_fn(x), arrays_of(&r).out, arrays_of(&a).in, &m, &n);
+    record(x->name, &a, 1, &r, 1);
 }
 
 /* ---- bitetra: decimal strings -------------------------------------------- */
@@ -543,11 +543,11 @@ static void case_tostr(int k, const double *w, int32_t digits, int32_t size) {
     int32_t status = -2;
     memset(text, 'x', sizeof text);
     if (size > (int32_t)sizeof text) size = (int32_t)sizeof text;
-    if (k == 2)
-        ddtostr(text, &status, &size, &w[0], &w[1], &digits);
-    else
-        qdtostr(text, &status, &size, &w[0], &w[1], &w[2], &w[3], &digits);
-    printf("case %s\n", NAME(k, tostr));
+    const bt_export *x = export_of(NAME(k, tostr));
+    const double *a[4];
+    for (int j = 0; j < k; j++) a[j] = &w[j];
+    bt_call_tostr(x, bt_export_fn(x), text, &status, &size, a, &digits);
+    printf("case %s\n", x->name);
     for (int j = 0; j < k; j++) put_array("in", 1, 1, &w[j]);
     printf("digits %d\nsize %d\nstatus %d\ntext \"%s\"\nend\n", (int)digits, (int)size, (int)status,
            status >= 0 ? text : "");
@@ -577,11 +577,11 @@ static const char *const fromstr_texts[] = {
 static void case_fromstr(int k, const char *text) {
     double w[4];
     int32_t status = -2;
-    if (k == 2)
-        ddfromstr(&w[0], &w[1], &status, text);
-    else
-        qdfromstr(&w[0], &w[1], &w[2], &w[3], &status, text);
-    printf("case %s\ntext \"%s\"\n", NAME(k, fromstr), text);
+    const bt_export *x = export_of(NAME(k, fromstr));
+    double *r[4];
+    for (int j = 0; j < k; j++) r[j] = &w[j];
+    bt_call_fromstr(x, bt_export_fn(x), r, &status, text);
+    printf("case %s\ntext \"%s\"\n", x->name, text);
     for (int j = 0; j < k; j++) put_array("out", 1, 1, &w[j]);
     printf("status %d\nend\n", (int)status);
 }
@@ -613,6 +613,47 @@ static void case_strings(int k) {
         case_fromstr(k, fromstr_texts[i]);
 }
 
+/* ---- the exports without cases of their own ----------------------------- */
+
+/* The default elements of an element-wise or scalar export: signed zeros,
+ * +-1, a few sizes, the extremes, the infinities, NaN, the least
+ * subnormal. */
+static const double default_args[] = {0.0,   -0.0,   1.0,   -1.0,     0.5,       2.0, 3.0,
+                                      -10.0, 1e-300, 1e300, INFINITY, -INFINITY, NAN, 0x1p-1074};
+
+/* Every element-wise, binary, dual, power and scalar export of the table
+ * that has no case above gets the default case of its shape: the default
+ * elements and four random ones (element-wise, dual, scalar), the special
+ * pairs and six random ones of magnitudes 1 and 1/2 (binary), or 2, -2, 0,
+ * 1 and four random ones to the power 3.  An export of another shape
+ * without a case is an error: it needs one written for it. */
+static int default_cases(void) {
+    static const double power_lead[] = {2.0, -2.0, 0.0, 1.0};
+    const int nd = (int)(sizeof default_args / sizeof default_args[0]);
+    int missing = 0;
+    for (int i = 0; i < BT_SHAPE_COUNT; i++) {
+        const bt_export *x = &bt_exports[i];
+        if (listed[i]) continue;
+        if (!bt_export_regular(x)) {
+            missing++;
+        } else if (bt_is_shape(x, "elementwise")) {
+            case_array(x->name, default_args, nd);
+        } else if (bt_is_shape(x, "binary")) {
+            case_binary(x->name, 0, -1);
+        } else if (bt_is_shape(x, "dual")) {
+            case_dual(x->name, default_args, nd);
+        } else if (bt_is_shape(x, "scalar")) {
+            case_scalar(x->name, default_args, nd);
+        } else if (bt_is_shape(x, "power")) {
+            case_power(x->name, power_lead, 4, 3.0);
+        } else {
+            missing++;
+        }
+        if (!listed[i]) fprintf(stderr, "reference_cases: no case for %s\n", x->name);
+    }
+    return missing == 0;
+}
+
 int main(void) {
 #if defined(_WIN32)
     if (_setmode(_fileno(stdout), _O_BINARY) == -1) return EXIT_FAILURE;
@@ -636,19 +677,20 @@ int main(void) {
     case_ip(4, 5, 0, -2);
     case_norm(4, 1, 4, 3);
     case_matrices(4, 3);
-    case_binary("ddadd", ddadd, NULL, 0, -2);
-    case_binary("ddsub", ddsub, NULL, 1, 1);
-    case_binary("ddmul", ddmul, NULL, 3, -4);
-    case_binary("dddiv", dddiv, NULL, 2, -1);
+    case_binary("ddadd", 0, -2);
+    case_binary("ddsub", 1, 1);
+    case_binary("ddmul", 3, -4);
+    case_binary("dddiv", 2, -1);
     case_arrays(2);
     case_log(2);
     case_strings(2);
-    case_binary("qdadd", NULL, qdadd, 0, -2);
-    case_binary("qdsub", NULL, qdsub, 1, 1);
-    case_binary("qdmul", NULL, qdmul, 3, -4);
-    case_binary("qddiv", NULL, qddiv, 2, -1);
+    case_binary("qdadd", 0, -2);
+    case_binary("qdsub", 1, 1);
+    case_binary("qdmul", 3, -4);
+    case_binary("qddiv", 2, -1);
     case_arrays(4);
     case_log(4);
     case_strings(4);
+    if (!default_cases()) return EXIT_FAILURE;
     return fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -24,7 +24,9 @@
  *     special entries;
  *   - every input of the fuzz corpus (the files of tests/fuzz/corpus/<library>, built
  *     into the program), decoded into export calls exactly as the fuzz
- *     targets decode them (tests/fuzz/fuzz_support.hpp, fuzz_<library>.cpp).
+ *     targets decode them (tests/fuzz/fuzz_picks.h, fuzz_support.hpp,
+ *     fuzz_shapes.hpp, fuzz_<library>.cpp).
+ * Every export is called through its caller in tests/support/shape_calls.h.
  * The random inputs come from a fixed seed, printed in the first line; a
  * seed given as the one argument replaces it.
  *
@@ -50,6 +52,9 @@
 #include "bitetra.h"
 #include "tetrafun.h"
 #include "tetralin.h"
+#define BT_SHAPE_LINKED
+#include "tests/fuzz/fuzz_picks.h"
+#include "tests/support/shape_calls.h"
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -101,119 +106,11 @@ typedef struct {
     int nparams;
     double v[MAXP][MAXE];
     int32_t size[MAXP];
-    char text[1200]; /* the text of a string export, in or out */
-    int32_t status;
 } frame;
 
-static int param_index(const frame *fr, const char *p) {
-    for (int i = 0; i < fr->nparams; i++)
-        if (strcmp(fr->names[i], p) == 0) return i;
-    fprintf(stderr, "wide_listing: no parameter %s\n", p);
-    exit(EXIT_FAILURE);
-}
-
-static double *arr(frame *fr, const char *p) {
-    return fr->v[param_index(fr, p)];
-}
-
-static int32_t const *size_cell(frame *fr, const char *p) {
-    return &fr->size[param_index(fr, p)];
-}
-
-static char *text_cell(frame *fr) {
-    return fr->text;
-}
-
-static int32_t *status_cell(frame *fr) {
-    return &fr->status;
-}
-
-#define BT_LIST(...) __VA_ARGS__
-#define BT_LIBRARY(library, k, description)
-
-/* The parameter names and roles of every export. */
-#define BT_OUT(p) #p
-#define BT_IN(p) #p
-#define BT_IO(p) #p
-#define BT_SIZE(p) #p
-#define BT_TEXT(p) #p
-#define BT_CTEXT(p) #p
-#define BT_STATUS(p) #p
-#define BT_EXPORT(library, name, shape, k, kernel, params) \
-    static const char *const names_##name[] = {BT_LIST params};
-#include "exports/exports.def"
-#undef BT_OUT
-#undef BT_IN
-#undef BT_IO
-#undef BT_SIZE
-#undef BT_TEXT
-#undef BT_CTEXT
-#undef BT_STATUS
-#undef BT_EXPORT
-
-#define BT_OUT(p) 'o'
-#define BT_IN(p) 'i'
-#define BT_IO(p) 'x'
-#define BT_SIZE(p) 's'
-#define BT_TEXT(p) 't'
-#define BT_CTEXT(p) 'c'
-#define BT_STATUS(p) 'u'
-#define BT_EXPORT(library, name, shape, k, kernel, params) \
-    static const char roles_##name[] = {BT_LIST params, 0};
-#include "exports/exports.def"
-#undef BT_OUT
-#undef BT_IN
-#undef BT_IO
-#undef BT_SIZE
-#undef BT_TEXT
-#undef BT_CTEXT
-#undef BT_STATUS
-#undef BT_EXPORT
-
-/* A direct call of every export with the arrays of a frame: the compiler
- * checks each against its prototype in the public header. */
-#define BT_OUT(p) arr(fr, #p)
-#define BT_IN(p) arr(fr, #p)
-#define BT_IO(p) arr(fr, #p)
-#define BT_SIZE(p) size_cell(fr, #p)
-#define BT_TEXT(p) text_cell(fr)
-#define BT_CTEXT(p) text_cell(fr)
-#define BT_STATUS(p) status_cell(fr)
-#define BT_EXPORT(library, name, shape, k, kernel, params) \
-    static int32_t call_##name(frame *fr) {                \
-        return name params;                                \
-    }
-#include "exports/exports.def"
-#undef BT_OUT
-#undef BT_IN
-#undef BT_IO
-#undef BT_SIZE
-#undef BT_EXPORT
-
-typedef struct {
-    const char *library, *name, *shape;
-    int k;
-    const char *const *names;
-    const char *roles;
-    int32_t (*call)(frame *);
-} export_entry;
-
-#define BT_EXPORT(library, name, shape, k, kernel, params) \
-    {#library, #name, #shape, k, names_##name, roles_##name, call_##name},
-static const export_entry exports[] = {
-#include "exports/exports.def"
-};
-#undef BT_EXPORT
-#undef BT_LIBRARY
-
-#define NEXPORTS ((int)(sizeof exports / sizeof exports[0]))
-
-static const export_entry *find_export(const char *name) {
-    for (int i = 0; i < NEXPORTS; i++)
-        if (strcmp(exports[i].name, name) == 0) return &exports[i];
-    fprintf(stderr, "wide_listing: no export %s in the table\n", name);
-    exit(EXIT_FAILURE);
-}
+/* The exports of the table (tests/support/shape_calls.h). */
+typedef bt_export export_entry;
+#define NEXPORTS BT_SHAPE_COUNT
 
 /* ---- shapes -------------------------------------------------------------- */
 
@@ -244,6 +141,7 @@ static const shape_entry shapes[] = {
     {"lu", 3, {{1, L_NN}, {1, L_NN}, {1, L_NN}}, 1},
     {"inv", 3, {{1, L_NN}, {1, L_NN}, {1, L_N}}, 1},
     {"binary", 3, {{1, L_MN}, {1, L_MN}, {1, L_MN}}, 2},
+    {"dual", 3, {{1, L_MN}, {1, L_MN}, {1, L_MN}}, 2},
 };
 
 /* The string exports (text in or out) are listed by string_calls below. */
@@ -305,15 +203,15 @@ static int length_of(enum length l, int k, sizes z) {
  * size cells, the K arrays of a group having one role. */
 static void check_table(void) {
     for (int i = 0; i < NEXPORTS; i++) {
-        const export_entry *x = &exports[i];
+        const export_entry *x = &bt_exports[i];
         if (is_string_export(x)) continue;
         const shape_entry *s = shape_of(x);
         int p = 0, ok = 1;
         for (int g = 0; g < s->ngroups; g++)
             for (int j = 0; j < arrays_of(s, x->k, g); j++, p++)
-                ok = ok && x->roles[p] != 's' && x->roles[p] == x->roles[first_param(s, x->k, g)];
-        for (int j = 0; j < s->nsizes; j++, p++) ok = ok && x->roles[p] == 's';
-        if (!ok || x->roles[p] != 0 || p > MAXP) {
+                ok = ok && x->kinds[p] != 'S' && x->kinds[p] == x->kinds[first_param(s, x->k, g)];
+        for (int j = 0; j < s->nsizes; j++, p++) ok = ok && x->kinds[p] == 'S';
+        if (!ok || !bt_export_regular(x) || x->kinds[p] != 0 || p > MAXP) {
             fprintf(stderr, "wide_listing: the parameters of %s are not those of a %s export\n",
                     x->name, x->shape);
             exit(EXIT_FAILURE);
@@ -339,7 +237,7 @@ static void put_words(const char *name, char tag, const double *v, int len) {
 static void start(frame *fr, const export_entry *x, sizes z) {
     const shape_entry *s = shape_of(x);
     fr->names = x->names;
-    fr->nparams = (int)strlen(x->roles);
+    fr->nparams = x->nparams;
     for (int p = 0; p < MAXP; p++)
         for (int i = 0; i < MAXE; i++) fr->v[p][i] = from_bits(UNWRITTEN);
     int const p0 = first_param(s, x->k, s->ngroups);
@@ -356,7 +254,13 @@ static void run(frame *fr, const export_entry *x, sizes z) {
     const shape_entry *s = shape_of(x);
     static double before[MAXP][MAXE];
     memcpy(before, fr->v, sizeof before);
-    int32_t const rc = x->call(fr);
+    double *words[MAXP];
+    int32_t const *cells[MAXP];
+    for (int p = 0; p < fr->nparams; p++) {
+        words[p] = fr->v[p];
+        cells[p] = &fr->size[p];
+    }
+    int32_t const rc = bt_call_params(x, bt_export_fn(x), words, cells, NULL, NULL);
     if (rc != 0) {
         fprintf(stderr, "wide_listing: %s returned %d\n", x->name, (int)rc);
         exit(EXIT_FAILURE);
@@ -366,9 +270,9 @@ static void run(frame *fr, const export_entry *x, sizes z) {
     for (int g = 0; g < s->ngroups; g++) {
         int const len = length_of(s->g[g].length, x->k, z);
         for (int j = 0; j < arrays_of(s, x->k, g); j++, p++) {
-            char const role = x->roles[p];
-            if (role != 'o') put_words(x->names[p], '<', before[p], len);
-            if (role != 'i') put_words(x->names[p], '>', fr->v[p], len);
+            char const kind = x->kinds[p];
+            if (kind != 'O') put_words(x->names[p], '<', before[p], len);
+            if (kind != 'I') put_words(x->names[p], '>', fr->v[p], len);
         }
     }
     for (; p < fr->nparams; p++) printf(" %s=%d", x->names[p], (int)fr->size[p]);
@@ -628,7 +532,7 @@ static void fill_inputs(frame *fr, const export_entry *x, sizes z) {
     int const kind = (int)(next_u64() % 6);
     for (int g = 0; g < s->ngroups; g++) {
         int const p = first_param(s, x->k, g);
-        if (x->roles[p] == 'o') continue;
+        if (x->kinds[p] == 'O') continue;
         int const len = length_of(s->g[g].length, x->k, z);
         if (!s->g[g].per_component)
             fr->v[p][0] = exponent();
@@ -642,7 +546,7 @@ static void fill_inputs(frame *fr, const export_entry *x, sizes z) {
 static sizes random_sizes(const shape_entry *s) {
     sizes z = {1, 1};
     if (strcmp(s->shape, "elementwise") == 0 || strcmp(s->shape, "power") == 0 ||
-        strcmp(s->shape, "binary") == 0) {
+        strcmp(s->shape, "binary") == 0 || strcmp(s->shape, "dual") == 0) {
         z.m = int_between(-2, 6);
         z.n = int_between(-2, 6);
     } else if (strcmp(s->shape, "sum") == 0) {
@@ -678,9 +582,12 @@ static void special_calls(const export_entry *x) {
     static frame fr;
     const shape_entry *s = shape_of(x);
     if (s->g[1].length != L_MN && s->g[1].length != L_ONE) return;
-    int const k = x->k, p = first_param(s, k, 1);
+    /* The power's exponents (and binary's first b word) from es; a dual
+     * export's argument is its third group. */
+    int const dual = bt_is_shape(x, "dual");
+    int const k = x->k, p = first_param(s, k, dual ? 2 : 1);
     int const rounds = s->g[1].length == L_ONE ? NSPECIAL : 1;
-    int const ne = s->ngroups == 3 ? 20 : 1;
+    int const ne = s->ngroups == 3 && !dual ? 20 : 1;
     for (int tails = 0; tails < 2; tails++) {
         for (int e = 0; e < ne; e++) {
             for (int r = 0; r < rounds; r++) {
@@ -691,7 +598,7 @@ static void special_calls(const export_entry *x) {
                     for (int j = 1; tails && j < k; j++) w[j] = lower(w[j - 1]);
                     for (int j = 0; j < k; j++) fr.v[p + j][i] = w[j];
                 }
-                if (s->ngroups == 3) {
+                if (s->ngroups == 3 && !dual) {
                     static const double es[20] = {0.0,  1.0,  -1.0, 2.0,   -2.0,  3.0,   0.5,
                                                   -0.5, 7.0,  -7.0, 63.0,  1.75,  -1.75, 1e300,
                                                   1e20, 0.25, 10.0, -10.0, 100.0, -100.0};
@@ -810,16 +717,30 @@ static double in_exponent(input *in) {
 
 /* ---- the string exports ----------------------------------------------- */
 
+/* The string export of `shape` (tostr, fromstr) for numbers of k words. */
+static const export_entry *string_export(const char *shape, int k) {
+    for (int i = 0; i < NEXPORTS; i++)
+        if (bt_is_shape(&bt_exports[i], shape) && bt_exports[i].k == k) return &bt_exports[i];
+    fprintf(stderr, "wide_listing: no %s export for %d words\n", shape, k);
+    exit(EXIT_FAILURE);
+}
+
+/* The k words w printed through the tostr export of k words. */
+static void print_number(int k, char *text, int32_t *status, const int32_t *size, const double *w,
+                         const int32_t *digits) {
+    const export_entry *x = string_export("tostr", k);
+    const double *a[4];
+    for (int j = 0; j < k; j++) a[j] = &w[j];
+    bt_call_tostr(x, bt_export_fn(x), text, status, size, a, digits);
+}
+
 /* k words printed with `digits` digits into a buffer of `size` bytes (0 .. 1200):
  * the status and, when it fits, the text. */
 static void list_tostr(int k, const double *w, int32_t digits, int32_t size) {
     char text[1200];
     int32_t status = 12345;
     memset(text, 'Z', sizeof text);
-    if (k == 2)
-        ddtostr(size > 0 ? text : NULL, &status, &size, &w[0], &w[1], &digits);
-    else
-        qdtostr(size > 0 ? text : NULL, &status, &size, &w[0], &w[1], &w[2], &w[3], &digits);
+    print_number(k, size > 0 ? text : NULL, &status, &size, w, &digits);
     ncalls++;
     printf("tostr %d", k);
     put_words("w", ' ', w, k);
@@ -832,10 +753,10 @@ static void list_tostr(int k, const double *w, int32_t digits, int32_t size) {
 static void list_fromstr(int k, const char *text) {
     double w[4];
     int32_t status = 12345;
-    if (k == 2)
-        ddfromstr(&w[0], &w[1], &status, text);
-    else
-        qdfromstr(&w[0], &w[1], &w[2], &w[3], &status, text);
+    const export_entry *x = string_export("fromstr", k);
+    double *r[4];
+    for (int j = 0; j < k; j++) r[j] = &w[j];
+    bt_call_fromstr(x, bt_export_fn(x), r, &status, text);
     ncalls++;
     printf("fromstr %d text \"%s\" status %d", k, text, (int)status);
     put_words("w", ' ', w, k);
@@ -849,10 +770,7 @@ static void string_round_trip(int k, const double *w) {
         char text[1200];
         int32_t status = 0, size = (int32_t)sizeof text, dg = digits[d];
         list_tostr(k, w, dg, size);
-        if (k == 2)
-            ddtostr(text, &status, &size, &w[0], &w[1], &dg);
-        else
-            qdtostr(text, &status, &size, &w[0], &w[1], &w[2], &w[3], &dg);
+        print_number(k, text, &status, &size, w, &dg);
         if (status == 0) list_fromstr(k, text);
     }
 }
@@ -939,20 +857,34 @@ static void corpus_strings(input *in, unsigned pick) {
     if (digits >= 0 && digits <= 1100) string_round_trip(k, w);
 }
 
-/* The first call the fuzz target of the library makes on these bytes. */
+/* A corpus input of an export that the fuzz targets decode by its shape
+ * (tests/fuzz/fuzz_shapes.hpp): the sizes, a power's exponent, then each
+ * element of a (and of b for a binary export); a scalar export one number;
+ * a dual export the sizes and each element of its argument. */
+static void corpus_by_shape(input *in, frame *fr, const export_entry *x) {
+    const shape_entry *s = shape_of(x);
+    int const k = x->k;
+    int const a = first_param(s, k, bt_is_shape(x, "dual") ? 2 : 1);
+    sizes z = {1, 1};
+    if (s->nsizes == 2) {
+        z.m = in_int(in, -6, 6);
+        z.n = in_int(in, -6, 6);
+    }
+    start(fr, x, z);
+    if (bt_is_shape(x, "power")) fr->v[a + k][0] = in_exponent(in);
+    int const b = bt_is_shape(x, "binary") ? first_param(s, k, 2) : -1;
+    int const len = s->nsizes == 2 ? length_of(L_MN, k, z) : 1;
+    for (int i = 0; i < len; i++) {
+        frame_number(in, fr, a, k, i);
+        if (b >= 0) frame_number(in, fr, b, k, i);
+    }
+    run(fr, x, z);
+}
+
+/* The first call the fuzz target of the library makes on these bytes
+ * (the picks of tests/fuzz/fuzz_picks.h). */
 static void corpus_call(const corpus_input *c) {
     static frame fr;
-    static const char *const picks[][6] = {
-        {"binofun", "ddsqrt", "ddexp", "ddsin", "ddcos", "ddtan"},
-        {"tetrafun", "qdsqrt", "qdpow", "qdexp", "qdsin", "qdcos"}, /* and qdtan */
-        {"binolin", "ddsum", "ddip", "ddnorm_two", "ddgauss", "ddlu"},
-        {"tetralin", "qdsum", "qdip", "qdnorm_two", "qdgauss", "qdlu"},
-    };
-    static const char *const last[] = {NULL, "qdtan", "ddinv", "qdinv"};
-    /* bitetra's target picks among its first 18 exports, in this order. */
-    static const char *const bitetra_picks[] = {
-        "ddadd",  "ddsub",  "ddmul",  "dddiv",  "qdadd",  "qdsub",  "qdmul",  "qddiv", "ddexpv",
-        "ddsinv", "ddcosv", "ddtanv", "qdexpv", "qdsinv", "qdcosv", "qdtanv", "ddlog", "qdlog"};
     input in = {c->bytes, c->size, 0};
     unsigned const pick = in_u8(&in);
     in.clean = pick >= 128;
@@ -962,49 +894,30 @@ static void corpus_call(const corpus_input *c) {
         corpus_strings(&in, pick);
         return;
     }
-    if (strcmp(c->library, "bitetra") == 0) {
-        /* The sizes, then each element of a (and of b for the arithmetic). */
-        const export_entry *x = find_export(bitetra_picks[(pick % 128) % 18]);
-        const shape_entry *s = shape_of(x);
-        int const k = x->k;
-        sizes z;
-        z.m = in_int(&in, -6, 6);
-        z.n = in_int(&in, -6, 6);
-        printf("corpus %s %s\n", c->library, c->file);
-        start(&fr, x, z);
-        int const a = first_param(s, k, 1);
-        int const b = s->ngroups == 3 ? first_param(s, k, 2) : -1;
-        int const len = length_of(L_MN, k, z);
-        for (int i = 0; i < len; i++) {
-            frame_number(&in, &fr, a, k, i);
-            if (b >= 0) frame_number(&in, &fr, b, k, i);
-        }
-        run(&fr, x, z);
-        return;
-    }
-    int lib = -1;
-    for (int i = 0; i < 4; i++)
-        if (strcmp(picks[i][0], c->library) == 0) lib = i;
-    if (lib < 0) {
+    int const target = bt_fuzz_target(c->library);
+    const export_entry *x = bt_fuzz_pick(c->library, pick);
+    if (x == NULL) {
         fprintf(stderr, "wide_listing: no decoding for the corpus of %s\n", c->library);
         exit(EXIT_FAILURE);
     }
-    unsigned const choices = lib == 0 ? 5 : 6;
-    unsigned const which = pick % choices;
-    const export_entry *x = find_export(which < 5 ? picks[lib][which + 1] : last[lib]);
+    printf("corpus %s %s\n", c->library, c->file);
+    if (!bt_fuzz_own(target, x->name)) {
+        corpus_by_shape(&in, &fr, x);
+        return;
+    }
     const shape_entry *s = shape_of(x);
     int const k = x->k;
+    int const fun = strcmp(x->library, "binofun") == 0 || strcmp(x->library, "tetrafun") == 0;
     sizes z = {1, 1};
-    printf("corpus %s %s\n", c->library, c->file);
-    if (lib < 2 && s->nsizes == 2) { /* sqrt and pow */
-        int32_t const r = lib == 0 ? 9 : 6;
+    if (fun && s->nsizes == 2) { /* sqrt and pow */
+        int32_t const r = k == 2 ? 9 : 6;
         z.m = in_int(&in, -r, r);
         z.n = in_int(&in, -r, r);
         start(&fr, x, z);
         int const p = first_param(s, k, 1);
         if (s->ngroups == 3) fr.v[p + k][0] = in_exponent(&in);
         in_numbers(&in, &fr, p, k, length_of(L_MN, k, z));
-    } else if (lib < 2) { /* scalar */
+    } else if (fun) { /* scalar */
         start(&fr, x, z);
         in_numbers(&in, &fr, first_param(s, k, 1), k, 1);
     } else if (s->g[0].length == L_K) { /* reductions */
@@ -1041,9 +954,9 @@ int main(int argc, char **argv) {
     check_table();
     printf("wide_listing seed 0x%016" PRIx64 " exports %d\n", seed, NEXPORTS);
     for (int i = 0; i < NEXPORTS; i++) {
-        if (is_string_export(&exports[i])) continue;
-        special_calls(&exports[i]);
-        random_calls(&exports[i], 3000);
+        if (is_string_export(&bt_exports[i])) continue;
+        special_calls(&bt_exports[i]);
+        random_calls(&bt_exports[i], 3000);
     }
     string_calls();
     for (const corpus_input *c = corpus; c->library != NULL; c++) corpus_call(c);

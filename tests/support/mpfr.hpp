@@ -76,7 +76,7 @@ class vector {
 // exactly when r holds the sum exactly.
 inline int set_sum(mpfr_ptr r, double const *w, int k) {
     mpfr_t t[4];
-    mpfr_ptr p[4];
+    mpfr_ptr p[4] = {};
     for (int i = 0; i < k; ++i) {
         mpfr_init2(t[i], 53);
         mpfr_set_d(t[i], w[i], MPFR_RNDN);  // exact

@@ -1,0 +1,244 @@
+// The fuzzing of an export by its shape alone (elementwise, binary, dual,
+// power, scalar), through its caller in tests/support/shape_calls.h: the targets
+// use it for every export of their library that they have no checks of
+// their own for (tests/fuzz/fuzz_picks.h), bitetra's target for all of its
+// exports, adding its references.
+//
+// The input gives the sizes (each in -6 .. 6), a power's exponent, then
+// each element of a (and, for a binary export, of b right after it); a
+// scalar export takes one number.  The call must return 0, stay inside its
+// arrays, leave its inputs and size cells alone, give the same bits with the
+// results over each operand (a dual export's first or second results over
+// its argument) as out of place and, for the array shapes, the
+// bits of each element called alone; an element-wise export whose kernel
+// is also that of a scalar export of the table must give, element by
+// element, the bits of that scalar export.
+#ifndef BINOTETRA_TESTS_FUZZ_FUZZ_SHAPES_HPP
+#define BINOTETRA_TESTS_FUZZ_FUZZ_SHAPES_HPP
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/fuzz/fuzz_support.hpp"
+#define BT_SHAPE_LINKED
+#include "tests/fuzz/fuzz_picks.h"
+#include "tests/support/shape_calls.h"
+
+namespace bt_fuzz {
+
+// An exponent for a power: a small integer, a non-integral value, a raw
+// pattern or a special value (NaN, infinities, 2^63 and its neighbours).
+inline double exponent(input &in) {
+    std::uint8_t const mode = u8(in);
+    switch (mode % 4) {
+        case 0:
+            return static_cast<double>(int_in(in, -40, 40));
+        case 1:
+            return static_cast<double>(int_in(in, -2000, 2000)) + 0.25 * (mode >> 2 & 3);
+        default:
+            return value(in);
+    }
+}
+
+// The picks of the target of `library` (fuzz_picks.h), checked on the first
+// input against the export table: the target covers exactly the exports of
+// its library, but for the string exports, which the target `strings`
+// fuzzes (fuzz_strings.cpp).
+inline std::vector<bt_export const *> const &target_picks(char const *library) {
+    static std::map<std::string, std::vector<bt_export const *>> known;
+    auto const at = known.find(library);
+    if (at != known.end()) return at->second;
+    std::vector<bt_export const *> const picks = [library] {
+        bt_export const *p[BT_FUZZ_MAXPICKS];
+        int const n = bt_fuzz_picks(library, p);
+        std::vector<bt_export const *> v(p, p + n);
+        std::vector<std::string> names;
+        for (bt_export const *x : v) names.emplace_back(x != nullptr ? x->name : "(none)");
+        for (int i = 0; i < BT_SHAPE_COUNT; ++i) {
+            bt_export const &x = bt_exports[i];
+            if (std::strcmp(x.library, library) == 0 &&
+                (bt_is_shape(&x, "tostr") || bt_is_shape(&x, "fromstr"))) {
+                names.emplace_back(x.name);
+            }
+        }
+        int const t = bt_fuzz_target(library);
+        for (int i = 0; t >= 0 && bt_fuzz_targets[t].own[i] != nullptr; ++i) {
+            if (bt_export_named(bt_fuzz_targets[t].own[i]) == nullptr) {
+                names.emplace_back(bt_fuzz_targets[t].own[i]);
+            }
+        }
+        expect_covers(library, names);
+        return v;
+    }();
+    return known.emplace(library, picks).first->second;
+}
+
+// The export the target of `library` calls for the pick byte.
+inline bt_export const &picked(char const *library, std::uint8_t pick) {
+    std::vector<bt_export const *> const &p = target_picks(library);
+    bool const modulo_128 = bt_fuzz_targets[bt_fuzz_target(library)].modulo_128 != 0;
+    return *p[(modulo_128 ? pick % 128u : pick) % p.size()];
+}
+
+// One call of a fuzzed export: its arrays after the call, out of place
+// (s: the second results of a dual export).
+struct shape_call {
+    bt_export const *x = nullptr;
+    int k = 0;
+    std::size_t count = 0;  // elements
+    std::int32_t sz[2] = {1, 1};
+    cells a[4], b[4], r[4], s[4], e;
+};
+
+// The component arrays of c, as the callers take them.
+struct views {
+    double *out[4] = {};
+    double const *in[4] = {};
+};
+
+inline views outputs(cells *c, int k) {
+    views v;
+    for (int j = 0; j < k; ++j) v.out[j] = c[j].data();
+    return v;
+}
+
+inline views inputs(cells const *c, int k) {
+    views v;
+    for (int j = 0; j < k; ++j) v.in[j] = c[j].data();
+    return v;
+}
+
+// x on the arrays: results r (and s), operands a and b, exponent e, sizes
+// m, n.
+inline std::int32_t call_shape(bt_export const &x, cells *r, cells *s, cells const *a,
+                               cells const *b, cells const &e, std::int32_t const *m,
+                               std::int32_t const *n) {
+    bt_any_fn const f = bt_export_fn(&x);
+    views const out = outputs(r, x.k), out2 = outputs(s, x.k), av = inputs(a, x.k),
+                bv = inputs(b, x.k);
+    if (bt_is_shape(&x, "binary")) return bt_call_binary(&x, f, out.out, av.in, bv.in, m, n);
+    if (bt_is_shape(&x, "dual")) return bt_call_dual(&x, f, out.out, out2.out, av.in, m, n);
+    if (bt_is_shape(&x, "power")) return bt_call_power(&x, f, out.out, av.in, e.data(), m, n);
+    if (bt_is_shape(&x, "scalar")) return bt_call_scalar(&x, f, out.out, av.in);
+    return bt_call_elementwise(&x, f, out.out, av.in, m, n);
+}
+
+// The scalar export of the table with the kernel of x, or null.
+inline bt_export const *scalar_peer(bt_export const &x) {
+    if (!bt_is_shape(&x, "elementwise") || x.kernel[0] == '\0') return nullptr;
+    for (int i = 0; i < BT_SHAPE_COUNT; ++i) {
+        bt_export const &p = bt_exports[i];
+        if (bt_is_shape(&p, "scalar") && p.k == x.k && std::strcmp(p.kernel, x.kernel) == 0 &&
+            bt_export_regular(&p) && bt_export_fn(&p) != nullptr) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+// Decodes the arguments of x from the input, calls it and checks what
+// every export of its shape must give (see the top of this file).
+inline shape_call fuzz_shape(input &in, bt_export const &x) {
+    char const *const name = x.name;
+    shape_call c;
+    c.x = &x;
+    c.k = x.k;
+    int const k = x.k;
+    bool const arrays = !bt_is_shape(&x, "scalar");
+    bool const binary = bt_is_shape(&x, "binary");
+    bool const dual = bt_is_shape(&x, "dual");
+    if (arrays) {
+        c.sz[0] = int_in(in, -6, 6);
+        c.sz[1] = int_in(in, -6, 6);
+    }
+    c.e = make_cells(1, bt_is_shape(&x, "power") ? exponent(in) : 0.0);
+    c.count = static_cast<std::size_t>(std::max<std::int64_t>(0, std::int64_t{c.sz[0]} * c.sz[1]));
+    for (int j = 0; j < k; ++j) {
+        c.a[j] = make_cells(c.count);
+        c.b[j] = make_cells(binary ? c.count : 0);
+        c.r[j] = make_cells(c.count);
+        c.s[j] = make_cells(dual ? c.count : 0);
+    }
+    for (std::size_t i = 0; i < c.count; ++i) {
+        double w[4];
+        number(in, w, k);
+        for (int j = 0; j < k; ++j) c.a[j][i] = w[j];
+        if (binary) {
+            number(in, w, k);
+            for (int j = 0; j < k; ++j) c.b[j][i] = w[j];
+        }
+    }
+    std::vector<std::int32_t> const sizes =
+        arrays ? std::vector<std::int32_t>{c.sz[0], c.sz[1]} : std::vector<std::int32_t>{};
+    std::int32_t const *const cells_of = arrays ? c.sz : nullptr;
+    std::vector<cells *> const operands = joined(joined(all_of(c.a, k), all_of(c.b, k)), {&c.e});
+    std::vector<cells *> const results = joined(all_of(c.r, k), all_of(c.s, k));
+    watched(name, joined(operands, results), operands, sizes, cells_of,
+            [&] { return call_shape(x, c.r, c.s, c.a, c.b, c.e, &c.sz[0], &c.sz[1]); });
+
+    // In place: the results over a; then for a binary export over b, for a
+    // dual export its second results over a.
+    for (int over = 0; over < (binary || dual ? 2 : 1); ++over) {
+        cells p[4], q[4];  // the results of this call
+        for (int j = 0; j < k; ++j) {
+            p[j] = over == 0 ? c.a[j] : binary ? c.b[j] : make_cells(c.count);
+            q[j] = dual && over == 1 ? c.a[j] : make_cells(dual ? c.count : 0);
+        }
+        std::vector<cells *> const rest =
+            joined(binary ? all_of(over == 0 ? c.b : c.a, k) : std::vector<cells *>{}, {&c.e});
+        watched(name, joined(joined(all_of(p, k), all_of(q, k)), rest), rest, sizes, cells_of, [&] {
+            if (over == 0) return call_shape(x, p, q, p, c.b, c.e, &c.sz[0], &c.sz[1]);
+            if (binary) return call_shape(x, p, q, c.a, p, c.e, &c.sz[0], &c.sz[1]);
+            return call_shape(x, p, q, q, c.b, c.e, &c.sz[0], &c.sz[1]);
+        });
+        for (std::size_t i = 0; i < c.count; ++i) {
+            for (int j = 0; j < k; ++j) {
+                expect(same(p[j][i], c.r[j][i]), "in place differs", name);
+                if (dual) expect(same(q[j][i], c.s[j][i]), "in place differs", name);
+            }
+        }
+    }
+
+    // Each element alone, as an array of one element; and the scalar export
+    // of the same kernel.
+    bt_export const *const peer = scalar_peer(x);
+    for (std::size_t i = 0; arrays && i < c.count; ++i) {
+        std::int32_t const one[2] = {1, 1};
+        cells a1[4], b1[4], r1[4], s1[4];
+        for (int j = 0; j < k; ++j) {
+            a1[j] = make_cells(1, c.a[j][i]);
+            b1[j] = make_cells(binary ? 1 : 0, binary ? c.b[j][i] : 0.0);
+            r1[j] = make_cells(1);
+            s1[j] = make_cells(dual ? 1 : 0);
+        }
+        std::vector<cells *> const ops = joined(joined(all_of(a1, k), all_of(b1, k)), {&c.e});
+        watched(name, joined(ops, joined(all_of(r1, k), all_of(s1, k))), ops, {1, 1}, one,
+                [&] { return call_shape(x, r1, s1, a1, b1, c.e, &one[0], &one[1]); });
+        for (int j = 0; j < k; ++j) {
+            expect(same(r1[j][0], c.r[j][i]), "an element differs from the same element alone",
+                   name);
+            if (dual) {
+                expect(same(s1[j][0], c.s[j][i]), "an element differs from the same element alone",
+                       name);
+            }
+        }
+        if (peer != nullptr) {
+            cells p1[4];
+            for (int j = 0; j < k; ++j) p1[j] = make_cells(1);
+            watched(peer->name, joined(all_of(a1, k), all_of(p1, k)), all_of(a1, k), {}, nullptr,
+                    [&] { return call_shape(*peer, p1, s1, a1, b1, c.e, nullptr, nullptr); });
+            for (int j = 0; j < k; ++j) {
+                expect(same(p1[j][0], c.r[j][i]), "an element differs from the scalar export",
+                       name);
+            }
+        }
+    }
+    return c;
+}
+
+}  // namespace bt_fuzz
+
+#endif  // BINOTETRA_TESTS_FUZZ_FUZZ_SHAPES_HPP
