@@ -7,11 +7,13 @@ set -euo pipefail
 clang_tidy=$1
 build=$2
 cd "$3"
-# Every library of the export table, with its CPU-path sources.
+# Every library of the export table, with its per-instruction-set sources
+# (a library may have neither: its exports are all generated).
 files=()
 for lib in $(bash tools/libraries.sh); do
-  files+=("$lib"/*.cpp)
-  [ -d "$lib/paths" ] && files+=("$lib"/isa/*.cpp)
+  for f in "$lib"/*.cpp "$lib"/isa/*.cpp; do
+    [ -e "$f" ] && files+=("$f")
+  done
 done
 files+=(tests/cpp/*.cpp)
 # One clang-tidy per file, as many at once as there are processors.

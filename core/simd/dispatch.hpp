@@ -29,14 +29,12 @@ enum class isa : int {
 // Whether the build contains the instruction set (its architecture is the
 // target's).
 constexpr bool isa_built(isa p) {
-    switch (p) {
-#define BT_ISA(name, arch, width, flags, gnu_flags, needs) \
-    case isa::name:                                        \
-        return BT_ARCH_##arch;
+    constexpr bool built[] = {
+#define BT_ISA(name, arch, width, flags, gnu_flags, needs) BT_ARCH_##arch,
 #include "core/simd/isa.def"
 #undef BT_ISA
-    }
-    return false;
+    };
+    return built[static_cast<int>(p)];
 }
 
 char const *isa_name(isa p);
