@@ -1,84 +1,122 @@
 #!/usr/bin/env bash
-# cpu_paths.sh [BUILD_DIR]
-# Every CPU path the dispatcher can choose, natively and under QEMU's
-# user-mode emulation of two processors: Nehalem (SSE2 to SSE4.2, no AVX:
-# the sse2 path) and Haswell (AVX2, no AVX-512: the avx2 path).  Each run
-#   - runs the paths test (tests/isa), which must choose the widest path
-#     the CPU has and find every path it can run giving the scalar bits, and
-#   - lists the shipped libraries' results as a host loads them
-#     (tests/listing/reference_cases, every export on fixed inputs), which
-#     must equal the native listing word for word, a NaN matching any NaN,
-#   - and runs, through the shipped libraries, the test program of each
-#     library (golden values, bad input), the tests shared by the number
-#     types (tests/lin) and the replay of each library's fuzz corpus.
+# isa.sh [--native-done] [BUILD_DIR]
+# Every instruction set (core/simd/isa.def) the dispatcher can choose.
+#
+# Natively: the CTest label isa of BUILD_DIR (tests/isa/CMakeLists.txt)
+# runs each instruction set this processor has: test_isa (every lane kernel
+# of every library against the scalar kernels) and, with the instruction
+# set forced through a test-only build of the libraries, the test program
+# of each library, tests/lin, the reference listing (word for word that of
+# the shipped libraries) and the replay of each library's fuzz corpus, as
+# the tests isa.<isa>.*.  This script runs that label first, unless
+# --native-done says that BUILD_DIR's ctest has just run it (tools/test.sh).
+#
+# Emulated, under QEMU's user-mode emulation of two processors:
+#   Nehalem (SSE2 to SSE4.2, no AVX)  must choose sse2
+#   Haswell (AVX2, no AVX-512)        must choose avx2
+# On each, the dispatcher is left to itself: test_isa's dispatch tests
+# must find it choosing that instruction set from what the processor
+# reports (CPUID, XGETBV), and the reference listing of the shipped
+# libraries, every export run on that processor, must equal the native
+# one word for word, a NaN matching any NaN.  The rest of an emulated run
+# (test_isa's lane kernels, the library test programs, tests/lin and the
+# fuzz replays through the shipped libraries) is what the native
+# isa.<isa>.* tests already run on an instruction set this processor has;
+# it is run emulated only for one it lacks.  On a processor with AVX-512,
+# which has all four, the native tests replace the emulated reruns on both
+# processors, and only the choice and the listing run under emulation.
+#
 # Builds BUILD_DIR (default build/gcc) first; needs qemu-user, which it
-# installs when missing.
+# installs when missing.  Ends with the line "N passed, N failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
+native_done=false
+if [ "${1:-}" = --native-done ]; then
+  native_done=true
+  shift
+fi
 build=${1:-build/gcc}
 bash tools/install-deps.sh qemu-user
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DBINOTETRA_WERROR=ON -DBINOTETRA_BUILD_TESTS=ON >/dev/null
 fi
+mapfile -t isas < <(sed -n 's/^BT_ISA(\([a-z0-9_]*\), .*/\1/p' core/simd/isa.def)
 mapfile -t libraries < <(bash tools/libraries.sh)
 programs=(tests/test_lin)
-targets=(test_isa reference_cases test_lin)
 for lib in "${libraries[@]}"; do
   if compgen -G "tests/$lib/*.cpp" >/dev/null; then
     programs+=("tests/test_$lib")
-    targets+=("test_$lib")
   fi
   if [ -f "tests/fuzz/fuzz_$lib.cpp" ]; then
     programs+=("tests/fuzz/replay_$lib tests/fuzz/corpus/$lib")
-    targets+=("replay_$lib")
   fi
 done
-cmake --build "$build" --target "${targets[@]}" >/dev/null
+cmake --build "$build" >/dev/null
 paths=$build/tests/isa/test_isa
 listing=$build/tests/listing/reference_cases
 
-# Every NaN word of a listing (exponent all ones, significand not zero) as
-# the word NaN: the sign and payload of a NaN are not part of any result.
-normalise() {
-  perl -pe 's/\b([0-9a-fA-F]{16})\b/ my $w = hex($1); (($w >> 52) & 0x7ff) == 0x7ff && ($w & 0xfffffffffffff) ? "NaN" : $1 /ge'
-}
-
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/cpu_paths.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
-"$listing" | normalise >"$tmp/native.txt"
-
 passed=0
 failed=0
-run() {
+
+if ! $native_done; then
+  if ctest --test-dir "$build" -L isa -j "$(nproc)" --output-on-failure >"$build/isa_native.log" 2>&1; then
+    echo "ok   native: the label isa, $(grep -E 'tests passed' "$build/isa_native.log")"
+    passed=$((passed + 1))
+  else
+    echo "FAIL native: the label isa"
+    grep -E 'Failed|\*\*\*' "$build/isa_native.log" | tail -n 30
+    failed=$((failed + 1))
+  fi
+fi
+
+# The instruction sets up to the one this processor has: the native
+# isa.<isa>.* tests run them.
+detected=$("$paths" --gtest_filter='Dispatch.*' | sed -n 's/.*detected isa: \([a-z0-9_]*\).*/\1/p')
+native=()
+for i in "${isas[@]}"; do
+  native+=("$i")
+  [ "$i" = "$detected" ] && break
+done
+echo "this processor has ${native[*]} (run natively by the label isa)"
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/isa.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+
+emulated() {
   local label=$1 want=$2
   shift 2
   local out
-  if ! out=$("$@" "$paths" 2>&1); then
-    echo "FAIL $label: paths test"
+  if ! out=$("$@" "$paths" --gtest_filter='Dispatch.*' 2>&1); then
+    echo "FAIL $label: the dispatch tests"
     echo "$out" | grep -v '^qemu-x86_64: warning' | tail -n 30
     failed=$((failed + 1))
     return
   fi
-  chosen=$(sed -n 's/.*chosen isa: \([a-z0-9]*\).*/\1/p' <<<"$out")
-  if [ -n "$want" ] && [ "$chosen" != "$want" ]; then
+  chosen=$(sed -n 's/.*chosen isa: \([a-z0-9_]*\).*/\1/p' <<<"$out")
+  if [ "$chosen" != "$want" ]; then
     echo "FAIL $label: chose $chosen, expected $want"
     failed=$((failed + 1))
     return
   fi
-  echo "ok   $label: chose $chosen"
-  grep -E '^path ' <<<"$out" | sed 's/^/       /'
-  if ! "$@" "$listing" 2>/dev/null | normalise >"$tmp/run.txt"; then
-    echo "FAIL $label: reference_cases did not run"
+  if ! out=$(bash tests/isa/compare_listing.sh "$listing" "$@" "$listing" 2>&1); then
+    echo "FAIL $label: the listing of the shipped libraries"
+    echo "$out" | grep -v '^qemu-x86_64: warning' | tail -n 30
     failed=$((failed + 1))
     return
   fi
-  if ! diff -q "$tmp/native.txt" "$tmp/run.txt" >/dev/null; then
-    echo "FAIL $label: the listing differs from the native one"
-    diff "$tmp/native.txt" "$tmp/run.txt" | head -n 20
+  echo "ok   $label: chose $chosen; $(grep -E '^listing' <<<"$out")"
+  if [[ " ${native[*]} " == *" $want "* ]]; then
+    echo "       the rest of the run is isa.$want.*, run natively"
+    passed=$((passed + 1))
+    return
+  fi
+  if ! out=$("$@" "$paths" --gtest_filter="*/${want}_*:*/${want}" 2>&1); then
+    echo "FAIL $label: test_isa on $want"
+    echo "$out" | grep -v '^qemu-x86_64: warning' | tail -n 30
     failed=$((failed + 1))
     return
   fi
-  echo "       listing of the shipped libraries: $(wc -l <"$tmp/run.txt") lines, the native ones"
+  echo "       test_isa on $want: $(grep -c 'words compared' <<<"$out") lane kernel tests passed"
   local p
   for p in "${programs[@]}"; do
     read -r -a cmd <<<"$p"
@@ -92,8 +130,7 @@ run() {
   echo "       ${#programs[@]} test programs on the shipped libraries passed"
   passed=$((passed + 1))
 }
-run native "" env
-run "qemu Nehalem" sse2 qemu-x86_64 -cpu Nehalem
-run "qemu Haswell" avx2 qemu-x86_64 -cpu Haswell
+emulated "qemu Nehalem" sse2 qemu-x86_64 -cpu Nehalem
+emulated "qemu Haswell" avx2 qemu-x86_64 -cpu Haswell
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -3,10 +3,15 @@
 # configuration that must give the same bits: g++ (default flags), g++ with
 # -march=native (FMA hardware: catches any fused multiply-add), clang, and
 # g++ with AddressSanitizer and UndefinedBehaviorSanitizer.
-# Warnings are errors.  Build trees go to build/<configuration>.  After them
-# (or when named as the configuration "platforms"), tools/platforms.sh: the
-# Windows and AArch64 cross builds under wine and qemu, and the wide listings
-# of the configurations just run, all compared with the native bits.
+# Warnings are errors.  Build trees go to build/<configuration>.  Each
+# configuration's ctest includes the label isa, every instruction set this
+# processor has, run natively (tests/isa): the lane kernels against the
+# scalar kernels, and the library test programs, the reference listing and
+# the fuzz replays on a test-only build whose instruction set is forced.
+# After them (or when named as the configuration "platforms"),
+# tools/platforms.sh: the Windows and AArch64 cross builds under wine and
+# qemu, and the wide listings of the configurations just run, all compared
+# with the native bits.  Last, tools/isa.sh: the emulated processors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -33,6 +38,8 @@ for config in "${configs[@]}"; do
   built+=("build/$config")
 done
 
-# Every CPU path, natively and on two emulated processors (no AVX, no
-# AVX-512): the paths test and the listing of the shipped libraries.
-if [[ " ${configs[*]} " == *" gcc "* ]]; then bash tools/isa.sh build/gcc; fi
+# The instruction sets on two emulated processors (no AVX, no AVX-512): the
+# dispatcher's own choice and the listing of the shipped libraries, and
+# the full run only for an instruction set this processor lacks (the label
+# isa of build/gcc, just run, covers the others).
+if [[ " ${configs[*]} " == *" gcc "* ]]; then bash tools/isa.sh --native-done build/gcc; fi

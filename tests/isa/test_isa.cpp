@@ -1,610 +1,975 @@
-// Every CPU path gives, word for word, the bits of the scalar kernels: the
-// lane kernels of the libraries (ddsqrt, qdsqrt, qdpow, and the
-// products and squares of ddip, ddnorm_two, qdip, qdnorm_two, the column
-// updates and the inverse's row sums of the matrix routines of binolin and
-// tetralin; bitetra's element-wise arithmetic and array functions) on random
-// arrays with special values mixed in, every tail length up to 15 elements
-// past the last full lane and a long array, with the inputs and outputs at
-// different misalignments, and in place.  Each path the CPU supports is
-// called directly; the dispatched path must be the widest of them.
+// Every instruction set gives, word for word, the bits of the scalar
+// kernels.  Each instruction set the processor has is run in turn through
+// the dispatcher's test-only setter, and each library's chosen lane table
+// must then be that instruction set's.  On it:
+//   - every lane kernel generated from the export table (the entries built
+//     as BT_LANES(f) in exports/exports.def) against kernel::f<double> of
+//     core/fun/kernels.hpp, element by element: the cases are generated
+//     from the table, so a new BT_LANES export is tested here as it is
+//     added, with the inputs of its kernel's family (lane_family below);
+//   - the hand-written lane kernels (<library>/isa.def: the products and
+//     squares of the inner products and norms, the column updates and the
+//     inverse's row sums of the matrix routines, qdpow) against the scalar
+//     operations they stand for; each one listed must have its test here.
+// The arrays are random with special words mixed in, of every length up to
+// 15 elements past the last full lane and a long one, at every offset from
+// a 64-byte boundary, out of place and in place, and surrounded by guard
+// words that must stay untouched (under AddressSanitizer they are poisoned
+// during each call, so that reading them stops the program).  The seeds
+// are fixed and printed.  The dispatcher, left to itself, must choose the
+// widest instruction set the processor has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <random>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/dd/dd.hpp"
-#include "core/fun/dd_exp.hpp"
-#include "core/fun/dd_trig.hpp"
+#include "core/exports/table.hpp"
+#include "core/fun/kernels.hpp"
 #include "core/fun/qd_pow.hpp"
 #include "core/qd/qd.hpp"
 #include "core/simd/dispatch.hpp"
 #include "lanes_all.hpp"
 #include "tests/support/bits.hpp"
-#include "tetrafun.h"
+#include "tests/support/random.hpp"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BT_ISA_TEST_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define BT_ISA_TEST_ASAN 1
+#endif
+#if defined(BT_ISA_TEST_ASAN)
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace {
 
 using binotetra::dd_value;
 using binotetra::qd_value;
 using binotetra::simd::isa;
-using bt_test::same;
+
+// ---------------------------------------------------------------------------
+// The instruction sets, and running one of them
+// ---------------------------------------------------------------------------
+
+struct isa_line {
+    isa which;
+    char const *name;
+    int width;
+};
+
+// The instruction sets of core/simd/isa.def that this build contains.
+std::vector<isa_line> built_isas() {
+    std::vector<isa_line> v;
+#define BT_ISA(name, arch, width, flags, gnu_flags, needs) \
+    if (binotetra::simd::isa_built(isa::name)) {           \
+        v.push_back({isa::name, #name, width});            \
+    }
+#include "core/simd/isa.def"
+#undef BT_ISA
+    return v;
+}
+
+struct chosen_table {
+    char const *library;
+    char const *isa;
+    int width;
+};
+
+// Each library's chosen lane table.
+std::vector<chosen_table> chosen_tables() {
+    return {
+#define BT_LIBRARY(library, k, description) \
+    {#library, binotetra::library##_chosen_lanes().isa, binotetra::library##_chosen_lanes().width},
+#define BT_EXPORT(library, name, shape, k, kernel, params)
+#include "exports/exports.def"
+#undef BT_EXPORT
+#undef BT_LIBRARY
+    };
+}
+
+// While alive, every library runs `line` (when the processor has it); the
+// choice before is restored after.
+class running {
+  public:
+    explicit running(isa_line const &line) : saved_(binotetra::simd::chosen_isa()) {
+        supported_ = binotetra::simd::isa_supported(line.which);
+        if (supported_) {
+            chosen_ = binotetra::simd::force_isa(line.which) == line.which &&
+                      binotetra::simd::chosen_isa() == line.which;
+        }
+    }
+    running(running const &) = delete;
+    running &operator=(running const &) = delete;
+    ~running() { binotetra::simd::force_isa(saved_); }
+    bool supported() const { return supported_; }
+    bool chosen() const { return chosen_; }
+
+  private:
+    isa saved_;
+    bool supported_ = false;
+    bool chosen_ = false;
+};
+
+// Runs `line`, or says why not: false when the test is to stop (skipped
+// or failed).
+#define BT_RUN_ISA(guard, line)                                                             \
+    running const guard(line);                                                              \
+    if (!guard.supported()) {                                                               \
+        GTEST_SKIP() << "this processor lacks " << (line).name << " (it has "               \
+                     << binotetra::simd::isa_name(binotetra::simd::detected_isa()) << ")";  \
+    }                                                                                       \
+    ASSERT_TRUE(guard.chosen()) << (line).name << " forced but "                            \
+                                << binotetra::simd::isa_name(binotetra::simd::chosen_isa()) \
+                                << " chosen";                                               \
+    for (chosen_table const &t : chosen_tables()) {                                         \
+        ASSERT_EQ(std::string(t.isa), std::string("isa_") + (line).name) << t.library;      \
+        ASSERT_EQ(t.width, (line).width) << t.library;                                      \
+    }
+
+// ---------------------------------------------------------------------------
+// Random words
+// ---------------------------------------------------------------------------
 
 std::uint64_t const kSeed = 0x5EED0CB7ull;
 
-struct path_entry {
-    isa path;
-    binotetra::binofun_lanes const *binofun;
-    binotetra::tetrafun_lanes const *tetrafun;
-    binotetra::binolin_lanes const *binolin;
-    binotetra::tetralin_lanes const *tetralin;
-};
-
-#define BT_ENTRY(p)                                                                      \
-    path_entry {                                                                         \
-        isa::p, &binotetra::isa_##p::binofun_table, &binotetra::isa_##p::tetrafun_table, \
-            &binotetra::isa_##p::binolin_table, &binotetra::isa_##p::tetralin_table      \
+// The seed of one test: kSeed and the name of what it tests, so that each
+// kernel has inputs of its own, the same on every instruction set.
+std::uint64_t seed_for(std::string const &name) {
+    std::uint64_t h = kSeed;
+    for (char c : name) {
+        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
     }
+    return h;
+}
 
-// The paths this build contains.
-std::vector<path_entry> built_paths() {
-    std::vector<path_entry> v;
-    v.push_back(BT_ENTRY(portable));
-#if BT_ARCH_x86_64
-    v.push_back(BT_ENTRY(sse2));
-#endif
-#if BT_ARCH_x86_64
-    v.push_back(BT_ENTRY(avx2));
-#endif
-#if BT_ARCH_x86_64
-    v.push_back(BT_ENTRY(avx512));
-#endif
-    return v;
+bool one_in(bt_acc::rng &r, int k) {
+    return bt_acc::uniform_int(r, 0, k - 1) == 0;
+}
+
+template <class T, std::size_t N>
+T pick(bt_acc::rng &r, T const (&list)[N]) {
+    return list[bt_acc::uniform_int(r, 0, static_cast<std::int64_t>(N) - 1)];
 }
 
 // Words that take the special branches: zeros, infinities, NaN, the largest
 // and smallest magnitudes, integers and half-integers, the split's limit.
-std::vector<double> const kSpecial = {0.0,
-                                      -0.0,
-                                      bt_test::Inf,
-                                      -bt_test::Inf,
-                                      bt_test::NaN,
-                                      -bt_test::NaN,
-                                      1.0,
-                                      -1.0,
-                                      0.5,
-                                      -0.5,
-                                      2.5,
-                                      0.49999999999999994,
-                                      4503599627370496.0,
-                                      9007199254740993.0,
-                                      1e300,
-                                      -1e300,
-                                      1.7976931348623157e308,
-                                      4.9406564584124654e-324,
-                                      -2.2250738585072014e-308,
-                                      1e-17,
-                                      134217729.0};
+double const kSpecial[] = {0.0,
+                           -0.0,
+                           bt_test::Inf,
+                           -bt_test::Inf,
+                           bt_test::NaN,
+                           -bt_test::NaN,
+                           1.0,
+                           -1.0,
+                           0.5,
+                           -0.5,
+                           2.5,
+                           0.49999999999999994,
+                           4503599627370496.0,
+                           9007199254740993.0,
+                           1e300,
+                           -1e300,
+                           1.7976931348623157e308,
+                           4.9406564584124654e-324,
+                           -2.2250738585072014e-308,
+                           1e-17,
+                           134217729.0};
 
-double draw(std::mt19937_64 &rng) {
-    if (std::uniform_int_distribution<int>(0, 9)(rng) == 0) {
-        return kSpecial[std::uniform_int_distribution<std::size_t>(0, kSpecial.size() - 1)(rng)];
+// A special word one time in ten, else a random magnitude 2^-60 .. 2^60.
+double draw(bt_acc::rng &r) {
+    if (one_in(r, 10)) {
+        return pick(r, kSpecial);
     }
-    std::uniform_real_distribution<double> u(-1.0, 1.0);
-    return std::ldexp(u(rng), std::uniform_int_distribution<int>(-60, 60)(rng));
+    return std::ldexp(bt_acc::uniform(r, -1.0, 1.0),
+                      static_cast<int>(bt_acc::uniform_int(r, -60, 60)));
 }
 
-// K component arrays of n numbers at offset off: each word below half an
-// ulp of the one before (or, now and then, a special word).  positive:
-// mostly non-negative leading words, so that roots take the Newton steps.
-struct arrays {
-    std::vector<double> buf[4];
-    double *p[4] = {};
-    arrays(std::mt19937_64 &rng, int k, std::int64_t n, std::size_t off, bool positive) {
-        std::uniform_real_distribution<double> u(-0.5, 0.5);
-        for (int j = 0; j < k; ++j) {
-            buf[j].assign(static_cast<std::size_t>(n) + off + 8, 12345.0);
-            p[j] = buf[j].data() + off;
-        }
-        for (std::int64_t i = 0; i < n; ++i) {
-            double w = draw(rng);
-            if (positive && i % 3 != 0) {
-                w = std::fabs(w);
-            }
-            for (int j = 0; j < k; ++j) {
-                p[j][i] = w;
-                w = w * u(rng) * 0x1p-52;
-                if (std::uniform_int_distribution<int>(0, 15)(rng) == 0) {
-                    w = i % 5 == 0 ? 0.0 : draw(rng);
-                }
+// Leading words of the arguments of the elementary functions: the fixed
+// answers of exp (zero, one, |a| >= 709, the subnormal results below about
+// -708.4, d = +-1023, d = 0, log 2), multiples of pi/2 and pi/16 (t = 0 and
+// tan's pole, each quadrant with step 0), arguments below pi/2048, the
+// arguments whose reduction fails (quadrant or table-step markers out of
+// range from 2.83e16 on, 1e300, infinities, NaN), and tiny words.
+double const kFunctionWords[] = {0.0,
+                                 -0.0,
+                                 1.0,
+                                 -1.0,
+                                 0.3,
+                                 -0.3,
+                                 709.0,
+                                 -709.0,
+                                 708.9,
+                                 709.5,
+                                 -708.9,
+                                 708.99999999999989,
+                                 -708.99999999999989,
+                                 709.78,
+                                 -708.5,
+                                 -745.0,
+                                 -745.2,
+                                 -1000.0,
+                                 0x1.62e42fefa39efp-1,
+                                 0.785398163397448,
+                                 1.5707963267948966,
+                                 -1.5707963267948966,
+                                 3.141592653589793,
+                                 -3.141592653589793,
+                                 4.71238898038469,
+                                 -4.71238898038469,
+                                 6.283185307179586,
+                                 -2.356194490192345,
+                                 0.19634954084936207,
+                                 0.39269908169872414,
+                                 -0.7853981633974483,
+                                 0.0015,
+                                 -0.0012,
+                                 0x1p-30,
+                                 2.83e16,
+                                 3.5e16,
+                                 5e16,
+                                 1e22,
+                                 1e31,
+                                 -3e32,
+                                 8.5e300,
+                                 1e300,
+                                 -1e300,
+                                 1.7976931348623157e308,
+                                 bt_test::Inf,
+                                 -bt_test::Inf,
+                                 bt_test::NaN,
+                                 -bt_test::NaN,
+                                 1e-300,
+                                 1e-17,
+                                 3e-16,
+                                 4.9406564584124654e-324};
+
+// The leading word of an element, by the family of its kernel.
+using leading_word = double (*)(bt_acc::rng &r, std::int64_t i);
+
+// Arithmetic, and the default: draw().
+double arithmetic_word(bt_acc::rng &r, std::int64_t) {
+    return draw(r);
+}
+
+// Roots and logarithms: two elements in three non-negative, so that the
+// Newton steps run.
+double non_negative_word(bt_acc::rng &r, std::int64_t i) {
+    double const w = draw(r);
+    return i % 3 != 0 ? std::fabs(w) : w;
+}
+
+// Elementary functions: a word of kFunctionWords, one near a multiple of
+// pi/2 (step 0 in every quadrant), draw(), or a plain argument in
+// [-10, 10] or of magnitude 2^-60 .. 2^10.
+double function_word(bt_acc::rng &r, std::int64_t) {
+    switch (bt_acc::uniform_int(r, 0, 7)) {
+        case 0:
+        case 1:
+            return pick(r, kFunctionWords);
+        case 2:
+            return static_cast<double>(bt_acc::uniform_int(r, -4, 4)) * 1.5707963267948966 +
+                   bt_acc::uniform(r, -1e-3, 1e-3);
+        case 3:
+            return draw(r);
+        case 4:
+        case 5:
+            return bt_acc::uniform(r, -10.0, 10.0);
+        default:
+            return std::ldexp(bt_acc::uniform(r, -1.0, 1.0),
+                              static_cast<int>(bt_acc::uniform_int(r, -60, 10)));
+    }
+}
+
+struct lane_family {
+    char const *name;
+    char const *functions[6];  // the names of the kernels after dd_ or qd_
+    leading_word word;
+};
+
+lane_family const kFamilies[] = {
+    {"elementary-function inputs", {"exp", "sin", "cos", "tan"}, function_word},
+    {"non-negative inputs", {"sqrt", "log"}, non_negative_word},
+};
+lane_family const kDefaultFamily{"arithmetic inputs", {}, arithmetic_word};
+
+// The family of the kernel f (dd_exp, qd_add, ...): found by the name after
+// its number type, the default for every other kernel.
+lane_family const &family_of(std::string const &kernel) {
+    std::size_t const u = kernel.find('_');
+    std::string const function = u == std::string::npos ? kernel : kernel.substr(u + 1);
+    for (lane_family const &f : kFamilies) {
+        for (char const *name : f.functions) {
+            if (name != nullptr && function == name) {
+                return f;
             }
         }
     }
-    double const *const *in() const { return p; }
-    dd_value dd(std::int64_t i) const { return {p[0][i], p[1][i]}; }
-    qd_value qd(std::int64_t i) const { return {p[0][i], p[1][i], p[2][i], p[3][i]}; }
+    return kDefaultFamily;
+}
+
+// The words of one number below a given leading word: each below half an
+// ulp of the one before, now and then a zero (so that a zero word with
+// nonzero words below it occurs) or a special word (numbers that are not
+// normalised).
+void lower_words(bt_acc::rng &r, double *w, int k) {
+    for (int j = 1; j < k; ++j) {
+        w[j] = w[j - 1] * bt_acc::uniform(r, -0.5, 0.5) * 0x1p-52;
+        if (one_in(r, 12)) {
+            w[j] = 0.0;
+        } else if (one_in(r, 12)) {
+            w[j] = draw(r);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Guarded component arrays
+// ---------------------------------------------------------------------------
+
+constexpr std::size_t kLine = 8;                         // binary64 words in 64 bytes
+constexpr std::uint64_t kGuard = 0x7FF4DEADBEEF0000ull;  // signalling-NaN patterns
+constexpr std::uint64_t kFill = 0x4141414141414141ull;   // an output not yet written
+
+// K component arrays of n words each, the first word `off` words past a
+// 64-byte boundary, with at least a line of guard words before and after.
+class guarded {
+  public:
+    guarded(int k, std::int64_t n, std::size_t off) : k_(k), n_(static_cast<std::size_t>(n)) {
+        for (int j = 0; j < k_; ++j) {
+            std::vector<double> &b = block_[j];
+            b.resize(n_ + 4 * kLine);
+            std::size_t skip = 0;
+            while (reinterpret_cast<std::uintptr_t>(b.data() + skip) % (kLine * sizeof(double)) !=
+                   0) {
+                ++skip;
+            }
+            start_[j] = skip + kLine + off;
+            for (std::size_t i = 0; i < b.size(); ++i) {
+                b[i] = bt_test::from_bits(inside(j, i) ? kFill : kGuard + i);
+            }
+            ptr_[j] = b.data() + start_[j];
+        }
+    }
+    guarded(guarded const &) = delete;
+    guarded &operator=(guarded const &) = delete;
+    ~guarded() { poison(false); }
+
+    int k() const { return k_; }
+    std::int64_t n() const { return static_cast<std::int64_t>(n_); }
+    double *const *out() { return ptr_; }
+    double const *const *in() const { return ptr_; }
+    double &at(int j, std::int64_t i) { return ptr_[j][i]; }
+    double at(int j, std::int64_t i) const { return ptr_[j][i]; }
+
+    // Under AddressSanitizer, reading or writing a guard word stops the
+    // program while poisoned.
+    void poison(bool on) {
+#if defined(BT_ISA_TEST_ASAN)
+        if (on == poisoned_) {
+            return;
+        }
+        for (int j = 0; j < k_; ++j) {
+            double *const lo = block_[j].data();
+            double *const hi = ptr_[j] + n_;
+            std::size_t const after = block_[j].size() - start_[j] - n_;
+            if (on) {
+                ASAN_POISON_MEMORY_REGION(lo, start_[j] * sizeof(double));
+                ASAN_POISON_MEMORY_REGION(hi, after * sizeof(double));
+            } else {
+                ASAN_UNPOISON_MEMORY_REGION(lo, start_[j] * sizeof(double));
+                ASAN_UNPOISON_MEMORY_REGION(hi, after * sizeof(double));
+            }
+        }
+#endif
+        poisoned_ = on;
+    }
+
+    // Every guard word as it was made.
+    bool guards_intact() const {
+        for (int j = 0; j < k_; ++j) {
+            for (std::size_t i = 0; i < block_[j].size(); ++i) {
+                if (!inside(j, i) && bt_test::bits(block_[j][i]) != kGuard + i) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+  private:
+    bool inside(int j, std::size_t i) const {
+        return i >= start_[j] && i < start_[j] + n_;
+    }
+
+    int k_;
+    std::size_t n_;
+    std::vector<double> block_[4];
+    std::size_t start_[4] = {};
+    double *ptr_[4] = {};
+    bool poisoned_ = false;
 };
 
-// Counts per path: words compared, words that differ.
-struct tally {
-    long long words = 0;
-    long long bad = 0;
+// n random numbers of k words, leading words from `word`.
+void fill(guarded &a, bt_acc::rng &r, leading_word word) {
+    for (std::int64_t i = 0; i < a.n(); ++i) {
+        double w[4];
+        w[0] = word(r, i);
+        lower_words(r, w, a.k());
+        for (int j = 0; j < a.k(); ++j) {
+            a.at(j, i) = w[j];
+        }
+    }
+}
+
+void copy(guarded &to, guarded const &from) {
+    for (int j = 0; j < from.k(); ++j) {
+        for (std::int64_t i = 0; i < from.n(); ++i) {
+            to.at(j, i) = from.at(j, i);
+        }
+    }
+}
+
+// One call with every array poisoned around it.
+template <class F>
+void poisoned_call(std::vector<guarded *> const &arrays, F call) {
+    for (guarded *a : arrays) {
+        a->poison(true);
+    }
+    call();
+    for (guarded *a : arrays) {
+        a->poison(false);
+    }
+}
+
+// The numbers of K words.
+template <int K>
+struct number;
+template <>
+struct number<2> {
+    using type = dd_value;
+    static type get(guarded const &a, std::int64_t i) { return {a.at(0, i), a.at(1, i)}; }
+    static void put(type v, double *w) {
+        w[0] = v.hi;
+        w[1] = v.lo;
+    }
 };
+template <>
+struct number<4> {
+    using type = qd_value;
+    static type get(guarded const &a, std::int64_t i) {
+        return {a.at(0, i), a.at(1, i), a.at(2, i), a.at(3, i)};
+    }
+    static void put(type v, double *w) {
+        w[0] = v.c0;
+        w[1] = v.c1;
+        w[2] = v.c2;
+        w[3] = v.c3;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Comparing
+// ---------------------------------------------------------------------------
 
 struct checker {
-    tally &t;
-    std::string path;
-    std::int64_t n;
+    std::string what;
+    long long words = 0;
+    long long bad = 0;
 
-    void word(char const *what, std::int64_t i, double want, double got) {
-        ++t.words;
-        if (!same(want, got) && ++t.bad <= 20) {
-            ADD_FAILURE() << path << " " << what << " n=" << n << " i=" << i << ": got "
-                          << bt_test::show(got) << ", scalar " << bt_test::show(want);
-        }
-    }
-    void dd(char const *what, std::int64_t i, dd_value want, arrays const &out) {
-        word(what, i, want.hi, out.p[0][i]);
-        word(what, i, want.lo, out.p[1][i]);
-    }
-    void qd(char const *what, std::int64_t i, qd_value want, arrays const &out) {
-        word(what, i, want.c0, out.p[0][i]);
-        word(what, i, want.c1, out.p[1][i]);
-        word(what, i, want.c2, out.p[2][i]);
-        word(what, i, want.c3, out.p[3][i]);
-    }
-    // Nothing written outside the n elements.
-    void untouched(char const *what, arrays const &out, int k, std::size_t off) {
-        for (int j = 0; j < k; ++j) {
-            for (std::size_t i = 0; i < out.buf[j].size(); ++i) {
-                bool const inside = i >= off && i < off + static_cast<std::size_t>(n);
-                if (!inside && bt_test::bits(out.buf[j][i]) != bt_test::bits(12345.0)) {
-                    ADD_FAILURE() << path << " " << what << " wrote outside its output, n=" << n;
-                    return;
-                }
+    // Element i of `got` (k words) against the scalar words `want`.
+    void element(std::string const &how, std::int64_t n, std::int64_t i, double const *want,
+                 guarded const &got) {
+        for (int j = 0; j < got.k(); ++j) {
+            ++words;
+            if (!bt_test::same(want[j], got.at(j, i)) && ++bad <= 10) {
+                ADD_FAILURE() << what << ", " << how << ", n = " << n << ": element " << i
+                              << " word " << j << " is " << bt_test::show(got.at(j, i))
+                              << ", the scalar kernel gives " << bt_test::show(want[j]);
             }
         }
     }
+    void guards(std::string const &how, std::int64_t n, guarded const &a) {
+        if (!a.guards_intact() && ++bad <= 10) {
+            ADD_FAILURE() << what << ", " << how << ", n = " << n
+                          << ": a word outside the arrays was written";
+        }
+    }
+    void summary() const {
+        std::printf("%s: %lld words compared, %lld differ\n", what.c_str(), words, bad);
+    }
 };
+
+// The lengths: empty, every tail up to 15 elements, and a long array.
+std::vector<std::int64_t> lengths() {
+    std::vector<std::int64_t> v;
+    for (std::int64_t n = 0; n <= 15; ++n) {
+        v.push_back(n);
+    }
+    v.push_back(1021);
+    return v;
+}
+
+struct offsets {
+    std::size_t a;
+    std::size_t b;
+    std::size_t r;
+};
+
+// The offsets from a 64-byte boundary of the operands and the result: every
+// offset of the first operand for the short arrays, a few for the long one;
+// the second operand and the result apart from it.
+std::vector<offsets> offsets_for(std::int64_t n) {
+    std::vector<offsets> v;
+    for (std::size_t a = 0; a < kLine; ++a) {
+        if (n > 15 && a % 3 != 0) {
+            continue;
+        }
+        for (std::size_t d : {std::size_t{0}, std::size_t{3}}) {
+            v.push_back({a, (a + 5) % kLine, (a + d) % kLine});
+        }
+    }
+    return v;
+}
+
+// ---------------------------------------------------------------------------
+// The lane kernels of the export table
+// ---------------------------------------------------------------------------
+
+enum class shape { elementwise, binary };
+
+struct lane_case {
+    char const *library;
+    char const *name;    // the export
+    char const *kernel;  // f of BT_LANES(f)
+    shape form;
+    int k;
+    // The export's member of its library's chosen table.
+    binotetra::lanes_elementwise (*elementwise)();
+    binotetra::lanes_binary (*binary)();
+    // The scalar kernel on one element: r = f(a) or f(a, b), k words each.
+    void (*scalar)(double *r, double const *a, double const *b);
+};
+
+template <int K, auto F>
+void scalar_elementwise(double *r, double const *a, double const *) {
+    using N = number<K>;
+    typename N::type x;
+    std::memcpy(&x, a, sizeof x);
+    N::put(F(x), r);
+}
+
+template <int K, auto F>
+void scalar_binary(double *r, double const *a, double const *b) {
+    using N = number<K>;
+    typename N::type x;
+    typename N::type y;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    N::put(F(x, y), r);
+}
+
+#define BT_CASE_elementwise(f, library, name, k) \
+    {#library, #name,                            \
+     #f,       shape::elementwise,               \
+     k,        [] { return binotetra::library##_chosen_lanes().name; },                           \
+     nullptr,  &scalar_elementwise<k, &binotetra::kernel::f<double>>},
+#define BT_CASE_binary(f, library, name, k)                   \
+    {#library,                                                \
+     #name,                                                   \
+     #f,                                                      \
+     shape::binary,                                           \
+     k,                                                       \
+     nullptr,                                                 \
+     [] { return binotetra::library##_chosen_lanes().name; }, \
+     &scalar_binary<k, &binotetra::kernel::f<double>>},
+#define BT_CASE_LANES(f, library, name, shape, k) BT_CASE_##shape(f, library, name, k)
+#define BT_CASE_VALUE(f, library, name, shape, k)
+#define BT_CASE_HAND(f, library, name, shape, k)
+#define BT_CASE_FORM(form, f, library, name, shape, k) BT_CASE_##form(f, library, name, shape, k)
+
+// Every BT_LANES entry of the export table.
+std::vector<lane_case> const &lane_cases() {
+    static std::vector<lane_case> const cases = {
+#define BT_LIBRARY(library, k, description)
+#define BT_EXPORT(library, name, shape, k, kernel, params) \
+    BT_APPLY(BT_CASE_FORM, (BT_KIND_##kernel, library, name, shape, k))
+#include "exports/exports.def"
+#undef BT_EXPORT
+#undef BT_LIBRARY
+    };
+    return cases;
+}
+
+// One case on one input set: out of place, then in place in each operand.
+void check_case(lane_case const &c, checker &ck, bt_acc::rng &r, leading_word word, std::int64_t n,
+                offsets o) {
+    int const k = c.k;
+    guarded a(k, n, o.a);
+    guarded b(k, n, o.b);
+    fill(a, r, word);
+    fill(b, r, word);
+    std::vector<double> want(static_cast<std::size_t>(n) * 4);
+    for (std::int64_t i = 0; i < n; ++i) {
+        double x[4];
+        double y[4];
+        for (int j = 0; j < k; ++j) {
+            x[j] = a.at(j, i);
+            y[j] = b.at(j, i);
+        }
+        c.scalar(&want[static_cast<std::size_t>(i) * 4], x, y);
+    }
+    auto const compare = [&](std::string const &how, guarded const &got) {
+        for (std::int64_t i = 0; i < n; ++i) {
+            ck.element(how, n, i, &want[static_cast<std::size_t>(i) * 4], got);
+        }
+        ck.guards(how, n, got);
+    };
+    std::string const at = " (offsets " + std::to_string(o.a) + ", " + std::to_string(o.b) + ", " +
+                           std::to_string(o.r) + ")";
+    if (c.form == shape::elementwise) {
+        binotetra::lanes_elementwise const f = c.elementwise();
+        guarded out(k, n, o.r);
+        poisoned_call({&a, &out}, [&] { f(out.out(), a.in(), n); });
+        compare("out of place" + at, out);
+        guarded x(k, n, o.a);
+        copy(x, a);
+        poisoned_call({&x}, [&] { f(x.out(), x.in(), n); });
+        compare("in place" + at, x);
+        ck.guards("the operand", n, a);
+    } else {
+        binotetra::lanes_binary const f = c.binary();
+        guarded out(k, n, o.r);
+        poisoned_call({&a, &b, &out}, [&] { f(out.out(), a.in(), b.in(), n); });
+        compare("out of place" + at, out);
+        guarded x(k, n, o.a);
+        copy(x, a);
+        poisoned_call({&x, &b}, [&] { f(x.out(), x.in(), b.in(), n); });
+        compare("in place in the first operand" + at, x);
+        guarded y(k, n, o.b);
+        copy(y, b);
+        poisoned_call({&a, &y}, [&] { f(y.out(), a.in(), y.in(), n); });
+        compare("in place in the second operand" + at, y);
+        ck.guards("the first operand", n, a);
+        ck.guards("the second operand", n, b);
+    }
+}
+
+struct lane_param {
+    isa_line line;
+    std::size_t index;  // into lane_cases()
+};
+
+std::vector<lane_param> lane_params() {
+    std::vector<lane_param> v;
+    for (isa_line const &l : built_isas()) {
+        for (std::size_t i = 0; i < lane_cases().size(); ++i) {
+            v.push_back({l, i});
+        }
+    }
+    return v;
+}
+
+class LaneKernel : public ::testing::TestWithParam<lane_param> {};
+
+TEST_P(LaneKernel, GivesTheScalarKernelsBits) {
+    isa_line const &line = GetParam().line;
+    lane_case const &c = lane_cases()[GetParam().index];
+    BT_RUN_ISA(run, line);
+    ASSERT_NE(c.form == shape::elementwise ? reinterpret_cast<void const *>(c.elementwise())
+                                           : reinterpret_cast<void const *>(c.binary()),
+              nullptr)
+        << c.library << "'s lane table has no " << c.name;
+    lane_family const &family = family_of(c.kernel);
+    std::uint64_t const seed = seed_for(c.name);
+    std::printf("seed 0x%016" PRIX64 "\n", seed);
+    bt_acc::rng r{seed};
+    checker ck{std::string("isa_") + line.name + " " + c.library + " " + c.name + " (" + c.kernel +
+               ", " + family.name + ")"};
+    for (std::int64_t n : lengths()) {
+        for (offsets const &o : offsets_for(n)) {
+            check_case(c, ck, r, family.word, n, o);
+        }
+    }
+    ck.summary();
+    EXPECT_GT(ck.words, 0);
+    EXPECT_EQ(ck.bad, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ExportTable, LaneKernel, ::testing::ValuesIn(lane_params()),
+                         [](::testing::TestParamInfo<lane_param> const &p) {
+                             lane_case const &c = lane_cases()[p.param.index];
+                             return std::string(p.param.line.name) + "_" + c.library + "_" + c.name;
+                         });
+
+// Every shape of the table that can be built in lanes has its case above,
+// and every kernel family's functions are kernels of the table.
+TEST(LaneKernelCases, CoverTheTable) {
+    EXPECT_FALSE(lane_cases().empty());
+    for (lane_family const &f : kFamilies) {
+        for (char const *name : f.functions) {
+            if (name != nullptr) {
+                EXPECT_EQ(&family_of(std::string("dd_") + name), &f) << name;
+            }
+        }
+    }
+    EXPECT_EQ(&family_of("dd_add"), &kDefaultFamily);
+}
+
+// ---------------------------------------------------------------------------
+// The hand-written lane kernels
+// ---------------------------------------------------------------------------
+
+struct hand_member {
+    char const *library;
+    char const *name;
+};
+
+// The members <library>/isa.def lists, generated by tests/isa/CMakeLists.txt.
+std::vector<hand_member> const kHandMembers = {
+#include "hand_lanes.inc"
+};
+
+// The members the test below covers.
+std::vector<hand_member> const kHandTested = {
+    {"binolin", "ip_products"},    {"binolin", "norm_squares"}, {"binolin", "column_update"},
+    {"binolin", "row_update"},     {"tetralin", "ip_products"}, {"tetralin", "norm_squares"},
+    {"tetralin", "column_update"}, {"tetralin", "row_update"},  {"tetrafun", "qdpow"}};
+
+TEST(HandWrittenLanes, EachHasItsTest) {
+    auto const key = [](hand_member const &m) { return std::string(m.library) + "." + m.name; };
+    std::vector<std::string> listed;
+    std::vector<std::string> tested;
+    for (hand_member const &m : kHandMembers) {
+        listed.push_back(key(m));
+    }
+    for (hand_member const &m : kHandTested) {
+        tested.push_back(key(m));
+    }
+    std::sort(listed.begin(), listed.end());
+    std::sort(tested.begin(), tested.end());
+    EXPECT_EQ(listed, tested) << "a hand-written lane kernel of <library>/isa.def needs its test "
+                                 "in tests/isa/test_isa.cpp";
+}
 
 // Exponents of qdpow: zero of both signs, small and large powers, negative
 // ones, fractions, and those without an integer part.
-std::vector<double> const kExponents = {0.0,   -0.0,   1.0,    2.0,          3.5,
-                                        17.0,  -1.0,   -5.9,   40.0,         0.25,
-                                        1e300, 0x1p63, 0x1p62, bt_test::NaN, -bt_test::Inf};
+double const kExponents[] = {0.0,  -0.0, 1.0,   2.0,    3.5,    17.0,         -1.0,         -5.9,
+                             40.0, 0.25, 1e300, 0x1p63, 0x1p62, bt_test::NaN, -bt_test::Inf};
 
-void check_path(path_entry const &p, tally &t, std::mt19937_64 &rng, std::int64_t n,
-                std::size_t in_off, std::size_t out_off, int round) {
-    checker c{t, p.binofun->isa, n};
-    // The element-wise kernels, out of place and in place.
-    {
-        arrays const a(rng, 2, n, in_off, true);
-        arrays r(rng, 2, 0, out_off, false);
-        for (int j = 0; j < 2; ++j) {
-            r.buf[j].assign(static_cast<std::size_t>(n) + out_off + 8, 12345.0);
-            r.p[j] = r.buf[j].data() + out_off;
-        }
-        p.binofun->ddsqrt(r.p, a.in(), n);
-        for (std::int64_t i = 0; i < n; ++i) {
-            c.dd("ddsqrt", i, binotetra::dd_sqrt(a.dd(i)), r);
-        }
-        c.untouched("ddsqrt", r, 2, out_off);
-        arrays b = a;
-        for (int j = 0; j < 2; ++j) {
-            b.p[j] = b.buf[j].data() + in_off;
-        }
-        p.binofun->ddsqrt(b.p, b.in(), n);
-        for (std::int64_t i = 0; i < n; ++i) {
-            c.dd("ddsqrt in place", i, binotetra::dd_sqrt(a.dd(i)), b);
-        }
-    }
-    {
-        arrays const a(rng, 4, n, in_off, true);
-        arrays r(rng, 4, 0, out_off, false);
-        for (int j = 0; j < 4; ++j) {
-            r.buf[j].assign(static_cast<std::size_t>(n) + out_off + 8, 12345.0);
-            r.p[j] = r.buf[j].data() + out_off;
-        }
-        p.tetrafun->qdsqrt(r.p, a.in(), n);
-        for (std::int64_t i = 0; i < n; ++i) {
-            c.qd("qdsqrt", i, binotetra::qd_sqrt(a.qd(i)), r);
-        }
-        c.untouched("qdsqrt", r, 4, out_off);
-        double const e = kExponents[static_cast<std::size_t>(round) % kExponents.size()];
-        p.tetrafun->qdpow(r.p, a.in(), e, n);
-        for (std::int64_t i = 0; i < n; ++i) {
-            qd_value const want =
-                e == 0.0 ? qd_value{1.0, 0.0, 0.0, 0.0} : binotetra::qd_pow(a.qd(i), e);
-            c.qd("qdpow", i, want, r);
-        }
-        c.untouched("qdpow", r, 4, out_off);
-        arrays b = a;
-        for (int j = 0; j < 4; ++j) {
-            b.p[j] = b.buf[j].data() + in_off;
-        }
-        p.tetrafun->qdsqrt(b.p, b.in(), n);
-        for (std::int64_t i = 0; i < n; ++i) {
-            c.qd("qdsqrt in place", i, binotetra::qd_sqrt(a.qd(i)), b);
-        }
-    }
-    // The terms of the reductions.
-    {
-        arrays const x(rng, 2, n, in_off, false);
-        arrays const y(rng, 2, n, (in_off + 1) % 4, false);
-        arrays r(rng, 2, 0, out_off, false);
-        for (int j = 0; j < 2; ++j) {
-            r.buf[j].assign(static_cast<std::size_t>(n) + out_off + 8, 12345.0);
-            r.p[j] = r.buf[j].data() + out_off;
-        }
-        p.binolin->ip_products(r.p, x.in(), y.in(), n);
-        for (std::int64_t i = 0; i < n; ++i) {
-            c.dd("ddip products", i, binotetra::dd_mul(x.dd(i), y.dd(i)), r);
-        }
-        p.binolin->norm_squares(r.p, x.in(), n);
-        for (std::int64_t i = 0; i < n; ++i) {
-            c.dd("ddnorm_two squares", i, binotetra::dd_mul(x.dd(i), x.dd(i)), r);
-        }
-        c.untouched("binolin terms", r, 2, out_off);
-    }
-    {
-        arrays const x(rng, 4, n, in_off, false);
-        arrays const y(rng, 4, n, (in_off + 3) % 4, false);
-        arrays r(rng, 4, 0, out_off, false);
-        for (int j = 0; j < 4; ++j) {
-            r.buf[j].assign(static_cast<std::size_t>(n) + out_off + 8, 12345.0);
-            r.p[j] = r.buf[j].data() + out_off;
-        }
-        p.tetralin->ip_products(r.p, x.in(), y.in(), n);
-        for (std::int64_t i = 0; i < n; ++i) {
-            c.qd("qdip products", i, binotetra::qd_mul(x.qd(i), y.qd(i)), r);
-        }
-        p.tetralin->norm_squares(r.p, x.in(), n);
-        for (std::int64_t i = 0; i < n; ++i) {
-            c.qd("qdnorm_two squares", i, binotetra::qd_sqr(x.qd(i)), r);
-        }
-        c.untouched("tetralin terms", r, 4, out_off);
-    }
-    // The column updates, a[i] = a[i] - x[i] * u in place in a; every third
-    // round u leads with a special word.
-    for (int k : {2, 4}) {
-        arrays const a(rng, k, n, out_off, false);
-        arrays const x(rng, k, n, in_off, false);
-        arrays uw(rng, k, 1, 0, false);
-        if (round % 3 == 0) {
-            uw.p[0][0] = kSpecial[static_cast<std::size_t>(round / 3) % kSpecial.size()];
-        }
-        arrays r = a;
-        for (int j = 0; j < k; ++j) {
-            r.p[j] = r.buf[j].data() + out_off;
-        }
-        double u_words[4] = {};
-        for (int j = 0; j < k; ++j) {
-            u_words[j] = uw.p[j][0];
-        }
-        if (k == 2) {
-            dd_value const u{u_words[0], u_words[1]};
-            p.binolin->column_update(r.p, x.in(), u_words, n);
-            for (std::int64_t i = 0; i < n; ++i) {
-                c.dd("ddgauss/ddlu/ddinv column update", i,
-                     binotetra::dd_sub(a.dd(i), binotetra::dd_mul(x.dd(i), u)), r);
-            }
-        } else {
-            qd_value const u{u_words[0], u_words[1], u_words[2], u_words[3]};
-            p.tetralin->column_update(r.p, x.in(), u_words, n);
-            for (std::int64_t i = 0; i < n; ++i) {
-                c.qd("qdgauss/qdlu/qdinv column update", i,
-                     binotetra::qd_sub(a.qd(i), binotetra::qd_mul(x.qd(i), u)), r);
-            }
-        }
-        c.untouched("column update", r, k, out_off);
-    }
-    // The row sums of the inverse's substitutions, t[i] = t[i] - sum of
-    // c_k * w(k, i) over count rows of w (then divided by d): up to 17 rows,
-    // more than a block of lanes holds, a leading dimension past the row
-    // and coefficients three elements apart; every third round d leads with
-    // a special word.
-    for (int k : {2, 4}) {
-        std::int64_t const count = (round % 4) * 5 + n % 3;
-        std::int64_t const ld = n + 3;
-        std::int64_t const cs = 3;
-        arrays const w(rng, k, count * ld, in_off, false);
-        arrays const cf(rng, k, count * cs, (in_off + 1) % 4, false);
-        arrays const row(rng, k, n, out_off, false);
-        arrays dw(rng, k, 1, 0, false);
-        if (round % 3 == 0) {
-            dw.p[0][0] = kSpecial[static_cast<std::size_t>(round / 3) % kSpecial.size()];
-        }
-        for (bool const divide : {false, true}) {
-            arrays r = row;
-            for (int j = 0; j < k; ++j) {
-                r.p[j] = r.buf[j].data() + out_off;
-            }
-            double const *const d = divide ? dw.p[0] : nullptr;
-            double d_words[4] = {};
-            for (int j = 0; j < k; ++j) {
-                d_words[j] = dw.p[j][0];
-            }
-            if (k == 2) {
-                p.binolin->row_update(r.p, w.in(), ld, cf.in(), cs, count,
-                                      d != nullptr ? d_words : nullptr, n);
-                for (std::int64_t i = 0; i < n; ++i) {
-                    dd_value s{0.0, 0.0};
-                    for (std::int64_t j = 0; j < count; ++j) {
-                        s = binotetra::dd_add(s,
-                                              binotetra::dd_mul(cf.dd(j * cs), w.dd(j * ld + i)));
-                    }
-                    dd_value want = binotetra::dd_sub(row.dd(i), s);
-                    if (divide) {
-                        want = binotetra::dd_div(want, dw.dd(0));
-                    }
-                    c.dd(divide ? "ddinv back row sums" : "ddinv forward row sums", i, want, r);
-                }
-            } else {
-                p.tetralin->row_update(r.p, w.in(), ld, cf.in(), cs, count,
-                                       d != nullptr ? d_words : nullptr, n);
-                for (std::int64_t i = 0; i < n; ++i) {
-                    qd_value s{0.0, 0.0, 0.0, 0.0};
-                    for (std::int64_t j = 0; j < count; ++j) {
-                        s = binotetra::qd_add(s,
-                                              binotetra::qd_mul(cf.qd(j * cs), w.qd(j * ld + i)));
-                    }
-                    qd_value want = binotetra::qd_sub(row.qd(i), s);
-                    if (divide) {
-                        want = binotetra::qd_div(want, dw.qd(0));
-                    }
-                    c.qd(divide ? "qdinv back row sums" : "qdinv forward row sums", i, want, r);
-                }
-            }
-            c.untouched("row sums", r, k, out_off);
-        }
-    }
+template <int K>
+typename number<K>::type element(guarded const &a, std::int64_t i) {
+    return number<K>::get(a, i);
 }
 
-// ---------------------------------------------------------------------------
-// bitetra: the element-wise arithmetic of both number types and the
-// double-double array functions, against the scalar kernels.
-// ---------------------------------------------------------------------------
-
-#define BT_BITETRA_TABLE(p) \
-    case isa::p:            \
-        return &binotetra::isa_##p::bitetra_table
-
-binotetra::bitetra_lanes const *bitetra_table(isa p) {
-    switch (p) {
-        BT_BITETRA_TABLE(portable);
-#if BT_ARCH_x86_64
-        BT_BITETRA_TABLE(sse2);
-#endif
-#if BT_ARCH_x86_64
-        BT_BITETRA_TABLE(avx2);
-#endif
-#if BT_ARCH_x86_64
-        BT_BITETRA_TABLE(avx512);
-#endif
-        default:
-            break;
-    }
-    return nullptr;
+template <int K>
+void want_words(std::vector<double> &want, std::int64_t i, typename number<K>::type v) {
+    number<K>::put(v, &want[static_cast<std::size_t>(i) * 4]);
 }
 
-// Leading words of the arguments of the array functions: the edges of exp
-// (its fixed answers from +-709 on, the subnormal results below about
-// -708.4, the exact arguments 0 and 1), multiples of pi/2 and pi/16 (t = 0,
-// and tan's pole), arguments whose reduction fails (quadrant or table-step
-// marker, NaN), and the special words.
-std::vector<double> const kFunctionWords = {0.0,
-                                            -0.0,
-                                            1.0,
-                                            -1.0,
-                                            709.0,
-                                            -709.0,
-                                            708.99999999999989,
-                                            -708.99999999999989,
-                                            709.78,
-                                            -708.5,
-                                            -745.0,
-                                            -1000.0,
-                                            1e300,
-                                            0x1.62e42fefa39efp-1,
-                                            1.5707963267948966,
-                                            -1.5707963267948966,
-                                            3.141592653589793,
-                                            4.71238898038469,
-                                            0.19634954084936207,
-                                            0.39269908169872414,
-                                            -0.7853981633974483,
-                                            2.83e16,
-                                            5e16,
-                                            1e22,
-                                            1e31,
-                                            -3e32,
-                                            8.5e300,
-                                            1.7976931348623157e308,
-                                            bt_test::Inf,
-                                            -bt_test::Inf,
-                                            bt_test::NaN,
-                                            1e-17,
-                                            3e-16,
-                                            4.9406564584124654e-324};
-
-// n arguments at offset off: mostly uniform in [-10, 10] or of magnitude
-// 2^-60 .. 2^10 with a low word below half an ulp, every fourth one with a
-// leading word of kFunctionWords and a zero, tiny or special low word.
-arrays function_arguments(std::mt19937_64 &rng, std::int64_t n, std::size_t off) {
-    arrays a(rng, 2, 0, off, false);
-    for (int j = 0; j < 2; ++j) {
-        a.buf[j].assign(static_cast<std::size_t>(n) + off + 8, 12345.0);
-        a.p[j] = a.buf[j].data() + off;
+void compare_all(checker &ck, std::string const &how, std::vector<double> const &want,
+                 guarded const &got) {
+    for (std::int64_t i = 0; i < got.n(); ++i) {
+        ck.element(how, got.n(), i, &want[static_cast<std::size_t>(i) * 4], got);
     }
-    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    ck.guards(how, got.n(), got);
+}
+
+// qdpow, out of place and in place, on one exponent.
+void check_qdpow(checker &ck, bt_acc::rng &r, std::int64_t n, offsets o, double e) {
+    auto const f = binotetra::tetrafun_chosen_lanes().qdpow;
+    guarded a(4, n, o.a);
+    fill(a, r, non_negative_word);
+    std::vector<double> want(static_cast<std::size_t>(n) * 4);
     for (std::int64_t i = 0; i < n; ++i) {
-        int const kind = std::uniform_int_distribution<int>(0, 7)(rng);
-        double hi = 0.0;
-        if (kind < 2) {
-            hi = kFunctionWords[std::uniform_int_distribution<std::size_t>(
-                0, kFunctionWords.size() - 1)(rng)];
-        } else if (kind < 6) {
-            hi = 10.0 * u(rng);
+        want_words<4>(
+            want, i,
+            e == 0.0 ? qd_value{1.0, 0.0, 0.0, 0.0} : binotetra::qd_pow(element<4>(a, i), e));
+    }
+    std::string const how = "qdpow, e = " + bt_test::show(e);
+    guarded out(4, n, o.r);
+    poisoned_call({&a, &out}, [&] { f(out.out(), a.in(), e, n); });
+    compare_all(ck, how + ", out of place", want, out);
+    guarded x(4, n, o.a);
+    copy(x, a);
+    poisoned_call({&x}, [&] { f(x.out(), x.in(), e, n); });
+    compare_all(ck, how + ", in place", want, x);
+}
+
+// The terms of the inner product and of the norm: p = x * y and x * x.
+template <int K, class Lanes>
+void check_terms(checker &ck, bt_acc::rng &r, std::int64_t n, offsets o, Lanes const &t) {
+    using N = typename number<K>::type;
+    guarded x(K, n, o.a);
+    guarded y(K, n, o.b);
+    fill(x, r, arithmetic_word);
+    fill(y, r, arithmetic_word);
+    std::vector<double> products(static_cast<std::size_t>(n) * 4);
+    std::vector<double> squares(static_cast<std::size_t>(n) * 4);
+    for (std::int64_t i = 0; i < n; ++i) {
+        N const a = element<K>(x, i);
+        N const b = element<K>(y, i);
+        if constexpr (K == 2) {
+            want_words<K>(products, i, binotetra::dd_mul(a, b));
+            want_words<K>(squares, i, binotetra::dd_mul(a, a));
         } else {
-            hi = std::ldexp(u(rng), std::uniform_int_distribution<int>(-60, 10)(rng));
+            want_words<K>(products, i, binotetra::qd_mul(a, b));
+            want_words<K>(squares, i, binotetra::qd_sqr(a));
         }
-        double lo = hi * u(rng) * 0x1p-53;
-        int const low = std::uniform_int_distribution<int>(0, 9)(rng);
-        if (low == 0 || !std::isfinite(lo)) {
-            lo = 0.0;
-        } else if (low == 1) {
-            lo = draw(rng);
-        }
-        a.p[0][i] = hi;
-        a.p[1][i] = lo;
     }
-    return a;
+    std::string const lib = K == 2 ? "binolin " : "tetralin ";
+    guarded p(K, n, o.r);
+    poisoned_call({&x, &y, &p}, [&] { t.ip_products(p.out(), x.in(), y.in(), n); });
+    compare_all(ck, lib + "ip_products", products, p);
+    guarded s(K, n, o.r);
+    poisoned_call({&x, &s}, [&] { t.norm_squares(s.out(), x.in(), n); });
+    compare_all(ck, lib + "norm_squares", squares, s);
 }
 
-void check_bitetra(binotetra::bitetra_lanes const &t, tally &ty, std::mt19937_64 &rng,
-                   std::int64_t n, std::size_t in_off, std::size_t out_off) {
-    checker c{ty, t.isa, n};
-    auto const fresh = [n, out_off](std::mt19937_64 &g, int k) {
-        arrays r(g, k, 0, out_off, false);
-        for (int j = 0; j < k; ++j) {
-            r.buf[j].assign(static_cast<std::size_t>(n) + out_off + 8, 12345.0);
-            r.p[j] = r.buf[j].data() + out_off;
-        }
-        return r;
-    };
-    // The element-wise arithmetic: out of place, and in place in a and in b.
-    {
-        arrays const a(rng, 2, n, in_off, false);
-        arrays const b(rng, 2, n, (in_off + 1) % 4, false);
-        struct {
-            char const *name;
-            binotetra::lanes_binary f;
-            dd_value (*op)(dd_value, dd_value);
-        } const ops[] = {{"ddadd", t.ddadd, binotetra::dd_add},
-                         {"ddsub", t.ddsub, binotetra::dd_sub},
-                         {"ddmul", t.ddmul, binotetra::dd_mul},
-                         {"dddiv", t.dddiv, binotetra::dd_div}};
-        for (auto const &o : ops) {
-            arrays r = fresh(rng, 2);
-            o.f(r.p, a.in(), b.in(), n);
-            for (std::int64_t i = 0; i < n; ++i) {
-                c.dd(o.name, i, o.op(a.dd(i), b.dd(i)), r);
-            }
-            c.untouched(o.name, r, 2, out_off);
-            for (bool const into_a : {true, false}) {
-                arrays x = into_a ? a : b;
-                std::size_t const off = into_a ? in_off : (in_off + 1) % 4;
-                for (int j = 0; j < 2; ++j) {
-                    x.p[j] = x.buf[j].data() + off;
-                }
-                o.f(x.p, into_a ? x.in() : a.in(), into_a ? b.in() : x.in(), n);
-                for (std::int64_t i = 0; i < n; ++i) {
-                    c.dd(into_a ? "dd arithmetic in place in a" : "dd arithmetic in place in b", i,
-                         o.op(a.dd(i), b.dd(i)), x);
-                }
-            }
+// The column update a = a - x * u in place in a; every third round u leads
+// with a special word.
+template <int K, class Lanes>
+void check_column_update(checker &ck, bt_acc::rng &r, std::int64_t n, offsets o, int round,
+                         Lanes const &t) {
+    using N = typename number<K>::type;
+    guarded a(K, n, o.r);
+    guarded x(K, n, o.a);
+    fill(a, r, arithmetic_word);
+    fill(x, r, arithmetic_word);
+    double u[4];
+    u[0] = round % 3 == 0 ? kSpecial[static_cast<std::size_t>(round / 3) % std::size(kSpecial)]
+                          : draw(r);
+    lower_words(r, u, K);
+    N uv;
+    std::memcpy(&uv, u, sizeof uv);
+    std::vector<double> want(static_cast<std::size_t>(n) * 4);
+    for (std::int64_t i = 0; i < n; ++i) {
+        if constexpr (K == 2) {
+            want_words<K>(
+                want, i,
+                binotetra::dd_sub(element<K>(a, i), binotetra::dd_mul(element<K>(x, i), uv)));
+        } else {
+            want_words<K>(
+                want, i,
+                binotetra::qd_sub(element<K>(a, i), binotetra::qd_mul(element<K>(x, i), uv)));
         }
     }
-    {
-        arrays const a(rng, 4, n, in_off, false);
-        arrays const b(rng, 4, n, (in_off + 3) % 4, false);
-        struct {
-            char const *name;
-            binotetra::lanes_binary f;
-            qd_value (*op)(qd_value, qd_value);
-        } const ops[] = {{"qdadd", t.qdadd, binotetra::qd_add},
-                         {"qdsub", t.qdsub, binotetra::qd_sub},
-                         {"qdmul", t.qdmul, binotetra::qd_mul},
-                         {"qddiv", t.qddiv, binotetra::qd_div}};
-        for (auto const &o : ops) {
-            arrays r = fresh(rng, 4);
-            o.f(r.p, a.in(), b.in(), n);
-            for (std::int64_t i = 0; i < n; ++i) {
-                c.qd(o.name, i, o.op(a.qd(i), b.qd(i)), r);
+    poisoned_call({&a, &x}, [&] { t.column_update(a.out(), x.in(), u, n); });
+    compare_all(ck, std::string(K == 2 ? "binolin" : "tetralin") + " column_update", want, a);
+}
+
+// The row sums of the inverse's substitutions, t = t - sum of c_k * w(k, i)
+// over `count` rows of w, then divided by d when given: up to 17 rows, more
+// than a block of lanes holds, a leading dimension past the row and
+// coefficients three elements apart; every third round d leads with a
+// special word.
+template <int K, class Lanes>
+void check_row_update(checker &ck, bt_acc::rng &r, std::int64_t n, offsets o, int round,
+                      Lanes const &t) {
+    using N = typename number<K>::type;
+    std::int64_t const count = (round % 4) * 5 + n % 3;
+    std::int64_t const ld = n + 3;
+    std::int64_t const cs = 3;
+    guarded w(K, count * ld, o.a);
+    guarded c(K, count * cs, o.b);
+    guarded row(K, n, o.r);
+    fill(w, r, arithmetic_word);
+    fill(c, r, arithmetic_word);
+    fill(row, r, arithmetic_word);
+    double d[4];
+    d[0] = round % 3 == 0 ? kSpecial[static_cast<std::size_t>(round / 3) % std::size(kSpecial)]
+                          : draw(r);
+    lower_words(r, d, K);
+    N dv;
+    std::memcpy(&dv, d, sizeof dv);
+    for (bool const divide : {false, true}) {
+        std::vector<double> want(static_cast<std::size_t>(n) * 4);
+        for (std::int64_t i = 0; i < n; ++i) {
+            N s{};
+            N v{};
+            for (std::int64_t j = 0; j < count; ++j) {
+                if constexpr (K == 2) {
+                    s = binotetra::dd_add(
+                        s, binotetra::dd_mul(element<K>(c, j * cs), element<K>(w, j * ld + i)));
+                } else {
+                    s = binotetra::qd_add(
+                        s, binotetra::qd_mul(element<K>(c, j * cs), element<K>(w, j * ld + i)));
+                }
             }
-            c.untouched(o.name, r, 4, out_off);
-            arrays x = a;
-            for (int j = 0; j < 4; ++j) {
-                x.p[j] = x.buf[j].data() + in_off;
+            if constexpr (K == 2) {
+                v = binotetra::dd_sub(element<K>(row, i), s);
+                v = divide ? binotetra::dd_div(v, dv) : v;
+            } else {
+                v = binotetra::qd_sub(element<K>(row, i), s);
+                v = divide ? binotetra::qd_div(v, dv) : v;
             }
-            o.f(x.p, x.in(), b.in(), n);
-            for (std::int64_t i = 0; i < n; ++i) {
-                c.qd("qd arithmetic in place", i, o.op(a.qd(i), b.qd(i)), x);
-            }
+            want_words<K>(want, i, v);
         }
-    }
-    // The double-double array functions, out of place and in place.
-    {
-        arrays const a = function_arguments(rng, n, in_off);
-        struct {
-            char const *name;
-            binotetra::lanes_elementwise f;
-            dd_value (*fn)(dd_value);
-        } const fns[] = {{"ddexpv", t.ddexpv, binotetra::dd_exp},
-                         {"ddsinv", t.ddsinv, binotetra::dd_sin},
-                         {"ddcosv", t.ddcosv, binotetra::dd_cos},
-                         {"ddtanv", t.ddtanv, binotetra::dd_tan}};
-        for (auto const &f : fns) {
-            arrays r = fresh(rng, 2);
-            f.f(r.p, a.in(), n);
-            for (std::int64_t i = 0; i < n; ++i) {
-                c.dd(f.name, i, f.fn(a.dd(i)), r);
-            }
-            c.untouched(f.name, r, 2, out_off);
-            arrays x = a;
-            for (int j = 0; j < 2; ++j) {
-                x.p[j] = x.buf[j].data() + in_off;
-            }
-            f.f(x.p, x.in(), n);
-            for (std::int64_t i = 0; i < n; ++i) {
-                c.dd(f.name, i, f.fn(a.dd(i)), x);
-            }
-        }
+        guarded x(K, n, o.r);
+        copy(x, row);
+        poisoned_call({&x, &w, &c}, [&] {
+            t.row_update(x.out(), w.in(), ld, c.in(), cs, count, divide ? d : nullptr, n);
+        });
+        compare_all(ck,
+                    std::string(K == 2 ? "binolin" : "tetralin") + " row_update" +
+                        (divide ? ", divided" : "") + ", " + std::to_string(count) + " rows",
+                    want, x);
     }
 }
 
-TEST(CpuPaths, BitetraLanesGiveTheScalarBits) {
-    std::uint64_t const seed = 0xB17E7A01ull;
+class HandWrittenLanes : public ::testing::TestWithParam<isa_line> {};
+
+TEST_P(HandWrittenLanes, GiveTheScalarBits) {
+    isa_line const &line = GetParam();
+    BT_RUN_ISA(run, line);
+    std::uint64_t const seed = seed_for("hand-written");
     std::printf("seed 0x%016" PRIX64 "\n", seed);
-    isa const detected = binotetra::simd::detected_isa();
-    EXPECT_EQ(bitetra_table(binotetra::simd::chosen_isa()), &binotetra::bitetra_chosen_lanes());
-    int tested = 0;
-    for (path_entry const &p : built_paths()) {
-        binotetra::bitetra_lanes const *t = bitetra_table(p.path);
-        ASSERT_NE(t, nullptr);
-        if (static_cast<int>(p.path) > static_cast<int>(detected)) {
-            std::printf("path %-12s skipped: this CPU lacks it\n", t->isa);
-            continue;
+    bt_acc::rng r{seed};
+    checker ck{std::string("isa_") + line.name + " hand-written lane kernels"};
+    auto const &binolin = binotetra::binolin_chosen_lanes();
+    auto const &tetralin = binotetra::tetralin_chosen_lanes();
+    int round = 0;
+    for (std::int64_t n : lengths()) {
+        for (offsets const &o : offsets_for(n)) {
+            check_qdpow(ck, r, n, o,
+                        kExponents[static_cast<std::size_t>(round) % std::size(kExponents)]);
+            check_terms<2>(ck, r, n, o, binolin);
+            check_terms<4>(ck, r, n, o, tetralin);
+            check_column_update<2>(ck, r, n, o, round, binolin);
+            check_column_update<4>(ck, r, n, o, round, tetralin);
+            check_row_update<2>(ck, r, n, o, round, binolin);
+            check_row_update<4>(ck, r, n, o, round, tetralin);
+            ++round;
         }
-        std::mt19937_64 rng(seed);
-        tally ty;
-        std::vector<std::int64_t> lengths;
-        for (std::int64_t n = 0; n <= 15; ++n) {
-            lengths.push_back(n);
-        }
-        lengths.push_back(1021);
-        for (std::int64_t n : lengths) {
-            for (std::size_t in_off = 0; in_off < 4; ++in_off) {
-                for (std::size_t out_off : {std::size_t{0}, std::size_t{3}}) {
-                    check_bitetra(*t, ty, rng, n, in_off, (in_off + out_off) % 4);
-                }
-            }
-        }
-        std::printf("path %-12s bitetra, %d words per lane: %lld words compared, %lld differ\n",
-                    t->isa, t->width, ty.words, ty.bad);
-        EXPECT_EQ(ty.bad, 0);
-        ++tested;
     }
-    EXPECT_GE(tested, 1);
+    ck.summary();
+    EXPECT_EQ(ck.bad, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(IsaDef, HandWrittenLanes, ::testing::ValuesIn(built_isas()),
+                         [](::testing::TestParamInfo<isa_line> const &p) {
+                             return std::string(p.param.name);
+                         });
+
+// ---------------------------------------------------------------------------
+// The dispatcher left to itself
+// ---------------------------------------------------------------------------
 
 // The first calls in the process, from many threads at once.
-TEST(CpuPaths, FirstCallsFromManyThreadsAgree) {
+TEST(Dispatch, FirstCallsFromManyThreadsAgree) {
     std::vector<std::thread> threads;
     std::vector<int> seen(16, -1);
     for (std::size_t i = 0; i < seen.size(); ++i) {
@@ -619,243 +984,25 @@ TEST(CpuPaths, FirstCallsFromManyThreadsAgree) {
     }
 }
 
-TEST(CpuPaths, DispatchChoosesTheWidestPathThisCpuSupports) {
+TEST(Dispatch, ChoosesTheWidestInstructionSetThisProcessorHas) {
     isa const detected = binotetra::simd::detected_isa();
     isa const chosen = binotetra::simd::chosen_isa();
-    binotetra::binofun_lanes const &table = binotetra::binofun_chosen_lanes();
-    std::printf("detected isa: %s; chosen isa: %s (%s, %d words)\n",
-                binotetra::simd::isa_name(detected), binotetra::simd::isa_name(chosen), table.isa,
-                table.width);
-    isa widest = isa::portable;
-    for (path_entry const &p : built_paths()) {
-        if (static_cast<int>(p.path) <= static_cast<int>(detected)) {
-            widest = p.path;
-        }
-        if (p.path == chosen) {
-            EXPECT_EQ(p.binofun, &table);
-            EXPECT_EQ(p.tetralin, &binotetra::tetralin_chosen_lanes());
+    std::printf("detected isa: %s; chosen isa: %s\n", binotetra::simd::isa_name(detected),
+                binotetra::simd::isa_name(chosen));
+    isa_line widest = built_isas().front();
+    for (isa_line const &l : built_isas()) {
+        EXPECT_EQ(binotetra::simd::isa_supported(l.which),
+                  static_cast<int>(l.which) <= static_cast<int>(detected))
+            << l.name;
+        if (binotetra::simd::isa_supported(l.which)) {
+            widest = l;
         }
     }
-    EXPECT_EQ(chosen, widest);
-}
-
-TEST(CpuPaths, EveryPathGivesTheScalarBits) {
-    std::printf("seed 0x%016" PRIX64 "\n", kSeed);
-    isa const detected = binotetra::simd::detected_isa();
-    int tested = 0;
-    for (path_entry const &p : built_paths()) {
-        if (static_cast<int>(p.path) > static_cast<int>(detected)) {
-            std::printf("path %-12s skipped: this CPU lacks it\n", p.binofun->isa);
-            continue;
-        }
-        std::mt19937_64 rng(kSeed);
-        tally t;
-        std::vector<std::int64_t> lengths;
-        for (std::int64_t n = 0; n <= 15; ++n) {
-            lengths.push_back(n);
-        }
-        lengths.push_back(1021);
-        int round = 0;
-        for (std::int64_t n : lengths) {
-            for (std::size_t in_off = 0; in_off < 4; ++in_off) {
-                for (std::size_t out_off : {std::size_t{0}, std::size_t{3}}) {
-                    check_path(p, t, rng, n, in_off, (in_off + out_off) % 4, round++);
-                }
-            }
-        }
-        std::printf("path %-12s %d words per lane: %lld words compared, %lld differ\n",
-                    p.binofun->isa, p.binofun->width, t.words, t.bad);
-        EXPECT_EQ(t.bad, 0);
-        ++tested;
+    EXPECT_EQ(chosen, widest.which);
+    for (chosen_table const &t : chosen_tables()) {
+        EXPECT_EQ(std::string(t.isa), std::string("isa_") + widest.name) << t.library;
+        EXPECT_EQ(t.width, widest.width) << t.library;
     }
-    EXPECT_GE(tested, 1);
-}
-
-// ---------------------------------------------------------------------------
-// The quad-double array functions of bitetra (qdexpv, qdsinv, qdcosv,
-// qdtanv) on every path against the scalar exports of tetrafun.
-// ---------------------------------------------------------------------------
-
-std::uint64_t const kBitetraQdSeed = 0x5EED0CB8ull;
-
-struct bitetra_qd_entry {
-    isa path;
-    binotetra::bitetra_lanes const *lanes;
-};
-
-std::vector<bitetra_qd_entry> bitetra_qd_tables() {
-    std::vector<bitetra_qd_entry> v;
-    v.push_back({isa::portable, &binotetra::isa_portable::bitetra_table});
-#if BT_ARCH_x86_64
-    v.push_back({isa::sse2, &binotetra::isa_sse2::bitetra_table});
-#endif
-#if BT_ARCH_x86_64
-    v.push_back({isa::avx2, &binotetra::isa_avx2::bitetra_table});
-#endif
-#if BT_ARCH_x86_64
-    v.push_back({isa::avx512, &binotetra::isa_avx512::bitetra_table});
-#endif
-    return v;
-}
-
-using qd_scalar_export = std::int32_t (*)(double *, double *, double *, double *, double const *,
-                                          double const *, double const *, double const *);
-using qd_lane_kernel = void (*)(double *const *, double const *const *, std::int64_t);
-
-qd_value scalar_qd(qd_scalar_export f, qd_value a) {
-    qd_value r{};
-    f(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3);
-    return r;
-}
-
-// Leading words that reach every case of the four functions: the fixed
-// answers of exp (zero, one, |a0| >= 709, d = +-1023 and the subnormal
-// results below it, d = 0), the trigonometric failures (NaN, infinities,
-// quadrants and steps out of range from 2.83e16 on, 1e300), zero c0 with
-// lower words, and each quadrant with step 0 (multiples of pi/2 and
-// arguments below pi/2048).
-std::vector<double> const kQdFunctionWords = {0.0,
-                                              -0.0,
-                                              1.0,
-                                              -1.0,
-                                              bt_test::NaN,
-                                              -bt_test::NaN,
-                                              bt_test::Inf,
-                                              -bt_test::Inf,
-                                              709.0,
-                                              -709.0,
-                                              708.9,
-                                              709.5,
-                                              -708.9,
-                                              -708.5,
-                                              -745.2,
-                                              0.3,
-                                              -0.3,
-                                              1e-300,
-                                              1e-17,
-                                              4.9406564584124654e-324,
-                                              1e31,
-                                              -3e32,
-                                              2.83e16,
-                                              3.5e16,
-                                              5e16,
-                                              1e22,
-                                              1e300,
-                                              -1e300,
-                                              1.7976931348623157e308,
-                                              0.785398163397448,
-                                              1.5707963267948966,
-                                              -1.5707963267948966,
-                                              3.141592653589793,
-                                              -3.141592653589793,
-                                              4.71238898038469,
-                                              -4.71238898038469,
-                                              6.283185307179586,
-                                              -2.356194490192345,
-                                              0.0015,
-                                              -0.0012,
-                                              0x1p-30};
-
-double qd_function_word(std::mt19937_64 &rng) {
-    int const pick = std::uniform_int_distribution<int>(0, 7)(rng);
-    if (pick == 0) {
-        return kQdFunctionWords[std::uniform_int_distribution<std::size_t>(
-            0, kQdFunctionWords.size() - 1)(rng)];
-    }
-    if (pick == 1) {
-        return draw(rng);
-    }
-    if (pick == 2) {  // near a multiple of pi/2: step 0 in every quadrant
-        double const q = static_cast<double>(std::uniform_int_distribution<int>(-4, 4)(rng));
-        return q * 1.5707963267948966 + std::uniform_real_distribution<double>(-1e-3, 1e-3)(rng);
-    }
-    return std::uniform_real_distribution<double>(-10.0, 10.0)(rng);
-}
-
-// n arguments at offset off: a leading word from qd_function_word, each
-// lower word below half an ulp of the one before, now and then a zero or
-// a special word (so that c0 = 0 with lower words and tails that are not
-// normalised occur).
-arrays qd_function_arguments(std::mt19937_64 &rng, std::int64_t n, std::size_t off) {
-    arrays a(rng, 4, n, off, false);
-    std::uniform_real_distribution<double> u(-0.5, 0.5);
-    for (std::int64_t i = 0; i < n; ++i) {
-        double w = qd_function_word(rng);
-        for (int j = 0; j < 4; ++j) {
-            a.p[j][i] = w;
-            w = w * u(rng) * 0x1p-52;
-            int const odd = std::uniform_int_distribution<int>(0, 11)(rng);
-            if (odd == 0) {
-                w = 0.0;
-            } else if (odd == 1) {
-                w = draw(rng);
-            }
-        }
-    }
-    return a;
-}
-
-void check_bitetra_qd(bitetra_qd_entry const &e, tally &t, std::mt19937_64 &rng, std::int64_t n,
-                      std::size_t in_off, std::size_t out_off) {
-    checker c{t, e.lanes->isa, n};
-    struct {
-        char const *name;
-        qd_lane_kernel lanes;
-        qd_scalar_export scalar;
-    } const functions[] = {{"qdexpv", e.lanes->qdexpv, qdexp},
-                           {"qdsinv", e.lanes->qdsinv, qdsin},
-                           {"qdcosv", e.lanes->qdcosv, qdcos},
-                           {"qdtanv", e.lanes->qdtanv, qdtan}};
-    for (auto const &f : functions) {
-        arrays const a = qd_function_arguments(rng, n, in_off);
-        arrays r(rng, 4, 0, out_off, false);
-        for (int j = 0; j < 4; ++j) {
-            r.buf[j].assign(static_cast<std::size_t>(n) + out_off + 8, 12345.0);
-            r.p[j] = r.buf[j].data() + out_off;
-        }
-        f.lanes(r.p, a.in(), n);
-        for (std::int64_t i = 0; i < n; ++i) {
-            c.qd(f.name, i, scalar_qd(f.scalar, a.qd(i)), r);
-        }
-        c.untouched(f.name, r, 4, out_off);
-        arrays b = a;
-        for (int j = 0; j < 4; ++j) {
-            b.p[j] = b.buf[j].data() + in_off;
-        }
-        f.lanes(b.p, b.in(), n);
-        for (std::int64_t i = 0; i < n; ++i) {
-            c.qd(f.name, i, scalar_qd(f.scalar, a.qd(i)), b);
-        }
-    }
-}
-
-TEST(CpuPaths, BitetraQuadDoubleFunctionsGiveTheScalarBits) {
-    std::printf("seed 0x%016" PRIX64 "\n", kBitetraQdSeed);
-    isa const detected = binotetra::simd::detected_isa();
-    int tested = 0;
-    for (bitetra_qd_entry const &e : bitetra_qd_tables()) {
-        if (static_cast<int>(e.path) > static_cast<int>(detected)) {
-            std::printf("path %-12s skipped: this CPU lacks it\n", e.lanes->isa);
-            continue;
-        }
-        if (e.path == binotetra::simd::chosen_isa()) {
-            EXPECT_EQ(e.lanes, &binotetra::bitetra_chosen_lanes());
-        }
-        std::mt19937_64 rng(kBitetraQdSeed);
-        tally t;
-        for (std::int64_t n = 0; n <= 15; ++n) {
-            for (std::size_t in_off = 0; in_off < 4; ++in_off) {
-                check_bitetra_qd(e, t, rng, n, in_off,
-                                 (in_off + 3 * static_cast<std::size_t>(n)) % 4);
-            }
-        }
-        check_bitetra_qd(e, t, rng, 403, 1, 2);
-        std::printf("path %-12s qdexpv, qdsinv, qdcosv, qdtanv: %lld words compared, %lld differ\n",
-                    e.lanes->isa, t.words, t.bad);
-        EXPECT_EQ(t.bad, 0);
-        ++tested;
-    }
-    EXPECT_GE(tested, 1);
 }
 
 }  // namespace
