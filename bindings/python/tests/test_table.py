@@ -96,7 +96,8 @@ def test_native_functions_and_operators_come_from_the_kernels():
     assert set(bt.NATIVE) == {kernel[3:] for kernel in want}
     for kernel, name in want.items():
         f = getattr(bt, kernel[3:])
-        assert f in _native._UFUNCS.values()
+        if isinstance(getattr(np, kernel[3:], None), np.ufunc):
+            assert f in _native._UFUNCS.values()
         assert name in f.__doc__, (kernel, f.__doc__)
     x = bt.QuadDouble([0.5, 2.0]) / 3
     for kernel, name in want.items():

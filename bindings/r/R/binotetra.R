@@ -940,12 +940,22 @@ Ops.bt_number <- function(e1, e2) {
   .bt_stop(op, "not defined for dd and qd numbers (they have + - * / ^ and comparisons)")
 }
 
+# R's Math group (?Math): the functions a dd or qd method can stand for.
+.bt_math_group <- c("abs", "sign", "sqrt", "floor", "ceiling", "trunc", "round", "signif",
+                    "exp", "log", "expm1", "log1p", "cos", "sin", "tan", "cospi", "sinpi",
+                    "tanpi", "acos", "asin", "atan", "cosh", "sinh", "tanh", "acosh", "asinh",
+                    "atanh", "lgamma", "gamma", "digamma", "trigamma", "cumsum", "cumprod",
+                    "cummax", "cummin")
+
 # The functions of the Math group that the table has for numbers of k
-# words: the operations of its generated element-wise and scalar exports.
+# words: the operations of its generated element-wise and scalar exports
+# that R's Math group has (an export of another operation is reached by
+# its own name).
 .bt_math <- function(k) {
   ops <- vapply(Filter(function(e) e$k == k && e$shape %in% c("elementwise", "scalar"),
                        .bt$table$exports), .bt_operation, "")
-  unique(ops[!is.na(ops)])
+  ops <- unique(ops[!is.na(ops)])
+  ops[ops %in% .bt_math_group]
 }
 
 # A member of the Math group (sqrt, exp, sin, cos, tan, log ...) of every

@@ -213,7 +213,8 @@ for (k in c(2L, 4L)) {
     for (name in export_names[shape_of == shape]) {
       kern <- .bt$table$exports[[name]]$kernel
       op <- sub("^[dq]d_", "", kern)
-      if (is.na(kern) || .bt$table$exports[[name]]$k != k || op %in% ops) next
+      if (is.na(kern) || .bt$table$exports[[name]]$k != k || op %in% ops ||
+          !op %in% .bt_math_group) next
       ops <- c(ops, op)
       got <- bt_bits(unlist(suppressWarnings(get(op)(x))))
       want <- bt_bits(unlist(suppressWarnings(do.call(get(name), unname(unclass(x))))))
