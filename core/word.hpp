@@ -43,8 +43,8 @@
 #define BINOTETRA_CORE_WORD_HPP
 
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // BT_FLATTEN marks the value kernels whose whole call tree is inlined into
 // them (gnu::flatten): the same operations on the same values, without the

@@ -29,7 +29,6 @@
 #ifndef BINOTETRA_CORE_DD_DD_HPP
 #define BINOTETRA_CORE_DD_DD_HPP
 
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -287,7 +286,10 @@ struct dd_kernels {
 // dd_t<W> in the vocabulary of the code written once for both number types
 // (core/word.hpp): the drivers and lane kernels of core/linalg/, the lane
 // loops of core/simd/numbers.hpp and the constants of the value kernels.
-// Every operation is the dd_kernels<W> operation named beside it.
+// Every operation is the dd_kernels<W> operation named beside it; add, sub,
+// mul, div and sqrt are those kernels themselves, as constant pointers: a
+// call through one is the direct call, so code written on the traits
+// compiles (and inlines) as the same code written on the kernels.
 template <class W>
 struct number_traits<dd_t<W>> {
     using word_type = W;
@@ -341,8 +343,9 @@ struct number_traits<dd_t<W>> {
 
     // A factor of many products, split once (a split is a function of its
     // operand alone, so every product keeps its bits): c as the first
-    // factor, c * x = dd_mul_as(c, split(c.hi), x), and u as the second,
-    // x * u = dd_mul_bs(x, u, split(u.hi)).
+    // factor, mul_first(as_first(c), x) = dd_mul_as(c, split(c.hi), x) =
+    // dd_mul(c, x), and u as the second, mul_second(x, as_second(u)) =
+    // dd_mul_bs(x, u, split(u.hi)) = dd_mul(x, u).
     struct first_factor {
         value c;
         splits cs;
@@ -391,12 +394,6 @@ inline dd_value two_sqr(double a) {
 inline double nint_d(double d) {
     return dd_scalar::nint_d(d);
 }
-inline dd_value dd_nan() {
-    return dd_scalar::dd_nan();
-}
-inline dd_value dd_neg(dd_value a) {
-    return dd_scalar::dd_neg(a);
-}
 inline dd_value dd_scale(dd_value a, double f) {
     return dd_scalar::dd_scale(a, f);
 }
@@ -409,26 +406,8 @@ inline dd_value dd_sub(dd_value a, dd_value b) {
 inline dd_value dd_add_d(dd_value a, double b) {
     return dd_scalar::dd_add_d(a, b);
 }
-inline dd_value d_sub_dd(double x, dd_value b) {
-    return dd_scalar::d_sub_dd(x, b);
-}
 inline dd_value dd_mul(dd_value a, dd_value b) {
     return dd_scalar::dd_mul(a, b);
-}
-inline dd_value dd_mul_ss(dd_value a, dd_value as, dd_value b, dd_value bs) {
-    return dd_scalar::dd_mul_ss(a, as, b, bs);
-}
-inline dd_value dd_mul_bs(dd_value a, dd_value b, dd_value bs) {
-    return dd_scalar::dd_mul_bs(a, b, bs);
-}
-inline dd_value dd_mul_as(dd_value a, dd_value as, dd_value b) {
-    return dd_scalar::dd_mul_as(a, as, b);
-}
-inline dd_value dd_mul_d_as(dd_value a, dd_value as, double b) {
-    return dd_scalar::dd_mul_d_as(a, as, b);
-}
-inline dd_value dd_div_bs(dd_value a, dd_value b, dd_value bs) {
-    return dd_scalar::dd_div_bs(a, b, bs);
 }
 inline dd_value dd_mul_d(dd_value a, double b) {
     return dd_scalar::dd_mul_d(a, b);

@@ -237,19 +237,16 @@ struct dd_trig_kernels {
     // even q and (c, s) for an odd one: the row is dd_add(P, Q), dd_sub(P,
     // Q), dd_sub(Q, P) or dd_sub(-P, Q), chosen word by word.
     //
-    // ddcos calls this for the shifted quadrant.  It used to spell out its
-    // own eight rows, three of them in another form: -cos(t + A) as
-    // dd_add(-(C c), S s), cos(t - A) as dd_add(S s, C c) and -sin(t - A) as
-    // dd_add(-(C s), S c), where the rows here are dd_sub(S s, C c),
-    // dd_add(C c, S s) and dd_sub(S c, C s).  They are the same bits for all
-    // finite operands: dd_add(-P, Q) and dd_sub(Q, P) form two_sum(-P.hi,
-    // Q.hi) against two_sum(Q.hi, -P.hi) and the same low-word sum (-P.lo) +
-    // Q.lo, and dd_add(P, Q), dd_add(Q, P) differ only in the order of the
-    // operands of one two_sum and one addition.  A binary64 addition is
-    // commutative, and so is two_sum: its sum is, and its error term is the
-    // exact error of that sum, whose sign when zero is -0 only if both
-    // operands are -0 (each of its two differences is -0 only for a -0
-    // minuend and a +0 subtrahend).
+    // ddcos calls this for the shifted quadrant.  Three of its rows have a
+    // second form: -cos(t + A) as dd_add(-(C c), S s), cos(t - A) as
+    // dd_add(S s, C c) and -sin(t - A) as dd_add(-(C s), S c), against the
+    // rows here, dd_sub(S s, C c), dd_add(C c, S s) and dd_sub(S c, C s).
+    // Both forms are the same bits for all finite operands: dd_add(-P, Q) and dd_sub(Q, P) form
+    // two_sum(-P.hi, Q.hi) against two_sum(Q.hi, -P.hi) and the same low-word sum (-P.lo) + Q.lo,
+    // and dd_add(P, Q), dd_add(Q, P) differ only in the order of the operands of one two_sum and
+    // one addition.  A binary64 addition is commutative, and so is two_sum: its sum is, and its
+    // error term is the exact error of that sum, whose sign when zero is -0 only if both operands
+    // are -0 (each of its two differences is -0 only for a -0 minuend and a +0 subtrahend).
     static dd dd_sin_combine(W q, W k, dd C, dd Cs, dd S, dd Ss, dd s, dd c) {
         auto const up = k > 0.0;
         auto const odd = either(q == 1.0, q == -1.0);

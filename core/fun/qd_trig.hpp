@@ -338,9 +338,6 @@ inline qd_value qd_sin(qd_value a) {
 inline qd_value qd_cos(qd_value a) {
     return qd_trig_scalar::qd_cos(a);
 }
-inline qd_sin_cos qd_sincos(qd_value a) {
-    return qd_trig_scalar::qd_sincos(a);
-}
 inline qd_value qd_tan(qd_value a) {
     return qd_trig_scalar::qd_tan(a);
 }

@@ -2,8 +2,9 @@
 // type: the sum of the elements, the inner product and the Euclidean norm.
 // T (dd_value, qd_value) is used through number_traits<T> (core/word.hpp):
 // add, mul, zero(), and for the norm norm_square and sqrt.  The norm's
-// square is the one each type has always used, dd_mul(x, x) for
-// double-double and qd_sqr(x) for quad-double.
+// square is each type's own, dd_mul(x, x) for double-double and qd_sqr(x)
+// for quad-double (the two differ in their low words from dd_sqr(x) and
+// qd_mul(x, x)).
 //
 // Accumulation is strictly sequential in increasing index order, with no
 // blocking, pairing or scaling, so the result is a fixed function of the

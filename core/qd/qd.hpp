@@ -35,8 +35,8 @@
 #ifndef BINOTETRA_CORE_QD_QD_HPP
 #define BINOTETRA_CORE_QD_QD_HPP
 
-#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "core/dd/dd.hpp"
@@ -385,7 +385,10 @@ struct qd_kernels : dd_kernels<W> {
 
 // qd_t<W> in the vocabulary of the code written once for both number types
 // (core/word.hpp), as number_traits<dd_t<W>> of core/dd/dd.hpp gives
-// dd_t<W>.  Every operation is the qd_kernels<W> operation named beside it.
+// dd_t<W>.  Every operation is the qd_kernels<W> operation named beside
+// it; add, sub, mul, div, sqrt, norm_square and mul_second are those
+// kernels themselves, as constant pointers (a call through one is the
+// direct call).
 template <class W>
 struct number_traits<qd_t<W>> {
     using word_type = W;
@@ -449,8 +452,9 @@ struct number_traits<qd_t<W>> {
     static constexpr value (*norm_square)(value) = kernels::qd_sqr;
 
     // A factor of many products: c as the first factor, split once,
-    // c * x = qd_mul_ss(c, qd_split(c), x, qd_split(x)); u as the second
-    // factor, x * u = qd_mul(x, u), which splits u again for each product
+    // mul_first(as_first(c), x) = qd_mul_ss(c, qd_split(c), x, qd_split(x))
+    // = qd_mul(c, x); u as the second factor, mul_second(x, as_second(u)) =
+    // qd_mul(x, u), which splits u again for each product
     // (held across a loop of products in lanes, the three splits of u cost
     // more registers than they save).  A split is a function of its operand
     // alone, so every product keeps its bits.
@@ -478,9 +482,6 @@ struct number_of_words_t<4, W> {
 
 using qd_scalar = qd_kernels<double>;
 
-inline qd_value qd_nan() {
-    return qd_scalar::qd_nan();
-}
 inline qd_value qd_neg(qd_value a) {
     return qd_scalar::qd_neg(a);
 }
@@ -516,9 +517,6 @@ inline qd_value qd_mul(qd_value a, qd_value b) {
 }
 inline qd_splits qd_split(qd_value b) {
     return qd_scalar::qd_split(b);
-}
-inline qd_value qd_mul_ss(qd_value a, qd_splits as, qd_value b, qd_splits bs) {
-    return qd_scalar::qd_mul_ss(a, as, b, bs);
 }
 inline qd_value qd_sqr(qd_value a) {
     return qd_scalar::qd_sqr(a);
