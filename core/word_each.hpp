@@ -29,13 +29,17 @@ struct word_set {
 
 // The number of binary64 words in a W.
 template <class W>
-constexpr unsigned word_width = static_cast<unsigned>(W::width);
+struct word_width {
+    static constexpr unsigned value = static_cast<unsigned>(W::width);
+};
 template <>
-constexpr unsigned word_width<double> = 1;
+struct word_width<double> {
+    static constexpr unsigned value = 1;
+};
 
 template <unsigned K, class W, class F>
 inline word_set<W, K> each_word(W x, F f) {
-    constexpr unsigned width = word_width<W>;
+    constexpr unsigned width = word_width<W>::value;
     double in[width];
     double out[K][width];
     store_word(in, x);
