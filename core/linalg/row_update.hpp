@@ -4,8 +4,7 @@
 // row_update<V> for V = dd_t<L> or qd_t<L> takes the type's operations
 // from number_traits<V> (core/word.hpp), and every column gets the
 // sequence of the scalar loop: the factor c_k is the first operand of its
-// product, split once (as_first), as dd_mul and qd_mul
-// split it.
+// product, split once (as_first) as dd_mul and qd_mul split it.
 #ifndef BINOTETRA_CORE_LINALG_ROW_UPDATE_HPP
 #define BINOTETRA_CORE_LINALG_ROW_UPDATE_HPP
 
@@ -23,13 +22,12 @@ template <class V>
 constexpr std::size_t row_blocks =
     number_traits<V>::words == 2 && number_traits<V>::word_type::width >= 8 ? 4 : 2;
 
-// Internal linkage and no inline on the blocks, as the algorithm had in
-// each substitution.cpp, and the row update itself inlined into the
-// exported function of that translation unit (the only user of this header
-// per library and path): g++ then inlines and keeps apart much the same
-// pieces as before.  With the vague linkage of a template, the implicit
-// inline of a member function, or one call level more, it inlined the
-// blocks differently.
+// Internal linkage and no inline on the blocks, and the row update itself
+// inlined into the exported function of its translation unit (the only
+// user of this header per library and path): g++ then keeps the blocks
+// apart and inlines the kernels into them.  With the vague linkage of a
+// template, the implicit inline of a member function, or one call level
+// more, it inlines the blocks differently.
 namespace {
 
 // s[b] = s[b] + c_k * w(k, b*N .. b*N + N-1) for k = 0 .. count-1 in
