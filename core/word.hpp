@@ -14,10 +14,20 @@
 //   select(m, a, b)                   a where m holds, b elsewhere
 //   any(m), all(m)                    whether m holds in some, in every word
 //   word<W>(c)                        the constant c in every word
-//   per_word(a, f)                    f(x) of each word x of a, f a function
-//                                     on one binary64 (built from bits, say)
+//   load_word<W>(p), store_word(p, a) the words at p .. p + N-1 (N the width
+//                                     of W) and their store
 //   table_word(t, rows, stride, r)    t[stride * r] for a row r held in
 //                                     binary64 in each word
+//   each_word<K>(a, f)                f on each word of a, one binary64 at a
+//                                     time (core/word_each.hpp)
+//
+// The number types on a word type, dd_t<W> (core/dd/dd.hpp) and qd_t<W>
+// (core/qd/qd.hpp), are used by the code written once for both through
+// number_traits<T> (declared here, given beside each type): the value's
+// word count, the loads and stores of a block from component arrays, the
+// constants, and the operations of the drivers and the lane loops, each the
+// kernel operation of the type (number_traits<dd_t<W>>::add is
+// dd_kernels<W>::dd_add).  number_of_words<K, W> is the type of K words.
 //
 // There is no multiply-add.  A data-dependent branch of the scalar code is
 // written as both sides and a select, so every word of a lanes operand gets
@@ -94,24 +104,34 @@ inline bool all(bool m) {
     return m;
 }
 
-// Each word x of a replaced by f(x), for the steps that have no lane form
-// (a power of two built from the bits of its exponent): for lanes one word
-// at a time, through memory.
-template <class F>
-inline double per_word(double a, F f) {
-    return f(a);
+// The words of a W at p and their store: W::load and store() of
+// core/simd/lanes.hpp, found when W is a lanes type.
+template <class W>
+inline W load_word(double const *p) {
+    return W::load(p);
 }
-template <class W, class F>
-inline W per_word(W a, F f) {
-    double x[sizeof(W) / sizeof(double)];
-    std::memcpy(x, &a, sizeof x);
-    for (double &v : x) {
-        v = f(v);
-    }
-    W r;
-    std::memcpy(&r, x, sizeof r);
-    return r;
+template <>
+inline double load_word<double>(double const *p) {
+    return *p;
 }
+inline void store_word(double *p, double a) {
+    *p = a;
+}
+template <class W>
+inline void store_word(double *p, W a) {
+    store(p, a);
+}
+
+// The vocabulary of a number type T on a word type (specialised by
+// core/dd/dd.hpp and core/qd/qd.hpp).
+template <class T>
+struct number_traits;
+
+// The number type of K words W: dd_t<W> for K = 2, qd_t<W> for K = 4.
+template <std::size_t K, class W>
+struct number_of_words_t;
+template <std::size_t K, class W>
+using number_of_words = typename number_of_words_t<K, W>::type;
 
 // Word i of the result is words[stride * r], r the row in word i of row: a
 // whole number 0 .. rows - 1 held in binary64.  A double row must be one of

@@ -6,10 +6,8 @@
 //                            which come back as K words (word j of result i
 //                            is out[i] of word j): a row of a table picked
 //                            by a word, or a power of two built from a word
-//   select_qd                select() on every word of a qd_t (the
-//                            double-double one is dd_kernels::dd_select)
 //
-// For W = double these are the plain scalar forms.  For lanes<N> each_word
+// For W = double this is the plain scalar form.  For lanes<N> each_word
 // stores x, runs f once per word and loads the results: f sees exactly the
 // binary64 value the scalar code would give it, so a table row comes out
 // bit for bit as the scalar code reads it.  f must accept any word,
@@ -18,8 +16,6 @@
 #ifndef BINOTETRA_CORE_WORD_EACH_HPP
 #define BINOTETRA_CORE_WORD_EACH_HPP
 
-#include "core/dd/dd.hpp"
-#include "core/qd/qd.hpp"
 #include "core/word.hpp"
 
 namespace binotetra {
@@ -31,27 +27,22 @@ struct word_set {
     W w[K];
 };
 
-// Loading and storing the words of a W; store() and W::load() are those of
-// core/simd/lanes.hpp, found when W is a lanes type.
+// The number of binary64 words in a W.
 template <class W>
-struct word_slots {
-    static constexpr unsigned width = static_cast<unsigned>(W::width);
-    static void put(double *p, W a) { store(p, a); }
-    static W get(double const *p) { return W::load(p); }
+struct word_width {
+    static constexpr unsigned value = static_cast<unsigned>(W::width);
 };
 template <>
-struct word_slots<double> {
-    static constexpr unsigned width = 1;
-    static void put(double *p, double a) { *p = a; }
-    static double get(double const *p) { return *p; }
+struct word_width<double> {
+    static constexpr unsigned value = 1;
 };
 
 template <unsigned K, class W, class F>
 inline word_set<W, K> each_word(W x, F f) {
-    constexpr unsigned width = word_slots<W>::width;
+    constexpr unsigned width = word_width<W>::value;
     double in[width];
     double out[K][width];
-    word_slots<W>::put(in, x);
+    store_word(in, x);
     for (unsigned j = 0; j < width; ++j) {
         double r[K];
         f(in[j], r);
@@ -61,27 +52,9 @@ inline word_set<W, K> each_word(W x, F f) {
     }
     word_set<W, K> s;
     for (unsigned i = 0; i < K; ++i) {
-        s.w[i] = word_slots<W>::get(out[i]);
+        s.w[i] = load_word<W>(out[i]);
     }
     return s;
-}
-
-template <class M, class W>
-inline qd_t<W> select_qd(M m, qd_t<W> a, qd_t<W> b) {
-    return {select(m, a.c0, b.c0), select(m, a.c1, b.c1), select(m, a.c2, b.c2),
-            select(m, a.c3, b.c3)};
-}
-
-// A quad-double constant in every word, and its splits.
-template <class W>
-inline qd_t<W> splat_qd(qd_value const &a) {
-    return {word<W>(a.c0), word<W>(a.c1), word<W>(a.c2), word<W>(a.c3)};
-}
-template <class W>
-inline qd_splits_t<W> splat_qd_splits(qd_splits const &s) {
-    return {{word<W>(s.s0.hi), word<W>(s.s0.lo)},
-            {word<W>(s.s1.hi), word<W>(s.s1.lo)},
-            {word<W>(s.s2.hi), word<W>(s.s2.lo)}};
 }
 
 }  // namespace BT_KERNEL_NS

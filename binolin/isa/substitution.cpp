@@ -1,6 +1,6 @@
 // binolin's row sums of the inverse's substitutions for one CPU path
 // (compiled once per path), N columns at a time, every one with the scalar
-// bits: core/linalg/row_update.hpp with the double-double lane operations.
+// bits: core/linalg/row_update.hpp on double-double lanes.
 // A translation unit of their own: beside the column updates of
 // products.cpp, the compiler inlines those less well.
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace binolin {
 void row_update_lanes(double *const *t, double const *const *w, std::int64_t ld,
                       double const *const *c, std::int64_t cs, std::int64_t count, double const *d,
                       std::int64_t m) {
-    row_update<dd_row_ops<native_lanes>>(t, w, ld, c, cs, count, d, m);
+    row_update<dd_t<native_lanes>>(t, w, ld, c, cs, count, d, m);
 }
 
 }  // namespace binolin

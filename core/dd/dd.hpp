@@ -283,6 +283,92 @@ struct dd_kernels {
     }
 };
 
+// dd_t<W> in the vocabulary of the code written once for both number types
+// (core/word.hpp): the drivers and lane kernels of core/linalg/, the lane
+// loops of core/simd/numbers.hpp and the constants of the value kernels.
+// Every operation is the dd_kernels<W> operation named beside it; add, sub,
+// mul, div and sqrt are those kernels themselves, as constant pointers: a
+// call through one is the direct call, so code written on the traits
+// compiles (and inlines) as the same code written on the kernels.
+template <class W>
+struct number_traits<dd_t<W>> {
+    using word_type = W;
+    using value = dd_t<W>;
+    using scalar = dd_value;  // the value of one element
+    using kernels = dd_kernels<W>;
+    // The splits a product forms of a factor: those of its high word.
+    using splits = dd_t<W>;
+    using scalar_splits = dd_value;
+    static constexpr std::size_t words = 2;
+
+    // Element i of the component arrays a[0], a[1] (for lanes of N words,
+    // elements i .. i + N-1), and its store.
+    static value load(double const *const *a, std::int64_t i) {
+        return {load_word<W>(a[0] + i), load_word<W>(a[1] + i)};
+    }
+    static void store(double *const *r, std::int64_t i, value v) {
+        store_word(r[0] + i, v.hi);
+        store_word(r[1] + i, v.lo);
+    }
+    // Element i of the component arrays c in every word.
+    static value broadcast(double const *const *c, std::int64_t i) {
+        return {word<W>(c[0][i]), word<W>(c[1][i])};
+    }
+    // The number of the words d[0], d[1] in every word.
+    static value constant_words(double const *d) { return {word<W>(d[0]), word<W>(d[1])}; }
+    // A constant in every word, and the splits of one (from a table).
+    static value constant(scalar c) { return {word<W>(c.hi), word<W>(c.lo)}; }
+    static splits constant_splits(scalar_splits s) { return constant(s); }
+    static value zero() { return constant({0.0, 0.0}); }
+    static value one() { return constant({1.0, 0.0}); }
+
+    // dd_select.
+    template <class M>
+    static value select(M m, value a, value b) {
+        return kernels::dd_select(m, a, b);
+    }
+    // The word the pivots are chosen on: the high word.
+    static W lead(value a) { return a.hi; }
+
+    static constexpr value (*add)(value, value) = kernels::dd_add;
+    static constexpr value (*sub)(value, value) = kernels::dd_sub;
+    // Not bitwise symmetric (lo depends on which operand comes first).
+    static constexpr value (*mul)(value, value) = kernels::dd_mul;
+    static constexpr value (*div)(value, value) = kernels::dd_div;
+    static constexpr value (*sqrt)(value) = kernels::dd_sqrt;
+    // The square of the Euclidean norm's sum: the general product
+    // dd_mul(x, x), not dd_sqr, whose low word differs (the quad-double
+    // norm squares by qd_sqr; core/linalg/reductions.hpp).
+    static value norm_square(value x) { return kernels::dd_mul(x, x); }
+
+    // A factor of many products, split once (a split is a function of its
+    // operand alone, so every product keeps its bits): c as the first
+    // factor, mul_first(as_first(c), x) = dd_mul_as(c, split(c.hi), x) =
+    // dd_mul(c, x), and u as the second, mul_second(x, as_second(u)) =
+    // dd_mul_bs(x, u, split(u.hi)) = dd_mul(x, u).
+    struct first_factor {
+        value c;
+        splits cs;
+    };
+    struct second_factor {
+        value u;
+        splits us;
+    };
+    static first_factor as_first(value c) { return {c, kernels::split(c.hi)}; }
+    static second_factor as_second(value u) { return {u, kernels::split(u.hi)}; }
+    static value mul_first(first_factor const &c, value x) {
+        return kernels::dd_mul_as(c.c, c.cs, x);
+    }
+    static value mul_second(value x, second_factor const &u) {
+        return kernels::dd_mul_bs(x, u.u, u.us);
+    }
+};
+
+template <class W>
+struct number_of_words_t<2, W> {
+    using type = dd_t<W>;
+};
+
 // ---------------------------------------------------------------------------
 // The scalar kernels under their names: dd_kernels<double>.  Plain
 // functions, so that they take braced operands and can be passed by name.
@@ -308,12 +394,6 @@ inline dd_value two_sqr(double a) {
 inline double nint_d(double d) {
     return dd_scalar::nint_d(d);
 }
-inline dd_value dd_nan() {
-    return dd_scalar::dd_nan();
-}
-inline dd_value dd_neg(dd_value a) {
-    return dd_scalar::dd_neg(a);
-}
 inline dd_value dd_scale(dd_value a, double f) {
     return dd_scalar::dd_scale(a, f);
 }
@@ -326,26 +406,8 @@ inline dd_value dd_sub(dd_value a, dd_value b) {
 inline dd_value dd_add_d(dd_value a, double b) {
     return dd_scalar::dd_add_d(a, b);
 }
-inline dd_value d_sub_dd(double x, dd_value b) {
-    return dd_scalar::d_sub_dd(x, b);
-}
 inline dd_value dd_mul(dd_value a, dd_value b) {
     return dd_scalar::dd_mul(a, b);
-}
-inline dd_value dd_mul_ss(dd_value a, dd_value as, dd_value b, dd_value bs) {
-    return dd_scalar::dd_mul_ss(a, as, b, bs);
-}
-inline dd_value dd_mul_bs(dd_value a, dd_value b, dd_value bs) {
-    return dd_scalar::dd_mul_bs(a, b, bs);
-}
-inline dd_value dd_mul_as(dd_value a, dd_value as, dd_value b) {
-    return dd_scalar::dd_mul_as(a, as, b);
-}
-inline dd_value dd_mul_d_as(dd_value a, dd_value as, double b) {
-    return dd_scalar::dd_mul_d_as(a, as, b);
-}
-inline dd_value dd_div_bs(dd_value a, dd_value b, dd_value bs) {
-    return dd_scalar::dd_div_bs(a, b, bs);
 }
 inline dd_value dd_mul_d(dd_value a, double b) {
     return dd_scalar::dd_mul_d(a, b);

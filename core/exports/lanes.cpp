@@ -20,19 +20,9 @@ namespace {
 
 using L = native_lanes;
 
-// Loading and storing a number of K words in lanes.
+// The number of K words in lanes (number_traits, core/word.hpp).
 template <std::size_t K>
-struct lane_numbers;
-template <>
-struct lane_numbers<2> {
-    static dd_t<L> load(double const *const *a, std::int64_t i) { return load_dd<L>(a, i); }
-    static void store(double *const *r, std::int64_t i, dd_t<L> v) { store_dd(r, i, v); }
-};
-template <>
-struct lane_numbers<4> {
-    static qd_t<L> load(double const *const *a, std::int64_t i) { return load_qd<L>(a, i); }
-    static void store(double *const *r, std::int64_t i, qd_t<L> v) { store_qd(r, i, v); }
-};
+using lane_numbers = number_traits<number_of_words<K, L>>;
 
 // r[i] = f(a[i]), a block read before its results are written.
 template <std::size_t K, class F>

@@ -30,6 +30,7 @@
 #include "core/dd/dd.hpp"
 #include "core/fun/dd_tables.hpp"
 #include "core/word.hpp"
+#include "core/word_each.hpp"
 
 namespace binotetra {
 inline namespace BT_KERNEL_NS {
@@ -41,6 +42,7 @@ constexpr double DD_EXP_SERIES_END = 0x1.ffffffffffff9p-114;  // 0x38DFFFFFFFFFF
 template <class W>
 struct dd_exp_kernels {
     using K = dd_kernels<W>;
+    using N = number_traits<dd_t<W>>;
     using dd = dd_t<W>;
 
     // e^a.  The four tests look at the words as written, in this order.
@@ -56,7 +58,7 @@ struct dd_exp_kernels {
         auto const under = a.hi <= -709.0;
         auto const over = a.hi >= 709.0;
         auto const fixed = either(either(is_zero, is_one), either(under, over));
-        dd const e = dd_words<W>(dd_e);
+        dd const e = N::constant(dd_e);
         dd const answer = {select(is_zero, one, select(is_one, e.hi, zero)),
                            select(is_one, e.lo, select(over, one, zero))};
         if (all(fixed)) {
@@ -68,7 +70,8 @@ struct dd_exp_kernels {
         // m in -1023 .. 1023 here (|a_hi| < 709 < 1023.5 ln 2), or NaN for a
         // NaN high word (a tie of a/ln2 goes upward).
         W const m = word_floor(x.hi / dd_ln2.hi + 0.5);
-        dd r = K::dd_sub(x, K::dd_mul_d_as(dd_words<W>(dd_ln2), dd_words<W>(dd_ln2_split), m));
+        dd r =
+            K::dd_sub(x, K::dd_mul_d_as(N::constant(dd_ln2), N::constant_splits(dd_ln2_split), m));
         r = K::dd_scale(r, word<W>(0x1p-9));  // x = r / 512, exact
 
         // s = x + x^2/2 + x^3/3! + ...: the terms are added while they are
@@ -81,8 +84,8 @@ struct dd_exp_kernels {
         dd s = K::dd_add(r, K::dd_mul_d(p, word<W>(0.5)));
         p = K::dd_mul_bs(p, r, rs);
         dd ps = K::split(p.hi);
-        dd t =
-            K::dd_mul_ss(p, ps, dd_words<W>(dd_inv_fact_k(3)), dd_words<W>(dd_inv_fact_split_k(3)));
+        dd t = K::dd_mul_ss(p, ps, N::constant(dd_inv_fact_k(3)),
+                            N::constant_splits(dd_inv_fact_split_k(3)));
         int k = 3;
         auto more = word_abs(t.hi) > DD_EXP_SERIES_END;
         while (any(more) && k < DD_INV_FACT_LAST) {
@@ -91,8 +94,8 @@ struct dd_exp_kernels {
             ps = K::split(p.hi);
             k = k + 1;
             t = K::dd_select(more,
-                             K::dd_mul_ss(p, ps, dd_words<W>(dd_inv_fact_k(k)),
-                                          dd_words<W>(dd_inv_fact_split_k(k))),
+                             K::dd_mul_ss(p, ps, N::constant(dd_inv_fact_k(k)),
+                                          N::constant_splits(dd_inv_fact_split_k(k))),
                              t);
             more = both(more, word_abs(t.hi) > DD_EXP_SERIES_END);
         }
@@ -106,8 +109,9 @@ struct dd_exp_kernels {
 
         // Times 2^m, word by word: one binary64 product each, exact unless
         // the word falls below the normal range.  A NaN m gives NaN.
-        W const scale =
-            per_word(m, [](double v) { return std::isnan(v) ? v : pow2(static_cast<int>(v)); });
+        W const scale = each_word<1>(m, [](double v, double *out) {
+                            out[0] = std::isnan(v) ? v : pow2(static_cast<int>(v));
+                        }).w[0];
         return K::dd_select(fixed, answer, K::dd_scale(s, scale));
     }
 };

@@ -68,21 +68,9 @@ inline dd_value dd_cos_table(int k) {
     return dd_cos_rows[k - 1];
 }
 
-// split of the high word of dd_inv_fact_k(k), dd_sin_table(k), dd_cos_table(k).
+// split of the high word of dd_inv_fact_k(k).
 inline dd_value dd_inv_fact_split_k(int k) {
     return dd_inv_fact_split[k - DD_INV_FACT_FIRST];
-}
-inline dd_value dd_sin_table_split(int k) {
-    return dd_sin_rows_split[k - 1];
-}
-inline dd_value dd_cos_table_split(int k) {
-    return dd_cos_rows_split[k - 1];
-}
-
-// A constant of the tables in every word of a W.
-template <class W>
-inline dd_t<W> dd_words(dd_value c) {
-    return {word<W>(c.hi), word<W>(c.lo)};
 }
 
 // Row r of a table of rows 1 .. 4 for the row r in each word of row (a

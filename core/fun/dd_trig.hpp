@@ -69,6 +69,7 @@ constexpr dd_value DD_TRIG_STEP_MARKER = {0.0, 20.0};      // |k| above 4
 template <class W>
 struct dd_trig_kernels {
     using K = dd_kernels<W>;
+    using N = number_traits<dd_t<W>>;
     using dd = dd_t<W>;
     using reduced = dd_trig_reduced_t<W>;
     using sin_cos = dd_sin_cos_t<W>;
@@ -82,8 +83,6 @@ struct dd_trig_kernels {
         dd failure;
     };
 
-    static dd constant(double hi, double lo) { return {word<W>(hi), word<W>(lo)}; }
-
     // z is the nearest integer to a/(2 pi), so |r| <= pi and j is in -2 .. 2;
     // then |t| <= pi/4 before the last step and k is in -4 .. 4.  j and k
     // are chosen from the high words alone (a tie goes upward); the low
@@ -92,12 +91,16 @@ struct dd_trig_kernels {
     // infinite or NaN arguments, and arguments whose quotient by 2 pi
     // overflows in split (above about 8.4e300), give NaN j and k.
     static reduced dd_trig_reduce(dd a) {
-        dd const z = K::dd_nint(K::dd_div_bs(a, dd_words<W>(dd_2pi), dd_words<W>(dd_2pi_split)));
-        dd const r = K::dd_sub(a, K::dd_mul_as(dd_words<W>(dd_2pi), dd_words<W>(dd_2pi_split), z));
+        dd const z =
+            K::dd_nint(K::dd_div_bs(a, N::constant(dd_2pi), N::constant_splits(dd_2pi_split)));
+        dd const r =
+            K::dd_sub(a, K::dd_mul_as(N::constant(dd_2pi), N::constant_splits(dd_2pi_split), z));
         W const j = word_floor(r.hi / dd_pi2.hi + 0.5);
-        dd t = K::dd_sub(r, K::dd_mul_d_as(dd_words<W>(dd_pi2), dd_words<W>(dd_pi2_split), j));
+        dd t =
+            K::dd_sub(r, K::dd_mul_d_as(N::constant(dd_pi2), N::constant_splits(dd_pi2_split), j));
         W const k = word_floor(t.hi / dd_pi16.hi + 0.5);
-        t = K::dd_sub(t, K::dd_mul_d_as(dd_words<W>(dd_pi16), dd_words<W>(dd_pi16_split), k));
+        t = K::dd_sub(t,
+                      K::dd_mul_d_as(N::constant(dd_pi16), N::constant_splits(dd_pi16_split), k));
         return {j, k, t};
     }
 
@@ -112,8 +115,8 @@ struct dd_trig_kernels {
         auto const failed = either(nan, either(quadrant, step));
         dd failure = K::dd_nan();
         if (any(failed)) {
-            dd const marker = K::dd_select(step, dd_words<W>(DD_TRIG_STEP_MARKER),
-                                           dd_words<W>(DD_TRIG_QUADRANT_MARKER));
+            dd const marker = K::dd_select(step, N::constant(DD_TRIG_STEP_MARKER),
+                                           N::constant(DD_TRIG_QUADRANT_MARKER));
             failure = K::dd_select(nan, failure, marker);
         }
         return {r, failed, failure};
@@ -126,16 +129,16 @@ struct dd_trig_kernels {
     // power is split once for its two products.
     static dd dd_taylor_terms(dd s, dd r, dd y, dd ys, int k, int k_last, W thresh) {
         dd rs = K::split(r.hi);
-        dd t =
-            K::dd_mul_ss(r, rs, dd_words<W>(dd_inv_fact_k(k)), dd_words<W>(dd_inv_fact_split_k(k)));
+        dd t = K::dd_mul_ss(r, rs, N::constant(dd_inv_fact_k(k)),
+                            N::constant_splits(dd_inv_fact_split_k(k)));
         s = K::dd_add(s, t);
         auto more = word_abs(t.hi) > thresh;
         while (any(more) && k < k_last) {
             r = K::dd_mul_ss(r, rs, y, ys);
             rs = K::split(r.hi);
             k = k + 2;
-            t = K::dd_mul_ss(r, rs, dd_words<W>(dd_inv_fact_k(k)),
-                             dd_words<W>(dd_inv_fact_split_k(k)));
+            t = K::dd_mul_ss(r, rs, N::constant(dd_inv_fact_k(k)),
+                             N::constant_splits(dd_inv_fact_split_k(k)));
             s = K::dd_select(more, K::dd_add(s, t), s);
             more = both(more, word_abs(t.hi) > thresh);
         }
@@ -148,7 +151,7 @@ struct dd_trig_kernels {
     // about 3.8e-16).  A zero a (both words) gives +0.
     static dd dd_sin_taylor(dd a) {
         auto const zero = both(a.hi == 0.0, a.lo == 0.0);
-        dd const z = constant(0.0, 0.0);
+        dd const z = N::zero();
         if (all(zero)) {
             return z;
         }
@@ -164,7 +167,7 @@ struct dd_trig_kernels {
     // seven at |a| = 0.1, only a^4/4! at 1e-9).  A zero a gives exactly 1.
     static dd dd_cos_taylor(dd a) {
         auto const zero = both(a.hi == 0.0, a.lo == 0.0);
-        dd const one = constant(1.0, 0.0);
+        dd const one = N::one();
         if (all(zero)) {
             return one;
         }
@@ -184,14 +187,14 @@ struct dd_trig_kernels {
         auto const zero = both(a.hi == 0.0, a.lo == 0.0);
         dd const ss = K::split(s.hi);
         dd const c = K::dd_sqrt(K::d_sub_dd(word<W>(1.0), K::dd_mul_ss(s, ss, s, ss)));
-        return K::dd_select(zero, constant(1.0, 0.0), c);
+        return K::dd_select(zero, N::one(), c);
     }
 
     // sin a by its series and cos a = sqrt(1 - sin^2 a).
     static sin_cos dd_sincos_taylor(dd a) {
         auto const zero = both(a.hi == 0.0, a.lo == 0.0);
         if (all(zero)) {
-            return {constant(0.0, 0.0), constant(1.0, 0.0)};
+            return {N::zero(), N::one()};
         }
         dd const s = dd_sin_taylor(a);
         return {s, dd_cos_from_sin(a, s)};
@@ -234,19 +237,16 @@ struct dd_trig_kernels {
     // even q and (c, s) for an odd one: the row is dd_add(P, Q), dd_sub(P,
     // Q), dd_sub(Q, P) or dd_sub(-P, Q), chosen word by word.
     //
-    // ddcos calls this for the shifted quadrant.  It used to spell out its
-    // own eight rows, three of them in another form: -cos(t + A) as
-    // dd_add(-(C c), S s), cos(t - A) as dd_add(S s, C c) and -sin(t - A) as
-    // dd_add(-(C s), S c), where the rows here are dd_sub(S s, C c),
-    // dd_add(C c, S s) and dd_sub(S c, C s).  They are the same bits for all
-    // finite operands: dd_add(-P, Q) and dd_sub(Q, P) form two_sum(-P.hi,
-    // Q.hi) against two_sum(Q.hi, -P.hi) and the same low-word sum (-P.lo) +
-    // Q.lo, and dd_add(P, Q), dd_add(Q, P) differ only in the order of the
-    // operands of one two_sum and one addition.  A binary64 addition is
-    // commutative, and so is two_sum: its sum is, and its error term is the
-    // exact error of that sum, whose sign when zero is -0 only if both
-    // operands are -0 (each of its two differences is -0 only for a -0
-    // minuend and a +0 subtrahend).
+    // ddcos calls this for the shifted quadrant.  Three of its rows have a
+    // second form: -cos(t + A) as dd_add(-(C c), S s), cos(t - A) as
+    // dd_add(S s, C c) and -sin(t - A) as dd_add(-(C s), S c), against the
+    // rows here, dd_sub(S s, C c), dd_add(C c, S s) and dd_sub(S c, C s).
+    // Both forms are the same bits for all finite operands: dd_add(-P, Q) and dd_sub(Q, P) form
+    // two_sum(-P.hi, Q.hi) against two_sum(Q.hi, -P.hi) and the same low-word sum (-P.lo) + Q.lo,
+    // and dd_add(P, Q), dd_add(Q, P) differ only in the order of the operands of one two_sum and
+    // one addition.  A binary64 addition is commutative, and so is two_sum: its sum is, and its
+    // error term is the exact error of that sum, whose sign when zero is -0 only if both operands
+    // are -0 (each of its two differences is -0 only for a -0 minuend and a +0 subtrahend).
     static dd dd_sin_combine(W q, W k, dd C, dd Cs, dd S, dd Ss, dd s, dd c) {
         auto const up = k > 0.0;
         auto const odd = either(q == 1.0, q == -1.0);
@@ -283,7 +283,7 @@ struct dd_trig_kernels {
     static dd dd_sin_reduced(W q, reduced const &r, M live) {
         auto const k0 = r.k == 0.0;
         auto const odd = either(q == 1.0, q == -1.0);
-        dd s = constant(0.0, 0.0);
+        dd s = N::zero();
         dd c = s;
         if (any(both(live, either(!k0, !odd)))) {
             s = dd_sin_taylor(r.t);
@@ -307,7 +307,7 @@ struct dd_trig_kernels {
     // looked at.
     BT_FLATTEN static dd dd_sin(dd a) {
         auto const zero = a.hi == 0.0;
-        dd const z = constant(0.0, 0.0);
+        dd const z = N::zero();
         if (all(zero)) {
             return z;
         }
@@ -323,7 +323,7 @@ struct dd_trig_kernels {
     // cos a = sin(a + pi/2).  A zero a (both words) gives 1.
     BT_FLATTEN static dd dd_cos(dd a) {
         auto const zero = both(a.hi == 0.0, a.lo == 0.0);
-        dd const one = constant(1.0, 0.0);
+        dd const one = N::one();
         if (all(zero)) {
             return one;
         }
@@ -347,7 +347,7 @@ struct dd_trig_kernels {
     // of an exact sum is +0 in both), so the two forms are not the same bits.
     BT_FLATTEN static dd dd_tan(dd a) {
         auto const zero = both(a.hi == 0.0, a.lo == 0.0);
-        dd const z = constant(0.0, 0.0);
+        dd const z = N::zero();
         if (all(zero)) {
             return z;
         }

@@ -89,19 +89,19 @@ inline dd_t<W> dd_tan(dd_t<W> a) {
 }
 template <class W>
 inline qd_t<W> qd_exp(qd_t<W> a) {
-    return qd_exponential<W>::qd_exp(a);
+    return qd_exp_kernels<W>::qd_exp(a);
 }
 template <class W>
 inline qd_t<W> qd_sin(qd_t<W> a) {
-    return qd_trigonometric<W>::qd_sin(a);
+    return qd_trig_kernels<W>::qd_sin(a);
 }
 template <class W>
 inline qd_t<W> qd_cos(qd_t<W> a) {
-    return qd_trigonometric<W>::qd_cos(a);
+    return qd_trig_kernels<W>::qd_cos(a);
 }
 template <class W>
 inline qd_t<W> qd_tan(qd_t<W> a) {
-    return qd_trigonometric<W>::qd_tan(a);
+    return qd_trig_kernels<W>::qd_tan(a);
 }
 
 // The logarithm of core/fun/log.hpp, one element at a time.

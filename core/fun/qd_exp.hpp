@@ -43,8 +43,9 @@ inline namespace BT_KERNEL_NS {
 constexpr double QD_EXP_SERIES_END = 0x1.fffffffffffe1p-226;  // 0x31DFFFFFFFFFFFE1
 
 template <class W>
-struct qd_exponential {
+struct qd_exp_kernels {
     using K = qd_kernels<W>;
+    using N = number_traits<qd_t<W>>;
     using qd = qd_t<W>;
 
     // e^a.  The four tests look at a0 alone, apart from the exact zero.
@@ -61,7 +62,7 @@ struct qd_exponential {
         // d is a whole number in -1023 .. 1023 (NaN for a NaN a0) where no
         // fixed answer applies.
         W const d = word_floor(a.c0 / word<W>(qd_ln2.c0) + 0.5);
-        qd r = K::qd_sub(a, K::qd_mul_d(splat_qd<W>(qd_ln2), d));
+        qd r = K::qd_sub(a, K::qd_mul_d(N::constant(qd_ln2), d));
         r = K::qd_scale(r, word<W>(0x1p-16));  // exact
 
         // The series stops at the term r^17/17!, the last table entry,
@@ -79,10 +80,9 @@ struct qd_exponential {
         for (int k = QD_INV_FACT_FIRST; k <= QD_INV_FACT_LAST && any(going); ++k) {
             p = K::qd_mul_ss(p, ps, r, rs);
             ps = K::qd_split(p);
-            int const e = k - QD_INV_FACT_FIRST;
-            qd const t = K::qd_mul_ss(p, ps, splat_qd<W>(qd_inv_fact[e]),
-                                      splat_qd_splits<W>(qd_inv_fact_splits[e]));
-            s = select_qd(going, K::qd_add(s, t), s);
+            qd const t = K::qd_mul_ss(p, ps, N::constant(qd_inv_fact_k(k)),
+                                      N::constant_splits(qd_inv_fact_splits_k(k)));
+            s = K::qd_select(going, K::qd_add(s, t), s);
             going = both(going, word_abs(t.c0) > QD_EXP_SERIES_END);
         }
 
@@ -102,18 +102,18 @@ struct qd_exponential {
             W const f = each_word<1>(d, [](double x, double *out) {
                             out[0] = std::fabs(x) <= 1023.0 ? pow2(static_cast<int>(x)) : 1.0;
                         }).w[0];
-            s = select_qd(scaled, K::qd_scale(s, f), s);
+            s = K::qd_select(scaled, K::qd_scale(s, f), s);
         }
 
-        s = select_qd(over, qd{zero, word<W>(1.0), word<W>(2.0), word<W>(3.0)}, s);
-        s = select_qd(under, qd{zero, zero, zero, zero}, s);
-        s = select_qd(is_one, splat_qd<W>(qd_e), s);
-        return select_qd(is_zero, qd{word<W>(1.0), zero, zero, zero}, s);
+        s = K::qd_select(over, qd{zero, word<W>(1.0), word<W>(2.0), word<W>(3.0)}, s);
+        s = K::qd_select(under, N::zero(), s);
+        s = K::qd_select(is_one, N::constant(qd_e), s);
+        return K::qd_select(is_zero, N::one(), s);
     }
 };
 
 inline qd_value qd_exp(qd_value a) {
-    return qd_exponential<double>::qd_exp(a);
+    return qd_exp_kernels<double>::qd_exp(a);
 }
 
 }  // namespace BT_KERNEL_NS

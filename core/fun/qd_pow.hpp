@@ -25,21 +25,20 @@ inline namespace BT_KERNEL_NS {
 constexpr double QD_POW_EXPONENT_LIMIT = 0x1p63;
 
 template <class W>
-struct qd_power {
+struct qd_pow_kernels {
     using K = qd_kernels<W>;
+    using N = number_traits<qd_t<W>>;
     using qd = qd_t<W>;
-
-    static qd one() { return {word<W>(1.0), word<W>(0.0), word<W>(0.0), word<W>(0.0)}; }
 
     // x^n for n >= 0.  n = 1 returns x as it is, without renormalisation.
     static qd qd_pow_n(qd x, std::int64_t n) {
         if (n == 0) {
-            return one();
+            return N::one();
         }
         if (n == 1) {
             return x;
         }
-        qd y = one();
+        qd y = N::one();
         qd b = x;
         for (;;) {
             if (n % 2 != 0) {
@@ -58,7 +57,7 @@ struct qd_power {
     // gives 1 (whatever x holds), |e| >= 2^63, infinite or NaN gives NaN.
     static qd qd_pow(qd x, double e) {
         if (e == 0.0) {
-            return one();
+            return N::one();
         }
         if (!(std::fabs(e) < QD_POW_EXPONENT_LIMIT)) {
             return K::qd_nan();
@@ -71,11 +70,8 @@ struct qd_power {
     }
 };
 
-inline qd_value qd_pow_n(qd_value x, std::int64_t n) {
-    return qd_power<double>::qd_pow_n(x, n);
-}
 inline qd_value qd_pow(qd_value x, double e) {
-    return qd_power<double>::qd_pow(x, e);
+    return qd_pow_kernels<double>::qd_pow(x, e);
 }
 
 }  // namespace BT_KERNEL_NS

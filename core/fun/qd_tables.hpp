@@ -36,19 +36,6 @@ constexpr int QD_INV_FACT_FIRST = 3;
 constexpr int QD_INV_FACT_LAST = 17;
 extern qd_value const qd_inv_fact[QD_INV_FACT_LAST - QD_INV_FACT_FIRST + 1];
 
-// 1/k! for 3 <= k <= 17; the callers guarantee the range.
-inline qd_value qd_inv_fact_k(int k) {
-    return qd_inv_fact[k - QD_INV_FACT_FIRST];
-}
-
-// qd_split (core/qd/qd.hpp) of each 1/k!, the halves of c0, c1, c2 that
-// every product with it forms, formed once by the generator.
-extern qd_splits const qd_inv_fact_splits[QD_INV_FACT_LAST - QD_INV_FACT_FIRST + 1];
-
-inline qd_splits qd_inv_fact_splits_k(int k) {
-    return qd_inv_fact_splits[k - QD_INV_FACT_FIRST];
-}
-
 // sin(k pi/1024) and cos(k pi/1024) for the table steps k = 1 .. 256 (the
 // first eighth of a turn), entry k - 1 holding row k.  The sine rows
 // increase strictly with k, the cosine rows decrease strictly, and row 256
@@ -56,6 +43,19 @@ inline qd_splits qd_inv_fact_splits_k(int k) {
 constexpr int QD_TRIG_TABLE_ROWS = 256;
 extern qd_value const qd_sin_rows[QD_TRIG_TABLE_ROWS];
 extern qd_value const qd_cos_rows[QD_TRIG_TABLE_ROWS];
+
+// qd_split (core/qd/qd.hpp) of each 1/k!, the halves of c0, c1, c2 that
+// every product with it forms, formed once by the generator.
+extern qd_splits const qd_inv_fact_splits[QD_INV_FACT_LAST - QD_INV_FACT_FIRST + 1];
+
+// The accessors, in the kernels' namespace (core/word.hpp) like everything
+// inline that the CPU paths compile.
+inline namespace BT_KERNEL_NS {
+
+// 1/k! for 3 <= k <= 17; the callers guarantee the range.
+inline qd_value qd_inv_fact_k(int k) {
+    return qd_inv_fact[k - QD_INV_FACT_FIRST];
+}
 
 // Row k of the tables, for 1 <= k <= 256; the callers guarantee the range.
 inline qd_value qd_sin_table(int k) {
@@ -65,6 +65,12 @@ inline qd_value qd_cos_table(int k) {
     return qd_cos_rows[k - 1];
 }
 
+// qd_split of qd_inv_fact_k(k).
+inline qd_splits qd_inv_fact_splits_k(int k) {
+    return qd_inv_fact_splits[k - QD_INV_FACT_FIRST];
+}
+
+}  // namespace BT_KERNEL_NS
 }  // namespace binotetra
 
 #endif  // BINOTETRA_CORE_FUN_QD_TABLES_HPP

@@ -46,7 +46,7 @@ inline namespace BT_KERNEL_NS {
 
 // x = 2 pi n + j pi/2 + k pi/1024 + t.  j and k are whole numbers held in
 // binary64 (NaN for a NaN or infinite x); nothing is checked here (see
-// qd_trigonometric::reduce_checked).
+// qd_trig_kernels::qd_trig_reduce_checked).
 template <class W>
 struct qd_trig_reduced_t {
     W j;        // multiple of pi/2
@@ -68,32 +68,24 @@ using qd_sin_cos = qd_sin_cos_t<double>;
 constexpr qd_value QD_TRIG_MARKER = {0.0, 0.0, 0.0, 1.0};
 
 template <class W>
-struct qd_trigonometric {
+struct qd_trig_kernels {
     using K = qd_kernels<W>;
+    using N = number_traits<qd_t<W>>;
     using qd = qd_t<W>;
     using splits = qd_splits_t<W>;
     using reduced = qd_trig_reduced_t<W>;
     using sin_cos = qd_sin_cos_t<W>;
-    using mask_t = decltype(word<W>(0.0) == 0.0);
+    using M = decltype(word<W>(0.0) == 0.0);  // a mask of W
 
-    static qd zero() {
-        W const z = word<W>(0.0);
-        return {z, z, z, z};
-    }
-    static qd one() {
-        W const z = word<W>(0.0);
-        return {word<W>(1.0), z, z, z};
-    }
-
-    static reduced reduce(qd x) {
-        qd const twopi = splat_qd<W>(qd_2pi);
+    static reduced qd_trig_reduce(qd x) {
+        qd const twopi = N::constant(qd_2pi);
         qd const n = K::qd_nint(K::qd_div(x, twopi));
         qd r = K::qd_sub(x, K::qd_mul(twopi, n));  // |r| <= about pi
         // Halfway quotients go up here, unlike nint_d.
         W const j = word_floor(r.c0 / word<W>(qd_pi2.c0) + 0.5);
-        r = K::qd_sub(r, K::qd_mul_d(splat_qd<W>(qd_pi2), j));  // |r| <= about pi/4
+        r = K::qd_sub(r, K::qd_mul_d(N::constant(qd_pi2), j));  // |r| <= about pi/4
         W const k = word_floor(r.c0 / word<W>(qd_pi1024.c0) + 0.5);
-        qd const t = K::qd_sub(r, K::qd_mul_d(splat_qd<W>(qd_pi1024), k));
+        qd const t = K::qd_sub(r, K::qd_mul_d(N::constant(qd_pi1024), k));
         return {j, k, t};
     }
 
@@ -102,20 +94,14 @@ struct qd_trigonometric {
     // infinite argument) or the marker (j outside -2 .. 2 or |k| above 256).
     struct checked {
         reduced r;
-        mask_t failed;
+        M failed;
         qd failure;
     };
-    static checked reduce_checked(qd a) {
-        reduced const r = reduce(a);
-        mask_t const nan = either(!(r.j == r.j), !(r.k == r.k));
-        mask_t const out = either(word_abs(r.j) > 2.0, word_abs(r.k) > 256.0);
-        return {r, either(nan, out), select_qd(nan, K::qd_nan(), splat_qd<W>(QD_TRIG_MARKER))};
-    }
-
-    // 1/n! in every word, and its splits.
-    static qd inv_fact(int n) { return splat_qd<W>(qd_inv_fact[n - QD_INV_FACT_FIRST]); }
-    static splits inv_fact_splits(int n) {
-        return splat_qd_splits<W>(qd_inv_fact_splits[n - QD_INV_FACT_FIRST]);
+    static checked qd_trig_reduce_checked(qd a) {
+        reduced const r = qd_trig_reduce(a);
+        M const nan = either(!(r.j == r.j), !(r.k == r.k));
+        M const out = either(word_abs(r.j) > 2.0, word_abs(r.k) > 256.0);
+        return {r, either(nan, out), K::qd_select(nan, K::qd_nan(), N::constant(QD_TRIG_MARKER))};
     }
 
     // sin x = x - x^3/3! + x^5/5! - ... + x^17/17!: eight terms, no
@@ -124,59 +110,63 @@ struct qd_trigonometric {
     // operand of every sum.
     //
     // x, m and each power p are split once for the products they enter.
-    static qd sin_series(qd x) {
+    static qd qd_sin_series(qd x) {
         splits const xs = K::qd_split(x);
         qd const m = K::qd_neg(K::qd_mul_ss(x, xs, x, xs));  // -x^2
         splits const ms = K::qd_split(m);
         qd s = x;
         qd p = K::qd_mul_ss(x, xs, m, ms);
         splits ps = K::qd_split(p);
-        s = K::qd_add(s, K::qd_mul_ss(p, ps, inv_fact(3), inv_fact_splits(3)));
+        s = K::qd_add(s, K::qd_mul_ss(p, ps, N::constant(qd_inv_fact_k(3)),
+                                      N::constant_splits(qd_inv_fact_splits_k(3))));
         for (int n = 5; n <= 17; n += 2) {
             p = K::qd_mul_ss(p, ps, m, ms);
             ps = K::qd_split(p);
-            s = K::qd_add(s, K::qd_mul_ss(p, ps, inv_fact(n), inv_fact_splits(n)));
+            s = K::qd_add(s, K::qd_mul_ss(p, ps, N::constant(qd_inv_fact_k(n)),
+                                          N::constant_splits(qd_inv_fact_splits_k(n))));
         }
         return s;
     }
 
     // sin x for |x| <= about pi/2048; a zero x0 (either sign) gives +0.
-    static qd sin_taylor(qd x) { return select_qd(x.c0 == 0.0, zero(), sin_series(x)); }
+    static qd qd_sin_taylor(qd x) { return K::qd_select(x.c0 == 0.0, N::zero(), qd_sin_series(x)); }
 
     // cos x = 1 - x^2/2! + x^4/4! - ... + x^16/16!: nine terms.  A zero x0
     // gives exactly 1 whatever the other components hold.
-    static qd cos_taylor(qd x) {
+    static qd qd_cos_taylor(qd x) {
         splits const xs = K::qd_split(x);
         qd const m = K::qd_neg(K::qd_mul_ss(x, xs, x, xs));  // -x^2
         splits const ms = K::qd_split(m);
         qd s = K::qd_add_d(K::qd_mul_d(m, word<W>(0.5)), word<W>(1.0));
         qd p = K::qd_mul_ss(m, ms, m, ms);  // x^4
         splits ps = K::qd_split(p);
-        s = K::qd_add(s, K::qd_mul_ss(p, ps, inv_fact(4), inv_fact_splits(4)));
+        s = K::qd_add(s, K::qd_mul_ss(p, ps, N::constant(qd_inv_fact_k(4)),
+                                      N::constant_splits(qd_inv_fact_splits_k(4))));
         for (int n = 6; n <= 16; n += 2) {
             p = K::qd_mul_ss(p, ps, m, ms);
             ps = K::qd_split(p);
-            s = K::qd_add(s, K::qd_mul_ss(p, ps, inv_fact(n), inv_fact_splits(n)));
+            s = K::qd_add(s, K::qd_mul_ss(p, ps, N::constant(qd_inv_fact_k(n)),
+                                          N::constant_splits(qd_inv_fact_splits_k(n))));
         }
-        return select_qd(x.c0 == 0.0, one(), s);
+        return K::qd_select(x.c0 == 0.0, N::one(), s);
     }
 
-    // sin x by the series of sin_taylor (series = sin_series(x), formed by
+    // sin x by the series of qd_sin_taylor (series = qd_sin_series(x), formed by
     // the caller) and cos x = sqrt(1 - sin^2 x), which is never negative and
     // costs one root instead of a second series.  A zero x0 gives (0, 1).
-    static sin_cos sincos_taylor(qd x, qd series) {
+    static sin_cos qd_sincos_taylor(qd x, qd series) {
         splits const ss = K::qd_split(series);
         qd const c = K::qd_sqrt(K::d_sub_qd(word<W>(1.0), K::qd_mul_ss(series, ss, series, ss)));
-        mask_t const z = x.c0 == 0.0;
-        return {select_qd(z, zero(), series), select_qd(z, one(), c)};
+        M const z = x.c0 == 0.0;
+        return {K::qd_select(z, N::zero(), series), K::qd_select(z, N::one(), c)};
     }
 
     // The quadrant of x + pi/2 for a quadrant j of x: cos x = sin(x + pi/2).
     // 2 + 1 wraps to -1; -2 and 2 are the same quadrant.
-    static W shift_quadrant(W j) { return select(j == 2.0, word<W>(-1.0), j + 1.0); }
+    static W qd_shift_quadrant(W j) { return select(j == 2.0, word<W>(-1.0), j + 1.0); }
 
     // Quadrants 1 and -1, where the sine of q pi/2 + y is +-cos y.
-    static mask_t odd_quadrant(W q) { return either(q == 1.0, q == -1.0); }
+    static M qd_odd_quadrant(W q) { return either(q == 1.0, q == -1.0); }
 
     // Row |k| of the tables, C = cos(|k| pi/1024) and S = sin(|k| pi/1024),
     // for 1 <= |k| <= 256; any other k (a word whose answer is 0, 1 or a
@@ -185,7 +175,7 @@ struct qd_trigonometric {
         qd C;
         qd S;
     };
-    static rows table_rows(W k) {
+    static rows qd_trig_rows(W k) {
         word_set<W, 8> const w = each_word<8>(k, [](double kj, double *out) {
             double const a = std::fabs(kj);
             int const row = a >= 1.0 && a <= 256.0 ? static_cast<int>(a) : 1;
@@ -221,18 +211,18 @@ struct qd_trigonometric {
     //   (P2, -P1)   q = -1, k > 0; q = +-2, k < 0
     // and each word selects its factors and operands: the same products and
     // the same sum of the same operands as the case it takes.
-    static qd sin_combine(W q, W k, rows const &t, qd s, qd c) {
-        mask_t const odd = odd_quadrant(q);
-        mask_t const up = k > 0.0;
-        mask_t const low = either(q == 0.0, q == 1.0);  // the first two lines
-        mask_t const agree = either(both(!odd, up), both(odd, !up));
-        qd const p1 = K::qd_mul(t.C, select_qd(odd, c, s));
-        qd const p2 = K::qd_mul(t.S, select_qd(odd, s, c));
-        mask_t const swap = both(!low, !agree);
-        qd u = select_qd(swap, p2, p1);
-        qd v = select_qd(swap, p1, p2);
-        u = select_qd(both(!low, agree), K::qd_neg(u), u);
-        v = select_qd(both(low, agree), v, K::qd_neg(v));
+    static qd qd_sin_combine(W q, W k, rows const &t, qd s, qd c) {
+        M const odd = qd_odd_quadrant(q);
+        M const up = k > 0.0;
+        M const low = either(q == 0.0, q == 1.0);  // the first two lines
+        M const agree = either(both(!odd, up), both(odd, !up));
+        qd const p1 = K::qd_mul(t.C, K::qd_select(odd, c, s));
+        qd const p2 = K::qd_mul(t.S, K::qd_select(odd, s, c));
+        M const swap = both(!low, !agree);
+        qd u = K::qd_select(swap, p2, p1);
+        qd v = K::qd_select(swap, p1, p2);
+        u = K::qd_select(both(!low, agree), K::qd_neg(u), u);
+        v = K::qd_select(both(low, agree), v, K::qd_neg(v));
         return K::qd_add(u, v);
     }
 
@@ -241,23 +231,23 @@ struct qd_trigonometric {
     // holds: the separate series of sin t and cos t for k = 0 (+-sin t in
     // the even quadrants, +-cos t in the odd ones), the tables and the
     // joint kernel otherwise.
-    static qd sin_reduced(W q, reduced const &r, mask_t live) {
-        mask_t const flat = r.k == 0.0;
-        mask_t const odd = odd_quadrant(q);
-        mask_t const tabled = both(live, !flat);
-        qd series = zero();
+    static qd qd_sin_reduced(W q, reduced const &r, M live) {
+        M const flat = r.k == 0.0;
+        M const odd = qd_odd_quadrant(q);
+        M const tabled = both(live, !flat);
+        qd series = N::zero();
         if (any(either(tabled, both(both(live, flat), !odd)))) {
-            series = sin_series(r.t);
+            series = qd_sin_series(r.t);
         }
-        qd v = select_qd(r.t.c0 == 0.0, zero(), series);  // sin_taylor(t)
+        qd v = K::qd_select(r.t.c0 == 0.0, N::zero(), series);  // qd_sin_taylor(t)
         if (any(both(both(live, flat), odd))) {
-            v = select_qd(odd, cos_taylor(r.t), v);
+            v = K::qd_select(odd, qd_cos_taylor(r.t), v);
         }
         // Quadrants -1, 2 and -2 negate.
-        v = select_qd(either(q == 0.0, q == 1.0), v, K::qd_neg(v));
+        v = K::qd_select(either(q == 0.0, q == 1.0), v, K::qd_neg(v));
         if (any(tabled)) {
-            sin_cos const u = sincos_taylor(r.t, series);
-            v = select_qd(flat, v, sin_combine(q, r.k, table_rows(r.k), u.s, u.c));
+            sin_cos const u = qd_sincos_taylor(r.t, series);
+            v = K::qd_select(flat, v, qd_sin_combine(q, r.k, qd_trig_rows(r.k), u.s, u.c));
         }
         return v;
     }
@@ -265,20 +255,20 @@ struct qd_trigonometric {
     // sin a.  A zero c0 (either sign) gives +0; the other components are
     // not looked at.
     BT_FLATTEN static qd qd_sin(qd a) {
-        mask_t const z = a.c0 == 0.0;
-        checked const ch = reduce_checked(a);
-        qd v = sin_reduced(ch.r.j, ch.r, !either(z, ch.failed));
-        v = select_qd(ch.failed, ch.failure, v);
-        return select_qd(z, zero(), v);
+        M const z = a.c0 == 0.0;
+        checked const ch = qd_trig_reduce_checked(a);
+        qd v = qd_sin_reduced(ch.r.j, ch.r, !either(z, ch.failed));
+        v = K::qd_select(ch.failed, ch.failure, v);
+        return K::qd_select(z, N::zero(), v);
     }
 
     // cos a = sin(a + pi/2).  A zero c0 (either sign) gives 1.
     BT_FLATTEN static qd qd_cos(qd a) {
-        mask_t const z = a.c0 == 0.0;
-        checked const ch = reduce_checked(a);
-        qd v = sin_reduced(shift_quadrant(ch.r.j), ch.r, !either(z, ch.failed));
-        v = select_qd(ch.failed, ch.failure, v);
-        return select_qd(z, one(), v);
+        M const z = a.c0 == 0.0;
+        checked const ch = qd_trig_reduce_checked(a);
+        qd v = qd_sin_reduced(qd_shift_quadrant(ch.r.j), ch.r, !either(z, ch.failed));
+        v = K::qd_select(ch.failed, ch.failure, v);
+        return K::qd_select(z, N::one(), v);
     }
 
     // sin a and cos a from one reduction, for the tangent.  Unlike qd_sin
@@ -289,25 +279,25 @@ struct qd_trigonometric {
     // argument NaN in both, an argument beyond the reduction's range the
     // marker in both.
     static sin_cos qd_sincos(qd a) {
-        mask_t const z = a.c0 == 0.0;
-        checked const ch = reduce_checked(a);
+        M const z = a.c0 == 0.0;
+        checked const ch = qd_trig_reduce_checked(a);
         W const j = ch.r.j;
-        mask_t const live = !either(z, ch.failed);
-        sin_cos const u = sincos_taylor(ch.r.t, sin_series(ch.r.t));
-        mask_t const odd = odd_quadrant(j);
-        qd s = select_qd(odd, u.c, u.s);
-        qd c = select_qd(odd, u.s, u.c);
-        s = select_qd(either(j == 0.0, j == 1.0), s, K::qd_neg(s));
-        c = select_qd(either(j == 0.0, j == -1.0), c, K::qd_neg(c));
-        mask_t const flat = ch.r.k == 0.0;
+        M const live = !either(z, ch.failed);
+        sin_cos const u = qd_sincos_taylor(ch.r.t, qd_sin_series(ch.r.t));
+        M const odd = qd_odd_quadrant(j);
+        qd s = K::qd_select(odd, u.c, u.s);
+        qd c = K::qd_select(odd, u.s, u.c);
+        s = K::qd_select(either(j == 0.0, j == 1.0), s, K::qd_neg(s));
+        c = K::qd_select(either(j == 0.0, j == -1.0), c, K::qd_neg(c));
+        M const flat = ch.r.k == 0.0;
         if (any(both(live, !flat))) {
-            rows const t = table_rows(ch.r.k);
-            s = select_qd(flat, s, sin_combine(j, ch.r.k, t, u.s, u.c));
-            c = select_qd(flat, c, sin_combine(shift_quadrant(j), ch.r.k, t, u.s, u.c));
+            rows const t = qd_trig_rows(ch.r.k);
+            s = K::qd_select(flat, s, qd_sin_combine(j, ch.r.k, t, u.s, u.c));
+            c = K::qd_select(flat, c, qd_sin_combine(qd_shift_quadrant(j), ch.r.k, t, u.s, u.c));
         }
-        s = select_qd(ch.failed, ch.failure, s);
-        c = select_qd(ch.failed, ch.failure, c);
-        return {select_qd(z, zero(), s), select_qd(z, one(), c)};
+        s = K::qd_select(ch.failed, ch.failure, s);
+        c = K::qd_select(ch.failed, ch.failure, c);
+        return {K::qd_select(z, N::zero(), s), K::qd_select(z, N::one(), c)};
     }
 
     // tan a = sin a / cos a from one reduction (qd_sincos).  Beyond the
@@ -324,30 +314,32 @@ struct qd_trigonometric {
     }
 };
 
-// The scalar kernels under their names.
+// ---------------------------------------------------------------------------
+// The scalar kernels under their names: qd_trig_kernels<double>.
+// ---------------------------------------------------------------------------
+
+using qd_trig_scalar = qd_trig_kernels<double>;
+
 inline qd_trig_reduced qd_trig_reduce(qd_value x) {
-    return qd_trigonometric<double>::reduce(x);
+    return qd_trig_scalar::qd_trig_reduce(x);
 }
 inline qd_value qd_sin_taylor(qd_value x) {
-    return qd_trigonometric<double>::sin_taylor(x);
+    return qd_trig_scalar::qd_sin_taylor(x);
 }
 inline qd_value qd_cos_taylor(qd_value x) {
-    return qd_trigonometric<double>::cos_taylor(x);
+    return qd_trig_scalar::qd_cos_taylor(x);
 }
 inline qd_sin_cos qd_sincos_taylor(qd_value x) {
-    return qd_trigonometric<double>::sincos_taylor(x, qd_trigonometric<double>::sin_series(x));
+    return qd_trig_scalar::qd_sincos_taylor(x, qd_trig_scalar::qd_sin_series(x));
 }
 inline qd_value qd_sin(qd_value a) {
-    return qd_trigonometric<double>::qd_sin(a);
+    return qd_trig_scalar::qd_sin(a);
 }
 inline qd_value qd_cos(qd_value a) {
-    return qd_trigonometric<double>::qd_cos(a);
-}
-inline qd_sin_cos qd_sincos(qd_value a) {
-    return qd_trigonometric<double>::qd_sincos(a);
+    return qd_trig_scalar::qd_cos(a);
 }
 inline qd_value qd_tan(qd_value a) {
-    return qd_trigonometric<double>::qd_tan(a);
+    return qd_trig_scalar::qd_tan(a);
 }
 
 }  // namespace BT_KERNEL_NS

@@ -2,14 +2,12 @@
 // type: Gaussian elimination with partial pivoting, LU factorisation without
 // pivoting and the inverse through LU.
 //
-// A number type T is used through a handful of free functions, found by
-// argument-dependent lookup or as explicit specialisations; its element
-// file provides them (core/linalg/dd_element.hpp for dd_value,
-// core/linalg/qd_element.hpp for qd_value):
+// A number type T (dd_value, qd_value) is used through number_traits<T>
+// (core/word.hpp, given by core/dd/dd.hpp and core/qd/qd.hpp):
 //
 //   add(a, b), sub(a, b), mul(a, b), div(a, b)   the kernel operations
-//   lead(a)                                      the leading component
-//   zero<T>(), one<T>()                          the constants 0 and 1
+//   lead(a)                                      the leading word
+//   zero(), one()                                the constants 0 and 1
 //
 // Elements are loaded and stored through the frame of core/frame.hpp.  The
 // inner loops that run down a column, each element of it updated from its
@@ -35,13 +33,9 @@
 #include <cstdint>
 
 #include "core/frame.hpp"
+#include "core/word.hpp"
 
 namespace binotetra {
-
-template <class T>
-T zero();
-template <class T>
-T one();
 
 // K component arrays seen as a matrix with leading dimension n (a vector is
 // the view of its single column, j = 0).  Nothing but the index arithmetic
@@ -73,8 +67,9 @@ struct scalar_columns {
     // a[k] = a[k] - x[k] * u for k = 0 .. count - 1.
     template <class T>
     void sub_products(component_arrays<T> a, component_arrays<T> x, T u, std::int64_t count) const {
+        using N = number_traits<T>;
         for (std::int64_t k = 0; k < count; ++k) {
-            a.store(k, sub(a.load(k), mul(x.load(k), u)));
+            a.store(k, N::sub(a.load(k), N::mul(x.load(k), u)));
         }
     }
     // For i = 0 .. m - 1: s = 0; s = s + c[k*cs] * w[k*ld + i] for k = 0 ..
@@ -84,14 +79,15 @@ struct scalar_columns {
     void sub_row_sums(component_arrays<T> t, component_arrays<T> w, std::int64_t ld,
                       component_arrays<T> c, std::int64_t cs, std::int64_t count, T const *d,
                       std::int64_t m) const {
+        using N = number_traits<T>;
         for (std::int64_t i = 0; i < m; ++i) {
-            T s = zero<T>();
+            T s = N::zero();
             for (std::int64_t k = 0; k < count; ++k) {
-                s = add(s, mul(c.load(k * cs), w.load(k * ld + i)));
+                s = N::add(s, N::mul(c.load(k * cs), w.load(k * ld + i)));
             }
-            T r = sub(t.load(i), s);
+            T r = N::sub(t.load(i), s);
             if (d != nullptr) {
-                r = div(r, *d);
+                r = N::div(r, *d);
             }
             t.store(i, r);
         }
@@ -126,15 +122,16 @@ struct scalar_columns {
 template <class T, class Columns = scalar_columns>
 void gauss_solve(component_view<T> x, component_view<T> a, component_view<T> b,
                  Columns const &columns = {}) {
+    using N = number_traits<T>;
     std::int64_t const n = a.n;
     for (std::int64_t i = 0; i < n; ++i) {
-        x.store(i, zero<T>());
+        x.store(i, N::zero());
     }
     for (std::int64_t j = 0; j + 1 < n; ++j) {
         std::int64_t p = j;
-        double m = std::fabs(lead(a.load(j, j)));
+        double m = std::fabs(N::lead(a.load(j, j)));
         for (std::int64_t i = j + 1; i < n; ++i) {
-            double const v = std::fabs(lead(a.load(i, j)));
+            double const v = std::fabs(N::lead(a.load(i, j)));
             if (v > m) {
                 p = i;
                 m = v;
@@ -151,7 +148,7 @@ void gauss_solve(component_view<T> x, component_view<T> a, component_view<T> b,
 
         T const pivot = a.load(j, j);
         for (std::int64_t k = j + 1; k < n; ++k) {
-            x.store(k, div(a.load(k, j), pivot));
+            x.store(k, N::div(a.load(k, j), pivot));
         }
         // a(k, l) = a(k, l) - x(k) * a(j, l), and b(k) = b(k) - x(k) * b(j),
         // for k = j + 1 .. n - 1.
@@ -164,9 +161,9 @@ void gauss_solve(component_view<T> x, component_view<T> a, component_view<T> b,
     for (std::int64_t i = n - 1; i >= 0; --i) {
         T s = b.load(i);
         for (std::int64_t k = i + 1; k < n; ++k) {
-            s = sub(s, mul(a.load(i, k), x.load(k)));
+            s = N::sub(s, N::mul(a.load(i, k), x.load(k)));
         }
-        x.store(i, div(s, a.load(i, i)));
+        x.store(i, N::div(s, a.load(i, i)));
     }
 }
 
@@ -204,10 +201,11 @@ constexpr std::int64_t lu_panel_width = 32;
 template <class T, class Columns = scalar_columns>
 void lu_factor(component_view<T> l, component_view<T> u, component_view<T> a,
                Columns const &columns = {}) {
+    using N = number_traits<T>;
     std::int64_t const n = a.n;
     for (std::int64_t j = 0; j < n; ++j) {
         for (std::int64_t i = 0; i < n; ++i) {
-            l.store(i, j, i == j ? one<T>() : zero<T>());
+            l.store(i, j, i == j ? N::one() : N::zero());
         }
     }
     for (std::int64_t k0 = 0; k0 < n; k0 += lu_panel_width) {
@@ -223,7 +221,7 @@ void lu_factor(component_view<T> l, component_view<T> u, component_view<T> a,
         for (std::int64_t i = k0; i < k1 && i + 1 < n; ++i) {
             T const pivot = a.load(i, i);
             for (std::int64_t j = i + 1; j < n; ++j) {
-                l.store(j, i, div(a.load(j, i), pivot));
+                l.store(j, i, N::div(a.load(j, i), pivot));
             }
             for (std::int64_t k = i; k < k1; ++k) {
                 columns.sub_products(a.from(i + 1, k), l.from(i + 1, i), a.load(i, k), n - i - 1);
@@ -270,11 +268,12 @@ void lu_factor(component_view<T> l, component_view<T> u, component_view<T> a,
 template <class T, class Columns = scalar_columns>
 void lu_invert(component_view<T> v, component_view<T> a, component_view<T> y,
                Columns const &columns = {}) {
+    using N = number_traits<T>;
     std::int64_t const n = a.n;
     for (std::int64_t i = 0; i + 1 < n; ++i) {
         T const pivot = a.load(i, i);
         for (std::int64_t j = i + 1; j < n; ++j) {
-            a.store(j, i, div(a.load(j, i), pivot));
+            a.store(j, i, N::div(a.load(j, i), pivot));
         }
         // a(j, k) = a(j, k) - a(j, i) * a(i, k) for j = i + 1 .. n - 1: the
         // multipliers in column i, apart from the columns k > i updated.
@@ -286,7 +285,7 @@ void lu_invert(component_view<T> v, component_view<T> a, component_view<T> y,
     // Forward substitution with L: W(i, j) = e_i(j) - sum_k<j a(j, k) W(i, k).
     for (std::int64_t j = 0; j < n; ++j) {
         for (std::int64_t i = 0; i < n; ++i) {
-            v.store(i, j, i == j ? one<T>() : zero<T>());
+            v.store(i, j, i == j ? N::one() : N::zero());
         }
         if (j > 0) {
             columns.sub_row_sums(v.from(0, j), v.from(0, 0), n, a.from(j, 0), n, j,

@@ -35,6 +35,8 @@
 #ifndef BINOTETRA_CORE_QD_QD_HPP
 #define BINOTETRA_CORE_QD_QD_HPP
 
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "core/dd/dd.hpp"
@@ -98,6 +100,13 @@ struct qd_kernels : dd_kernels<W> {
 
     // -a, component by component (exact).
     static qd qd_neg(qd a) { return {-a.c0, -a.c1, -a.c2, -a.c3}; }
+
+    // a where m holds, b elsewhere (m a mask of W, core/word.hpp).
+    template <class M>
+    static qd qd_select(M m, qd a, qd b) {
+        return {select(m, a.c0, b.c0), select(m, a.c1, b.c1), select(m, a.c2, b.c2),
+                select(m, a.c3, b.c3)};
+    }
 
     // Components multiplied one by one by f, a power of two: exact unless a
     // component overflows or falls below the normal range.
@@ -374,15 +383,105 @@ struct qd_kernels : dd_kernels<W> {
     }
 };
 
+// qd_t<W> in the vocabulary of the code written once for both number types
+// (core/word.hpp), as number_traits<dd_t<W>> of core/dd/dd.hpp gives
+// dd_t<W>.  Every operation is the qd_kernels<W> operation named beside
+// it; add, sub, mul, div, sqrt, norm_square and mul_second are those
+// kernels themselves, as constant pointers (a call through one is the
+// direct call).
+template <class W>
+struct number_traits<qd_t<W>> {
+    using word_type = W;
+    using value = qd_t<W>;
+    using scalar = qd_value;  // the value of one element
+    using kernels = qd_kernels<W>;
+    // The splits a product forms of a factor: those of c0, c1 and c2.
+    using splits = qd_splits_t<W>;
+    using scalar_splits = qd_splits;
+    static constexpr std::size_t words = 4;
+
+    // Element i of the component arrays a[0] .. a[3] (for lanes of N words,
+    // elements i .. i + N-1), and its store.
+    static value load(double const *const *a, std::int64_t i) {
+        return {load_word<W>(a[0] + i), load_word<W>(a[1] + i), load_word<W>(a[2] + i),
+                load_word<W>(a[3] + i)};
+    }
+    static void store(double *const *r, std::int64_t i, value v) {
+        store_word(r[0] + i, v.c0);
+        store_word(r[1] + i, v.c1);
+        store_word(r[2] + i, v.c2);
+        store_word(r[3] + i, v.c3);
+    }
+    // Element i of the component arrays c in every word.
+    static value broadcast(double const *const *c, std::int64_t i) {
+        return {word<W>(c[0][i]), word<W>(c[1][i]), word<W>(c[2][i]), word<W>(c[3][i])};
+    }
+    // The number of the words d[0] .. d[3] in every word.
+    static value constant_words(double const *d) {
+        return {word<W>(d[0]), word<W>(d[1]), word<W>(d[2]), word<W>(d[3])};
+    }
+    // A constant in every word, and the splits of one (from a table).
+    static value constant(scalar c) {
+        return {word<W>(c.c0), word<W>(c.c1), word<W>(c.c2), word<W>(c.c3)};
+    }
+    static splits constant_splits(scalar_splits const &s) {
+        return {{word<W>(s.s0.hi), word<W>(s.s0.lo)},
+                {word<W>(s.s1.hi), word<W>(s.s1.lo)},
+                {word<W>(s.s2.hi), word<W>(s.s2.lo)}};
+    }
+    static value zero() { return constant({0.0, 0.0, 0.0, 0.0}); }
+    static value one() { return constant({1.0, 0.0, 0.0, 0.0}); }
+
+    // qd_select.
+    template <class M>
+    static value select(M m, value a, value b) {
+        return kernels::qd_select(m, a, b);
+    }
+    // The word the pivots are chosen on: the leading word.
+    static W lead(value a) { return a.c0; }
+
+    static constexpr value (*add)(value, value) = kernels::qd_add;
+    static constexpr value (*sub)(value, value) = kernels::qd_sub;
+    // Not bitwise symmetric (c3 depends on which operand comes first).
+    static constexpr value (*mul)(value, value) = kernels::qd_mul;
+    static constexpr value (*div)(value, value) = kernels::qd_div;
+    static constexpr value (*sqrt)(value) = kernels::qd_sqrt;
+    // The square of the Euclidean norm's sum: qd_sqr, not the general
+    // product qd_mul(x, x), whose c3 differs (the double-double norm squares
+    // by dd_mul(x, x); core/linalg/reductions.hpp).
+    static constexpr value (*norm_square)(value) = kernels::qd_sqr;
+
+    // A factor of many products: c as the first factor, split once,
+    // mul_first(as_first(c), x) = qd_mul_ss(c, qd_split(c), x, qd_split(x))
+    // = qd_mul(c, x); u as the second factor, mul_second(x, as_second(u)) =
+    // qd_mul(x, u), which splits u again for each product
+    // (held across a loop of products in lanes, the three splits of u cost
+    // more registers than they save).  A split is a function of its operand
+    // alone, so every product keeps its bits.
+    struct first_factor {
+        value c;
+        splits cs;
+    };
+    using second_factor = value;
+    static first_factor as_first(value c) { return {c, kernels::qd_split(c)}; }
+    static second_factor as_second(value u) { return u; }
+    static value mul_first(first_factor const &c, value x) {
+        return kernels::qd_mul_ss(c.c, c.cs, x, kernels::qd_split(x));
+    }
+    static constexpr value (*mul_second)(value, second_factor) = kernels::qd_mul;
+};
+
+template <class W>
+struct number_of_words_t<4, W> {
+    using type = qd_t<W>;
+};
+
 // ---------------------------------------------------------------------------
 // The scalar kernels under their names: qd_kernels<double>.
 // ---------------------------------------------------------------------------
 
 using qd_scalar = qd_kernels<double>;
 
-inline qd_value qd_nan() {
-    return qd_scalar::qd_nan();
-}
 inline qd_value qd_neg(qd_value a) {
     return qd_scalar::qd_neg(a);
 }
@@ -418,9 +517,6 @@ inline qd_value qd_mul(qd_value a, qd_value b) {
 }
 inline qd_splits qd_split(qd_value b) {
     return qd_scalar::qd_split(b);
-}
-inline qd_value qd_mul_ss(qd_value a, qd_splits as, qd_value b, qd_splits bs) {
-    return qd_scalar::qd_mul_ss(a, as, b, bs);
 }
 inline qd_value qd_sqr(qd_value a) {
     return qd_scalar::qd_sqr(a);

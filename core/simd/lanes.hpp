@@ -595,23 +595,6 @@ inline mask<W> either(mask<W> a, mask<W> b) {
 // The widest lanes of this path.
 using native_lanes = lanes<BT_ISA_WIDTH>;
 
-// Words of type L at p (L = lanes<N> or double) and their store.
-template <class L>
-inline L load_words(double const *p) {
-    return L::load(p);
-}
-template <>
-inline double load_words<double>(double const *p) {
-    return *p;
-}
-inline void store_words(double *p, double a) {
-    *p = a;
-}
-template <int W>
-inline void store_words(double *p, lanes<W> a) {
-    store(p, a);
-}
-
 // An element-wise loop on lanes: body(in, out, i) reads words i .. i+N-1 of
 // the input arrays in[0 .. NI-1] as lanes L (N = L::width) and writes the
 // same words of the output arrays out[0 .. NO-1], for i = 0, N, 2N, ...

@@ -1,12 +1,16 @@
-// Numbers in lanes for the sources compiled once per CPU path: a
-// double-double or quad-double element block of the component arrays,
-// loaded as dd_t<L> or qd_t<L> (L = lanes<N> for N elements, or double for
-// one) and stored back word array by word array.  A block is loaded in full
-// before anything of it is stored.
+// Numbers in lanes for the sources compiled once per CPU path: the loop
+// over the elements of component arrays, N at a time, for a number type
+// V = dd_t<L> or qd_t<L> of the path's lanes L (core/simd/lanes.hpp), whose
+// blocks number_traits<V> (core/word.hpp) loads and stores word array by
+// word array.  Every block is loaded in full before anything of it is
+// stored, and the tail goes through sweep's padded block, so every element
+// runs the same instructions.
 #ifndef BINOTETRA_CORE_SIMD_NUMBERS_HPP
 #define BINOTETRA_CORE_SIMD_NUMBERS_HPP
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "core/dd/dd.hpp"
 #include "core/qd/qd.hpp"
@@ -20,27 +24,42 @@
 namespace binotetra {
 inline namespace BT_ISA_NS {
 
-template <class L>
-inline dd_t<L> load_dd(double const *const *a, std::int64_t i) {
-    return {load_words<L>(a[0] + i), load_words<L>(a[1] + i)};
+// sweep (core/simd/lanes.hpp) over numbers of type V, K words each: the
+// input arrays are the K component arrays of a (then those of b), the
+// output arrays the K of r, so that body(in, out, i) reads its operands
+// with number_traits<V>::load(in, i) (and load(in + K, i)) and writes its
+// result with number_traits<V>::store(out, i, ...).  The kernel passes a
+// body of its own, defined in a function of internal linkage (an unnamed
+// namespace, or a source's plain function): g++ then inlines sweep and the
+// body into the kernel and keeps the component pointers in registers, where
+// with the vague linkage of a template it keeps sweep apart.
+namespace {
+
+template <class V, class Body, std::size_t... J>
+[[gnu::always_inline]] inline void sweep_numbers(std::int64_t n, double const *const *a,
+                                                 double *const *r, Body body,
+                                                 std::index_sequence<J...> /*words*/) {
+    sweep<typename number_traits<V>::word_type>(n, {a[J]...}, {r[J]...}, body);
 }
-template <class L>
-inline void store_dd(double *const *r, std::int64_t i, dd_t<L> v) {
-    store_words(r[0] + i, v.hi);
-    store_words(r[1] + i, v.lo);
+template <class V, class Body, std::size_t... J>
+[[gnu::always_inline]] inline void sweep_numbers(std::int64_t n, double const *const *a,
+                                                 double const *const *b, double *const *r,
+                                                 Body body, std::index_sequence<J...> /*words*/) {
+    sweep<typename number_traits<V>::word_type>(n, {a[J]..., b[J]...}, {r[J]...}, body);
 }
-template <class L>
-inline qd_t<L> load_qd(double const *const *a, std::int64_t i) {
-    return {load_words<L>(a[0] + i), load_words<L>(a[1] + i), load_words<L>(a[2] + i),
-            load_words<L>(a[3] + i)};
+template <class V, class Body>
+[[gnu::always_inline]] inline void sweep_numbers(std::int64_t n, double const *const *a,
+                                                 double *const *r, Body body) {
+    sweep_numbers<V>(n, a, r, body, std::make_index_sequence<number_traits<V>::words>{});
 }
-template <class L>
-inline void store_qd(double *const *r, std::int64_t i, qd_t<L> v) {
-    store_words(r[0] + i, v.c0);
-    store_words(r[1] + i, v.c1);
-    store_words(r[2] + i, v.c2);
-    store_words(r[3] + i, v.c3);
+template <class V, class Body>
+[[gnu::always_inline]] inline void sweep_numbers(std::int64_t n, double const *const *a,
+                                                 double const *const *b, double *const *r,
+                                                 Body body) {
+    sweep_numbers<V>(n, a, b, r, body, std::make_index_sequence<number_traits<V>::words>{});
 }
+
+}  // namespace
 
 }  // namespace BT_ISA_NS
 }  // namespace binotetra

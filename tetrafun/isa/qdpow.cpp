@@ -1,7 +1,6 @@
 // tetrafun's hand-written lane kernel for one instruction set: the integer
 // power of core/fun/qd_pow.hpp on N elements at a time, the tail in a block
-// padded to N (sweep, core/simd/lanes.hpp), every element with the scalar
-// bits.
+// padded to N (core/simd/numbers.hpp), every element with the scalar bits.
 #include <cstdint>
 
 #include "core/exports/library.hpp"
@@ -15,16 +14,17 @@ namespace tetrafun {
 // A zero exponent gives 1 without reading the elements.
 void qdpow_lanes(double *const *r, double const *const *a, double e, std::int64_t n) {
     using L = native_lanes;
+    using N = number_traits<qd_t<L>>;
     if (e == 0.0) {
         for (std::int64_t i = 0; i < n; ++i) {
-            store_qd(r, i, qd_power<double>::one());
+            number_traits<qd_value>::store(r, i, number_traits<qd_value>::one());
         }
         return;
     }
-    sweep<L>(n, {a[0], a[1], a[2], a[3]}, {r[0], r[1], r[2], r[3]},
-             [e](double const *const *in, double *const *out, std::int64_t i) {
-                 store_qd(out, i, qd_power<L>::qd_pow(load_qd<L>(in, i), e));
-             });
+    sweep_numbers<qd_t<L>>(n, a, r,
+                           [e](double const *const *in, double *const *out, std::int64_t i) {
+                               N::store(out, i, qd_pow_kernels<L>::qd_pow(N::load(in, i), e));
+                           });
 }
 
 }  // namespace tetrafun
