@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "binotetra.hpp"
+#define BT_SHAPE_LINKED
+#include "tests/support/shape_calls.h"
 
 namespace {
 
@@ -388,8 +390,58 @@ std::set<std::string> bound_exports() {
     return names;
 }
 
+// A case of a regular export the header has no native form for: the export
+// called through its C declaration as the header includes it, by its call
+// shape (tests/support/shape_calls.h), each listed input array one
+// component array.  False for any other export.
+bool check_raw(record const &r) {
+    bt_export const *x = bt_export_named(r.name.c_str());
+    if (x == nullptr || !bt_export_regular(x) || bt_export_fn(x) == nullptr || r.in.empty()) {
+        return false;
+    }
+    std::vector<std::vector<double>> in, out;
+    for (listed const &a : r.in) {
+        in.push_back(a.v);
+    }
+    for (listed const &a : r.out) {
+        out.emplace_back(a.v.size(), 0.0);
+    }
+    std::vector<double const *> ip;
+    std::vector<double *> op;
+    for (auto &a : in) {
+        ip.push_back(a.data());
+    }
+    for (auto &a : out) {
+        op.push_back(a.data());
+    }
+    std::int32_t const m = r.in[0].rows, n = r.in[0].cols;
+    auto const k = static_cast<std::size_t>(x->k);
+    bt_any_fn const f = bt_export_fn(x);
+    if (bt_is_shape(x, "elementwise") && ip.size() == k && op.size() == k) {
+        bt_call_elementwise(x, f, op.data(), ip.data(), &m, &n);
+    } else if (bt_is_shape(x, "binary") && ip.size() == 2 * k && op.size() == k) {
+        bt_call_binary(x, f, op.data(), ip.data(), ip.data() + k, &m, &n);
+    } else if (bt_is_shape(x, "dual") && ip.size() == k && op.size() == 2 * k) {
+        bt_call_dual(x, f, op.data(), op.data() + k, ip.data(), &m, &n);
+    } else if (bt_is_shape(x, "scalar") && ip.size() == k && op.size() == k) {
+        bt_call_scalar(x, f, op.data(), ip.data());
+    } else {
+        return false;
+    }
+    for (std::size_t j = 0; j < out.size(); ++j) {
+        for (std::size_t i = 0; i < out[j].size(); ++i) {
+            if (!same_word(out[j][i], r.out[j].v[i])) {
+                fail(r.name + " (C declaration): component " + std::to_string(j) + " element " +
+                     std::to_string(i) + " differs from the listing");
+                return true;
+            }
+        }
+    }
+    return true;
+}
+
 void check_listing(std::istream &is) {
-    std::set<std::string> checked;
+    std::set<std::string> checked, raw;
     std::map<std::string, int> unknown;
     record r;
     int cases = 0;
@@ -400,6 +452,8 @@ void check_listing(std::istream &is) {
                                                              : false;
         if (known) {
             checked.insert(r.name);
+        } else if (check_raw(r)) {
+            raw.insert(r.name);
         } else {
             ++unknown[r.name];
         }
@@ -413,7 +467,8 @@ void check_listing(std::istream &is) {
         fail("listing case " + u.first + " (" + std::to_string(u.second) +
              " records): not checked by the C++ host");
     }
-    std::cout << cases << " listing cases, " << checked.size() << " exports checked natively\n";
+    std::cout << cases << " listing cases, " << checked.size() << " exports checked natively, "
+              << raw.size() << " through their C declarations alone\n";
 }
 
 // ---- comparisons by exact value ---------------------------------------------
