@@ -48,10 +48,10 @@
 
 // BT_FLATTEN marks the value kernels whose whole call tree is inlined into
 // them (gnu::flatten): the same operations on the same values, without the
-// calls.  The sanitizer build defines BT_NO_FLATTEN: instrumenting one
-// flattened quad-double kernel takes the compiler 25 times as long (one
-// source of the paths from 13 s to 6 min), and that build looks for memory
-// errors and undefined behaviour, not for speed.
+// calls.  The sanitizer build defines BT_NO_FLATTEN: instrumented, a
+// flattened quad-double kernel takes the compiler many times as long to
+// compile (docs/performance.md), and that build looks for memory errors and
+// undefined behaviour, not for speed.
 #ifdef BT_NO_FLATTEN
 #define BT_FLATTEN
 #else

@@ -33,7 +33,7 @@ constexpr int TABLE_ROWS = 256;  // rows k = 1 .. 256 of sin and cos of k*pi/102
 constexpr int FACT_FIRST = 3;    // inverse factorials 1/k!, k = 3 .. 17
 constexpr int FACT_LAST = 17;
 
-// c3 of e as qdexp has always returned it for the argument 1: one unit in
+// c3 of e as qdexp's defined result for the argument 1 has it: one unit in
 // the last place below the binary64 nearest to the remainder.
 constexpr std::uint64_t E_C3_KEPT = 0x35CC5A6D2B53C26CULL;
 
@@ -223,8 +223,8 @@ int main() {
         fail("c3 of e is the nearest binary64 after all; drop the exception");
     }
     std::string const e_note =
-        "    // c3 is kept at the value that qdexp has always returned for the\n"
-        "    // argument 1, not the binary64 nearest to the remainder, which is\n"
+        "    // c3 is the word of qdexp's defined result for the argument 1,\n"
+        "    // not the binary64 nearest to the remainder, which is\n"
         "    // " +
         hex(e_c3_nearest) + ".\n";
     print_constant("// e", "qd_e", e, e_note.c_str());

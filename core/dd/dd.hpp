@@ -275,7 +275,7 @@ struct dd_kernels {
         W const h = nint_d(a.hi);
         dd const whole = quick_two_sum(a.hi, nint_d(a.lo));
         auto const half = word_abs(h - a.hi) == 0.5;
-        auto const below = both(half, both(a.lo<0.0, h> a.hi));
+        auto const below = both(half, both((a.lo < 0.0), (h > a.hi)));
         auto const above = both(half, both(a.lo > 0.0, h < a.hi));
         W const k = select(below, h - 1.0, select(above, h + 1.0, h));
         auto const is_whole = h == a.hi;

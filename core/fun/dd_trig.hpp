@@ -110,7 +110,7 @@ struct dd_trig_kernels {
     static checked dd_trig_reduce_checked(dd a) {
         reduced const r = dd_trig_reduce(a);
         auto const nan = either(r.j != r.j, r.k != r.k);
-        auto const quadrant = either(r.j<-2.0, r.j> 2.0);
+        auto const quadrant = either((r.j < -2.0), (r.j > 2.0));
         auto const step = word_abs(r.k) > 4.0;
         auto const failed = either(nan, either(quadrant, step));
         dd failure = K::dd_nan();

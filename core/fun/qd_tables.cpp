@@ -25,8 +25,8 @@ qd_value const qd_e = {
     0x1.5bf0a8b145769p+1,  // 0x4005BF0A8B145769 2.7182818284590451
     0x1.4d57ee2b1013ap-53,  // 0x3CA4D57EE2B1013A 1.4456468917292502e-16
     -0x1.618713a31d3e2p-109,  // 0xB92618713A31D3E2 -2.1277171080381768e-33
-    // c3 is kept at the value that qdexp has always returned for the
-    // argument 1, not the binary64 nearest to the remainder, which is
+    // c3 is the word of qdexp's defined result for the argument 1,
+    // not the binary64 nearest to the remainder, which is
     // 0x35CC5A6D2B53C26D.
     0x1.c5a6d2b53c26cp-163,  // 0x35CC5A6D2B53C26C 1.515630159841219e-49
 };

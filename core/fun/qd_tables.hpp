@@ -20,8 +20,8 @@ extern qd_value const qd_ln2;
 
 // e, the result of qdexp for the argument 1.  c0, c1, c2 follow the rule;
 // c3 is 0x1.c5a6d2b53c26cp-163 (0x35CC5A6D2B53C26C), one ulp below the
-// nearest binary64 to the remainder, kept because it is the value qdexp has
-// always returned.
+// nearest binary64 to the remainder: the word of qdexp's defined result for
+// the argument 1, which this constant is.
 extern qd_value const qd_e;
 
 // 2 pi, pi/2 and pi/1024.  pi/2 and pi/1024 are 2 pi scaled exactly by 1/4
