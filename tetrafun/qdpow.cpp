@@ -9,14 +9,13 @@
 
 using namespace binotetra;
 
-// Each element is read in full before its result is written, so the output
-// arrays may be the input arrays.  The exponent is read again for every
-// element and the count re-formed from the size cells before every element;
-// for a zero exponent the element is not read.  The lanes read the exponent
-// once and a block of elements before writing it: the same bits whenever
-// the exponent lies in no output array and every output array is an input
-// array or apart from it; any other call keeps the loop of one element at a
-// time.
+// The one-element loop is the rule of docs/conventions.md: the exponent
+// read again for every element, the count re-formed from the size cells
+// before every element, and for a zero exponent the element not read.  The
+// lanes read the exponent once and a block of elements before writing it:
+// the same bits whenever the exponent lies in no output array and every
+// output array is an input array or apart from it; any other call keeps
+// the loop.
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdpow(double *c0, double *c1, double *c2,
                                                       double *c3, double const *a0,
                                                       double const *a1, double const *a2,
