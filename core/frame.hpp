@@ -144,7 +144,7 @@ bool blocks_keep_order(component_arrays<T> r, const_component_arrays<U> a, std::
     return true;
 }
 
-// map_elements on the lanes of the chosen CPU path: lanes(r, a, count)
+// map_elements on the lanes of the chosen instruction set: lanes(r, a, count)
 // reads a block of elements in full before it writes the block's results,
 // which gives the bits of the loop of one element at a time whenever
 // blocks_keep_order holds; any other overlap keeps that loop (f on one

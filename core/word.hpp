@@ -1,7 +1,7 @@
 // The word type of the kernels.  The double-double and quad-double kernels
-// (core/dd/dd.hpp, core/qd/qd.hpp) are written once, as templates on the
-// type W of one word: double for the scalar code, lanes<N> of
-// core/simd/lanes.hpp (N binary64 words in a register) in the CPU paths.
+// (core/dd/dd.hpp, core/qd/qd.hpp) are written once, as templates on the type W
+// of one word: double for the scalar code, lanes<N> of core/simd/lanes.hpp (N
+// binary64 words in a register) in the sources compiled per instruction set.
 // Both types speak the same vocabulary, each operation one IEEE binary64
 // operation rounded to nearest-even in every word:
 //
@@ -33,12 +33,12 @@
 // written as both sides and a select, so every word of a lanes operand gets
 // exactly what the scalar code gives for its operands.
 //
-// Namespace.  Everything the kernels define lives in binotetra::BT_KERNEL_NS,
-// an inline namespace chosen per translation unit: the path's own namespace
-// (BT_ISA_NS) in the sources the build compiles once per CPU path, and
-// binotetra::scalar everywhere else.  So no inline function or template
-// instance is shared between code compiled for different instruction sets,
-// and the linker can never give an SSE2 caller a copy compiled for AVX2.
+// Namespace.  Everything the kernels define lives in binotetra::BT_KERNEL_NS, an
+// inline namespace chosen per translation unit: the instruction set's own
+// namespace (BT_ISA_NS) in the sources the build compiles once per instruction
+// set, and binotetra::scalar everywhere else.  So no inline function or template
+// instance is shared between code compiled for different instruction sets, and
+// the linker can never give an SSE2 caller a copy compiled for AVX2.
 #ifndef BINOTETRA_CORE_WORD_HPP
 #define BINOTETRA_CORE_WORD_HPP
 

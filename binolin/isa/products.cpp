@@ -1,7 +1,7 @@
-// binolin's lane kernels for one CPU path (compiled once per path): the
-// products of ddip and ddnorm_two and the column updates of ddgauss, ddlu
-// and ddinv, core/linalg/lane_products.hpp on double-double lanes.  The
-// row sums of the inverse's substitutions are in substitution.cpp.
+// binolin's lane kernels for one instruction set (compiled once per instruction
+// set): the products of ddip and ddnorm_two and the column updates of ddgauss,
+// ddlu and ddinv, core/linalg/lane_products.hpp on double-double lanes.  The row
+// sums of the inverse's substitutions are in substitution.cpp.
 #include <cstdint>
 
 #include "core/exports/library.hpp"

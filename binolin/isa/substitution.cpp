@@ -1,8 +1,8 @@
-// binolin's row sums of the inverse's substitutions for one CPU path
-// (compiled once per path), N columns at a time, every one with the scalar
-// bits: core/linalg/row_update.hpp on double-double lanes.
-// A translation unit of their own: beside the column updates of
-// products.cpp, the compiler inlines those less well.
+// binolin's row sums of the inverse's substitutions for one instruction set
+// (compiled once per instruction set), N columns at a time, every one with the
+// scalar bits: core/linalg/row_update.hpp on double-double lanes.  A translation
+// unit of their own: beside the column updates of products.cpp, the compiler
+// inlines those less well.
 #include <cstdint>
 
 #include "core/exports/library.hpp"

@@ -52,7 +52,7 @@ extern dd_value const dd_sin_rows_split[DD_TRIG_TABLE_ROWS];
 extern dd_value const dd_cos_rows_split[DD_TRIG_TABLE_ROWS];
 
 // The accessors, in the kernels' namespace (core/word.hpp) like everything
-// inline that the CPU paths compile.
+// inline that the instruction sets compile.
 inline namespace BT_KERNEL_NS {
 
 // 1/k! for 3 <= k <= 17; the callers guarantee the range.

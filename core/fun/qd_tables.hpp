@@ -49,7 +49,7 @@ extern qd_value const qd_cos_rows[QD_TRIG_TABLE_ROWS];
 extern qd_splits const qd_inv_fact_splits[QD_INV_FACT_LAST - QD_INV_FACT_FIRST + 1];
 
 // The accessors, in the kernels' namespace (core/word.hpp) like everything
-// inline that the CPU paths compile.
+// inline that the instruction sets compile.
 inline namespace BT_KERNEL_NS {
 
 // 1/k! for 3 <= k <= 17; the callers guarantee the range.

@@ -1,12 +1,12 @@
-// The products of the reductions and the column updates of the matrix
-// routines in lanes, for the sources compiled once per CPU path
-// (binolin/isa/products.cpp and tetralin/isa/products.cpp), written once
-// over the number type V = dd_t<L> or qd_t<L> of the path's lanes L, whose
-// operations number_traits<V> (core/word.hpp) gives: N elements at a time,
-// the tail in a block padded to N (core/simd/numbers.hpp), every one with
+// The products of the reductions and the column updates of the matrix routines
+// in lanes, for the sources compiled once per instruction set
+// (binolin/isa/products.cpp and tetralin/isa/products.cpp), written once over
+// the number type V = dd_t<L> or qd_t<L> of the instruction set's lanes L,
+// whose operations number_traits<V> (core/word.hpp) gives: N elements at a
+// time, the tail in a block padded to N (core/simd/numbers.hpp), every one with
 // the scalar bits.  The sums stay in the exports, one dependent chain
-// (core/linalg/reductions.hpp).  The row sums of the inverse's
-// substitutions are in core/linalg/row_update.hpp.
+// (core/linalg/reductions.hpp).  The row sums of the inverse's substitutions are
+// in core/linalg/row_update.hpp.
 #ifndef BINOTETRA_CORE_LINALG_LANE_PRODUCTS_HPP
 #define BINOTETRA_CORE_LINALG_LANE_PRODUCTS_HPP
 

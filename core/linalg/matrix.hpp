@@ -14,7 +14,7 @@
 // own words, the same column position of another array and one number read
 // before the loop, and the row sums of the inverse's substitutions, one
 // independent sum per column, go through a hook (scalar_columns below, or
-// the CPU paths' lane versions of the same operations, which the exports
+// the instruction sets' lane versions of the same operations, which the exports
 // pass): their elements do not depend on each other, so forming several at
 // once leaves every bit as it is.
 //

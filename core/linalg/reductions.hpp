@@ -72,7 +72,7 @@ T norm_two(const_component_arrays<T> x, std::int32_t const *n) {
 // The same inner product and norm with their terms formed ahead, a block at
 // a time: terms(p, x, y, b) (or terms(p, x, b) for the norm) writes to the
 // K arrays p the b terms mul(x_i, y_i) (norm_square(x_i)) of the block's
-// elements, as the element functions would; the CPU paths form them in
+// elements, as the element functions would; the instruction sets form them in
 // lanes.  The terms do not depend on each other, so forming them first
 // leaves every bit as it is; the sum then takes them in index order, the
 // same chain of add as above.  The block lives on the stack.

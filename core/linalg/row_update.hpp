@@ -1,10 +1,10 @@
-// The row sums of the inverse's substitutions in lanes across the columns,
-// for the sources compiled once per CPU path (binolin/isa/substitution.cpp
+// The row sums of the inverse's substitutions in lanes across the columns, for
+// the sources compiled once per instruction set (binolin/isa/substitution.cpp
 // and tetralin/isa/substitution.cpp), written once over the number type:
-// row_update<V> for V = dd_t<L> or qd_t<L> takes the type's operations
-// from number_traits<V> (core/word.hpp), and every column gets the
-// sequence of the scalar loop: the factor c_k is the first operand of its
-// product, split once (as_first) as dd_mul and qd_mul split it.
+// row_update<V> for V = dd_t<L> or qd_t<L> takes the type's operations from
+// number_traits<V> (core/word.hpp), and every column gets the sequence of the
+// scalar loop: the factor c_k is the first operand of its product, split once
+// (as_first) as dd_mul and qd_mul split it.
 #ifndef BINOTETRA_CORE_LINALG_ROW_UPDATE_HPP
 #define BINOTETRA_CORE_LINALG_ROW_UPDATE_HPP
 

@@ -1,13 +1,13 @@
-// Lanes of binary64 words for one CPU path, with exactly one rounding per
-// arithmetic operation: lanes<W> holds W words (1, 2, 4 or 8) and every
+// Lanes of binary64 words for one instruction set, with exactly one rounding
+// per arithmetic operation: lanes<W> holds W words (1, 2, 4 or 8) and every
 // operation on it computes, in each word, what the same binary64 operation
 // computes on a single double, rounded to nearest-even.  There is no
-// multiply-add: a product and a sum stay two roundings on every path.
-// Data-dependent choices are made with masks (comparisons) and select(),
+// multiply-add: a product and a sum stay two roundings on every instruction
+// set.  Data-dependent choices are made with masks (comparisons) and select(),
 // which give each word the result of the branch its own operands take.
 //
-// The build compiles this header once per CPU path, each time with that
-// path's instruction-set flags and with BT_ISA_NS naming the path's
+// The build compiles this header once per instruction set, each time with that
+// instruction set's flags and with BT_ISA_NS naming its
 // namespace (binotetra::BT_ISA_NS) and BT_ISA_WIDTH its widest lane
 // (1 portable, 2 SSE2, 4 AVX2, 8 AVX-512F).  Every function here is inline
 // and lives in that namespace, so no inline function compiled with one
@@ -16,7 +16,7 @@
 #define BINOTETRA_CORE_SIMD_LANES_HPP
 
 #if !defined(BT_ISA_NS) || !defined(BT_ISA_WIDTH)
-#error "lanes.hpp is compiled per CPU path: BT_ISA_NS and BT_ISA_WIDTH come from the build"
+#error "lanes.hpp is compiled per instruction set: BT_ISA_NS and BT_ISA_WIDTH come from the build"
 #endif
 #if defined(__FAST_MATH__)
 #error "binary64 lanes need IEEE arithmetic"
@@ -154,7 +154,8 @@ inline bool all(mask<1> m) {
 
 #if BT_ISA_WIDTH >= 2
 // ---------------------------------------------------------------------------
-// Two words: SSE2 (and the same instructions, VEX-encoded, on wider paths)
+// Two words: SSE2 (and the same instructions, VEX-encoded, on wider instruction
+// sets)
 // ---------------------------------------------------------------------------
 
 template <>
@@ -592,7 +593,7 @@ inline mask<W> either(mask<W> a, mask<W> b) {
     return a | b;
 }
 
-// The widest lanes of this path.
+// The widest lanes of this instruction set.
 using native_lanes = lanes<BT_ISA_WIDTH>;
 
 // An element-wise loop on lanes: body(in, out, i) reads words i .. i+N-1 of

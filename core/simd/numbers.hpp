@@ -1,10 +1,10 @@
-// Numbers in lanes for the sources compiled once per CPU path: the loop
-// over the elements of component arrays, N at a time, for a number type
-// V = dd_t<L> or qd_t<L> of the path's lanes L (core/simd/lanes.hpp), whose
-// blocks number_traits<V> (core/word.hpp) loads and stores word array by
-// word array.  Every block is loaded in full before anything of it is
-// stored, and the tail goes through sweep's padded block, so every element
-// runs the same instructions.
+// Numbers in lanes for the sources compiled once per instruction set: the loop
+// over the elements of component arrays, N at a time, for a number type V =
+// dd_t<L> or qd_t<L> of the instruction set's lanes L (core/simd/lanes.hpp),
+// whose blocks number_traits<V> (core/word.hpp) loads and stores word array by
+// word array.  Every block is loaded in full before anything of it is stored,
+// and the tail goes through sweep's padded block, so every element runs the
+// same instructions.
 #ifndef BINOTETRA_CORE_SIMD_NUMBERS_HPP
 #define BINOTETRA_CORE_SIMD_NUMBERS_HPP
 
@@ -18,7 +18,7 @@
 
 #define BT_ISA_STR2(x) #x
 #define BT_ISA_STR(x) BT_ISA_STR2(x)
-// The path's name as the build gives it ("isa_avx2").
+// The instruction set's name as the build gives it ("isa_avx2").
 #define BT_ISA_NAME BT_ISA_STR(BT_ISA_NS)
 
 namespace binotetra {

@@ -239,12 +239,11 @@ constexpr std::uint64_t CASES = 6;  // argument sets per export
 
 }  // namespace
 
-// The first calls into the libraries, which choose each library's CPU path
-// (an atomic written once), made by many threads at the same moment: every
-// thread calls every export once as the process's first calls, and every
-// result must be the bits the same call gives afterwards on one thread.
-// (CTest runs each test in a process of its own, so these are the first
-// calls.)
+// The first calls into the libraries, which choose each library's instruction
+// set (an atomic written once), made by many threads at the same moment: every
+// thread calls every export once as the process's first calls, and every result
+// must be the bits the same call gives afterwards on one thread. (CTest runs
+// each test in a process of its own, so these are the first calls.)
 TEST(Concurrency, FirstCallsFromManyThreadsChooseOnePath) {
     std::vector<job> const &table = jobs();
     unsigned const threads = 16;

@@ -1,7 +1,7 @@
-// tetralin's lane kernels for one CPU path (compiled once per path): the
-// products of qdip and qdnorm_two and the column updates of qdgauss, qdlu
-// and qdinv, core/linalg/lane_products.hpp on quad-double lanes.  The
-// row sums of the inverse's substitutions are in substitution.cpp.
+// tetralin's lane kernels for one instruction set (compiled once per
+// instruction set): the products of qdip and qdnorm_two and the column updates
+// of qdgauss, qdlu and qdinv, core/linalg/lane_products.hpp on quad-double
+// lanes.  The row sums of the inverse's substitutions are in substitution.cpp.
 #include <cstdint>
 
 #include "core/exports/library.hpp"

@@ -59,7 +59,7 @@ def hexbits(a):
 def _words(a):
     """The bit patterns of a, every NaN as 0x7ff8000000000000: the sign and
     payload of a NaN are not defined (an array form and its scalar export,
-    or two CPU paths, may give different ones), every other word is."""
+    or two instruction sets, may give different ones), every other word is."""
     u = a.view(np.uint64).copy()
     u[np.isnan(a)] = np.uint64(0x7FF8000000000000)
     return u
