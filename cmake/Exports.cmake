@@ -43,6 +43,8 @@ unset(_bt_line)
 # several (the tests of the instruction sets).
 set(BINOTETRA_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 set(_bt_all "// Generated from exports/exports.def by cmake/Exports.cmake.\n")
+string(APPEND _bt_all "#ifndef BINOTETRA_GENERATED_LANES_ALL_HPP\n"
+                      "#define BINOTETRA_GENERATED_LANES_ALL_HPP\n")
 foreach(_bt_lib IN LISTS BINOTETRA_LIBRARIES)
   file(CONFIGURE OUTPUT ${BINOTETRA_GENERATED_DIR}/exports_${_bt_lib}.def
        CONTENT "/* ${_bt_lib}'s part of exports/exports.def, generated. */\n${_bt_part_${_bt_lib}}"
@@ -56,5 +58,6 @@ foreach(_bt_lib IN LISTS BINOTETRA_LIBRARIES)
                         "#undef BT_TABLE_LIBRARY\n#undef BT_TABLE_EXPORTS\n#undef BT_TABLE_HAND_LANES\n")
   unset(_bt_part_${_bt_lib})
 endforeach()
+string(APPEND _bt_all "#endif\n")
 file(CONFIGURE OUTPUT ${BINOTETRA_GENERATED_DIR}/lanes_all.hpp CONTENT "${_bt_all}" @ONLY)
 unset(_bt_all)

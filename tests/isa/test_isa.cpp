@@ -41,6 +41,7 @@
 #include "core/simd/dispatch.hpp"
 #include "lanes_all.hpp"
 #include "tests/support/bits.hpp"
+#include "tests/support/chosen_tables.hpp"
 #include "tests/support/random.hpp"
 
 #if defined(__has_feature)
@@ -83,24 +84,6 @@ std::vector<isa_line> built_isas() {
     return v;
 }
 
-struct chosen_table {
-    char const *library;
-    char const *isa;
-    int width;
-};
-
-// Each library's chosen lane table.
-std::vector<chosen_table> chosen_tables() {
-    return {
-#define BT_LIBRARY(library, k, description) \
-    {#library, binotetra::library##_chosen_lanes().isa, binotetra::library##_chosen_lanes().width},
-#define BT_EXPORT(library, name, shape, k, kernel, params)
-#include "exports/exports.def"
-#undef BT_EXPORT
-#undef BT_LIBRARY
-    };
-}
-
 // While alive, every library runs `line` (when the processor has it); the
 // choice before is restored after.
 class running {
@@ -135,7 +118,7 @@ class running {
     ASSERT_TRUE(guard.chosen()) << (line).name << " forced but "                            \
                                 << binotetra::simd::isa_name(binotetra::simd::chosen_isa()) \
                                 << " chosen";                                               \
-    for (chosen_table const &t : chosen_tables()) {                                         \
+    for (bt_test::chosen_table const &t : bt_test::chosen_lane_tables()) {                  \
         ASSERT_EQ(std::string(t.isa), std::string("isa_") + (line).name) << t.library;      \
         ASSERT_EQ(t.width, (line).width) << t.library;                                      \
     }
@@ -999,7 +982,7 @@ TEST(Dispatch, ChoosesTheWidestInstructionSetThisProcessorHas) {
         }
     }
     EXPECT_EQ(chosen, widest.which);
-    for (chosen_table const &t : chosen_tables()) {
+    for (bt_test::chosen_table const &t : bt_test::chosen_lane_tables()) {
         EXPECT_EQ(std::string(t.isa), std::string("isa_") + widest.name) << t.library;
         EXPECT_EQ(t.width, widest.width) << t.library;
     }

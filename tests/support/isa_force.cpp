@@ -22,6 +22,7 @@
 
 #include "core/simd/dispatch.hpp"
 #include "lanes_all.hpp"
+#include "tests/support/chosen_tables.hpp"
 
 #ifndef BT_ISA_SETTER
 #error "isa_force.cpp needs the dispatcher's test-only setter (BT_ISA_SETTER)"
@@ -43,24 +44,6 @@ constexpr isa_line kIsas[] = {
 #include "core/simd/isa.def"
 #undef BT_ISA
 };
-
-struct chosen_table {
-    char const *library;
-    char const *isa;
-    int width;
-};
-
-// Each library's chosen lane table (core/exports/lanes_table.hpp).
-std::vector<chosen_table> chosen_lane_tables() {
-    return {
-#define BT_LIBRARY(library, k, description) \
-    {#library, binotetra::library##_chosen_lanes().isa, binotetra::library##_chosen_lanes().width},
-#define BT_EXPORT(library, name, shape, k, kernel, params)
-#include "exports/exports.def"
-#undef BT_EXPORT
-#undef BT_LIBRARY
-    };
-}
 
 [[noreturn]] void stop(int status) {
     std::fflush(stdout);
@@ -101,7 +84,7 @@ void force_from_environment() {
     bool ok = forced == line->which && chosen == line->which;
     std::fprintf(stderr, "isa: %s forced, %s chosen;", line->name,
                  binotetra::simd::isa_name(chosen));
-    for (chosen_table const &c : chosen_lane_tables()) {
+    for (bt_test::chosen_table const &c : bt_test::chosen_lane_tables()) {
         ok = ok && table == c.isa && c.width == line->width;
         std::fprintf(stderr, " %s %s (%d words)", c.library, c.isa, c.width);
     }
