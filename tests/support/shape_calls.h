@@ -225,19 +225,7 @@ typedef struct bt_export {
 #undef BT_EXPORT
 
 /* The parameter names. */
-#undef BT_OUT
-#undef BT_IN
-#undef BT_IO
-#undef BT_SIZE
-#undef BT_TEXT
-#undef BT_CTEXT
-#undef BT_STATUS
-#undef BT_SCALAR
-#undef BT_OPTION
-#undef BT_LD
-#undef BT_PIVOTS
-#undef BT_CPIVOTS
-#undef BT_INFO
+#include "exports/undef_kinds.h"
 #define BT_OUT(p) #p
 #define BT_IN(p) #p
 #define BT_IO(p) #p
@@ -261,19 +249,7 @@ typedef struct bt_export {
  * S size, T text, C constant text, X status; F factor (BT_SCALAR), P option,
  * L leading dimension, V pivots, W constant pivots, N info.
  */
-#undef BT_OUT
-#undef BT_IN
-#undef BT_IO
-#undef BT_SIZE
-#undef BT_TEXT
-#undef BT_CTEXT
-#undef BT_STATUS
-#undef BT_SCALAR
-#undef BT_OPTION
-#undef BT_LD
-#undef BT_PIVOTS
-#undef BT_CPIVOTS
-#undef BT_INFO
+#include "exports/undef_kinds.h"
 #define BT_OUT(p) 'O'
 #define BT_IN(p) 'I'
 #define BT_IO(p) 'B'
@@ -293,19 +269,7 @@ typedef struct bt_export {
 #undef BT_EXPORT
 
 /* The thunks: the member of bt_arg that each kind reads. */
-#undef BT_OUT
-#undef BT_IN
-#undef BT_IO
-#undef BT_SIZE
-#undef BT_TEXT
-#undef BT_CTEXT
-#undef BT_STATUS
-#undef BT_SCALAR
-#undef BT_OPTION
-#undef BT_LD
-#undef BT_PIVOTS
-#undef BT_CPIVOTS
-#undef BT_INFO
+#include "exports/undef_kinds.h"
 #define BT_OUT(p) .out
 #define BT_IN(p) .in
 #define BT_IO(p) .out
@@ -326,19 +290,7 @@ typedef struct bt_export {
     }
 #include "exports/exports.def"
 #undef BT_EXPORT
-#undef BT_OUT
-#undef BT_IN
-#undef BT_IO
-#undef BT_SIZE
-#undef BT_TEXT
-#undef BT_CTEXT
-#undef BT_STATUS
-#undef BT_SCALAR
-#undef BT_OPTION
-#undef BT_LD
-#undef BT_PIVOTS
-#undef BT_CPIVOTS
-#undef BT_INFO
+#include "exports/undef_kinds.h"
 /* The kinds as exports/parameters.h has them, for the programs that use
  * them after this header. */
 #undef BINOTETRA_EXPORTS_PARAMETERS_H
