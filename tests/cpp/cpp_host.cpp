@@ -396,10 +396,12 @@ std::set<std::string> bound_exports() {
 // component array.  False for any other export.
 bool check_raw(record const &r) {
     bt_export const *x = bt_export_named(r.name.c_str());
-    if (x == nullptr || !bt_export_regular(x) || bt_export_fn(x) == nullptr || r.in.empty()) {
+    if (x == nullptr || bt_export_regular(x) == 0 || bt_export_fn(x) == nullptr || r.in.empty()) {
         return false;
     }
     std::vector<std::vector<double>> in, out;
+    in.reserve(r.in.size());
+    out.reserve(r.out.size());
     for (listed const &a : r.in) {
         in.push_back(a.v);
     }
@@ -408,6 +410,8 @@ bool check_raw(record const &r) {
     }
     std::vector<double const *> ip;
     std::vector<double *> op;
+    ip.reserve(in.size());
+    op.reserve(out.size());
     for (auto &a : in) {
         ip.push_back(a.data());
     }
@@ -417,13 +421,13 @@ bool check_raw(record const &r) {
     std::int32_t const m = r.in[0].rows, n = r.in[0].cols;
     auto const k = static_cast<std::size_t>(x->k);
     bt_any_fn const f = bt_export_fn(x);
-    if (bt_is_shape(x, "elementwise") && ip.size() == k && op.size() == k) {
+    if (bt_is_shape(x, "elementwise") != 0 && ip.size() == k && op.size() == k) {
         bt_call_elementwise(x, f, op.data(), ip.data(), &m, &n);
-    } else if (bt_is_shape(x, "binary") && ip.size() == 2 * k && op.size() == k) {
+    } else if (bt_is_shape(x, "binary") != 0 && ip.size() == 2 * k && op.size() == k) {
         bt_call_binary(x, f, op.data(), ip.data(), ip.data() + k, &m, &n);
-    } else if (bt_is_shape(x, "dual") && ip.size() == k && op.size() == 2 * k) {
+    } else if (bt_is_shape(x, "dual") != 0 && ip.size() == k && op.size() == 2 * k) {
         bt_call_dual(x, f, op.data(), op.data() + k, ip.data(), &m, &n);
-    } else if (bt_is_shape(x, "scalar") && ip.size() == k && op.size() == k) {
+    } else if (bt_is_shape(x, "scalar") != 0 && ip.size() == k && op.size() == k) {
         bt_call_scalar(x, f, op.data(), ip.data());
     } else {
         return false;
