@@ -284,7 +284,7 @@ struct lane_family {
 };
 
 lane_family const kFamilies[] = {
-    {"elementary-function inputs", {"exp", "sin", "cos", "tan"}, function_word},
+    {"elementary-function inputs", {"exp", "sin", "cos", "tan", "sincos"}, function_word},
     {"non-negative inputs", {"sqrt", "log"}, non_negative_word},
 };
 lane_family const kDefaultFamily{"arithmetic inputs", {}, arithmetic_word};
@@ -532,7 +532,7 @@ std::vector<offsets> offsets_for(std::int64_t n) {
 // The lane kernels of the export table
 // ---------------------------------------------------------------------------
 
-enum class shape { elementwise, binary };
+enum class shape { elementwise, binary, dual };
 
 struct lane_case {
     char const *library;
@@ -543,7 +543,9 @@ struct lane_case {
     // The export's member of its library's chosen table.
     binotetra::lanes_elementwise (*elementwise)();
     binotetra::lanes_binary (*binary)();
-    // The scalar kernel on one element: r = f(a) or f(a, b), k words each.
+    binotetra::lanes_dual (*dual)();
+    // The scalar kernel on one element: r = f(a) or f(a, b), k words each;
+    // of a dual kernel the first result at r and the second at r + 4.
     void (*scalar)(double *r, double const *a, double const *b);
 };
 
@@ -565,11 +567,26 @@ void scalar_binary(double *r, double const *a, double const *b) {
     N::put(F(x, y), r);
 }
 
-#define BT_CASE_elementwise(f, library, name, k) \
-    {#library, #name,                            \
-     #f,       shape::elementwise,               \
-     k,        [] { return binotetra::library##_chosen_lanes().name; },                           \
-     nullptr,  &scalar_elementwise<k, &binotetra::kernel::f<double>>},
+template <int K, auto F>
+void scalar_dual(double *r, double const *a, double const *) {
+    using N = number<K>;
+    typename N::type x;
+    std::memcpy(&x, a, sizeof x);
+    auto const v = F(x);
+    N::put(v.first, r);
+    N::put(v.second, r + 4);
+}
+
+#define BT_CASE_elementwise(f, library, name, k)              \
+    {#library,                                                \
+     #name,                                                   \
+     #f,                                                      \
+     shape::elementwise,                                      \
+     k,                                                       \
+     [] { return binotetra::library##_chosen_lanes().name; }, \
+     nullptr,                                                 \
+     nullptr,                                                 \
+     &scalar_elementwise<k, &binotetra::kernel::f<double>>},
 #define BT_CASE_binary(f, library, name, k)                   \
     {#library,                                                \
      #name,                                                   \
@@ -578,7 +595,18 @@ void scalar_binary(double *r, double const *a, double const *b) {
      k,                                                       \
      nullptr,                                                 \
      [] { return binotetra::library##_chosen_lanes().name; }, \
+     nullptr,                                                 \
      &scalar_binary<k, &binotetra::kernel::f<double>>},
+#define BT_CASE_dual(f, library, name, k)                     \
+    {#library,                                                \
+     #name,                                                   \
+     #f,                                                      \
+     shape::dual,                                             \
+     k,                                                       \
+     nullptr,                                                 \
+     nullptr,                                                 \
+     [] { return binotetra::library##_chosen_lanes().name; }, \
+     &scalar_dual<k, &binotetra::kernel::f<double>>},
 #define BT_CASE_LANES(f, library, name, shape, k) BT_CASE_##shape(f, library, name, k)
 #define BT_CASE_VALUE(f, library, name, shape, k)
 #define BT_CASE_HAND(f, library, name, shape, k)
@@ -597,7 +625,9 @@ std::vector<lane_case> const &lane_cases() {
     return cases;
 }
 
-// One case on one input set: out of place, then in place in each operand.
+// One case on one input set: out of place, then in place in each operand
+// (of a dual kernel: each result over the operand, and both results in
+// one array, which holds the second).
 void check_case(lane_case const &c, checker &ck, bt_acc::rng &r, leading_word word, std::int64_t n,
                 offsets o) {
     int const k = c.k;
@@ -605,7 +635,7 @@ void check_case(lane_case const &c, checker &ck, bt_acc::rng &r, leading_word wo
     guarded b(k, n, o.b);
     fill(a, r, word);
     fill(b, r, word);
-    std::vector<double> want(static_cast<std::size_t>(n) * 4);
+    std::vector<double> want(static_cast<std::size_t>(n) * 8);
     for (std::int64_t i = 0; i < n; ++i) {
         double x[4];
         double y[4];
@@ -613,11 +643,12 @@ void check_case(lane_case const &c, checker &ck, bt_acc::rng &r, leading_word wo
             x[j] = a.at(j, i);
             y[j] = b.at(j, i);
         }
-        c.scalar(&want[static_cast<std::size_t>(i) * 4], x, y);
+        c.scalar(&want[static_cast<std::size_t>(i) * 8], x, y);
     }
-    auto const compare = [&](std::string const &how, guarded const &got) {
+    // Against the first result (part 0) or the second (part 4).
+    auto const compare = [&](std::string const &how, guarded const &got, std::size_t part = 0) {
         for (std::int64_t i = 0; i < n; ++i) {
-            ck.element(how, n, i, &want[static_cast<std::size_t>(i) * 4], got);
+            ck.element(how, n, i, &want[static_cast<std::size_t>(i) * 8 + part], got);
         }
         ck.guards(how, n, got);
     };
@@ -632,6 +663,28 @@ void check_case(lane_case const &c, checker &ck, bt_acc::rng &r, leading_word wo
         copy(x, a);
         poisoned_call({&x}, [&] { f(x.out(), x.in(), n); });
         compare("in place" + at, x);
+        ck.guards("the operand", n, a);
+    } else if (c.form == shape::dual) {
+        binotetra::lanes_dual const f = c.dual();
+        guarded out(k, n, o.r);
+        guarded out2(k, n, o.b);
+        poisoned_call({&a, &out, &out2}, [&] { f(out.out(), out2.out(), a.in(), n); });
+        compare("out of place, first result" + at, out);
+        compare("out of place, second result" + at, out2, 4);
+        guarded x(k, n, o.a);
+        copy(x, a);
+        poisoned_call({&x, &out2}, [&] { f(x.out(), out2.out(), x.in(), n); });
+        compare("first result in place" + at, x);
+        compare("second result beside the first in place" + at, out2, 4);
+        guarded y(k, n, o.a);
+        copy(y, a);
+        poisoned_call({&out, &y}, [&] { f(out.out(), y.out(), y.in(), n); });
+        compare("first result beside the second in place" + at, out);
+        compare("second result in place" + at, y, 4);
+        guarded z(k, n, o.a);
+        copy(z, a);
+        poisoned_call({&z}, [&] { f(z.out(), z.out(), z.in(), n); });
+        compare("both results in place" + at, z, 4);
         ck.guards("the operand", n, a);
     } else {
         binotetra::lanes_binary const f = c.binary();
@@ -673,7 +726,8 @@ TEST_P(LaneKernel, GivesTheScalarKernelsBits) {
     lane_case const &c = lane_cases()[GetParam().index];
     BT_RUN_ISA(run, line);
     ASSERT_NE(c.form == shape::elementwise ? reinterpret_cast<void const *>(c.elementwise())
-                                           : reinterpret_cast<void const *>(c.binary()),
+              : c.form == shape::binary    ? reinterpret_cast<void const *>(c.binary())
+                                           : reinterpret_cast<void const *>(c.dual()),
               nullptr)
         << c.library << "'s lane table has no " << c.name;
     lane_family const &family = family_of(c.kernel);
