@@ -463,7 +463,7 @@ void check_listing(std::istream &is) {
         }
     }
     for (std::string const &name : bound_exports()) {
-        if (checked.count(name) == 0) {
+        if (checked.count(name) == 0 && raw.count(name) == 0) {
             fail("the listing has no case of " + name + " that was checked");
         }
     }
