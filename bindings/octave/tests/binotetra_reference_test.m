@@ -485,7 +485,8 @@ function n = table_checks (table, made_up)
                      "cannot read the parameters");
 
   % The native functions and operators are the exports of their kernels,
-  % the element-wise export before a scalar one.
+  % the element-wise export before a scalar one; a kernel with no Octave
+  % function of its name (dd_sqr: Octave has no sqr) has none.
   x = {dd([0.5 2]) / 3, qd([0.5 2]) / 3};
   preferred = struct ();
   for shape = {"elementwise", "scalar"}
@@ -500,6 +501,9 @@ function n = table_checks (table, made_up)
   for kernel = fieldnames (preferred)'
     k = ifelse_number (strncmp (kernel{1}, "dd_", 3), 2, 4);
     op = kernel{1}(4:end);
+    if (! ismethod (x{k / 2}, op))
+      continue;
+    endif
     name = binotetra_mex ("native", op, k);
     state = warning ("off", "binotetra:failure");
     native_words = components_of (feval (op, x{k / 2}), k);

@@ -93,7 +93,21 @@ def test_native_functions_and_operators_come_from_the_kernels():
             if s == shape and kernel and kernel.startswith(("dd_", "qd_")):
                 want.setdefault(kernel, name)
     assert want["dd_exp"] == "ddexpv" and want["qd_sin"] == "qdsinv"
-    assert set(bt.NATIVE) == {kernel[3:] for kernel in want}
+    # A binary kernel other than the four operators has a native function
+    # of two operands.
+    binary = {}
+    for name, (_, s, k, kernel, _) in exports.items():
+        if s == "binary" and kernel[3:] not in ("add", "sub", "mul", "div"):
+            binary.setdefault(kernel, name)
+    assert set(bt.NATIVE) == {kernel[3:] for kernel in (*want, *binary)}
+    y = bt.QuadDouble([0.25, -3.0]) / 7
+    for kernel, name in binary.items():
+        assert name in getattr(bt, kernel[3:]).__doc__, (kernel, name)
+        if kernel.startswith("qd_"):
+            np.testing.assert_array_equal(getattr(bt, kernel[3:])(bt.QuadDouble([0.5, 2.0]) / 3,
+                                                                  y).bits(),
+                                          getattr(bt, name)(bt.QuadDouble([0.5, 2.0]) / 3,
+                                                            y).bits(), kernel)
     for kernel, name in want.items():
         f = getattr(bt, kernel[3:])
         if isinstance(getattr(np, kernel[3:], None), np.ufunc):
@@ -224,7 +238,7 @@ def test_exports_added_to_the_table_are_bound(tmp_path):
         "BT_EXPORT(bitetra, qdcbrtv, elementwise, 4, BT_LANES(qd_cbrt), (BT_OUT(c0), BT_OUT(c1), "
         "BT_OUT(c2), BT_OUT(c3), BT_IN(a0), BT_IN(a1), BT_IN(a2), BT_IN(a3), BT_SIZE(m), "
         "BT_SIZE(n)))",
-        "BT_EXPORT(bitetra, ddhypot, binary, 2, BT_LANES(dd_hypot), (BT_OUT(r_hi), BT_OUT(r_lo), "
+        "BT_EXPORT(bitetra, ddatan2v, binary, 2, BT_LANES(dd_arctan2), (BT_OUT(r_hi), BT_OUT(r_lo), "
         "BT_IN(a_hi), BT_IN(a_lo), BT_IN(b_hi), BT_IN(b_lo), BT_SIZE(m), BT_SIZE(n)))",
         MADE_UP]
     (package / "exports.def").write_text(TABLE.read_text() + "\n".join(added) + "\n")
@@ -233,14 +247,14 @@ import inspect, sys
 import numpy as np
 import binotetra as bt
 assert bt._table.TABLE_FILE.parent == __import__("pathlib").Path(bt.__file__).parent
-for name in ("ddcbrtv", "qdcbrtv", "ddhypot", "ddzzmade", "cbrt", "hypot"):
+for name in ("ddcbrtv", "qdcbrtv", "ddatan2v", "ddzzmade", "cbrt", "arctan2"):
     assert name in bt.__all__ and callable(getattr(bt, name)), name
-assert "cbrt" in bt.NATIVE and "hypot" in bt.NATIVE
-assert bt._native._UFUNCS[np.cbrt] is bt.cbrt and bt._native._UFUNCS[np.hypot] is bt.hypot
+assert "cbrt" in bt.NATIVE and "arctan2" in bt.NATIVE
+assert bt._native._UFUNCS[np.cbrt] is bt.cbrt and bt._native._UFUNCS[np.arctan2] is bt.arctan2
 assert list(inspect.signature(bt.ddcbrtv).parameters) == ["x"]
 assert "trans" in inspect.signature(bt.ddzzmade).parameters
 for call in (lambda: bt.ddcbrtv(2.0), lambda: np.cbrt(bt.QuadDouble(2.0)),
-             lambda: bt.hypot(bt.DoubleDouble(3.0), 4.0)):
+             lambda: bt.arctan2(bt.DoubleDouble(3.0), 4.0)):
     try:
         call()
     except bt.LibraryNotFound as e:
@@ -248,11 +262,11 @@ for call in (lambda: bt.ddcbrtv(2.0), lambda: np.cbrt(bt.QuadDouble(2.0)),
     else:
         raise AssertionError("a missing export was called")
 try:
-    bt.hypot(bt.QuadDouble(3.0), 4.0)
+    bt.arctan2(bt.QuadDouble(3.0), 4.0)
 except TypeError as e:
-    assert "qd_hypot" in str(e), e
+    assert "qd_arctan2" in str(e), e
 else:
-    raise AssertionError("a QuadDouble hypot without its export")
+    raise AssertionError("a QuadDouble arctan2 without its export")
 print("bound")
 """
     env = dict(os.environ, PYTHONPATH=str(tmp_path))
