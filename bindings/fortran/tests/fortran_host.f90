@@ -808,8 +808,9 @@ contains
     ! --- the listing --------------------------------------------------
 
     subroutine compare_listing()
-        ! exports(n_exports): every export of the table, written by the build
-        ! from exports/exports.def.
+        ! exports(n_exports): every export of the table that the listing
+        ! comparison calls, duals(n_duals) the dual ones among them, written
+        ! by the build from exports/exports.def.
         include 'table_exports.inc'
         logical :: listed(n_exports)
         character(8192) :: line
@@ -845,13 +846,18 @@ contains
             case ('text')
                 t%text = line(index(line, '"') + 1:index(line, '"', back=.true.) - 1)
             case ('end')
-                ! Exports of the table that the module does not bind yet
-                ! (shapes it does not know) are not in exports(:).
+                ! Exports of the table that the host does not call (shapes
+                ! it does not know, a dual export without its interface in
+                ! the module) are not in exports(:).
                 if (.not. any(exports == name)) then
                     print '(a,a)', '# fortran host: not bound yet, skipped: ', trim(name)
                     cycle
                 end if
                 cases = cases + 1
+                if (any(duals == name)) then
+                    print '(a,a)', '# fortran host: both results of the dual export compared: ', &
+                        trim(name)
+                end if
                 if (index(name, 'tostr') > 0) then
                     call check_tostr(trim(name), ins(1:nin), t)
                 else if (index(name, 'fromstr') > 0) then
@@ -1033,8 +1039,8 @@ contains
     end subroutine check_fromstr
 
     ! The export name on the inputs x (component arrays in argument order,
-    ! the exponent of qdpow last), results in g; false when the built
-    ! libraries lack it.
+    ! the exponent of qdpow last), results in g (a dual export's first
+    ! result, then its second); false when the built libraries lack it.
     function call_export(name, x, g) result(found)
         character(*), intent(in) :: name
         type(array), intent(in) :: x(:)
@@ -1143,6 +1149,9 @@ contains
             call qd_array(qdtanv, x, g)
         case ('qdlog')
             call qd_array(qdlog, x, g)
+        ! The dual exports, each called through its interface with its
+        ! arguments in the order of its table line (written by the build).
+        include 'dual_calls.inc'
         case default
             found = .false.
         end select

@@ -19,13 +19,16 @@ function failures = binotetra_reference_test (program, page, table)
   failures = 0;
   %% 0. One .m function for every export of the table, and none else.
   % The call shapes whose calls the listing comparison below makes through
-  % the .m functions: an export of another shape (called by the kinds of
-  % its parameters) is compared with the listing by a test of its own, and
-  % left out of the listing here.
-  listed_shapes = {"elementwise", "binary", "power", "scalar", "sum", "ip", "norm", "gauss", ...
-                   "lu", "inv", "tostr", "fromstr"};
+  % the .m functions (a dual export's .m takes the components of its
+  % argument and gives those of its two results, the first result's then
+  % the second's, calling the gateway by kinds): an export of another shape
+  % (called by the kinds of its parameters) is compared with the listing by
+  % a test of its own, and left out of the listing here.
+  listed_shapes = {"elementwise", "binary", "dual", "power", "scalar", "sum", "ip", "norm", ...
+                   "gauss", "lu", "inv", "tostr", "fromstr"};
   entries = regexp (fileread (table), '(?m)^BT_EXPORT\(\w+, (\w+), (\w+),', "tokens");
   exports = cellfun (@(t) t{1}, entries, "UniformOutput", false);
+  duals = exports(cellfun (@(t) strcmp (t{2}, "dual"), entries));
   listed = cellfun (@(t) any (strcmp (t{2}, listed_shapes)), entries);
   unbound = exports(! listed);
   if (! isempty (unbound))
@@ -79,6 +82,7 @@ function failures = binotetra_reference_test (program, page, table)
   nnative = 0;
   nskip = 0;
   names = {};
+  compared_duals = {};
   i = 1;
   while (i <= numel (lines))
     tok = strsplit (strtrim (lines{i}));
@@ -134,6 +138,9 @@ function failures = binotetra_reference_test (program, page, table)
           failures += 1;
           continue;
         endif
+        if (any (strcmp (name, duals)))
+          compared_duals{end+1} = name;
+        endif
         [n, compared] = check_native (name, ins, outs, fields);
         failures += n;
         nnative += compared;
@@ -167,6 +174,9 @@ function failures = binotetra_reference_test (program, page, table)
   endif
   printf ("%d reference cases compared (%d of them through dd and qd too), %d exports skipped\n",
           ncases, nnative, nskip);
+  if (! isempty (compared_duals))
+    printf ("dual exports compared, both results: %s\n", strjoin (unique (compared_duals), " "));
+  endif
 
   %% 2. Known answers: the binary64 bits of sqrt(2) to double-double
   %% precision, and the column-major layout of a matrix routine.

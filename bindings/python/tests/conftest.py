@@ -19,12 +19,13 @@ ROOT = Path(__file__).resolve().parents[3]  # the top of the source tree
 
 
 # The call shapes of the export table whose calls the listing comparison
-# (test_reference.py) knows how to make through the package's functions.
-# An export of another shape (bound by the kinds of its parameters, see
+# (test_reference.py) knows how to make through the package's functions
+# (dual through the call by the kinds of its parameters, as the package
+# binds it).  An export of another shape (bound by kinds too, see
 # _functions.by_kinds) is compared with the listing by a test of its own;
 # the listing comparison leaves it out, by its shape.
-LISTED_SHAPES = ("elementwise", "binary", "power", "scalar", "sum", "ip", "norm", "gauss", "lu",
-                 "inv", "tostr", "fromstr")
+LISTED_SHAPES = ("elementwise", "binary", "dual", "power", "scalar", "sum", "ip", "norm", "gauss",
+                 "lu", "inv", "tostr", "fromstr")
 TABLE = ROOT / "exports" / "exports.def"
 
 

@@ -7,6 +7,8 @@ what catches a binding that passes arguments in the wrong order, swaps
 components, transposes a matrix or returns the wrong array.
 """
 
+import re
+
 import numpy as np
 import pytest
 
@@ -18,11 +20,33 @@ def _shape(name):
     return table_exports()[name][1]
 
 
+def _by_kinds(name, ins):
+    """The function of ``name`` called by the kinds of its parameters (the
+    table's, read here), as the package binds a dual export: the ``in``
+    parameters the listed inputs in order, each ``out`` an array of the
+    first input's shape, the size cells m and n its rows and columns.  The
+    written arrays, in the table's order, are the listing's outputs."""
+    kinds = re.findall(r"BT_([A-Z]+)\((\w+)\)", table_exports()[name][2])
+    inputs, sizes, args = iter(ins), iter(ins[0].shape), {}
+    for kind, param in kinds:
+        if kind == "IN":
+            args[param] = next(inputs)
+        elif kind == "OUT":
+            args[param] = ins[0]
+        elif kind == "SIZE":
+            args[param] = next(sizes)
+        else:
+            raise AssertionError(f"{name}: a {kind} parameter in a call of the element-wise kind")
+    return list(getattr(bt, name)(**args))
+
+
 def _call(name, ins):
     """Run the Python binding of ``name`` on the listing's inputs and return
     its outputs as a list of component arrays in the listing's order; how
     to call it is its call shape in the export table."""
     shape = _shape(name)
+    if shape == "dual":
+        return _by_kinds(name, ins)
     cls = bt.DoubleDouble if table_exports()[name][3] == 2 else bt.QuadDouble
     k = cls.K
     args = [cls(*ins[i:i + k]) for i in range(0, len(ins) - len(ins) % k, k)]

@@ -46,16 +46,18 @@ fail <- function(...) {
 # again, independently of the code under test.
 table <- readLines(args[2])
 # The call shapes whose calls the listing comparison below knows how to
-# make; an export of another shape (bound by the kinds of its parameters)
-# is compared with the listing by a test of its own, and left out here.
-listed_shapes <- c("elementwise", "binary", "power", "scalar", "sum", "ip", "norm", "gauss", "lu",
-                   "inv", "tostr", "fromstr")
+# make (dual through the call by the kinds of its parameters, as the code
+# binds it); an export of another shape (bound by kinds too) is compared
+# with the listing by a test of its own, and left out here.
+listed_shapes <- c("elementwise", "binary", "dual", "power", "scalar", "sum", "ip", "norm", "gauss",
+                   "lu", "inv", "tostr", "fromstr")
 lib_lines <- grep("^BT_LIBRARY\\(", table, value = TRUE)
 export_lines <- grep("^BT_EXPORT\\(", table, value = TRUE)
 field <- function(i) sub("^BT_EXPORT\\(([^,]+), ([^,]+), ([^,]+), ([^,]+), ([^,]+), \\((.*)\\)\\)$",
                          paste0("\\", i), export_lines)
 export_names <- field(2)
 shape_of <- setNames(field(3), export_names)
+params_of <- setNames(strsplit(field(6), ", ", fixed = TRUE), export_names)
 unbound <- names(shape_of)[!shape_of %in% listed_shapes]
 if (length(unbound)) cat("# R host: not in the listing comparison (their shapes):", unbound, "\n")
 table_libraries <- sub("^BT_LIBRARY\\(([a-z]+), .*$", "\\1", lib_lines)
@@ -243,7 +245,29 @@ nan <- bt_from_bits("7ff8000000000000")
 # status.
 # The scalar exports take the whole listed vector: the wrapper applies them
 # to every element.
-call_export <- function(name, ins) suppressWarnings(do.call(get(name), ins))
+# A dual export is bound by the kinds of its parameters (the table's, read
+# above): the in parameters the listed inputs in order, each out an array of
+# the first input's dimensions, the size cells m and n its rows and columns;
+# what it writes, in the table's order, is the listed outputs.
+call_by_kinds <- function(name, ins) {
+  items <- params_of[[name]]
+  kinds <- sub("^BT_([A-Z]+)\\(.*$", "\\1", items)
+  args <- list()
+  for (j in seq_along(items)) {
+    args[[sub("^.*\\((.*)\\)$", "\\1", items[j])]] <- switch(kinds[j],
+      IN = ins[[sum(kinds[1:j] == "IN")]],
+      OUT = ins[[1]],
+      SIZE = dim(ins[[1]])[sum(kinds[1:j] == "SIZE")],
+      stop(name, ": a ", kinds[j], " parameter in a call of the element-wise kind"))
+  }
+  do.call(get(name), args)
+}
+by_kinds <- character(0)
+call_export <- function(name, ins) {
+  if (shape_of[[name]] != "dual") return(suppressWarnings(do.call(get(name), ins)))
+  by_kinds <<- c(by_kinds, name)
+  call_by_kinds(name, ins)
+}
 listed <- character(0)
 cases <- 0
 stdin <- file("stdin")
@@ -358,6 +382,9 @@ for (rec in records) {
 cat("# R host:", native_cases, "listed calls give the same bits and text in the native form\n")
 cat("# R host:", cases, "listed calls give the same bits as C (", strings,
     "of them printed or parsed the same text and status)\n")
+if (length(by_kinds)) {
+  cat("# R host: dual exports called by the kinds of their parameters:", unique(by_kinds), "\n")
+}
 
 # Fixed answers.
 if (bt_has("ddsqrt")) {
