@@ -10,7 +10,7 @@ cd "$3"
 # Every library of the export table, with the sources of its instruction
 # sets, and the sources every library is built from.
 shopt -s nullglob
-files=(core/exports/*.cpp core/simd/*.cpp)
+files=(core/exports/*.cpp core/simd/*.cpp core/linalg/*.cpp)
 for lib in $(bash tools/libraries.sh); do
   files+=("$lib"/*.cpp "$lib"/isa/*.cpp)
 done

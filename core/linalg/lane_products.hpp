@@ -1,6 +1,6 @@
 // The products of the reductions and the column updates of the matrix routines
 // in lanes, for the sources compiled once per instruction set
-// (binolin/isa/products.cpp and tetralin/isa/products.cpp), written once over
+// (core/linalg/lane_products.cpp, for binolin and for tetralin), written once over
 // the number type V = dd_t<L> or qd_t<L> of the instruction set's lanes L,
 // whose operations number_traits<V> (core/word.hpp) gives: N elements at a
 // time, the tail in a block padded to N (core/simd/numbers.hpp), every one with

@@ -1,6 +1,6 @@
 // The row sums of the inverse's substitutions in lanes across the columns, for
-// the sources compiled once per instruction set (binolin/isa/substitution.cpp
-// and tetralin/isa/substitution.cpp), written once over the number type:
+// the sources compiled once per instruction set (core/linalg/lane_rows.cpp,
+// for binolin and for tetralin), written once over the number type:
 // row_update<V> for V = dd_t<L> or qd_t<L> takes the type's operations from
 // number_traits<V> (core/word.hpp), and every column gets the sequence of the
 // scalar loop: the factor c_k is the first operand of its product, split once
