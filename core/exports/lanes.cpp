@@ -27,13 +27,8 @@ using lane_numbers = number_traits<number_of_words<K, L>>;
 // r[i] = f(a[i]), a block read before its results are written.
 template <std::size_t K, class F>
 void elementwise_lanes(double *const *r, double const *const *a, std::int64_t n, F f) {
-    double const *in[K];
-    double *out[K];
-    for (std::size_t j = 0; j < K; ++j) {
-        in[j] = a[j];
-        out[j] = r[j];
-    }
-    sweep<L>(n, in, out, [f](double const *const *x, double *const *y, std::int64_t i) {
+    using V = number_of_words<K, L>;
+    sweep_numbers<V>(n, a, r, [f](double const *const *x, double *const *y, std::int64_t i) {
         lane_numbers<K>::store(y, i, f(lane_numbers<K>::load(x, i)));
     });
 }
@@ -43,14 +38,8 @@ void elementwise_lanes(double *const *r, double const *const *a, std::int64_t n,
 template <std::size_t K, class F>
 void binary_lanes(double *const *r, double const *const *a, double const *const *b, std::int64_t n,
                   F f) {
-    double const *in[2 * K];
-    double *out[K];
-    for (std::size_t j = 0; j < K; ++j) {
-        in[j] = a[j];
-        in[K + j] = b[j];
-        out[j] = r[j];
-    }
-    sweep<L>(n, in, out, [f](double const *const *x, double *const *y, std::int64_t i) {
+    using V = number_of_words<K, L>;
+    sweep_numbers<V>(n, a, b, r, [f](double const *const *x, double *const *y, std::int64_t i) {
         auto const u = lane_numbers<K>::load(x, i);
         auto const v = lane_numbers<K>::load(x + K, i);
         lane_numbers<K>::store(y, i, f(u, v));
@@ -61,18 +50,13 @@ void binary_lanes(double *const *r, double const *const *a, double const *const 
 // written, the block of r before that of s.
 template <std::size_t K, class F>
 void dual_lanes(double *const *r, double *const *s, double const *const *a, std::int64_t n, F f) {
-    double const *in[K];
-    double *out[2 * K];
-    for (std::size_t j = 0; j < K; ++j) {
-        in[j] = a[j];
-        out[j] = r[j];
-        out[K + j] = s[j];
-    }
-    sweep<L>(n, in, out, [f](double const *const *x, double *const *y, std::int64_t i) {
-        auto const v = f(lane_numbers<K>::load(x, i));
-        lane_numbers<K>::store(y, i, v.first);
-        lane_numbers<K>::store(y + K, i, v.second);
-    });
+    using V = number_of_words<K, L>;
+    sweep_numbers_dual<V>(n, a, r, s,
+                          [f](double const *const *x, double *const *y, std::int64_t i) {
+                              auto const v = f(lane_numbers<K>::load(x, i));
+                              lane_numbers<K>::store(y, i, v.first);
+                              lane_numbers<K>::store(y + K, i, v.second);
+                          });
 }
 
 #define BT_LANES_elementwise(f, name, k)                                          \

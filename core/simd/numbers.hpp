@@ -26,7 +26,7 @@ inline namespace BT_ISA_NS {
 
 // sweep (core/simd/lanes.hpp) over numbers of type V, K words each: the
 // input arrays are the K component arrays of a (then those of b), the
-// output arrays the K of r, so that body(in, out, i) reads its operands
+// output arrays the K of r (then those of s), so that body(in, out, i) reads its operands
 // with number_traits<V>::load(in, i) (and load(in + K, i)) and writes its
 // result with number_traits<V>::store(out, i, ...).  The kernel passes a
 // body of its own, defined in a function of internal linkage (an unnamed
@@ -47,6 +47,12 @@ template <class V, class Body, std::size_t... J>
                                                  Body body, std::index_sequence<J...> /*words*/) {
     sweep<typename number_traits<V>::word_type>(n, {a[J]..., b[J]...}, {r[J]...}, body);
 }
+template <class V, class Body, std::size_t... J>
+[[gnu::always_inline]] inline void sweep_numbers(std::int64_t n, double const *const *a,
+                                                 double *const *r, double *const *s, Body body,
+                                                 std::index_sequence<J...> /*words*/) {
+    sweep<typename number_traits<V>::word_type>(n, {a[J]...}, {r[J]..., s[J]...}, body);
+}
 template <class V, class Body>
 [[gnu::always_inline]] inline void sweep_numbers(std::int64_t n, double const *const *a,
                                                  double *const *r, Body body) {
@@ -57,6 +63,13 @@ template <class V, class Body>
                                                  double const *const *b, double *const *r,
                                                  Body body) {
     sweep_numbers<V>(n, a, b, r, body, std::make_index_sequence<number_traits<V>::words>{});
+}
+// Two results: the output arrays the K of r, then the K of s.
+template <class V, class Body>
+[[gnu::always_inline]] inline void sweep_numbers_dual(std::int64_t n, double const *const *a,
+                                                      double *const *r, double *const *s,
+                                                      Body body) {
+    sweep_numbers<V>(n, a, r, s, body, std::make_index_sequence<number_traits<V>::words>{});
 }
 
 }  // namespace
