@@ -147,13 +147,14 @@ bool blocks_keep_order(component_arrays<T> r, const_component_arrays<U> a, std::
 // map_elements on the lanes of the chosen instruction set: lanes(r, a, count)
 // reads a block of elements in full before it writes the block's results,
 // which gives the bits of the loop of one element at a time whenever
-// blocks_keep_order holds; any other overlap keeps that loop (f on one
-// element, the count re-formed before every element).
+// blocks_keep_order holds; any other overlap, and a null lanes (a kernel
+// without lanes), keeps that loop (f on one element, the count re-formed
+// before every element).
 template <class T, class F, class G>
 void map_elements_lanes(component_arrays<T> r, const_component_arrays<T> a, std::int32_t const *m,
                         std::int32_t const *n, F f, G lanes) {
     std::int64_t const count = element_count(m, n);
-    if (blocks_keep_order(r, a, count)) {
+    if (lanes != nullptr && blocks_keep_order(r, a, count)) {
         lanes(r.c, a.c, count);
     } else {
         map_elements<T>(r, a, m, n, f);
@@ -175,13 +176,13 @@ void map_binary(component_arrays<T> r, const_component_arrays<T> a, const_compon
 // map_binary on the lanes of the chosen instruction set: lanes(r, a, b,
 // count) reads a block of elements before writing its results, the bits
 // of the loop of one element at a time whenever blocks_keep_order holds
-// for both operands; any other overlap keeps that loop.
+// for both operands; any other overlap, and a null lanes, keeps that loop.
 template <class T, class F, class G>
 void map_binary_lanes(component_arrays<T> r, const_component_arrays<T> a,
                       const_component_arrays<T> b, std::int32_t const *m, std::int32_t const *n,
                       F f, G lanes) {
     std::int64_t const count = element_count(m, n);
-    if (blocks_keep_order(r, a, count) && blocks_keep_order(r, b, count)) {
+    if (lanes != nullptr && blocks_keep_order(r, a, count) && blocks_keep_order(r, b, count)) {
         lanes(r.c, a.c, b.c, count);
     } else {
         map_binary<T>(r, a, b, m, n, f);
@@ -206,12 +207,13 @@ void map_dual(component_arrays<T> r, component_arrays<T> s, const_component_arra
 // count) reads a block of a in full, then writes the block of r, then that
 // of s; the bits of the loop of one element at a time whenever
 // blocks_keep_order holds for both outputs against a and against each
-// other.
+// other; any other overlap, and a null lanes, keeps that loop.
 template <class T, class F, class G>
 void map_dual_lanes(component_arrays<T> r, component_arrays<T> s, const_component_arrays<T> a,
                     std::int32_t const *m, std::int32_t const *n, F f, G lanes) {
     std::int64_t const count = element_count(m, n);
-    bool keep = blocks_keep_order(r, a, count) && blocks_keep_order(s, a, count);
+    bool keep =
+        lanes != nullptr && blocks_keep_order(r, a, count) && blocks_keep_order(s, a, count);
     if (keep) {
         const_component_arrays<T> r_read{};
         for (std::size_t j = 0; j < word_count<T>; ++j) {

@@ -16,95 +16,58 @@
 #include "core/frame.hpp"
 #include "core/fun/kernels.hpp"
 
-namespace binotetra {
-
-namespace {
-
-// The element-wise loop with or without lanes (none: a null pointer).
-template <class T, class F>
-void map_elements_with(component_arrays<T> r, const_component_arrays<T> a, std::int32_t const *m,
-                       std::int32_t const *n, F f, lanes_elementwise lanes) {
-    if (lanes != nullptr) {
-        map_elements_lanes<T>(r, a, m, n, f, lanes);
-    } else {
-        map_elements<T>(r, a, m, n, f);
-    }
-}
-template <class T, class F>
-void map_binary_with(component_arrays<T> r, const_component_arrays<T> a,
-                     const_component_arrays<T> b, std::int32_t const *m, std::int32_t const *n, F f,
-                     lanes_binary lanes) {
-    if (lanes != nullptr) {
-        map_binary_lanes<T>(r, a, b, m, n, f, lanes);
-    } else {
-        map_binary<T>(r, a, b, m, n, f);
-    }
-}
-
-template <class T, class F>
-void map_dual_with(component_arrays<T> r, component_arrays<T> s, const_component_arrays<T> a,
-                   std::int32_t const *m, std::int32_t const *n, F f, lanes_dual lanes) {
-    if (lanes != nullptr) {
-        map_dual_lanes<T>(r, s, a, m, n, f, lanes);
-    } else {
-        map_dual<T>(r, s, a, m, n, f);
-    }
-}
-
-}  // namespace
-}  // namespace binotetra
-
 // One definition per call shape and number of components; VALUE is the
-// kernel on one element, LANES the lane kernel or a null pointer.
+// kernel on one element, LANES the lane kernel (of the type lanes_<shape>),
+// a null one for a kernel without lanes.
 #define BT_DEFINE_elementwise_2(name, VALUE, LANES)                                                \
     extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(double *r0, double *r1, double const *a0, \
                                                          double const *a1, int32_t const *m,       \
                                                          int32_t const *n) {                       \
-        ::binotetra::map_elements_with<::binotetra::dd_value>({{r0, r1}}, {{a0, a1}}, m, n, VALUE, \
-                                                              LANES);                              \
+        ::binotetra::map_elements_lanes<::binotetra::dd_value>({{r0, r1}}, {{a0, a1}}, m, n,       \
+                                                               VALUE, LANES);                      \
         return 0;                                                                                  \
     }
 #define BT_DEFINE_elementwise_4(name, VALUE, LANES)                                         \
     extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                                   \
         double *r0, double *r1, double *r2, double *r3, double const *a0, double const *a1, \
         double const *a2, double const *a3, int32_t const *m, int32_t const *n) {           \
-        ::binotetra::map_elements_with<::binotetra::qd_value>(                              \
+        ::binotetra::map_elements_lanes<::binotetra::qd_value>(                             \
             {{r0, r1, r2, r3}}, {{a0, a1, a2, a3}}, m, n, VALUE, LANES);                    \
         return 0;                                                                           \
     }
-#define BT_DEFINE_binary_2(name, VALUE, LANES)                                                     \
-    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                                          \
-        double *r0, double *r1, double const *a0, double const *a1, double const *b0,              \
-        double const *b1, int32_t const *m, int32_t const *n) {                                    \
-        ::binotetra::map_binary_with<::binotetra::dd_value>({{r0, r1}}, {{a0, a1}}, {{b0, b1}}, m, \
-                                                            n, VALUE, LANES);                      \
-        return 0;                                                                                  \
+#define BT_DEFINE_binary_2(name, VALUE, LANES)                                                   \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                                        \
+        double *r0, double *r1, double const *a0, double const *a1, double const *b0,            \
+        double const *b1, int32_t const *m, int32_t const *n) {                                  \
+        ::binotetra::map_binary_lanes<::binotetra::dd_value>({{r0, r1}}, {{a0, a1}}, {{b0, b1}}, \
+                                                             m, n, VALUE, LANES);                \
+        return 0;                                                                                \
     }
 #define BT_DEFINE_binary_4(name, VALUE, LANES)                                                    \
     extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                                         \
         double *r0, double *r1, double *r2, double *r3, double const *a0, double const *a1,       \
         double const *a2, double const *a3, double const *b0, double const *b1, double const *b2, \
         double const *b3, int32_t const *m, int32_t const *n) {                                   \
-        ::binotetra::map_binary_with<::binotetra::qd_value>(                                      \
+        ::binotetra::map_binary_lanes<::binotetra::qd_value>(                                     \
             {{r0, r1, r2, r3}}, {{a0, a1, a2, a3}}, {{b0, b1, b2, b3}}, m, n, VALUE, LANES);      \
         return 0;                                                                                 \
     }
-#define BT_DEFINE_dual_2(name, VALUE, LANES)                                                     \
-    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                                        \
-        double *r0, double *r1, double *s0, double *s1, double const *a0, double const *a1,      \
-        int32_t const *m, int32_t const *n) {                                                    \
-        ::binotetra::map_dual_with<::binotetra::dd_value>({{r0, r1}}, {{s0, s1}}, {{a0, a1}}, m, \
-                                                          n, VALUE, LANES);                      \
-        return 0;                                                                                \
+#define BT_DEFINE_dual_2(name, VALUE, LANES)                                                      \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                                         \
+        double *r0, double *r1, double *s0, double *s1, double const *a0, double const *a1,       \
+        int32_t const *m, int32_t const *n) {                                                     \
+        ::binotetra::map_dual_lanes<::binotetra::dd_value>({{r0, r1}}, {{s0, s1}}, {{a0, a1}}, m, \
+                                                           n, VALUE, LANES);                      \
+        return 0;                                                                                 \
     }
-#define BT_DEFINE_dual_4(name, VALUE, LANES)                                                       \
-    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                                          \
-        double *r0, double *r1, double *r2, double *r3, double *s0, double *s1, double *s2,        \
-        double *s3, double const *a0, double const *a1, double const *a2, double const *a3,        \
-        int32_t const *m, int32_t const *n) {                                                      \
-        ::binotetra::map_dual_with<::binotetra::qd_value>({{r0, r1, r2, r3}}, {{s0, s1, s2, s3}},  \
-                                                          {{a0, a1, a2, a3}}, m, n, VALUE, LANES); \
-        return 0;                                                                                  \
+#define BT_DEFINE_dual_4(name, VALUE, LANES)                                                 \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                                    \
+        double *r0, double *r1, double *r2, double *r3, double *s0, double *s1, double *s2,  \
+        double *s3, double const *a0, double const *a1, double const *a2, double const *a3,  \
+        int32_t const *m, int32_t const *n) {                                                \
+        ::binotetra::map_dual_lanes<::binotetra::qd_value>(                                  \
+            {{r0, r1, r2, r3}}, {{s0, s1, s2, s3}}, {{a0, a1, a2, a3}}, m, n, VALUE, LANES); \
+        return 0;                                                                            \
     }
 #define BT_DEFINE_scalar_2(name, VALUE, LANES)                                                     \
     extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(double *r0, double *r1, double const *a0, \
@@ -121,10 +84,12 @@ void map_dual_with(component_arrays<T> r, component_arrays<T> s, const_component
         return 0;                                                                              \
     }
 
-#define BT_DEFINE_LANES(f, name, shape, k) \
-    BT_DEFINE_##shape##_##k(name, ::binotetra::kernel::f<double>, BT_CHOSEN_LANES().name)
-#define BT_DEFINE_VALUE(f, name, shape, k) \
-    BT_DEFINE_##shape##_##k(name, ::binotetra::kernel::f<double>, nullptr)
+#define BT_DEFINE_LANES(f, name, shape, k)                        \
+    BT_DEFINE_##shape##_##k(name, ::binotetra::kernel::f<double>, \
+                            ::binotetra::lanes_##shape{BT_CHOSEN_LANES().name})
+#define BT_DEFINE_VALUE(f, name, shape, k)                        \
+    BT_DEFINE_##shape##_##k(name, ::binotetra::kernel::f<double>, \
+                            ::binotetra::lanes_##shape{nullptr})
 #define BT_DEFINE_HAND(f, name, shape, k)
 #define BT_LIBRARY(library, k, description)
 #define BT_EXPORT(library, name, shape, k, kernel, params) \
