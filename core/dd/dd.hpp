@@ -322,11 +322,6 @@ struct number_traits<dd_t<W>> {
     static value zero() { return constant({0.0, 0.0}); }
     static value one() { return constant({1.0, 0.0}); }
 
-    // dd_select.
-    template <class M>
-    static value select(M m, value a, value b) {
-        return kernels::dd_select(m, a, b);
-    }
     // The word the pivots are chosen on: the high word.
     static W lead(value a) { return a.hi; }
 

@@ -432,11 +432,6 @@ struct number_traits<qd_t<W>> {
     static value zero() { return constant({0.0, 0.0, 0.0, 0.0}); }
     static value one() { return constant({1.0, 0.0, 0.0, 0.0}); }
 
-    // qd_select.
-    template <class M>
-    static value select(M m, value a, value b) {
-        return kernels::qd_select(m, a, b);
-    }
     // The word the pivots are chosen on: the leading word.
     static W lead(value a) { return a.c0; }
 
