@@ -123,7 +123,7 @@ struct dd_kernels {
     // instead, which is the same word there (the proof is in core/word.hpp);
     // the splits are then not used.  fused tells whether a whole block may
     // take that form: product_fused(a, b) for one product; a kernel with
-    // several products tests all their operands once and passes the answer.
+    // several products tests all their operands once (fused_where).
     static dd two_prod_split(W a, dd as, W b, dd bs) {
         W const p = a * b;
         W const e = (((as.hi * bs.hi - p) + as.hi * bs.lo) + as.lo * bs.hi) + as.lo * bs.lo;
@@ -141,19 +141,25 @@ struct dd_kernels {
     static bool product_fused(W a, W b) {
         return fused_where(both(exact_range(a), exact_range(b)));
     }
-    static dd two_prod_in(bool fused, W a, dd as, W b, dd bs) {
+    // The product in the form Fused names (the fused form only where the
+    // instruction set has one): a kernel with several products tests their
+    // operands once and runs its whole sequence with one form or the other,
+    // so each is straight-line code.
+    template <bool Fused>
+    static dd two_prod_form(W a, dd as, W b, dd bs) {
 #if BT_FUSED_PRODUCTS
-        if (fused) {
+        if constexpr (Fused) {
             W const p = a * b;
             return {p, product_error(a, b, p)};
         }
-#else
-        static_cast<void>(fused);
 #endif
         return two_prod_split(a, as, b, bs);
     }
     static dd two_prod_ss(W a, dd as, W b, dd bs) {
-        return two_prod_in(product_fused(a, b), a, as, b, bs);
+        if (product_fused(a, b)) {
+            return two_prod_form<true>(a, as, b, bs);
+        }
+        return two_prod_form<false>(a, as, b, bs);
     }
     static dd two_prod(W a, W b) {
         return two_prod_ss(a, split(a), b, split(b));
@@ -162,21 +168,23 @@ struct dd_kernels {
     // p = fl(a * a) and p + e = a * a exactly; the cross term is formed once
     // and doubled, (ah * al) * 2 (or, fused, fma(a, a, -p): the same word
     // for a in the exact range, core/word.hpp).
-    static dd two_sqr_in(bool fused, W a) {
+    template <bool Fused>
+    static dd two_sqr_form(W a) {
         W const p = a * a;
 #if BT_FUSED_PRODUCTS
-        if (fused) {
+        if constexpr (Fused) {
             return {p, product_error(a, a, p)};
         }
-#else
-        static_cast<void>(fused);
 #endif
         dd const as = split(a);
         W const e = ((as.hi * as.hi - p) + (as.hi * as.lo) * 2.0) + as.lo * as.lo;
         return {p, e};
     }
     static dd two_sqr(W a) {
-        return two_sqr_in(fused_where(exact_range(a)), a);
+        if (fused_where(exact_range(a))) {
+            return two_sqr_form<true>(a);
+        }
+        return two_sqr_form<false>(a);
     }
 
     // Nearest integer of a binary64, ties away from zero.  The sum d + 0.5 is
