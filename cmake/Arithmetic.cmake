@@ -5,7 +5,10 @@
 # a*b+c into an FMA (g++ does so under -march=native unless told not to, and
 # clang contracts by default), nor keeps intermediates in extended precision,
 # nor reassociates.  The interface target binotetra_arith carries the flags
-# that pin this down; the libraries, tests and tools all link it.
+# that pin this down; the libraries, tests and tools all link it.  The one
+# fused multiply-add of the libraries is written by hand in the exact
+# products (core/word.hpp), where it gives the splitting sequence's bits;
+# BINOTETRA_PRODUCTS selects how it is built.
 
 set(_bt_bad_fp_flags
     "-ffast-math" "-Ofast" "-ffinite-math-only" "-funsafe-math-optimizations"
@@ -32,6 +35,11 @@ target_compile_options(binotetra_arith INTERFACE
   # C++ compilers keep binary64 in binary64 on SSE2 targets; core/dd/dd.hpp
   # refuses FLT_EVAL_METHOD != 0.  For C, ask for it explicitly.
   $<$<COMPILE_LANG_AND_ID:C,GNU>:-fexcess-precision=standard>)
+if(BINOTETRA_PRODUCTS STREQUAL "split")
+  target_compile_definitions(binotetra_arith INTERFACE BT_SPLIT_PRODUCTS)
+elseif(BINOTETRA_PRODUCTS STREQUAL "outline")
+  target_compile_definitions(binotetra_arith INTERFACE BT_FUSED_OUT_OF_LINE)
+endif()
 
 add_library(binotetra_warnings INTERFACE)
 target_compile_options(binotetra_warnings INTERFACE

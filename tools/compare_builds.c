@@ -263,10 +263,41 @@ static void odd(struct rng *r, double *x, int k) {
     }
 }
 
-/* Any number: over all binades, with one in five odd. */
+/*
+ * A number at the edges of the exact range of the fused products
+ * (core/word.hpp: words of magnitude 2^-484 .. 2^511, or zero) and of the
+ * splitting sequence: leading words around 2^511, 2^-484 and 2^996, or so
+ * placed that a lower word crosses 2^511 or 2^-484; products of two such
+ * numbers reach |a b| in [2^1022, 2^1024] and exponent sums -1000 .. -960.
+ * The tail is sometimes unnormalised (a lower word as large as the leading
+ * one) or subnormal.
+ */
+static void boundary(struct rng *r, double *x, int k) {
+    static int const centre[] = {511, -484, 996, 565, -430, -980, 0};
+    int const e = centre[below(r, 7)] + between(r, -3, 3);
+    int i;
+    lead(r, ldexp(signed_significand(r), e), x, k);
+    switch (below(r, 4)) {
+        case 0: /* an unnormalised lower word */
+            x[below(r, (uint32_t)k)] = ldexp(signed_significand(r), e + between(r, -2, 2));
+            break;
+        case 1: /* a subnormal or zero lower word */
+            i = k > 1 ? 1 + (int)below(r, (uint32_t)(k - 1)) : 0;
+            x[i] = below(r, 2) ? ldexp(signed_significand(r), -1074 + between(r, 0, 40))
+                               : (below(r, 2) ? 0.0 : -0.0);
+            break;
+        default:
+            break;
+    }
+}
+
+/* Any number: over all binades, with one in six odd and one in six at the
+   edges of the exact products. */
 static void any(struct rng *r, double *x, int k) {
-    uint32_t const c = below(r, 20);
-    if (c < 4) {
+    uint32_t const c = below(r, 24);
+    if (c >= 20) {
+        boundary(r, x, k);
+    } else if (c < 4) {
         odd(r, x, k);
     } else if (c < 12) {
         binade(r, x, k, -30, 30);

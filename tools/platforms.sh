@@ -16,8 +16,10 @@
 #   - a host including every library header, as C and as C++, reaches every export
 #     through the import table, links against the import libraries and runs;
 #   - the AArch64 libraries: the table's exports, only libc and libm needed,
-#     and no fused multiply-add instruction in them or in the programs (which
-#     the compiler emits for a*b+c when not told otherwise: checked too);
+#     and no contraction: built with the exact products out of line, every
+#     fused multiply-add instruction in them and in the programs lies inside
+#     the exact products (the compiler emits one for a*b+c when not told
+#     otherwise: checked too);
 #   - reference_cases, wide_listing and the demo under wine and qemu give the
 #     native listing byte for byte, once every NaN is written as one word
 #     (7ff8000000000000: IEEE 754 leaves open the sign and payload of a NaN an
@@ -99,8 +101,12 @@ stage "builds (-j $jobs)"
 check "native build" configure_and_build "$out/native"
 check "mingw-w64 build" configure_and_build "$out/mingw" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64.cmake"
+# Every AArch64 processor has a fused multiply-add, which the exact
+# products use (core/word.hpp); this build keeps them out of line, so that
+# the check below can tell them from a contraction.
 check "aarch64 build" configure_and_build "$out/aarch64" \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/aarch64-linux-gnu.cmake"
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/aarch64-linux-gnu.cmake" \
+  -DBINOTETRA_PRODUCTS=outline
 
 native=$out/native
 run_native() { "$native/$1" >"$native/$1.txt"; }
@@ -186,13 +192,9 @@ wineserver -k 2>/dev/null || true
 stage "AArch64"
 aarch64=$out/aarch64
 fused='\s(fmadd|fmsub|fnmadd|fnmsub|fmla|fmls)\s'
+# Fused instructions only inside the exact products (product_error).
 no_fused() {
-  local f count
-  for f in "$@"; do
-    count=$(aarch64-linux-gnu-objdump -d "$f" | grep -cE "$fused" || true)
-    [ "$count" -eq 0 ] || { echo "$f: $count fused instructions"; return 1; }
-  done
-  echo "no fused multiply-add in $*"
+  OBJDUMP=aarch64-linux-gnu-objdump bash tests/check_fused.sh inside "$@"
 }
 # The check itself sees a fused instruction where the compiler makes one.
 fused_control() {
@@ -207,9 +209,9 @@ for lib in "${libraries[@]}"; do
   so=$aarch64/binotetra/lib$lib.so
   check "aarch64 lib$lib.so: exports and dependencies" \
     bash tests/check_exports.sh "$so" include/$lib.h "$table" "$lib"
-  check "aarch64 lib$lib.so: no fused multiply-add" no_fused "$so"
+  check "aarch64 lib$lib.so: no contraction" no_fused "$so"
 done
-check "aarch64 programs: no fused multiply-add" no_fused "$aarch64/reference_cases" \
+check "aarch64 programs: no contraction" no_fused "$aarch64/reference_cases" \
   "$aarch64/wide_listing" "$aarch64/binotetra/examples/demo"
 
 stage "qemu-aarch64"

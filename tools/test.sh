@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # test.sh: build everything and run the whole test suite in each
 # configuration that must give the same bits: g++ (default flags), g++ with
-# -march=native (FMA hardware: catches any fused multiply-add), clang, and
-# g++ with AddressSanitizer and UndefinedBehaviorSanitizer.
+# -march=native and the exact products out of line (FMA hardware
+# everywhere: every fused multiply-add must lie inside the exact products,
+# so any contraction shows), clang, and g++ with AddressSanitizer and
+# UndefinedBehaviorSanitizer and the splitting products alone (no fused
+# multiply-add anywhere).
 # Warnings are errors.  Build trees go to build/<configuration>.  Each
 # configuration's ctest includes the label isa, every instruction set this
 # processor has, run natively (tests/isa): the lane kernels against the
@@ -25,9 +28,11 @@ for config in "${configs[@]}"; do
   case $config in
     platforms)  echo "=== platforms"; bash tools/platforms.sh "${built[@]}"; continue ;;
     gcc)        flags=() ;;
-    gcc-native) flags=(-DCMAKE_C_FLAGS=-march=native -DCMAKE_CXX_FLAGS=-march=native) ;;
+    gcc-native) flags=(-DCMAKE_C_FLAGS=-march=native -DCMAKE_CXX_FLAGS=-march=native
+                       -DBINOTETRA_PRODUCTS=outline) ;;
     clang)      flags=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
-    sanitize)   flags=(-DBINOTETRA_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+    sanitize)   flags=(-DBINOTETRA_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+                       -DBINOTETRA_PRODUCTS=split) ;;
     *) echo "unknown configuration $config"; exit 2 ;;
   esac
   echo "=== $config: ${flags[*]:-default flags}"

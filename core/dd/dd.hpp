@@ -111,27 +111,80 @@ struct dd_kernels {
     }
 
     // Dekker's product: p = fl(a * b) and p + e = a * b exactly (barring
-    // overflow in split and underflow of e).  No fused multiply-add is used,
-    // so the result is the same on every IEEE machine.
+    // overflow in split and underflow of e), the same on every IEEE machine.
     // two_prod_ss takes the splits as = split(a), bs = split(b) from its
     // caller, for an operand that is a constant (its split taken from a
     // table) or a factor of many products (split once); two_prod splits
     // both.  A split is a function of its operand alone, so both give the
     // same bits.
-    static dd two_prod_ss(W a, dd as, W b, dd bs) {
+    //
+    // Where both operands lie in the exact range (core/word.hpp) and the
+    // instruction set has a fused multiply-add, e is formed as fma(a, b, -p)
+    // instead, which is the same word there (the proof is in core/word.hpp);
+    // the splits are then not used.  fused tells whether a whole block may
+    // take that form: product_fused(a, b) for one product; a kernel with
+    // several products tests all their operands once (fused_where).
+    static dd two_prod_split(W a, dd as, W b, dd bs) {
         W const p = a * b;
         W const e = (((as.hi * bs.hi - p) + as.hi * bs.lo) + as.lo * bs.hi) + as.lo * bs.lo;
         return {p, e};
     }
-    static dd two_prod(W a, W b) { return two_prod_ss(a, split(a), b, split(b)); }
+    template <class M>
+    static bool fused_where(M in_range) {
+#if BT_FUSED_PRODUCTS
+        return all(in_range);
+#else
+        static_cast<void>(in_range);
+        return false;
+#endif
+    }
+    static bool product_fused(W a, W b) {
+        return fused_where(both(exact_range(a), exact_range(b)));
+    }
+    // The product in the form Fused names (the fused form only where the
+    // instruction set has one): a kernel with several products tests their
+    // operands once and runs its whole sequence with one form or the other,
+    // so each is straight-line code.
+    template <bool Fused>
+    static dd two_prod_form(W a, dd as, W b, dd bs) {
+#if BT_FUSED_PRODUCTS
+        if constexpr (Fused) {
+            W const p = a * b;
+            return {p, product_error(a, b, p)};
+        }
+#endif
+        return two_prod_split(a, as, b, bs);
+    }
+    static dd two_prod_ss(W a, dd as, W b, dd bs) {
+        if (product_fused(a, b)) {
+            return two_prod_form<true>(a, as, b, bs);
+        }
+        return two_prod_form<false>(a, as, b, bs);
+    }
+    static dd two_prod(W a, W b) {
+        return two_prod_ss(a, split(a), b, split(b));
+    }
 
     // p = fl(a * a) and p + e = a * a exactly; the cross term is formed once
-    // and doubled, (ah * al) * 2.
-    static dd two_sqr(W a) {
+    // and doubled, (ah * al) * 2 (or, fused, fma(a, a, -p): the same word
+    // for a in the exact range, core/word.hpp).
+    template <bool Fused>
+    static dd two_sqr_form(W a) {
         W const p = a * a;
+#if BT_FUSED_PRODUCTS
+        if constexpr (Fused) {
+            return {p, product_error(a, a, p)};
+        }
+#endif
         dd const as = split(a);
         W const e = ((as.hi * as.hi - p) + (as.hi * as.lo) * 2.0) + as.lo * as.lo;
         return {p, e};
+    }
+    static dd two_sqr(W a) {
+        if (fused_where(exact_range(a))) {
+            return two_sqr_form<true>(a);
+        }
+        return two_sqr_form<false>(a);
     }
 
     // Nearest integer of a binary64, ties away from zero.  The sum d + 0.5 is
@@ -155,7 +208,9 @@ struct dd_kernels {
     }
 
     // -a, word by word (exact).
-    static dd dd_neg(dd a) { return {-a.hi, -a.lo}; }
+    static dd dd_neg(dd a) {
+        return {-a.hi, -a.lo};
+    }
 
     // a where m holds, b elsewhere (m a mask of W, core/word.hpp).
     template <class M>
@@ -166,7 +221,9 @@ struct dd_kernels {
     // Both words multiplied by f, a power of two: exact unless a word
     // overflows or falls below the normal range, where each word is rounded
     // once.
-    static dd dd_scale(dd a, W f) { return {a.hi * f, a.lo * f}; }
+    static dd dd_scale(dd a, W f) {
+        return {a.hi * f, a.lo * f};
+    }
 
     // a + b: one two_sum on the high words, the low words added with one
     // rounding.
@@ -192,7 +249,9 @@ struct dd_kernels {
     }
 
     // x - b = dd_add_d(-b, x), bit for bit: the two_sum starts with x.
-    static dd d_sub_dd(W x, dd b) { return dd_add_d(dd_neg(b), x); }
+    static dd d_sub_dd(W x, dd b) {
+        return dd_add_d(dd_neg(b), x);
+    }
 
     // a * b: exact product of the high words, then the cross terms a0*b1 and
     // a1*b0 added in this order (which fixes the last bit: not symmetric).
@@ -205,9 +264,15 @@ struct dd_kernels {
         p.lo = p.lo + a.lo * b.hi;
         return quick_two_sum(p.hi, p.lo);
     }
-    static dd dd_mul(dd a, dd b) { return dd_mul_ss(a, split(a.hi), b, split(b.hi)); }
-    static dd dd_mul_bs(dd a, dd b, dd bs) { return dd_mul_ss(a, split(a.hi), b, bs); }
-    static dd dd_mul_as(dd a, dd as, dd b) { return dd_mul_ss(a, as, b, split(b.hi)); }
+    static dd dd_mul(dd a, dd b) {
+        return dd_mul_ss(a, split(a.hi), b, split(b.hi));
+    }
+    static dd dd_mul_bs(dd a, dd b, dd bs) {
+        return dd_mul_ss(a, split(a.hi), b, bs);
+    }
+    static dd dd_mul_as(dd a, dd as, dd b) {
+        return dd_mul_ss(a, as, b, split(b.hi));
+    }
 
     // dd_mul_d(a, b) with as = split(a.hi) given.
     static dd dd_mul_d_as(dd a, dd as, W b) {
@@ -217,7 +282,9 @@ struct dd_kernels {
     }
 
     // a * b for a binary64 b.
-    static dd dd_mul_d(dd a, W b) { return dd_mul_d_as(a, split(a.hi), b); }
+    static dd dd_mul_d(dd a, W b) {
+        return dd_mul_d_as(a, split(a.hi), b);
+    }
 
     // a * a with the cross term formed once: (a0 * a1) * 2.
     static dd dd_sqr(dd a) {
@@ -237,7 +304,25 @@ struct dd_kernels {
         W const q2 = s / b.hi;
         return quick_two_sum(q1, q2);
     }
-    static dd dd_div(dd a, dd b) { return dd_div_bs(a, b, split(b.hi)); }
+    static dd dd_div(dd a, dd b) {
+        return dd_div_bs(a, b, split(b.hi));
+    }
+
+    // x * x and its exact error for dd_sqrt: the splitting sequence with the
+    // cross term (xh * 2) * xl, which is the same word as two_sqr's
+    // (xh * xl) * 2 (a product by 2 is exact), so the fused form gives it
+    // too for x in the exact range.
+    static dd sqrt_square(W x) {
+        W const p = x * x;
+#if BT_FUSED_PRODUCTS
+        if (fused_where(exact_range(x))) {
+            return {p, product_error(x, x, p)};
+        }
+#endif
+        dd const xs = split(x);
+        W const e = ((xs.hi * xs.hi - p) + (xs.hi * 2.0) * xs.lo) + xs.lo * xs.lo;
+        return {p, e};
+    }
 
     // Square root: one Newton correction of the correctly rounded binary64
     // square root x of the high word, c = (a - x^2) / (2x) with x^2 formed
@@ -252,9 +337,9 @@ struct dd_kernels {
     // words.
     static dd dd_sqrt(dd a) {
         W const x = word_sqrt(a.hi);
-        W const p = x * x;
-        dd const xs = split(x);
-        W const e = ((xs.hi * xs.hi - p) + (xs.hi * 2.0) * xs.lo) + xs.lo * xs.lo;
+        dd const pe = sqrt_square(x);
+        W const p = pe.hi;
+        W const e = pe.lo;
         W const c = (((a.hi - p) - e) + a.lo) / (2.0 * x);
         dd const r = quick_two_sum(x, c);
         auto const zero = both(a.hi == 0.0, a.lo == 0.0);

@@ -90,6 +90,8 @@ struct qd_kernels : dd_kernels<W> {
     using dd_kernels<W>::nint_d;
     using dd_kernels<W>::split;
     using dd_kernels<W>::two_prod_ss;
+    using dd_kernels<W>::fused_where;
+    using base = dd_kernels<W>;
     using splits = qd_splits_t<W>;
 
     // Quiet NaN in all four components.
@@ -215,9 +217,19 @@ struct qd_kernels : dd_kernels<W> {
     // a * b for a binary64 b: the products of a0, a1, a2 with their exact
     // errors, a3 * b plainly (its rounding error is of order 2^-212 relative).
     static qd qd_mul_d(qd a, W b) {
-        dd const p0 = two_prod(a.c0, b);  // (p0, q0)
-        dd const p1 = two_prod(a.c1, b);  // (p1, q1)
-        dd const p2 = two_prod(a.c2, b);  // (p2, q2)
+        // One test of the four operands for the three exact products.
+        if (fused_where(both(both(exact_range(a.c0), exact_range(a.c1)),
+                             both(exact_range(a.c2), exact_range(b))))) {
+            return qd_mul_d_form<true>(a, b);
+        }
+        return qd_mul_d_form<false>(a, b);
+    }
+    template <bool Fused>
+    static qd qd_mul_d_form(qd a, W b) {
+        dd const bs = split(b);
+        dd const p0 = base::template two_prod_form<Fused>(a.c0, split(a.c0), b, bs);  // (p0, q0)
+        dd const p1 = base::template two_prod_form<Fused>(a.c1, split(a.c1), b, bs);  // (p1, q1)
+        dd const p2 = base::template two_prod_form<Fused>(a.c2, split(a.c2), b, bs);  // (p2, q2)
         W const p3 = a.c3 * b;
         dd const s1 = two_sum(p1.hi, p0.lo);           // (s1, q0)
         ts const s2 = three_sum(p2.hi, p1.lo, s1.lo);  // (s2, u, v)
@@ -239,13 +251,23 @@ struct qd_kernels : dd_kernels<W> {
     // caller (a constant, or a factor of several products): the same
     // operations (a split is a function of its operand alone).
     static qd qd_mul_ss(qd a, splits as, qd b, splits bs) {
-        dd const p0 = two_prod_ss(a.c0, as.s0, b.c0, bs.s0);
-        dd const p1 = two_prod_ss(a.c0, as.s0, b.c1, bs.s1);
-        dd const p2 = two_prod_ss(a.c1, as.s1, b.c0, bs.s0);
+        // One test of the six operands for all six exact products.
+        if (fused_where(both(both(both(exact_range(a.c0), exact_range(a.c1)),
+                                  both(exact_range(a.c2), exact_range(b.c0))),
+                             both(exact_range(b.c1), exact_range(b.c2))))) {
+            return qd_mul_form<true>(a, as, b, bs);
+        }
+        return qd_mul_form<false>(a, as, b, bs);
+    }
+    template <bool Fused>
+    static qd qd_mul_form(qd a, splits as, qd b, splits bs) {
+        dd const p0 = base::template two_prod_form<Fused>(a.c0, as.s0, b.c0, bs.s0);
+        dd const p1 = base::template two_prod_form<Fused>(a.c0, as.s0, b.c1, bs.s1);
+        dd const p2 = base::template two_prod_form<Fused>(a.c1, as.s1, b.c0, bs.s0);
         dd const s1 = three_sum2(p2.hi, p1.hi, p0.lo);  // (s1, r)
-        dd const p3 = two_prod_ss(a.c0, as.s0, b.c2, bs.s2);
-        dd const p4 = two_prod_ss(a.c1, as.s1, b.c1, bs.s1);
-        dd const p5 = two_prod_ss(a.c2, as.s2, b.c0, bs.s0);
+        dd const p3 = base::template two_prod_form<Fused>(a.c0, as.s0, b.c2, bs.s2);
+        dd const p4 = base::template two_prod_form<Fused>(a.c1, as.s1, b.c1, bs.s1);
+        dd const p5 = base::template two_prod_form<Fused>(a.c2, as.s2, b.c0, bs.s0);
         ts const abc = three_sum(p1.lo, s1.lo, p2.lo);  // (A, B, C)
         ts const def = three_sum(p4.hi, p3.hi, p5.hi);  // (D, E, F)
         dd const s2 = two_sum(abc.s, def.s);            // (s2, G)
@@ -267,18 +289,27 @@ struct qd_kernels : dd_kernels<W> {
     // plain products.  The collection order differs from qd_mul, so qd_sqr(a)
     // and qd_mul(a, a) agree in c0, c1, c2 and differ in c3 for most a.
     static qd qd_sqr(qd a) {
-        dd const p0 = two_sqr(a.c0);  // (p0, q0)
-        dd p1 = two_prod(a.c0, a.c1);
+        // One test of the three operands for the four exact products.
+        if (fused_where(both(both(exact_range(a.c0), exact_range(a.c1)), exact_range(a.c2)))) {
+            return qd_sqr_form<true>(a);
+        }
+        return qd_sqr_form<false>(a);
+    }
+    template <bool Fused>
+    static qd qd_sqr_form(qd a) {
+        dd const s0 = split(a.c0);
+        dd const p0 = base::template two_sqr_form<Fused>(a.c0);  // (p0, q0)
+        dd p1 = base::template two_prod_form<Fused>(a.c0, s0, a.c1, split(a.c1));
         p1 = {2.0 * p1.hi, 2.0 * p1.lo};
-        dd p2 = two_prod(a.c0, a.c2);
+        dd p2 = base::template two_prod_form<Fused>(a.c0, s0, a.c2, split(a.c2));
         p2 = {2.0 * p2.hi, 2.0 * p2.lo};
-        dd const p3 = two_sqr(a.c1);          // (p3, q3)
-        dd const s1 = two_sum(p0.lo, p1.hi);  // (s1, e1)
-        dd const uv = two_sum(p1.lo, s1.lo);  // (u, v)
-        dd const wx = two_sum(p3.hi, p2.hi);  // (w, x)
-        dd const yz = two_sum(wx.hi, uv.hi);  // (y, z)
-        dd const mn = two_sum(wx.lo, uv.lo);  // (m, n)
-        dd const op = two_sum(mn.hi, yz.lo);  // (o, p)
+        dd const p3 = base::template two_sqr_form<Fused>(a.c1);  // (p3, q3)
+        dd const s1 = two_sum(p0.lo, p1.hi);                     // (s1, e1)
+        dd const uv = two_sum(p1.lo, s1.lo);                     // (u, v)
+        dd const wx = two_sum(p3.hi, p2.hi);                     // (w, x)
+        dd const yz = two_sum(wx.hi, uv.hi);                     // (y, z)
+        dd const mn = two_sum(wx.lo, uv.lo);                     // (m, n)
+        dd const op = two_sum(mn.hi, yz.lo);                     // (o, p)
         W const t = op.lo + mn.lo;
         dd const r12 = quick_two_sum(op.hi, t);       // (r1, r2)
         dd const s2 = quick_two_sum(yz.hi, r12.hi);   // (s2, r3)

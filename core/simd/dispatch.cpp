@@ -46,10 +46,10 @@ unsigned long long xcr0() {
 }
 
 // Each instruction set needs every extension its flags in core/simd/isa.def
-// enable: AVX2 needs SSE3 to SSE4.2 and AVX, AVX-512F also FMA and F16C
-// (which clang enables with -mavx512f; no fused operation is ever
-// generated, the sources are compiled without contraction), and both the
-// operating system's support for their registers.
+// enable: AVX2 needs SSE3 to SSE4.2, AVX and FMA (the exact products of
+// core/word.hpp), AVX-512F also F16C (which clang enables with -mavx512f),
+// and both the operating system's support for their registers.  A
+// processor with AVX2 but without FMA takes the SSE2 path.
 x86_features x86_query() {
     x86_features f;
     unsigned a = 0;
@@ -61,7 +61,8 @@ x86_features x86_query() {
     }
     f.sse2 = true;
     bool const sse42 = bit(c, 0) && bit(c, 9) && bit(c, 19) && bit(c, 20);
-    bool const fma_f16c = bit(c, 12) && bit(c, 29);
+    unsigned const c1 = c;  // FMA is bit 12, F16C bit 29
+    bool const f16c = bit(c, 29);
     bool const osxsave_avx = bit(c, 27) && bit(c, 28);
     if (!sse42 || !osxsave_avx || (xcr0() & 0x6u) != 0x6u) {
         return f;
@@ -70,8 +71,11 @@ x86_features x86_query() {
     if (__get_cpuid_count(7, 0, &a, &b7, &c, &d) == 0 || !bit(b7, 5)) {
         return f;
     }
+    if (!bit(c1, 12)) {
+        return f;
+    }
     f.avx2 = true;
-    f.avx512 = bit(b7, 16) && fma_f16c && (xcr0() & 0xE6u) == 0xE6u;
+    f.avx512 = bit(b7, 16) && f16c && (xcr0() & 0xE6u) == 0xE6u;
     return f;
 }
 #else

@@ -3,7 +3,8 @@
 // operation on it computes, in each word, what the same binary64 operation
 // computes on a single double, rounded to nearest-even.  There is no
 // multiply-add: a product and a sum stay two roundings on every instruction
-// set.  Data-dependent choices are made with masks (comparisons) and select(),
+// set, except the exact products of core/word.hpp (product_error).
+// Data-dependent choices are made with masks (comparisons) and select(),
 // which give each word the result of the branch its own operands take.
 //
 // The build compiles this header once per instruction set, each time with that
@@ -24,11 +25,11 @@
 #if BT_ISA_WIDTH == 2 && (!defined(__SSE2__) || defined(__AVX__))
 #error "the SSE2 path is compiled for SSE2 and nothing beyond it"
 #endif
-#if BT_ISA_WIDTH == 4 && (!defined(__AVX2__) || defined(__AVX512F__) || defined(__FMA__))
-#error "the AVX2 path is compiled for AVX2, without FMA and AVX-512"
+#if BT_ISA_WIDTH == 4 && (!defined(__AVX2__) || !defined(__FMA__) || defined(__AVX512F__))
+#error "the AVX2 path is compiled for AVX2 and FMA, without AVX-512"
 #endif
-#if BT_ISA_WIDTH == 8 && !defined(__AVX512F__)
-#error "the AVX-512 path is compiled for AVX-512F"
+#if BT_ISA_WIDTH == 8 && (!defined(__AVX512F__) || !defined(__FMA__))
+#error "the AVX-512 path is compiled for AVX-512F (with FMA)"
 #endif
 #if BT_ISA_WIDTH != 1 && BT_ISA_WIDTH != 2 && BT_ISA_WIDTH != 4 && BT_ISA_WIDTH != 8
 #error "BT_ISA_WIDTH is 1, 2, 4 or 8"
@@ -38,6 +39,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "core/word.hpp"
 
 #if BT_ISA_WIDTH > 1
 #include <immintrin.h>
@@ -152,6 +155,14 @@ inline bool all(mask<1> m) {
     return m.v;
 }
 
+#if BT_FUSED_PRODUCTS
+// The exact a * b - p of core/word.hpp's exact products, one fused
+// multiply-add per word (only where both operands lie in the exact range).
+BT_PRODUCT_ERROR lanes<1> product_error(lanes<1> a, lanes<1> b, lanes<1> p) {
+    return {__builtin_fma(a.v, b.v, -p.v)};
+}
+#endif
+
 #if BT_ISA_WIDTH >= 2
 // ---------------------------------------------------------------------------
 // Two words: SSE2 (and the same instructions, VEX-encoded, on wider instruction
@@ -244,6 +255,12 @@ inline bool any(mask<2> m) {
 inline bool all(mask<2> m) {
     return _mm_movemask_pd(m.v) == 3;
 }
+
+#if BT_FUSED_PRODUCTS
+BT_PRODUCT_ERROR lanes<2> product_error(lanes<2> a, lanes<2> b, lanes<2> p) {
+    return {_mm_fmsub_pd(a.v, b.v, p.v)};
+}
+#endif
 
 #if BT_ISA_WIDTH == 2
 // SSE2 has no rounding instruction.  For |a| < 2^52, (|a| + 2^52) - 2^52 is
@@ -363,6 +380,11 @@ inline bool any(mask<4> m) {
 inline bool all(mask<4> m) {
     return _mm256_movemask_pd(m.v) == 15;
 }
+#if BT_FUSED_PRODUCTS
+BT_PRODUCT_ERROR lanes<4> product_error(lanes<4> a, lanes<4> b, lanes<4> p) {
+    return {_mm256_fmsub_pd(a.v, b.v, p.v)};
+}
+#endif
 #endif  // BT_ISA_WIDTH >= 4
 
 #if BT_ISA_WIDTH >= 8
@@ -464,6 +486,11 @@ inline bool any(mask<8> m) {
 inline bool all(mask<8> m) {
     return m.v == 0xFF;
 }
+#if BT_FUSED_PRODUCTS
+BT_PRODUCT_ERROR lanes<8> product_error(lanes<8> a, lanes<8> b, lanes<8> p) {
+    return {_mm512_fmsub_pd(a.v, b.v, p.v)};
+}
+#endif
 #endif  // BT_ISA_WIDTH >= 8
 
 // ---------------------------------------------------------------------------
@@ -591,6 +618,14 @@ inline mask<W> both(mask<W> a, mask<W> b) {
 template <int W>
 inline mask<W> either(mask<W> a, mask<W> b) {
     return a | b;
+}
+
+// Whether each word of x lies in the exact range R of core/word.hpp.
+template <int W>
+inline mask<W> exact_range(lanes<W> x) {
+    lanes<W> const m = abs(x);
+    return (ge(m, lanes<W>::splat(0x1p-484)) & lt(m, lanes<W>::splat(0x1p511))) |
+           eq(x, lanes<W>::splat(0.0));
 }
 
 // The widest lanes of this instruction set.
