@@ -99,14 +99,26 @@ BINOTETRA_API int32_t BINOTETRA_CALL qddiv(double *c0, double *c1, double *c2, d
                                            int32_t const *n);
 
 /*
- * Array forms of binofun's ddexp, ddsin, ddcos and ddtan: element i of the
- * result is bit for bit what the scalar function gives for element i,
- * failure answers included (see binofun.h: the overflow answer (0.0, 1.0)
- * of ddexp, the markers (0.0, 10.0) and (0.0, 20.0) of the trigonometric
- * functions).
+ * ddexpv, qdexpv: e^x of every element, x the exact sum of its words
+ * (normalised or not); the result is normalised.  +inf (lower words +0)
+ * exactly where e^x >= 2^1024 - 2^970, +0 where e^x < 2^-1075; relative
+ * error at most 2^-100 (ddexpv) / 2^-204 (qdexpv) for results of magnitude
+ * >= 2^-969 / 2^-863, below that at most 2^-1074 plus that relative error.
+ * exp(+-0) = 1, exp(-inf) = +0, exp(+inf) = +inf; a NaN word, or
+ * infinities of both signs, give 0x7FF8000000000000 in every word.  On
+ * normalised arguments with |a_hi| < 8 (ddexpv) or |a0| < 32 (qdexpv) the
+ * result is bit for bit that of ddexp / qdexp.  (qdexpv: an argument whose
+ * lower words lie far below half an ulp of the word before keeps about 200
+ * bits, as the quad-double kernels on such words.)
  */
 BINOTETRA_API int32_t BINOTETRA_CALL ddexpv(double *r_hi, double *r_lo, double const *a_hi,
                                             double const *a_lo, int32_t const *m, int32_t const *n);
+/*
+ * Array forms of binofun's ddsin, ddcos and ddtan: element i of the result
+ * is bit for bit what the scalar function gives for element i, failure
+ * answers included (see binofun.h: the markers (0.0, 10.0) and (0.0, 20.0)
+ * of the trigonometric functions).
+ */
 BINOTETRA_API int32_t BINOTETRA_CALL ddsinv(double *r_hi, double *r_lo, double const *a_hi,
                                             double const *a_lo, int32_t const *m, int32_t const *n);
 BINOTETRA_API int32_t BINOTETRA_CALL ddcosv(double *r_hi, double *r_lo, double const *a_hi,
@@ -114,10 +126,10 @@ BINOTETRA_API int32_t BINOTETRA_CALL ddcosv(double *r_hi, double *r_lo, double c
 BINOTETRA_API int32_t BINOTETRA_CALL ddtanv(double *r_hi, double *r_lo, double const *a_hi,
                                             double const *a_lo, int32_t const *m, int32_t const *n);
 
-/* Array forms of tetrafun's qdexp, qdsin, qdcos and qdtan, the same way. */
 BINOTETRA_API int32_t BINOTETRA_CALL qdexpv(double *c0, double *c1, double *c2, double *c3,
                                             double const *a0, double const *a1, double const *a2,
                                             double const *a3, int32_t const *m, int32_t const *n);
+/* Array forms of tetrafun's qdsin, qdcos and qdtan, the same way. */
 BINOTETRA_API int32_t BINOTETRA_CALL qdsinv(double *c0, double *c1, double *c2, double *c3,
                                             double const *a0, double const *a1, double const *a2,
                                             double const *a3, int32_t const *m, int32_t const *n);

@@ -14,6 +14,7 @@
 #include "core/fun/log.hpp"
 #include "core/fun/qd_exp.hpp"
 #include "core/fun/qd_trig.hpp"
+#include "core/ieee/exp.hpp"
 #include "core/qd/qd.hpp"
 
 namespace binotetra {
@@ -102,6 +103,16 @@ inline qd_t<W> qd_cos(qd_t<W> a) {
 template <class W>
 inline qd_t<W> qd_tan(qd_t<W> a) {
     return qd_trig_kernels<W>::qd_tan(a);
+}
+
+// The IEEE-grade exponentials of bitetra (core/ieee/exp.hpp).
+template <class W>
+inline dd_t<W> ieee_dd_exp(dd_t<W> a) {
+    return ieee_exp_kernels<W>::ieee_dd_exp(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_exp(qd_t<W> a) {
+    return ieee_exp_kernels<W>::ieee_qd_exp(a);
 }
 
 // The logarithm of core/fun/log.hpp, one element at a time.

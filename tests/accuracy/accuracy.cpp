@@ -171,7 +171,7 @@ void near_one(rng &g, range const &r, double *w) {
 fn function_of(char const *name) {
     std::string const s = name + 2;
     if (s == "sqrt") return fn::sqrt;
-    if (s == "exp") return fn::exp;
+    if (s == "exp" || s == "expv") return fn::exp;
     if (s == "sin") return fn::sin;
     if (s == "cos") return fn::cos;
     if (s == "tan") return fn::tan;
@@ -226,12 +226,14 @@ using qd_array = int32_t (*)(double *, double *, double *, double *, double cons
 dd_array dd_array_export(std::string const &s) {
     if (s == "ddsqrt") return ddsqrt;
     if (s == "ddlog") return ddlog;
+    if (s == "ddexpv") return ddexpv;
     return nullptr;
 }
 
 qd_array qd_array_export(std::string const &s) {
     if (s == "qdsqrt") return qdsqrt;
     if (s == "qdlog") return qdlog;
+    if (s == "qdexpv") return qdexpv;
     return nullptr;
 }
 
@@ -619,13 +621,14 @@ struct plot_spec {
 };
 
 plot_spec const plots[] = {
-    {"ddsqrt", 1e-300, 1e300, true}, {"ddexp", -708.0, 708.9, false},
-    {"ddlog", 1e-300, 1e300, true},  {"ddsin", -10.0, 10.0, false},
-    {"ddcos", -10.0, 10.0, false},   {"ddtan", -10.0, 10.0, false},
-    {"qdsqrt", 1e-250, 1e250, true}, {"qdexp", -708.0, 708.9, false},
-    {"qdlog", 1e-300, 1e300, true},  {"qdpow", -1000.0, 1000.0, false},
-    {"qdsin", -10.0, 10.0, false},   {"qdcos", -10.0, 10.0, false},
-    {"qdtan", -10.0, 10.0, false},
+    {"ddsqrt", 1e-300, 1e300, true},   {"ddexp", -708.0, 708.9, false},
+    {"ddlog", 1e-300, 1e300, true},    {"ddsin", -10.0, 10.0, false},
+    {"ddcos", -10.0, 10.0, false},     {"ddtan", -10.0, 10.0, false},
+    {"qdsqrt", 1e-250, 1e250, true},   {"qdexp", -708.0, 708.9, false},
+    {"qdlog", 1e-300, 1e300, true},    {"qdpow", -1000.0, 1000.0, false},
+    {"qdsin", -10.0, 10.0, false},     {"qdcos", -10.0, 10.0, false},
+    {"qdtan", -10.0, 10.0, false},     {"ddexpv", -671.0, 709.78, false},
+    {"qdexpv", -598.0, 709.78, false},
 };
 
 void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {
@@ -681,11 +684,9 @@ unmeasured_export const unmeasured[] = {
     {"qdsub", "the bits of the quad-double subtraction kernel"},
     {"qdmul", "the bits of the quad-double multiplication kernel"},
     {"qddiv", "the bits of the quad-double division kernel"},
-    {"ddexpv", "the bits of ddexp"},
     {"ddsinv", "the bits of ddsin"},
     {"ddcosv", "the bits of ddcos"},
     {"ddtanv", "the bits of ddtan"},
-    {"qdexpv", "the bits of qdexp"},
     {"qdsinv", "the bits of qdsin"},
     {"qdcosv", "the bits of qdcos"},
     {"qdtanv", "the bits of qdtan"},

@@ -271,6 +271,18 @@ inline std::vector<range> const &ranges() {
         // 2^-100 and 2^-204 that bitetra.h states; its other exports give
         // the bits of exports and kernels measured above: see `unmeasured`
         // in accuracy.cpp)
+        {"ddexpv", "[-8, 8] (the bits of ddexp)", sampling::uniform, -8.0, 8.0, metric::rel, 101, kind::none, 0, 0, 0},
+        {"ddexpv", "[8, 709.78) to the overflow threshold", sampling::uniform, 8.0, 709.782712893383, metric::rel, 101, kind::none, 0, 0, 0},
+        {"ddexpv", "[-671.7, -8]", sampling::uniform, -671.7, -8.0, metric::rel, 101, kind::none, 0, 0, 0},
+        {"ddexpv", "709.78 - 2^-30 .. the overflow threshold", sampling::uniform, 709.782712893383 - 0x1p-30, 709.782712893383, metric::rel, 101, kind::none, 0, 0, 0},
+        {"ddexpv", "[-1, 1] (words with gaps)", sampling::uniform, -1.0, 1.0, metric::rel, 101, kind::gapped, 0, 0, 0},
+        {"ddexpv", "[-708.3, -671.7] (results below 2^-969, absolute 2^-1074)", sampling::uniform, -708.3, -671.7, metric::rel, 51, kind::none, 0, 0, 0},
+        {"qdexpv", "[-32, 32] (the bits of qdexp)", sampling::uniform, -32.0, 32.0, metric::rel, 206, kind::none, 0, 0, 0},
+        {"qdexpv", "[32, 709.78) to the overflow threshold", sampling::uniform, 32.0, 709.782712893383, metric::rel, 206, kind::none, 0, 0, 0},
+        {"qdexpv", "[-598, -32]", sampling::uniform, -598.0, -32.0, metric::rel, 206, kind::none, 0, 0, 0},
+        {"qdexpv", "709.78 - 2^-30 .. the overflow threshold", sampling::uniform, 709.782712893383 - 0x1p-30, 709.782712893383, metric::rel, 206, kind::none, 0, 0, 0},
+        {"qdexpv", "[-1, 1] (words with gaps)", sampling::uniform, -1.0, 1.0, metric::rel, 161, kind::gapped, 0, 0, 0},
+        {"qdexpv", "[-708.3, -598] (results below 2^-863, absolute 2^-1074)", sampling::uniform, -708.3, -598.0, metric::rel, 51, kind::none, 0, 0, 0},
         {"ddlog", "2^-1022 .. 2^1024, every binade alike", sampling::bits, 0x1p-1022, 0x1.fffffffffffffp1023, metric::rel, 102, kind::none, 0, 0, 0},
         {"ddlog", "0.01 .. 100", sampling::log_pos, 0.01, 100.0, metric::rel, 102, kind::none, 0, 0, 0},
         {"ddlog", "[1/2, 2]", sampling::uniform, 0.5, 2.0, metric::rel, 101, kind::none, 0, 0, 0},

@@ -2,9 +2,14 @@
 // what the scalar export of binofun or tetrafun (ddexp ... qdtan) gives for
 // element i, on random arguments, special words and the arguments of the
 // failure answers (exp overflow and underflow, the trigonometric markers),
-// for every tail length 0 .. 15 and in place.
+// for every tail length 0 .. 15 and in place.  The exponentials keep the
+// scalar exports' bits on their identity domain (normalised, |x0| < 8 for
+// ddexpv, < 32 for qdexpv); outside it element i is what the array form
+// gives for that element alone.
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -29,8 +34,32 @@ std::vector<double> leading_words() {
     return v;
 }
 
+// Where an array form keeps the bits of its scalar export: normalised
+// arguments with |x0| below `same_below` (infinite: everywhere).
+template <std::size_t K>
+bool in_domain(std::array<double, K> const &x, double same_below) {
+    if (std::isinf(same_below)) {
+        return true;
+    }
+    for (std::size_t j = 0; j + 1 < K; ++j) {
+        if (!(x[j] + x[j + 1] == x[j])) {
+            return false;
+        }
+    }
+    return std::fabs(x[0]) < same_below;
+}
+
+// The bits element x must get from the array form vf.
 template <std::size_t K, class V, class S>
-void check_array_form(char const *name, V vf, S sf, std::uint64_t seed) {
+std::array<double, K> expected(V vf, S sf, double same_below, std::array<double, K> const &x) {
+    return in_domain<K>(x, same_below) ? scalar(sf, x) : one(vf, x);
+}
+
+double const EVERYWHERE = std::numeric_limits<double>::infinity();
+
+template <std::size_t K, class V, class S>
+void check_array_form(char const *name, V vf, S sf, std::uint64_t seed,
+                      double same_below = EVERYWHERE) {
     std::mt19937_64 g = seeded(name, seed);
     std::vector<double> const lead = leading_words();
     for (std::size_t count = 0; count <= 15; ++count) {
@@ -55,7 +84,7 @@ void check_array_form(char const *name, V vf, S sf, std::uint64_t seed) {
         std::int32_t const m = 1, n = static_cast<std::int32_t>(count);
         ASSERT_EQ(0, call(vf, rp, ac, &m, &n));
         for (std::size_t i = 0; i < count; ++i) {
-            EXPECT_TRUE(same_number<K>(scalar(sf, a.at(i)), r.at(i)))
+            EXPECT_TRUE(same_number<K>(expected<K>(vf, sf, same_below, a.at(i)), r.at(i)))
                 << name << " element " << i << " of " << count << ", argument "
                 << bt_test::show(a.at(i)[0]);
         }
@@ -72,34 +101,31 @@ void check_array_form(char const *name, V vf, S sf, std::uint64_t seed) {
 }  // namespace
 
 TEST(BitetraArrayForms, DoubleDoubleAsTheScalarExports) {
-    check_array_form<2>("ddexpv", ddexpv, ddexp, 0xA4A70001);
+    check_array_form<2>("ddexpv", ddexpv, ddexp, 0xA4A70001, 8.0);
     check_array_form<2>("ddsinv", ddsinv, ddsin, 0xA4A70002);
     check_array_form<2>("ddcosv", ddcosv, ddcos, 0xA4A70003);
     check_array_form<2>("ddtanv", ddtanv, ddtan, 0xA4A70004);
 }
 
 TEST(BitetraArrayForms, QuadDoubleAsTheScalarExports) {
-    check_array_form<4>("qdexpv", qdexpv, qdexp, 0xA4A70005);
+    check_array_form<4>("qdexpv", qdexpv, qdexp, 0xA4A70005, 32.0);
     check_array_form<4>("qdsinv", qdsinv, qdsin, 0xA4A70006);
     check_array_form<4>("qdcosv", qdcosv, qdcos, 0xA4A70007);
     check_array_form<4>("qdtanv", qdtanv, qdtan, 0xA4A70008);
 }
 
-// The failure answers come through the array forms as they are: the
-// overflow answers of exp and a marker of the trigonometric reduction.
+// A marker of the trigonometric reduction comes through the array forms as
+// it is; the exponentials give e^709.5 = 1.35e308 where the scalar exports
+// give their overflow answer.
 TEST(BitetraArrayForms, FailureAnswers) {
     std::int32_t const one = 1;
     double const big = 709.5, z = 0.0;
     double r_hi, r_lo;
     ddexpv(&r_hi, &r_lo, &big, &z, &one, &one);
-    EXPECT_BITS(0.0, r_hi);
-    EXPECT_BITS(1.0, r_lo);
+    EXPECT_TRUE(r_hi > 1.35e308 && r_hi < 1.36e308) << bt_test::show(r_hi);
     double c[4];
     qdexpv(&c[0], &c[1], &c[2], &c[3], &big, &z, &z, &z, &one, &one);
-    EXPECT_BITS(0.0, c[0]);
-    EXPECT_BITS(1.0, c[1]);
-    EXPECT_BITS(2.0, c[2]);
-    EXPECT_BITS(3.0, c[3]);
+    EXPECT_TRUE(c[0] > 1.35e308 && c[0] < 1.36e308) << bt_test::show(c[0]);
     double const far = 5e16;  // a / 2 pi between 2^52 and 2^53: the quadrant marker
     ddsinv(&r_hi, &r_lo, &far, &z, &one, &one);
     EXPECT_BITS(0.0, r_hi);
@@ -114,10 +140,11 @@ TEST(BitetraArrayForms, ShiftedOutputsKeepTheOneElementLoop) {
         char const *name;
         dd_unary_fn vf;
         dd_scalar_fn sf;
-    } const fns[] = {{"ddexpv", ddexpv, ddexp},
-                     {"ddsinv", ddsinv, ddsin},
-                     {"ddcosv", ddcosv, ddcos},
-                     {"ddtanv", ddtanv, ddtan}};
+        double same_below;
+    } const fns[] = {{"ddexpv", ddexpv, ddexp, 8.0},
+                     {"ddsinv", ddsinv, ddsin, EVERYWHERE},
+                     {"ddcosv", ddcosv, ddcos, EVERYWHERE},
+                     {"ddtanv", ddtanv, ddtan, EVERYWHERE}};
     std::size_t const count = 21;
     for (auto const &f : fns) {
         arrays<2> a(count + 1);
@@ -127,7 +154,7 @@ TEST(BitetraArrayForms, ShiftedOutputsKeepTheOneElementLoop) {
         }
         arrays<2> want = a;
         for (std::size_t i = 0; i < count; ++i) {
-            want.set(i + 1, scalar(f.sf, want.at(i)));
+            want.set(i + 1, expected<2>(f.vf, f.sf, f.same_below, want.at(i)));
         }
         double *rp[2] = {a.p(0) + 1, a.p(1) + 1};
         double const *ac[2] = {a.c(0), a.c(1)};
