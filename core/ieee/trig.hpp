@@ -90,6 +90,7 @@ struct ieee_trig_kernels {
     // contains |x -+ pi/2| >= 1/16.
     static constexpr double PI2_HI = 0x1.921fb54442d18p+0;
     static constexpr double POLE_GAP = 0.0624;
+    static constexpr double PI1024_HI = 0x1.921fb54442d18p-9;
 
     // The reduction of each lane (core/ieee/reduce.hpp): kind 0 a value, 1 a
     // zero (the zero's sign in zero), 2 a NaN or infinite word.
@@ -166,16 +167,26 @@ struct ieee_trig_kernels {
         if (f != ieee_trig_fn::sin) {
             ok = both(ok, word_abs(h - PI2_HI) >= POLE_GAP);
         }
-        return ok;
+        // The defined kernels form cos t = sqrt(1 - sin^2 t), which loses
+        // about 50 bits where 1 - t^2 rounds next to 1 - 2^-52 (|t| near
+        // 2^-26): the remainder t = x - j pi/2 - k pi/1024, estimated in
+        // binary64 as the kernels choose j and k (error below 2^-48), must
+        // stay outside [2^-28, 2^-24].
+        W const j = word_floor(a.c0 / PI2_HI + 0.5);
+        W const r = a.c0 - j * PI2_HI;
+        W const k = word_floor(r / PI1024_HI + 0.5);
+        W const t = word_abs(r - k * PI1024_HI);
+        return both(ok, either(t<0x1p-28, t> 0x1p-24));
     }
 
-    // The lower word of a zero or infinite leading word is +0.
+    // The lower words of a zero or infinite leading word are +0 (a NaN keeps
+    // its NaN words).
     static dd dd_tidy(dd v) {
-        M const clear = either(v.hi == 0.0, !I::finite(v.hi));
+        M const clear = either(v.hi == 0.0, word_abs(v.hi) == I::inf_word());
         return {v.hi, select(clear, word<W>(0.0), v.lo)};
     }
     static qd qd_tidy(qd v) {
-        M const clear = either(v.c0 == 0.0, !I::finite(v.c0));
+        M const clear = either(v.c0 == 0.0, word_abs(v.c0) == I::inf_word());
         W const z = word<W>(0.0);
         return {v.c0, select(clear, z, v.c1), select(clear, z, v.c2), select(clear, z, v.c3)};
     }
@@ -231,6 +242,21 @@ struct ieee_trig_kernels {
         return dd_tidy(result);
     }
 
+    // sin(q pi/2 + k pi/1024 + t) from both series s = sin t and c = cos t
+    // (qd_sin_taylor, qd_cos_taylor: relative to 2^-210 on |t| <= pi/2048,
+    // where cos t = sqrt(1 - sin^2 t) of the defined kernels can lose 50
+    // bits): +-s or +-c for k = 0, the table rows combined otherwise
+    // (tabled: some lane has k != 0).
+    static qd qd_sin_quadrant(W q, W k, qd s, qd c, bool tabled) {
+        M const odd = QT::qd_odd_quadrant(q);
+        qd v = QK::qd_select(odd, c, s);
+        v = QK::qd_select(either(q == 0.0, q == 1.0), v, QK::qd_neg(v));
+        if (tabled) {
+            v = QK::qd_select(k == 0.0, v, QT::qd_sin_combine(q, k, QT::qd_trig_rows(k), s, c));
+        }
+        return v;
+    }
+
     static qd qd_careful(qd a, ieee_trig_fn f, M live) {
         W const x[4] = {a.c0, a.c1, a.c2, a.c3};
         reduced const c = reduce_lanes<4>(x, live);
@@ -244,13 +270,16 @@ struct ieee_trig_kernels {
         if (any(plain)) {
             qd_trig_reduced_t<W> const t = QT::qd_trig_reduce(c.r);
             W const j = total_quadrant(q, t.j);
+            qd const st = QT::qd_sin_taylor(t.t);
+            qd const ct = QT::qd_cos_taylor(t.t);
+            bool const tabled = any(both(plain, t.k != 0.0));
             if (f == ieee_trig_fn::sin) {
-                result = QT::qd_sin_reduced(j, t, plain);
+                result = qd_sin_quadrant(j, t.k, st, ct, tabled);
             } else if (f == ieee_trig_fn::cos) {
-                result = QT::qd_sin_reduced(QT::qd_shift_quadrant(j), t, plain);
+                result = qd_sin_quadrant(QT::qd_shift_quadrant(j), t.k, st, ct, tabled);
             } else {
-                qd const s = QT::qd_sin_reduced(j, t, plain);
-                qd const co = QT::qd_sin_reduced(QT::qd_shift_quadrant(j), t, plain);
+                qd const s = qd_sin_quadrant(j, t.k, st, ct, tabled);
+                qd const co = qd_sin_quadrant(QT::qd_shift_quadrant(j), t.k, st, ct, tabled);
                 result = QK::qd_div(s, co);
             }
         }
