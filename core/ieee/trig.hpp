@@ -242,17 +242,54 @@ struct ieee_trig_kernels {
         return dd_tidy(result);
     }
 
-    // sin(q pi/2 + k pi/1024 + t) from both series s = sin t and c = cos t
-    // (qd_sin_taylor, qd_cos_taylor: relative to 2^-210 on |t| <= pi/2048,
-    // where cos t = sqrt(1 - sin^2 t) of the defined kernels can lose 50
-    // bits): +-s or +-c for k = 0, the table rows combined otherwise
-    // (tabled: some lane has k != 0).
-    static qd qd_sin_quadrant(W q, W k, qd s, qd c, bool tabled) {
+    // cos t - 1 = -t^2/2! + t^4/4! - ... - t^18/18! by its own series (no 1
+    // in front, so its words are dense: 1 + (cos t - 1) rounded to four
+    // words can leave a gap of 50 bits below its leading word when |t| is
+    // near 2^-26, and qd_add, which pairs the words by rank, loses them).
+    // m = -t^2; the terms m^i/(2i)! for i = 1 .. 8, with 1/(2i)! from the
+    // defined table (1/2 exact).
+    static qd qd_cos_minus_one(qd t) {
+        qd const m = QK::qd_neg(QK::qd_mul(t, t));
+        qd s = QK::qd_mul_d(m, word<W>(0.5));
+        qd p = m;
+        for (int n = 4; n <= 16; n += 2) {
+            p = QK::qd_mul(p, m);
+            s = QK::qd_add(s, QK::qd_mul(p, number_traits<qd>::constant(qd_inv_fact_k(n))));
+        }
+        return s;
+    }
+
+    // sin(q pi/2 + k pi/1024 + t) from s = sin t and cm = cos t - 1: for
+    // k = 0 +-s or +-(1 + cm); otherwise, with the rows C = cos(|k| pi/1024)
+    // and S = sin(|k| pi/1024), the row Tc that multiplies cos t (S in the
+    // even quadrants, C in the odd ones) and the row Ts that multiplies
+    // sin t, the sum
+    //     sc Tc + (sc Tc cm + ss Ts s)
+    // with the signs sc, ss of the addition theorems (q = 0: ss = +, sc = +
+    // for k > 0 and - for k < 0; q = 1: sc = +, ss = - for k > 0 and +
+    // below; q = -1: sc = -, ss = + for k > 0 and - below; q = +-2: ss = -,
+    // sc = - for k > 0 and + below): every operand of the additions has
+    // dense words (tabled: some lane has k != 0).
+    static qd qd_sin_quadrant(W q, W k, qd s, qd cm, bool tabled) {
         M const odd = QT::qd_odd_quadrant(q);
+        qd const c = QK::qd_add_d(cm, word<W>(1.0));
         qd v = QK::qd_select(odd, c, s);
         v = QK::qd_select(either(q == 0.0, q == 1.0), v, QK::qd_neg(v));
         if (tabled) {
-            v = QK::qd_select(k == 0.0, v, QT::qd_sin_combine(q, k, QT::qd_trig_rows(k), s, c));
+            typename QT::rows const t = QT::qd_trig_rows(k);
+            M const up = k > 0.0;
+            qd const tc = QK::qd_select(odd, t.C, t.S);
+            qd const ts = QK::qd_select(odd, t.S, t.C);
+            M const c_minus = either(
+                q == -1.0, either(both(q == 0.0, !up), both(either(q == 2.0, q == -2.0), up)));
+            M const s_minus = either(either(q == 2.0, q == -2.0),
+                                     either(both(q == 1.0, up), both(q == -1.0, !up)));
+            qd const a = QK::qd_mul(tc, cm);
+            qd const b = QK::qd_mul(ts, s);
+            qd const inner = QK::qd_add(QK::qd_select(c_minus, QK::qd_neg(a), a),
+                                        QK::qd_select(s_minus, QK::qd_neg(b), b));
+            qd const row = QK::qd_add(QK::qd_select(c_minus, QK::qd_neg(tc), tc), inner);
+            v = QK::qd_select(k == 0.0, v, row);
         }
         return v;
     }
@@ -271,7 +308,7 @@ struct ieee_trig_kernels {
             qd_trig_reduced_t<W> const t = QT::qd_trig_reduce(c.r);
             W const j = total_quadrant(q, t.j);
             qd const st = QT::qd_sin_taylor(t.t);
-            qd const ct = QT::qd_cos_taylor(t.t);
+            qd const ct = qd_cos_minus_one(t.t);
             bool const tabled = any(both(plain, t.k != 0.0));
             if (f == ieee_trig_fn::sin) {
                 result = qd_sin_quadrant(j, t.k, st, ct, tabled);

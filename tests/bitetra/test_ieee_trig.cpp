@@ -261,6 +261,19 @@ TEST(IeeeTrig, NearestToMultiplesOfPiOverTwo) {
             }
         }
     }
+    // The remainder against the quad-double table step k pi/1024 at +-2^-26,
+    // where 1 + (cos t - 1) in four words has a gap of 50 bits.
+    for (long k : {1L, 6L, 148L, 255L, 700L, 1500L}) {
+        for (double e : {0x1p-26, -0x1p-26, 0x1.6a09e667f3bcdp-27}) {
+            bt_mp::number v(4096), d;
+            mpfr_const_pi(v, MPFR_RNDN);
+            mpfr_mul_si(v, v, k, MPFR_RNDN);
+            mpfr_div_ui(v, v, 1024u, MPFR_RNDN);
+            mpfr_set_d(d, e, MPFR_RNDN);
+            mpfr_add(v, v, d, MPFR_RNDN);
+            check_bound(words_of(v), w, "k pi/1024 + 2^-26");
+        }
+    }
     print_worst(w, "near multiples of pi/2");
 }
 
