@@ -15,6 +15,7 @@
 #include "core/fun/qd_exp.hpp"
 #include "core/fun/qd_trig.hpp"
 #include "core/ieee/exp.hpp"
+#include "core/ieee/trig.hpp"
 #include "core/qd/qd.hpp"
 
 namespace binotetra {
@@ -113,6 +114,32 @@ inline dd_t<W> ieee_dd_exp(dd_t<W> a) {
 template <class W>
 inline qd_t<W> ieee_qd_exp(qd_t<W> a) {
     return ieee_exp_kernels<W>::ieee_qd_exp(a);
+}
+
+// bitetra's IEEE-grade trigonometric functions of core/ieee/trig.hpp.
+template <class W>
+inline dd_t<W> ieee_dd_sin(dd_t<W> a) {
+    return ieee_trig_kernels<W>::ieee_dd_sin(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_cos(dd_t<W> a) {
+    return ieee_trig_kernels<W>::ieee_dd_cos(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_tan(dd_t<W> a) {
+    return ieee_trig_kernels<W>::ieee_dd_tan(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_sin(qd_t<W> a) {
+    return ieee_trig_kernels<W>::ieee_qd_sin(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_cos(qd_t<W> a) {
+    return ieee_trig_kernels<W>::ieee_qd_cos(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_tan(qd_t<W> a) {
+    return ieee_trig_kernels<W>::ieee_qd_tan(a);
 }
 
 // The logarithm of core/fun/log.hpp, one element at a time.
