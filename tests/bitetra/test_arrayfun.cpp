@@ -2,10 +2,9 @@
 // what the scalar export of binofun or tetrafun (ddexp ... qdtan) gives for
 // element i, on random arguments, special words and the arguments of the
 // failure answers (exp overflow and underflow, the trigonometric markers),
-// for every tail length 0 .. 15 and in place.  The exponentials keep the
-// scalar exports' bits on their identity domain (normalised, |x0| < 8 for
-// ddexpv, < 32 for qdexpv); outside it element i is what the array form
-// gives for that element alone.
+// for every tail length 0 .. 15 and in place.  The array forms keep the
+// scalar exports' bits on their identity domains (`domain` below); outside
+// them element i is what the array form gives for that element alone.
 #include <array>
 #include <cmath>
 #include <cstdint>
