@@ -54,14 +54,22 @@
 BINOTETRA_BEGIN_DECLS
 
 /*
- * Element-wise arithmetic: r = a + b, a - b, a * b, a / b with exactly the
- * kernel operations of the other libraries, so the same bits as binofun's
- * and binolin's internal arithmetic.  Subtraction is its own sequence
- * (a - b and a + (-b) can differ in the sign of a zero word); the product
- * and the quotient are not symmetric in their last bits.  A division by a
- * zero leading word gives infinities or NaN; a product or quotient with an
- * operand above about 1.3e300 can give NaN (the splitting of a word
- * overflows).
+ * Element-wise double-double arithmetic, IEEE-grade: r = a + b, a - b,
+ * a * b, a / b.  The value of an operand is the exact sum of its two words,
+ * normalised or not; every result is normalised (hi = fl(hi + lo), a zero
+ * lo is +0).  Relative error, for normalised operands and results of
+ * magnitude at least 2^-969: at most 2^-104 for ddadd and ddsub,
+ * cancellation included (both words are added exactly before
+ * renormalising), 2^-103 for ddmul and dddiv; below 2^-969 the error is a
+ * few units of 2^-1074.  Over the whole binary64 range, without NaN or
+ * spurious overflow from intermediates: a result is +-inf when its leading
+ * word rounds beyond DBL_MAX (magnitude 2^1024 - 2^970 and up).  Special
+ * values as binary64 gives them on the values: x +- inf = +-inf,
+ * inf - inf = NaN, 0 * inf = NaN, x / +-0 = +-inf by the signs, 0/0 and
+ * inf/inf NaN, x / inf = +-0; signed zeros as binary64 (-0 + -0 = -0,
+ * x - x = +0, -0 * 5 = -0); an infinite or zero result has lo = +0, and a
+ * NaN result, also from a NaN operand, is 0x7FF8000000000000 in both words.
+ * The product and the quotient are not symmetric in their last bits.
  */
 BINOTETRA_API int32_t BINOTETRA_CALL ddadd(double *r_hi, double *r_lo, double const *a_hi,
                                            double const *a_lo, double const *b_hi,
@@ -76,7 +84,10 @@ BINOTETRA_API int32_t BINOTETRA_CALL dddiv(double *r_hi, double *r_lo, double co
                                            double const *a_lo, double const *b_hi,
                                            double const *b_lo, int32_t const *m, int32_t const *n);
 
-/* The same in quad-double, with qd_add, qd_sub, qd_mul(a, b), qd_div(a, b). */
+/*
+ * Quad-double arithmetic, element by element, with the kernel operations
+ * qd_add, qd_sub, qd_mul(a, b), qd_div(a, b) of the other libraries.
+ */
 BINOTETRA_API int32_t BINOTETRA_CALL qdadd(double *c0, double *c1, double *c2, double *c3,
                                            double const *a0, double const *a1, double const *a2,
                                            double const *a3, double const *b0, double const *b1,
@@ -97,6 +108,19 @@ BINOTETRA_API int32_t BINOTETRA_CALL qddiv(double *c0, double *c1, double *c2, d
                                            double const *a3, double const *b0, double const *b1,
                                            double const *b2, double const *b3, int32_t const *m,
                                            int32_t const *n);
+
+/*
+ * Square root of every element, IEEE-grade: the value of an argument is the
+ * exact sum of its words; relative error at most 2^-103 over the whole
+ * range (subnormal arguments up to DBL_MAX), the result normalised.
+ * sqrt(+-0) = +-0, sqrt(+inf) = +inf, a negative value (-inf included) or
+ * a NaN word gives 0x7FF8000000000000 in both words.  For normalised
+ * arguments with a leading word in [2^-900, 2^996] the same bits as
+ * binofun's ddsqrt.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddsqrtv(double *r_hi, double *r_lo, double const *a_hi,
+                                             double const *a_lo, int32_t const *m,
+                                             int32_t const *n);
 
 /*
  * Array forms of binofun's ddexp, ddsin, ddcos and ddtan: element i of the
