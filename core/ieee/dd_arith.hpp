@@ -403,13 +403,20 @@ struct ieee_dd_kernels {
         return canonical(r);
     }
 
+    // Zeros and +inf with a zero lower word, and normalised negative values,
+    // are special values on the fast path too (an array of mixed signs stays
+    // there): (fl(sqrt(ah)), +0), NaN words for a negative value.
     static dd sqrt(dd a) {
         dd const r = sqrt_core(a);
-        auto const fast = both(normalised(a), both(a.hi >= 0x1p-900, a.hi <= 0x1p996));
+        auto const inside = both(a.hi >= 0x1p-900, a.hi <= 0x1p996);
+        auto const special = either(both(a.lo == 0.0, either(a.hi == 0.0, a.hi == I::inf_word())),
+                                    both(normalised(a), a.hi < 0.0));
+        dd const s = canonical({word_sqrt(a.hi), word<W>(0.0)});
+        auto const fast = either(both(normalised(a), inside), special);
         if (all(fast)) {
-            return r;
+            return K::dd_select(special, s, r);
         }
-        return K::dd_select(fast, r, sqrt_careful(a));
+        return K::dd_select(fast, K::dd_select(special, s, r), sqrt_careful(a));
     }
 };
 
