@@ -482,34 +482,36 @@ inline qd abs(qd const &x) {
 
 /* ---- elementary functions -------------------------------------------------
  *
- * sqrt: ddsqrt, qdsqrt; exp, sin, cos, tan: the scalar exports of binofun
- * and tetrafun (their failure answers included); log: ddlog, qdlog;
+ * The functions of bitetra, whose IEEE-grade forms the native numbers use:
+ * sqrt: ddsqrtv, qdsqrt; exp, sin, cos, tan: the array forms ddexpv ...
+ * qdtanv (with the failure answers of the forms that still give them);
+ * log: ddlog, qdlog;
  * pow(x, e): qdpow, x to the integer part of e (truncated toward zero).
  * Found by argument-dependent lookup: sqrt(x) for a bt::dd x.
  */
 inline dd sqrt(dd const &a) {
     dd r;
-    ::ddsqrt(&r.hi, &r.lo, &a.hi, &a.lo, &detail::one, &detail::one);
+    ::ddsqrtv(&r.hi, &r.lo, &a.hi, &a.lo, &detail::one, &detail::one);
     return r;
 }
 inline dd exp(dd const &a) {
     dd r;
-    ::ddexp(&r.hi, &r.lo, &a.hi, &a.lo);
+    ::ddexpv(&r.hi, &r.lo, &a.hi, &a.lo, &detail::one, &detail::one);
     return r;
 }
 inline dd sin(dd const &a) {
     dd r;
-    ::ddsin(&r.hi, &r.lo, &a.hi, &a.lo);
+    ::ddsinv(&r.hi, &r.lo, &a.hi, &a.lo, &detail::one, &detail::one);
     return r;
 }
 inline dd cos(dd const &a) {
     dd r;
-    ::ddcos(&r.hi, &r.lo, &a.hi, &a.lo);
+    ::ddcosv(&r.hi, &r.lo, &a.hi, &a.lo, &detail::one, &detail::one);
     return r;
 }
 inline dd tan(dd const &a) {
     dd r;
-    ::ddtan(&r.hi, &r.lo, &a.hi, &a.lo);
+    ::ddtanv(&r.hi, &r.lo, &a.hi, &a.lo, &detail::one, &detail::one);
     return r;
 }
 inline dd log(dd const &a) {
@@ -524,22 +526,22 @@ inline qd sqrt(qd const &a) {
 }
 inline qd exp(qd const &a) {
     qd r;
-    ::qdexp(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3);
+    ::qdexpv(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3, &detail::one, &detail::one);
     return r;
 }
 inline qd sin(qd const &a) {
     qd r;
-    ::qdsin(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3);
+    ::qdsinv(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3, &detail::one, &detail::one);
     return r;
 }
 inline qd cos(qd const &a) {
     qd r;
-    ::qdcos(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3);
+    ::qdcosv(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3, &detail::one, &detail::one);
     return r;
 }
 inline qd tan(qd const &a) {
     qd r;
-    ::qdtan(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3);
+    ::qdtanv(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3, &detail::one, &detail::one);
     return r;
 }
 inline qd log(qd const &a) {
@@ -858,7 +860,7 @@ struct array_of<qd> {
     inline std::vector<qd> fn(std::vector<qd> const &a) { \
         return fn(qd_array(a)).to_vector();               \
     }
-BT_ARRAY_FUNCTION(sqrt, ddsqrt, qdsqrt)
+BT_ARRAY_FUNCTION(sqrt, ddsqrtv, qdsqrt)
 BT_ARRAY_FUNCTION(exp, ddexpv, qdexpv)
 BT_ARRAY_FUNCTION(sin, ddsinv, qdsinv)
 BT_ARRAY_FUNCTION(cos, ddcosv, qdcosv)

@@ -54,14 +54,22 @@
 BINOTETRA_BEGIN_DECLS
 
 /*
- * Element-wise arithmetic: r = a + b, a - b, a * b, a / b with exactly the
- * kernel operations of the other libraries, so the same bits as binofun's
- * and binolin's internal arithmetic.  Subtraction is its own sequence
- * (a - b and a + (-b) can differ in the sign of a zero word); the product
- * and the quotient are not symmetric in their last bits.  A division by a
- * zero leading word gives infinities or NaN; a product or quotient with an
- * operand above about 1.3e300 can give NaN (the splitting of a word
- * overflows).
+ * Element-wise double-double arithmetic, IEEE-grade: r = a + b, a - b,
+ * a * b, a / b.  The value of an operand is the exact sum of its two words,
+ * normalised or not; every result is normalised (hi = fl(hi + lo), a zero
+ * lo is +0).  Relative error, for normalised operands and results of
+ * magnitude at least 2^-969: at most 2^-104 for ddadd and ddsub,
+ * cancellation included (both words are added exactly before
+ * renormalising), 2^-103 for ddmul and dddiv; below 2^-969 the error is a
+ * few units of 2^-1074.  Over the whole binary64 range, without NaN or
+ * spurious overflow from intermediates: a result is +-inf when its leading
+ * word rounds beyond DBL_MAX (magnitude 2^1024 - 2^970 and up).  Special
+ * values as binary64 gives them on the values: x +- inf = +-inf,
+ * inf - inf = NaN, 0 * inf = NaN, x / +-0 = +-inf by the signs, 0/0 and
+ * inf/inf NaN, x / inf = +-0; signed zeros as binary64 (-0 + -0 = -0,
+ * x - x = +0, -0 * 5 = -0); an infinite or zero result has lo = +0, and a
+ * NaN result, also from a NaN operand, is 0x7FF8000000000000 in both words.
+ * The product and the quotient are not symmetric in their last bits.
  */
 BINOTETRA_API int32_t BINOTETRA_CALL ddadd(double *r_hi, double *r_lo, double const *a_hi,
                                            double const *a_lo, double const *b_hi,
@@ -76,7 +84,10 @@ BINOTETRA_API int32_t BINOTETRA_CALL dddiv(double *r_hi, double *r_lo, double co
                                            double const *a_lo, double const *b_hi,
                                            double const *b_lo, int32_t const *m, int32_t const *n);
 
-/* The same in quad-double, with qd_add, qd_sub, qd_mul(a, b), qd_div(a, b). */
+/*
+ * Quad-double arithmetic, element by element, with the kernel operations
+ * qd_add, qd_sub, qd_mul(a, b), qd_div(a, b) of the other libraries.
+ */
 BINOTETRA_API int32_t BINOTETRA_CALL qdadd(double *c0, double *c1, double *c2, double *c3,
                                            double const *a0, double const *a1, double const *a2,
                                            double const *a3, double const *b0, double const *b1,
@@ -99,6 +110,19 @@ BINOTETRA_API int32_t BINOTETRA_CALL qddiv(double *c0, double *c1, double *c2, d
                                            int32_t const *n);
 
 /*
+ * Square root of every element, IEEE-grade: the value of an argument is the
+ * exact sum of its words; relative error at most 2^-103 over the whole
+ * range (subnormal arguments up to DBL_MAX), the result normalised.
+ * sqrt(+-0) = +-0, sqrt(+inf) = +inf, a negative value (-inf included) or
+ * a NaN word gives 0x7FF8000000000000 in both words.  For normalised
+ * arguments with a leading word in [2^-900, 2^996] the same bits as
+ * binofun's ddsqrt.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddsqrtv(double *r_hi, double *r_lo, double const *a_hi,
+                                             double const *a_lo, int32_t const *m,
+                                             int32_t const *n);
+
+/*
  * ddexpv, qdexpv: e^x of every element, x the exact sum of its words
  * (normalised or not); the result is normalised.  +inf (lower words +0)
  * exactly where e^x >= 2^1024 - 2^970, +0 where e^x < 2^-1075; relative
@@ -114,10 +138,16 @@ BINOTETRA_API int32_t BINOTETRA_CALL qddiv(double *c0, double *c1, double *c2, d
 BINOTETRA_API int32_t BINOTETRA_CALL ddexpv(double *r_hi, double *r_lo, double const *a_hi,
                                             double const *a_lo, int32_t const *m, int32_t const *n);
 /*
- * Array forms of binofun's ddsin, ddcos and ddtan: element i of the result
- * is bit for bit what the scalar function gives for element i, failure
- * answers included (see binofun.h: the markers (0.0, 10.0) and (0.0, 20.0)
- * of the trigonometric functions).
+ * ddsinv, ddcosv, ddtanv (and qdsinv, qdcosv, qdtanv below): sin, cos, tan
+ * of every element, x the exact sum of its words (normalised or not), for
+ * every finite x: relative error at most 2^-100 (dd) / 2^-204 (qd) for
+ * results of magnitude >= 2^-969 / 2^-863, a few units of 2^-1074 below,
+ * next to the zeros and at the poles of tan too; never a failure answer.
+ * sin(+-0) = +-0, tan(+-0) = +-0, cos(+-0) = 1; an infinite or NaN word
+ * gives 0x7FF8000000000000 in every word; the lower words of a zero or
+ * infinite result are +0.  On the identity domain of docs/bitetra.md
+ * (normalised, |x| <= 3, ...) the result is bit for bit that of ddsin ...
+ * qdtan.
  */
 BINOTETRA_API int32_t BINOTETRA_CALL ddsinv(double *r_hi, double *r_lo, double const *a_hi,
                                             double const *a_lo, int32_t const *m, int32_t const *n);
@@ -129,7 +159,7 @@ BINOTETRA_API int32_t BINOTETRA_CALL ddtanv(double *r_hi, double *r_lo, double c
 BINOTETRA_API int32_t BINOTETRA_CALL qdexpv(double *c0, double *c1, double *c2, double *c3,
                                             double const *a0, double const *a1, double const *a2,
                                             double const *a3, int32_t const *m, int32_t const *n);
-/* Array forms of tetrafun's qdsin, qdcos and qdtan, the same way. */
+/* qdsinv, qdcosv, qdtanv: as ddsinv, ddcosv, ddtanv above. */
 BINOTETRA_API int32_t BINOTETRA_CALL qdsinv(double *c0, double *c1, double *c2, double *c3,
                                             double const *a0, double const *a1, double const *a2,
                                             double const *a3, int32_t const *m, int32_t const *n);

@@ -14,6 +14,7 @@
 #include "core/fun/log.hpp"
 #include "core/fun/qd_exp.hpp"
 #include "core/fun/qd_trig.hpp"
+#include "core/ieee/dd_arith.hpp"
 #include "core/ieee/exp.hpp"
 #include "core/ieee/trig.hpp"
 #include "core/qd/qd.hpp"
@@ -70,6 +71,28 @@ inline qd_t<W> qd_div(qd_t<W> a, qd_t<W> b) {
 template <class W>
 inline qd_t<W> qd_sqrt(qd_t<W> a) {
     return qd_kernels<W>::qd_sqrt(a);
+}
+
+// bitetra's IEEE-grade double-double arithmetic (core/ieee/dd_arith.hpp).
+template <class W>
+inline dd_t<W> ieee_dd_add(dd_t<W> a, dd_t<W> b) {
+    return ieee_dd_kernels<W>::add(a, b);
+}
+template <class W>
+inline dd_t<W> ieee_dd_sub(dd_t<W> a, dd_t<W> b) {
+    return ieee_dd_kernels<W>::sub(a, b);
+}
+template <class W>
+inline dd_t<W> ieee_dd_mul(dd_t<W> a, dd_t<W> b) {
+    return ieee_dd_kernels<W>::mul(a, b);
+}
+template <class W>
+inline dd_t<W> ieee_dd_div(dd_t<W> a, dd_t<W> b) {
+    return ieee_dd_kernels<W>::div(a, b);
+}
+template <class W>
+inline dd_t<W> ieee_dd_sqrt(dd_t<W> a) {
+    return ieee_dd_kernels<W>::sqrt(a);
 }
 
 // The elementary functions of core/fun/.

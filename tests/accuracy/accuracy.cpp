@@ -170,7 +170,7 @@ void near_one(rng &g, range const &r, double *w) {
 
 fn function_of(char const *name) {
     std::string const s = name + 2;
-    if (s == "sqrt") return fn::sqrt;
+    if (s == "sqrt" || s == "sqrtv") return fn::sqrt;
     if (s == "exp" || s == "expv") return fn::exp;
     if (s == "sin") return fn::sin;
     if (s == "cos") return fn::cos;
@@ -225,6 +225,7 @@ using qd_array = int32_t (*)(double *, double *, double *, double *, double cons
 
 dd_array dd_array_export(std::string const &s) {
     if (s == "ddsqrt") return ddsqrt;
+    if (s == "ddsqrtv") return ddsqrtv;
     if (s == "ddlog") return ddlog;
     if (s == "ddexpv") return ddexpv;
     return nullptr;
@@ -621,14 +622,14 @@ struct plot_spec {
 };
 
 plot_spec const plots[] = {
-    {"ddsqrt", 1e-300, 1e300, true},   {"ddexp", -708.0, 708.9, false},
-    {"ddlog", 1e-300, 1e300, true},    {"ddsin", -10.0, 10.0, false},
-    {"ddcos", -10.0, 10.0, false},     {"ddtan", -10.0, 10.0, false},
-    {"qdsqrt", 1e-250, 1e250, true},   {"qdexp", -708.0, 708.9, false},
-    {"qdlog", 1e-300, 1e300, true},    {"qdpow", -1000.0, 1000.0, false},
-    {"qdsin", -10.0, 10.0, false},     {"qdcos", -10.0, 10.0, false},
-    {"qdtan", -10.0, 10.0, false},     {"ddexpv", -671.0, 709.78, false},
-    {"qdexpv", -598.0, 709.78, false},
+    {"ddsqrt", 1e-300, 1e300, true},   {"ddsqrtv", 1e-320, 1e308, true},
+    {"ddexp", -708.0, 708.9, false},   {"ddlog", 1e-300, 1e300, true},
+    {"ddsin", -10.0, 10.0, false},     {"ddcos", -10.0, 10.0, false},
+    {"ddtan", -10.0, 10.0, false},     {"qdsqrt", 1e-250, 1e250, true},
+    {"qdexp", -708.0, 708.9, false},   {"qdlog", 1e-300, 1e300, true},
+    {"qdpow", -1000.0, 1000.0, false}, {"qdsin", -10.0, 10.0, false},
+    {"qdcos", -10.0, 10.0, false},     {"qdtan", -10.0, 10.0, false},
+    {"ddexpv", -671.0, 709.78, false}, {"qdexpv", -598.0, 709.78, false},
 };
 
 void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {
@@ -676,10 +677,10 @@ struct unmeasured_export {
 };
 
 unmeasured_export const unmeasured[] = {
-    {"ddadd", "the bits of the double-double addition kernel"},
-    {"ddsub", "the bits of the double-double subtraction kernel"},
-    {"ddmul", "the bits of the double-double multiplication kernel"},
-    {"dddiv", "the bits of the double-double division kernel"},
+    {"ddadd", "a binary operation: measured against MPFR by tests/bitetra/test_ieee_dd.cpp"},
+    {"ddsub", "a binary operation: measured against MPFR by tests/bitetra/test_ieee_dd.cpp"},
+    {"ddmul", "a binary operation: measured against MPFR by tests/bitetra/test_ieee_dd.cpp"},
+    {"dddiv", "a binary operation: measured against MPFR by tests/bitetra/test_ieee_dd.cpp"},
     {"qdadd", "the bits of the quad-double addition kernel"},
     {"qdsub", "the bits of the quad-double subtraction kernel"},
     {"qdmul", "the bits of the quad-double multiplication kernel"},

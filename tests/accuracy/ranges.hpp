@@ -133,6 +133,11 @@ inline std::vector<range> const &ranges() {
     static std::vector<range> const table = {
         // clang-format off
         // ---- binofun
+        {"ddsqrtv", "[1/4, 4]", sampling::uniform, 0.25, 4.0, metric::rel, 103, kind::none, 0, 0, 0},
+        {"ddsqrtv", "2^-900 .. 2^996 (the bits of ddsqrt)", sampling::log_pos, 0x1p-900, 0x1p996, metric::rel, 103, kind::none, 0, 0, 0},
+        {"ddsqrtv", "2^996 .. DBL_MAX", sampling::log_pos, 0x1p996, 0x1.fffffffffffffp1023, metric::rel, 103, kind::none, 0, 0, 0},
+        {"ddsqrtv", "2^-1022 .. 2^-900", sampling::log_pos, 0x1p-1022, 0x1p-900, metric::rel, 103, kind::none, 0, 0, 0},
+        {"ddsqrtv", "2^-1074 .. 2^-1022 (subnormal arguments)", sampling::log_pos, 0x1p-1074, 0x1p-1022, metric::rel, 103, kind::none, 0, 0, 0},
         {"ddsqrt", "[1/4, 4]", sampling::uniform, 0.25, 4.0, metric::rel, 102, kind::none, 0, 0, 0},
         {"ddsqrt", "2^-100 .. 2^100", sampling::log_pos, 0x1p-100, 0x1p100, metric::rel, 102, kind::none, 0, 0, 0},
         {"ddsqrt", "1e-290 .. 1e-200", sampling::log_pos, 1e-290, 1e-200, metric::rel, 102, kind::none, 0, 0, 0},

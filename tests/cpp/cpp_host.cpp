@@ -265,12 +265,69 @@ std::size_t order_of(record const &r) {
     return static_cast<std::size_t>(r.in[0].rows);
 }
 
+// Whether the native forms of the header stand for the export `name`: the
+// hosts' rule, read from the table's kernel names.  The native function f of
+// numbers of K words is the export of the kernel ieee_dd_f (ieee_qd_f),
+// else of dd_f (qd_f), element-wise before scalar; an export written by hand
+// is its own native form.  Another export of the same operation (ddsqrt
+// beside ddsqrtv, ddexp beside ddexpv) is checked through its C declaration.
+bool native_form(std::string const &name) {
+    struct entry {
+        char const *name, *shape, *kernel;
+        int k;
+    };
+    static entry const table[] = {
+#define BT_LIBRARY(library, k, description)
+#define BT_LANES(f) #f
+#define BT_VALUE(f) #f
+#define BT_HAND nullptr
+#define BT_EXPORT(library, name, shape, k, kernel, params) {#name, #shape, kernel, k},
+#include "exports/exports.def"
+#undef BT_LIBRARY
+#undef BT_LANES
+#undef BT_VALUE
+#undef BT_HAND
+#undef BT_EXPORT
+    };
+    auto const op_of = [](entry const &e, bool *ieee) -> std::string {
+        std::string kernel = e.kernel;
+        *ieee = kernel.compare(0, 5, "ieee_") == 0;
+        return kernel.substr(*ieee ? 8 : 3);
+    };
+    entry const *self = nullptr;
+    for (entry const &e : table) {
+        if (name == e.name) {
+            self = &e;
+        }
+    }
+    if (self == nullptr || self->kernel == nullptr) {
+        return true;
+    }
+    bool ieee = false;
+    std::string const op = op_of(*self, &ieee);
+    for (bool const want_ieee : {true, false}) {
+        for (char const *shape : {"elementwise", "binary", "scalar"}) {
+            for (entry const &e : table) {
+                bool e_ieee = false;
+                if (e.kernel != nullptr && e.k == self->k && std::strcmp(e.shape, shape) == 0 &&
+                    op_of(e, &e_ieee) == op && e_ieee == want_ieee) {
+                    return name == e.name;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 template <class T>
 bool check_case(record const &r) {
     using A = typename types<T>::array;
+    if (!native_form(r.name)) {
+        return false;
+    }
     std::string const op = r.name.substr(2);
     std::size_t const k = types<T>::k;
-    if (op == "sqrt") {
+    if (op == "sqrt" || op == "sqrtv") {
         check_unary<T>(
             r, [](T const &x) { return sqrt(x); },
             [](auto const &...x) -> decltype(bt::sqrt(x...)) { return bt::sqrt(x...); });
@@ -428,7 +485,17 @@ bool check_raw(record const &r) {
     } else if (bt_is_shape(x, "dual") != 0 && ip.size() == k && op.size() == 2 * k) {
         bt_call_dual(x, f, op.data(), op.data() + k, ip.data(), &m, &n);
     } else if (bt_is_shape(x, "scalar") != 0 && ip.size() == k && op.size() == k) {
-        bt_call_scalar(x, f, op.data(), ip.data());
+        // One number a call: every element of the listed arrays in turn.
+        std::size_t const count = in[0].size();
+        for (std::size_t i = 0; i < count; ++i) {
+            std::vector<double const *> ie(ip);
+            std::vector<double *> oe(op);
+            for (std::size_t j = 0; j < k; ++j) {
+                ie[j] += i;
+                oe[j] += i;
+            }
+            bt_call_scalar(x, f, oe.data(), ie.data());
+        }
     } else {
         return false;
     }

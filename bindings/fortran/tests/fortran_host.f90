@@ -565,11 +565,11 @@ contains
         big = huge(1.0_dp)
         inf = from_bits(int(z'7FF0000000000000', int64))
         nan = from_bits(int(z'7FF8000000000000', int64))
-        ! Values 2^-106 apart whose ddsub rounds to 0; the comparison sees
-        ! the difference.
+        ! Values 2^-106 apart (the first in words that are not normalised);
+        ! the comparison sees the difference, and ddsub gives it exactly.
         call order_case(w(1 + u, -u/2), w(1.0_dp, u/2 - 2.0_dp**(-106)), 'FTFFTT')
-        if (.not. (dd(1 + u, -u/2) - dd(1.0_dp, u/2 - 2.0_dp**(-106)) == 0.0_dp)) then
-            print '(a)', '# FAIL the rounded difference of the first comparison case is not 0'
+        if (.not. (dd(1 + u, -u/2) - dd(1.0_dp, u/2 - 2.0_dp**(-106)) == 2.0_dp**(-106))) then
+            print '(a)', '# FAIL the difference of the first comparison case is not 2^-106'
             failures = failures + 1
         end if
         ! Equal values in other words, signed zeros, a tiny difference.
@@ -945,11 +945,11 @@ contains
             call put_dd(g, dd_op(name(3:5), dds(x), dds(x(3:)), rank))
         case ('qdadd', 'qdsub', 'qdmul', 'qddiv')
             call put_qd(g, qd_op(name(3:5), qds(x), qds(x(5:)), rank))
-        case ('ddsqrt', 'ddexp', 'ddexpv', 'ddsin', 'ddsinv', 'ddcos', 'ddcosv', 'ddtan', 'ddtanv', &
-              'ddlog')
+        ! The module's sqrt, exp, sin, cos, tan of a dd call ddsqrtv, ddexpv ...
+        ! ddtanv, of a qd qdsqrt, qdexpv ... qdtanv.
+        case ('ddsqrtv', 'ddexpv', 'ddsinv', 'ddcosv', 'ddtanv', 'ddlog')
             call put_dd(g, dd_op(name(3:5), dds(x), dds(x), rank))
-        case ('qdsqrt', 'qdexp', 'qdexpv', 'qdsin', 'qdsinv', 'qdcos', 'qdcosv', 'qdtan', 'qdtanv', &
-              'qdlog')
+        case ('qdsqrt', 'qdexpv', 'qdsinv', 'qdcosv', 'qdtanv', 'qdlog')
             call put_qd(g, qd_op(name(3:5), qds(x), qds(x), rank))
         case default
             found = .false.

@@ -498,14 +498,18 @@ function n = table_checks (table, made_up)
   % the element-wise export before a scalar one; a kernel with no Octave
   % function of its name (dd_sqr: Octave has no sqr) has none.
   x = {dd([0.5 2]) / 3, qd([0.5 2]) / 3};
+  % The hosts' rule: the export of the IEEE-grade kernel ieee_dd_f before
+  % the one of dd_f, element-wise before scalar.
   preferred = struct ();
-  for shape = {"elementwise", "scalar"}
-    for t = want
-      t = t{1};
-      kernel = regexp (t{5}, '^BT_\w+\(([dq]d_\w+)\)$', "tokens", "once");
-      if (strcmp (t{3}, shape{1}) && ! isempty (kernel) && ! isfield (preferred, kernel{1}))
-        preferred.(kernel{1}) = t{2};
-      endif
+  for ieee = {"ieee_", ""}
+    for shape = {"elementwise", "scalar"}
+      for t = want
+        t = t{1};
+        kernel = regexp (t{5}, ['^BT_\w+\(' ieee{1} '([dq]d_\w+)\)$'], "tokens", "once");
+        if (strcmp (t{3}, shape{1}) && ! isempty (kernel) && ! isfield (preferred, kernel{1}))
+          preferred.(kernel{1}) = t{2};
+        endif
+      endfor
     endfor
   endfor
   for kernel = fieldnames (preferred)'
@@ -722,8 +726,17 @@ function [n, compared] = check_native (name, ins, outs, fields)
   endif
   op = name(3:end);
   ops = struct ("add", @plus, "sub", @minus, "mul", @times, "div", @rdivide);
-  funs = struct ("sqrt", @sqrt, "exp", @exp, "expv", @exp, "sin", @sin, "sinv", @sin, ...
-                 "cos", @cos, "cosv", @cos, "tan", @tan, "tanv", @tan, "log", @log);
+  funs = struct ("sqrt", @sqrt, "sqrtv", @sqrt, "exp", @exp, "expv", @exp, "sin", @sin, ...
+                 "sinv", @sin, "cos", @cos, "cosv", @cos, "tan", @tan, "tanv", @tan, "log", @log);
+  % Only the export that the native function stands for (the gateway's
+  % choice: ddsqrtv, of the IEEE-grade kernel, not ddsqrt, for sqrt of a dd).
+  if (isfield (funs, op))
+    base = regexprep (op, "v$", "");
+    if (! strcmp (binotetra_mex ("native", base, k), name))
+      compared = 0;
+      return;
+    endif
+  endif
   state = warning ("off", "binotetra:failure");
   if (isfield (ops, op))
     r = ops.(op) (make (ins{1:k}), make (ins{k+1:2*k}));

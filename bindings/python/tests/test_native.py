@@ -23,15 +23,34 @@ OPS = {"add": operator.add, "sub": operator.sub, "mul": operator.mul, "div": ope
 FUNCS = ("sqrt", "exp", "sin", "cos", "tan", "log")
 
 
+def _native_exports():
+    """The exports the native forms stand for, by the hosts' rule read from
+    the table: for each operation and number type the export of its
+    IEEE-grade kernel (ieee_dd_sqrt) if there is one, else of the four
+    libraries' kernel (dd_sqrt), element-wise before scalar."""
+    chosen = {}
+    for ieee in (True, False):
+        for shape in ("binary", "elementwise", "scalar"):
+            for e in bt._table.EXPORTS.values():
+                kernel = e.kernel or ""
+                if e.shape != shape or kernel.startswith("ieee_") != ieee:
+                    continue
+                plain = kernel[len("ieee_"):] if ieee else kernel
+                if plain[:3] in ("dd_", "qd_"):
+                    chosen.setdefault((plain[3:], e.k), e.name)
+    return set(chosen.values())
+
+
 def _listing_cases():
     listing = reference_listing()
     if listing is None:
         return [pytest.param(None, None, None, marks=pytest.mark.skip(
             reason="BINOTETRA_REFERENCE is not set (CTest sets it)"))]
-    params, seen = [], {}
+    params, seen, natives = [], {}, _native_exports()
     for name, ins, outs in listing:
         base = name[2:-1] if name.endswith("v") else name[2:]
-        if ins is None or isinstance(ins, dict) or (base not in OPS and base not in FUNCS):
+        if (ins is None or isinstance(ins, dict) or (base not in OPS and base not in FUNCS)
+                or name not in natives):
             continue
         seen[name] = seen.get(name, 0) + 1
         params.append(pytest.param(name, ins, outs, id=f"{name}-{seen[name]}"))
