@@ -306,11 +306,12 @@ struct qd_trig_kernels {
     // argument NaN in both, an argument beyond the reduction's range the
     // marker in both.
     static sin_cos qd_sincos(qd a) {
+        if (all(qd_trig_beyond(a))) {
+            qd const marker = N::constant(QD_TRIG_MARKER);
+            return {marker, marker};
+        }
         M const z = a.c0 == 0.0;
         checked const ch = qd_trig_reduce_checked(a);
-        if (all(either(z, ch.failed))) {
-            return {K::qd_select(z, N::zero(), ch.failure), K::qd_select(z, N::one(), ch.failure)};
-        }
         W const j = ch.r.j;
         M const live = !either(z, ch.failed);
         sin_cos const u = qd_sincos_taylor(ch.r.t, qd_sin_series(ch.r.t));
