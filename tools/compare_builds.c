@@ -1,7 +1,8 @@
 /*
  * compare_builds: do two builds of the libraries give the same bits?
  *
- *   compare_builds DIR_A DIR_B [--count N] [--seed S] [--any-nan] [--absent-in-a NAME,...]
+ *   compare_builds DIR_A DIR_B [--count N] [--seed S] [--any-nan] [--within-ranges]
+ *                  [--absent-in-a NAME,...]
  *
  * Loads lib<library>.so of every library of the export table
  * (exports/exports.def) from DIR_A and from DIR_B, calls every export of
@@ -28,7 +29,11 @@
  * failure answers (exp near +-709, trigonometric arguments from 1.4e16 up
  * and near multiples of pi/1024 and pi/2, power exponents that are
  * fractional, huge, infinite or NaN) and singular, ill-conditioned and
- * zero-pivot matrices.  The seed (fixed by default) is printed; each export
+ * zero-pivot matrices.  With --within-ranges no argument of a
+ * trigonometric function or square root lies beyond the ends of the
+ * defined sequences' ranges (within_ranges): the comparison of a change
+ * that gives those arguments answers of their own and must keep every
+ * other bit.  The seed (fixed by default) is printed; each export
  * draws from its own stream, so an export's inputs do not depend on which
  * other exports run.
  *
@@ -338,8 +343,42 @@ static double log_uniform(struct rng *r, double lo, double hi) {
 
 enum domain { D_ANY, D_SQRT, D_EXP, D_TRIG, D_POW };
 
-/* An argument of the function of `domain`, stressing its special ranges. */
+/* --within-ranges: no argument beyond the range ends of the defined
+ * sequences (within_ranges below). */
+static int within_only = 0;
+
+/*
+ * Whether x lies within the range ends of the defined sequences (the
+ * arguments beyond them give answers of their own): for the trigonometric
+ * functions a leading component below 2^(53 K) in magnitude (2^106 for
+ * double-double, 2^212 for quad-double) or a non-finite component; for the
+ * square root finite components, none above the leading one in magnitude,
+ * and a leading component below 0x1.ffffff8p+1023 (the double-double square
+ * root takes scaled steps wherever its plain steps give a non-finite word
+ * for a finite positive leading word, which only these exclude).
+ */
+static int within_ranges(enum domain d, double const *x, int k) {
+    int i, finite = 1, ordered = 1;
+    for (i = 0; i < k; ++i) {
+        finite = finite && isfinite(x[i]);
+        ordered = ordered && fabs(x[i]) <= fabs(x[0]);
+    }
+    if (d == D_TRIG) return !finite || fabs(x[0]) < ldexp(1.0, 53 * k);
+    if (d == D_SQRT) return finite && ordered && x[0] < 0x1.ffffff8p+1023;
+    return 1;
+}
+
+static void argument_drawn(struct rng *r, enum domain d, double *x, int k);
+
+/* An argument of the function of `domain`, stressing its special ranges
+ * (with --within-ranges, drawn until it lies within them). */
 static void argument(struct rng *r, enum domain d, double *x, int k) {
+    do {
+        argument_drawn(r, d, x, k);
+    } while (within_only && !within_ranges(d, x, k));
+}
+
+static void argument_drawn(struct rng *r, enum domain d, double *x, int k) {
     uint32_t const c = below(r, 16);
     double const sgn = below(r, 2) ? 1.0 : -1.0;
     if (c < 2) {
@@ -1016,7 +1055,7 @@ static int listed(char const *list, char const *name) {
 static int usage(void) {
     fprintf(stderr,
             "usage: compare_builds DIR_A DIR_B [--count N] [--seed S] [--any-nan] "
-            "[--absent-in-a NAME,...]\n");
+            "[--within-ranges] [--absent-in-a NAME,...]\n");
     return 2;
 }
 
@@ -1037,6 +1076,9 @@ int main(int argc, char **argv) {
             seed = strtoull(argv[++a], &end, 0);
         } else if (!strcmp(argv[a], "--any-nan")) {
             any_nan = 1;
+            continue;
+        } else if (!strcmp(argv[a], "--within-ranges")) {
+            within_only = 1;
             continue;
         } else if (!strcmp(argv[a], "--absent-in-a") && a + 1 < argc) {
             absent = argv[++a];

@@ -220,12 +220,25 @@ static arrays element_of(comp *x, int i) {
 
 /* ---- element-wise and scalar exports ------------------------------------ */
 
-static const double specials[] = {2.0, 0.0, -0.0, -1.0, INFINITY, -INFINITY, NAN, 1e-300, 4.0};
+/* The special values, the largest binary64 and 0x1.ffffff8p+1023 (the top
+ * binade, where the double-double root takes its steps on a/4). */
+static const double specials[] = {2.0,
+                                  0.0,
+                                  -0.0,
+                                  -1.0,
+                                  INFINITY,
+                                  -INFINITY,
+                                  NAN,
+                                  1e-300,
+                                  4.0,
+                                  0x1.fffffffffffffp+1023,
+                                  0x1.ffffff8p+1023};
+enum { SPECIALS = (int)(sizeof specials / sizeof specials[0]) };
 
 /* Square roots of an m-by-n array: m and n are its two dimensions.  The
  * special values come first, random values of magnitude 2^e fill the rest. */
 static void case_sqrt(int k, int32_t m, int32_t n, int e) {
-    comp a = listed_comp(k, specials, 9, m * n - 9, e);
+    comp a = listed_comp(k, specials, SPECIALS, m * n - SPECIALS, e);
     a.rows = m;
     a.cols = n;
     comp r = make(k, m, n);
@@ -275,7 +288,12 @@ static const double trig_args[] = {0.0,
                                    4.403536344177765e+31,
                                    3.4709783805843574e+272,
                                    INFINITY,
-                                   NAN};
+                                   NAN,
+                                   0x1.fffffffffffffp+105,
+                                   0x1p+106,
+                                   0x1.fffffffffffffp+211,
+                                   -0x1p+212,
+                                   1e301};
 
 static void case_scalars(int k) {
     const int ne = (int)(sizeof exp_args / sizeof exp_args[0]);
@@ -470,7 +488,7 @@ static void case_dual(const char *name, const double *lead, int count) {
 }
 
 /* The arguments of the scalar functions, and the ones where quad-double
- * argument reduction fails (from about 1e300). */
+ * argument reduction fails (1e300, beyond 2^212). */
 static const double trigv_args[] = {0.0,
                                     -0.0,
                                     1.0,
@@ -483,6 +501,11 @@ static const double trigv_args[] = {0.0,
                                     3.4709783805843574e+272,
                                     INFINITY,
                                     NAN,
+                                    0x1.fffffffffffffp+105,
+                                    0x1p+106,
+                                    0x1.fffffffffffffp+211,
+                                    -0x1p+212,
+                                    1e301,
                                     1e300,
                                     -1e300};
 

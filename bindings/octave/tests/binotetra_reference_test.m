@@ -234,8 +234,9 @@ function failures = binotetra_reference_test (program, page, table)
   cases = {"ddexp", {[1 800 NaN], [0 0 0]}, [0 1 0], {zero, one};
            "qdexp", {[709 -1], 0, 0, 0}, [1 0], {zero, one, "4000000000000000", "4008000000000000"};
            "ddsin", {x, z}, [1 0 1 1 0 0 1 0], {zero, "4024000000000000"};
-           "ddtan", {3.4709783805843574e272, 0}, 1, {zero, "4034000000000000"};
-           "qdsin", {[1e300 0.5], 0, 0, 0}, [1 0], {zero, zero, zero, one};
+           "ddtan", {[1 3.4709783805843574e272 1], [2^120 0 0]}, [1 1 0], {zero, "4034000000000000"};
+           "ddcos", {[2^106 1 -1e301], [0 0 0]}, [1 0 1], {zero, "4024000000000000"};
+           "qdsin", {[1e300 0.5 1e302], 0, 0, 0}, [1 0 1], {zero, zero, zero, one};
            "qdcos", {1e300, 0, 0, 0}, 1, {zero, zero, zero, one};
            "ddexpv", {[1 800 NaN], [0 0 0]}, [0 1 0], {zero, one};
            "ddsinv", {x, z}, [1 0 1 1 0 0 1 0], {zero, "4024000000000000"};

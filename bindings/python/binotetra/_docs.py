@@ -48,21 +48,22 @@ DOCS = {
     gives the overflow answer (0.0, 1.0), a failure answer; hi <= -709
     gives (0, 0).""",
     "ddsin": """Double-double sine of every element.  Failed argument reduction gives
-    the failure answers (0.0, 10.0) or (0.0, 20.0): for many |x| beyond
-    about 1e31, and for about 44 % of |x| between 2.83e16 and 5.66e16.""",
+    the failure answers (0.0, 10.0) or (0.0, 20.0): for every finite |x| from
+    2^106 (8.1e31, beyond the reduction's range), for some from about 1e31,
+    and for about 44 % of |x| between 2.83e16 and 5.66e16.""",
     "ddcos": """Double-double cosine of every element; failures as for ddsin.""",
     "ddtan": """Double-double tangent of every element; failures as for ddsin.""",
     "qdexp": """Quad-double exponential of every element.  c0 >= 709 (or +inf) gives
     the overflow answer (0, 1, 2, 3), a failure answer; c0 <= -709 gives
     zero.""",
     "qdsin": """Quad-double sine of every element.  Where the argument reduction
-    leaves its range (all |x| from about 1e300, about 28 % of |x| between
-    1.42e16 and 5.66e16, about 1 % from 1.4e32) the answer is the failure
-    answer (0, 0, 0, 1).""",
+    leaves its range (every finite |x| from 2^212, about 6.6e63, about 28 % of
+    |x| between 1.42e16 and 5.66e16, about 1 % from 1.4e32) the answer is the
+    failure answer (0, 0, 0, 1).""",
     "qdcos": """Quad-double cosine of every element; failures as for qdsin.""",
     "qdtan": """Quad-double tangent of every element; where the argument reduction
-    leaves its range (or overflows, from about 1e301) it gives NaN, the
-    failure answer of qdtan when the argument is finite.""",
+    leaves its range (every finite |x| from 2^212 among them) it gives NaN,
+    the failure answer of qdtan when the argument is finite.""",
     "ddsum": """Sum of all elements (C order), a 0-d DoubleDouble; empty gives 0.""",
     "ddip": """Inner product sum of x[i] * y[i] over all elements (C order).""",
     "ddnorm_two": """Euclidean norm of all elements, without scaling (squares beyond about

@@ -17,7 +17,7 @@ qdexp                      (0, 1, 2, 3): a0 >= 709 or +inf (overflow)
 qdsin, qdcos               (0, 0, 0, 1.0): the reduction left its range
 qdtan                      NaN in all four components from an argument
                            whose components are all finite (the marker
-                           divided by itself, or the reduction overflowed)
+                           divided by itself)
 =========================  ===========================================
 
 The array forms ddexpv, ..., qdtanv give the answers of their scalar

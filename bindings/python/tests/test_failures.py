@@ -22,15 +22,16 @@ CASES = [
      ["0x0000000000000000", "0x3FF0000000000000", "0x4000000000000000", "0x4008000000000000"]),
     ("ddsin", [4.403536344177765e+31, 1.0, NAN], [1, 0, 0],
      ["0x0000000000000000", "0x4024000000000000"]),
-    ("ddsin", [3.4709783805843574e+272, math.inf], [1, 0],
-     ["0x0000000000000000", "0x4034000000000000"]),
+    # Beyond the reduction's range (finite, |x| >= 2^106) the quadrant answer.
+    ("ddsin", [3.4709783805843574e+272, math.inf, 2.0 ** 106, -1e301, 2.0 ** 106 - 2.0 ** 53],
+     [1, 0, 1, 1, 0], ["0x0000000000000000", "0x4024000000000000"]),
     ("ddcos", [4.403536344177765e+31, 2.0], [1, 0], ["0x0000000000000000", "0x4024000000000000"]),
     ("ddtan", [4.403536344177765e+31, 0.5], [1, 0], ["0x0000000000000000", "0x4024000000000000"]),
-    ("qdsin", [1e300, 0.5, NAN], [1, 0, 0],
+    ("qdsin", [1e300, 0.5, NAN, 1e302, -(2.0 ** 212)], [1, 0, 0, 1, 1],
      ["0x0000000000000000", "0x0000000000000000", "0x0000000000000000", "0x3FF0000000000000"]),
     ("qdcos", [1e300, 0.5], [1, 0],
      ["0x0000000000000000", "0x0000000000000000", "0x0000000000000000", "0x3FF0000000000000"]),
-    ("qdtan", [1e300, 0.5, NAN, math.inf], [1, 0, 0, 0], ["nan"] * 4),
+    ("qdtan", [1e300, 0.5, NAN, math.inf, 1e302], [1, 0, 0, 0, 1], ["nan"] * 4),
 ]
 # The array forms give the answers of their scalar functions.
 CASES += [(name + "v", args, want, answer) for name, args, want, answer in CASES]
@@ -61,6 +62,16 @@ def test_failed_finds_exactly_the_failure_answers(name, args, want, answer):
     n = f(args, failure="nan")
     assert np.isnan(n.components[:, want]).all()
     assert_bits(n.components[:, ~want], r.components[:, ~want], name)
+
+
+def test_the_table_step_answer_is_a_failure():
+    """(0.0, 20.0): a low word far above its high word takes the table step
+    out of range."""
+    for name in ("ddsin", "ddsinv"):
+        need(name)
+        r = getattr(bt, name)(bt.DoubleDouble([1.0, 1.0], [2.0 ** 120, 0.0]), failure="ignore")
+        assert bt.failed(r, name).tolist() == [True, False]
+        assert_bits(r.components[:, 0], _bits(["0x0000000000000000", "0x4034000000000000"]), name)
 
 
 def test_the_issue_examples_are_failures():

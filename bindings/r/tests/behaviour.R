@@ -50,8 +50,14 @@ cases <- list(
   list("ddsin", function() ddsin(x), c(TRUE, FALSE, TRUE, TRUE, FALSE, FALSE, TRUE, FALSE),
        c(zero, "4024000000000000")),
   list("ddcos", function() ddcos(4.403536344177765e31), TRUE, c(zero, "4024000000000000")),
-  list("ddtan", function() ddtan(3.4709783805843574e272), TRUE, c(zero, "4034000000000000")),
-  list("qdsin", function() qdsin(c(1e300, 0.5)), c(TRUE, FALSE), c(zero, zero, zero, one)),
+  # A low word far above its high word takes the table step out of range.
+  list("ddtan", function() ddtan(c(1, 3.4709783805843574e272), c(2^120, 0)), c(TRUE, TRUE),
+       c(zero, "4034000000000000")),
+  # Beyond the reduction's range (finite, |x| >= 2^106) the quadrant answer.
+  list("ddsin", function() ddsin(c(2^106, 1, -1e301)), c(TRUE, FALSE, TRUE),
+       c(zero, "4024000000000000")),
+  list("qdsin", function() qdsin(c(1e300, 0.5, 1e302)), c(TRUE, FALSE, TRUE),
+       c(zero, zero, zero, one)),
   list("qdcos", function() qdcos(1e300), TRUE, c(zero, zero, zero, one))
 )
 # The array forms give the answers of their scalar functions.
