@@ -103,6 +103,30 @@ void fuzz(input &in, bt_export const &x) {
     }
 }
 
+// The scalar exports that the array functions are compared with (of the
+// same kernel, in binofun and tetrafun) are linked: checked on the first
+// input, so that a build of the target without them fails instead of
+// skipping the comparison.
+void expect_peers_linked() {
+    static bool const checked = [] {
+        for (int i = 0; i < BT_SHAPE_COUNT; ++i) {
+            bt_export const &p = bt_exports[i];
+            if (!bt_is_shape(&p, "scalar") || p.kernel[0] == '\0') continue;
+            for (int j = 0; j < BT_SHAPE_COUNT; ++j) {
+                bt_export const &x = bt_exports[j];
+                if (std::strcmp(x.library, "bitetra") == 0 && bt_is_shape(&x, "elementwise") &&
+                    x.k == p.k && std::strcmp(x.kernel, p.kernel) == 0) {
+                    expect(bt_export_fn(&p) != nullptr,
+                           "the scalar export an array function is compared with is not linked",
+                           p.name);
+                }
+            }
+        }
+        return true;
+    }();
+    (void)checked;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const *data, std::size_t size) {
@@ -110,6 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const *data, std::size_t size
     std::uint8_t const pick = u8(in);
     in.clean = pick >= 128;
     bt_export const &x = picked("bitetra", pick);
+    expect_peers_linked();
     if (bt_export_fn(&x) != nullptr) fuzz(in, x);  // an export that is not built is skipped
     return 0;
 }
