@@ -214,6 +214,7 @@ inline shape_call fuzz_shape(input &in, bt_export const &x) {
         cells p[4], none[4];
         for (int j = 0; j < 4; ++j) {
             p[j] = j < k ? c.a[j] : make_cells(j < kr ? c.count : 0);
+            none[j] = make_cells(0);
         }
         std::vector<cells *> const rest = {&c.e};
         watched(name, joined(all_of(p, std::max(k, kr)), rest), rest, sizes, cells_of,
