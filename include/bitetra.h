@@ -110,6 +110,55 @@ BINOTETRA_API int32_t BINOTETRA_CALL qddiv(double *c0, double *c1, double *c2, d
                                            int32_t const *n);
 
 /*
+ * Conversions, element-wise; the value of an argument is the exact sum of
+ * its words, normalised or not.
+ *
+ * qdtodd: the nearest double-double of the quad-double's value x: r_hi the
+ * binary64 nearest x, r_lo the binary64 nearest x - r_hi, each rounded to
+ * nearest with ties to even (so |x - r_hi - r_lo| <= ulp(r_lo)/2 and
+ * |r_lo| <= ulp(r_hi)/2); a normalised double-double converted by ddtoqd
+ * comes back unchanged.  ddtoqd: the double-double's value exactly, as the
+ * normalised quad-double (s, e, +0, +0), s the binary64 nearest the value.
+ *
+ * Special values: a NaN word, or +inf and -inf in one number, gives NaN
+ * (0x7FF8000000000000 in every word); an infinity, or a finite value of
+ * magnitude 2^1024 - 2^970 or more (reached only by words that are not
+ * normalised), gives that infinity with +0 lower words; a zero value gives
+ * -0 only when every word is -0, +0 otherwise; a zero lower word of a
+ * result is +0.  No other value overflows or loses a bit.
+ *
+ * In place: qdtodd may write r_hi, r_lo over a0, a1 and ddtoqd c0, c1 over
+ * a_hi, a_lo (each element is read in full first); other overlaps of the
+ * arrays give the results of converting one element after another.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL qdtodd(double *r_hi, double *r_lo, double const *a0,
+                                            double const *a1, double const *a2, double const *a3,
+                                            int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddtoqd(double *c0, double *c1, double *c2, double *c3,
+                                            double const *a_hi, double const *a_lo,
+                                            int32_t const *m, int32_t const *n);
+
+/*
+ * Exact comparison, element-wise: r[i] is -1, 0 or 1 as the value of
+ * element i of a is below, equal to or above that of b (the exact sums of
+ * the words, normalised or not, over the whole range: no rounding, no
+ * overflow), and BITETRA_UNORDERED (2) when either value is NaN (a NaN
+ * word, or +inf and -inf in one number).  Infinities compare as in IEEE
+ * (+inf equals +inf); +0 and -0 are equal.  r is an array of (*m)*(*n)
+ * int32_t codes; it may not overlap the operands' words (if it does, the
+ * elements are compared one after another, each read in full before its
+ * code is written).
+ */
+#define BITETRA_UNORDERED 2
+BINOTETRA_API int32_t BINOTETRA_CALL ddcmp(int32_t *r, double const *a_hi, double const *a_lo,
+                                           double const *b_hi, double const *b_lo, int32_t const *m,
+                                           int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdcmp(int32_t *r, double const *a0, double const *a1,
+                                           double const *a2, double const *a3, double const *b0,
+                                           double const *b1, double const *b2, double const *b3,
+                                           int32_t const *m, int32_t const *n);
+
+/*
  * Square root of every element, IEEE-grade: the value of an argument is the
  * exact sum of its words; relative error at most 2^-103 over the whole
  * range (subnormal arguments up to DBL_MAX), the result normalised.

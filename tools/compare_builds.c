@@ -621,6 +621,66 @@ static void make_elementwise(struct rng *r, struct call *c, struct arena *orig, 
 
 /* Calls of two results per element (dual: r, s = f(a)): count elements,
  * now and then r or s over a. */
+/* A conversion: the other type's output arrays, then the k input arrays;
+ * in place, the outputs over the first input arrays (or the inputs under
+ * the first outputs). */
+static void make_convert(struct rng *r, struct call *c, struct arena *orig, size_t count,
+                         enum domain d) {
+    int const k = c->e->k, kr = bt_other_k(k);
+    int const in_place = below(r, 4) == 0;
+    double x[MAXK];
+    size_t i;
+    int p, j;
+    int32_t *m = &c->size[c->np - 2], *n = &c->size[c->np - 1];
+    if (count > 0 && below(r, 16) == 0) {
+        no_counts(r, m, n);
+        count = 0;
+    } else {
+        counts(r, count, m, n);
+    }
+    for (p = 0; p < kr + k; ++p) {
+        c->len[p] = count;
+        c->alias[p] = -1;
+    }
+    for (j = 0; in_place && j < (kr < k ? kr : k); ++j) c->alias[j] = kr + j;
+    c->count = count;
+    layout(r, c, orig);
+    for (i = 0; i < count; ++i) {
+        argument(r, d, x, k);
+        for (j = 0; j < k; ++j) orig->w[c->off[kr + j] + i] = x[j];
+    }
+}
+
+/* A comparison: the codes (int32_t, two to a word), then a and b. */
+static void make_compare(struct rng *r, struct call *c, struct arena *orig, size_t count,
+                         enum domain d) {
+    int const k = c->e->k;
+    double x[MAXK];
+    size_t i;
+    int p, j;
+    int32_t *m = &c->size[c->np - 2], *n = &c->size[c->np - 1];
+    if (count > 0 && below(r, 16) == 0) {
+        no_counts(r, m, n);
+        count = 0;
+    } else {
+        counts(r, count, m, n);
+    }
+    c->len[0] = (count + 1) / 2;
+    c->alias[0] = -1;
+    for (p = 1; p <= 2 * k; ++p) {
+        c->len[p] = count;
+        c->alias[p] = -1;
+    }
+    c->count = count;
+    layout(r, c, orig);
+    for (i = 0; i < count; ++i) {
+        argument(r, d, x, k);
+        for (j = 0; j < k; ++j) orig->w[c->off[1 + j] + i] = x[j];
+        if (below(r, 3) != 0) argument(r, d, x, k); /* else b = a */
+        for (j = 0; j < k; ++j) orig->w[c->off[1 + k + j] + i] = x[j];
+    }
+}
+
 static void make_dual(struct rng *r, struct call *c, struct arena *orig, size_t count,
                       enum domain d) {
     int const k = c->e->k;
@@ -946,8 +1006,12 @@ static void report(struct call const *c, size_t index, struct arena const *orig,
 /* Calls the export at `symbol` (found by dlsym) on the arrays of b. */
 static int32_t run(bt_export const *e, void *symbol, struct build *b) {
     bt_any_fn f;
+    int32_t *codes[MAXP];
+    int p;
     memcpy(&f, &symbol, sizeof f);
-    return bt_call_params(e, f, b->words, b->cells, NULL, NULL);
+    /* A comparison's codes, in the words of their array. */
+    for (p = 0; p < e->nparams; ++p) codes[p] = (int32_t *)(void *)b->words[p];
+    return bt_call_params(e, f, b->words, b->cells, codes, NULL);
 }
 
 static enum domain domain_of(char const *name) {
@@ -979,7 +1043,8 @@ static size_t compare(bt_export const *e, void *const *symbol, uint64_t seed, si
         c.e = e;
         c.np = e->nparams;
         if (!strcmp(e->shape, "elementwise") || !strcmp(e->shape, "power") ||
-            !strcmp(e->shape, "binary") || !strcmp(e->shape, "dual")) {
+            !strcmp(e->shape, "binary") || !strcmp(e->shape, "dual") ||
+            !strcmp(e->shape, "convert") || !strcmp(e->shape, "compare")) {
             size_t len;
             if (warm <= 65) {
                 len = warm++;
@@ -996,7 +1061,11 @@ static size_t compare(bt_export const *e, void *const *symbol, uint64_t seed, si
                 }
                 if (len > left) len = left;
             }
-            if (e->shape[0] == 'd') {
+            if (!strcmp(e->shape, "convert")) {
+                make_convert(&r, &c, &orig, len, d);
+            } else if (!strcmp(e->shape, "compare")) {
+                make_compare(&r, &c, &orig, len, d);
+            } else if (e->shape[0] == 'd') {
                 make_dual(&r, &c, &orig, len, d);
             } else {
                 make_elementwise(&r, &c, &orig, len, d, e->shape[0] == 'p', e->shape[0] == 'b');

@@ -44,6 +44,7 @@ module binotetra
     public :: qdsum, qdip, qdnorm_two, qdgauss, qdlu, qdinv
     public :: ddadd, ddsub, ddmul, dddiv, qdadd, qdsub, qdmul, qddiv
     public :: ddsqrtv, ddexpv, ddsinv, ddcosv, ddtanv, ddlog, qdexpv, qdsinv, qdcosv, qdtanv, qdlog
+    public :: qdtodd, ddtoqd, ddcmp, qdcmp
     public :: ddtostr, qdtostr, ddfromstr, qdfromstr
     public :: operator(+), operator(-), operator(*), operator(/)
     public :: operator(==), operator(/=), operator(<), operator(<=), operator(>), operator(>=)
@@ -372,6 +373,44 @@ module binotetra
             integer(c_int32_t), intent(in) :: m, n
             integer(c_int32_t) :: status
         end function ddsqrtv
+
+        ! The nearest double-double of every quad-double element's exact value.
+        function qdtodd(r_hi, r_lo, a0, a1, a2, a3, m, n) result(status) bind(c, name="qdtodd")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdtodd
+
+        ! Every double-double element as a quad-double, exactly.
+        function ddtoqd(c0, c1, c2, c3, a_hi, a_lo, m, n) result(status) bind(c, name="ddtoqd")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddtoqd
+
+        ! r(i) = -1, 0, 1 as element i of a is below, equal to or above that
+        ! of b (exactly), 2 when either is NaN.
+        function ddcmp(r, a_hi, a_lo, b_hi, b_lo, m, n) result(status) bind(c, name="ddcmp")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(out) :: r(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddcmp
+
+        ! The same for quad-doubles.
+        function qdcmp(r, a0, a1, a2, a3, b0, b1, b2, b3, m, n) result(status) &
+            bind(c, name="qdcmp")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(out) :: r(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*), b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdcmp
 
         ! ddexp of every element, i = 1 .. m*n, failure answers included.
         function ddexpv(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddexpv")

@@ -14,6 +14,7 @@
 #include "core/fun/log.hpp"
 #include "core/fun/qd_exp.hpp"
 #include "core/fun/qd_trig.hpp"
+#include "core/ieee/convert.hpp"
 #include "core/ieee/dd_arith.hpp"
 #include "core/ieee/exp.hpp"
 #include "core/ieee/trig.hpp"
@@ -173,6 +174,25 @@ inline dd_t<W> dd_log(dd_t<W> a) {
 template <class W>
 inline qd_t<W> qd_log(qd_t<W> a) {
     return ::binotetra::qd_log(a);
+}
+
+// bitetra's conversions and comparisons (core/ieee/convert.hpp); a code
+// of a comparison is a small integer held in a binary64 word.
+template <class W>
+inline dd_t<W> ieee_qd_todd(qd_t<W> a) {
+    return convert_kernels<W>::qd_to_dd(a);
+}
+template <class W>
+inline qd_t<W> ieee_dd_toqd(dd_t<W> a) {
+    return convert_kernels<W>::dd_to_qd(a);
+}
+template <class W>
+inline W ieee_dd_cmp(dd_t<W> a, dd_t<W> b) {
+    return convert_kernels<W>::dd_cmp(a, b);
+}
+template <class W>
+inline W ieee_qd_cmp(qd_t<W> a, qd_t<W> b) {
+    return convert_kernels<W>::qd_cmp(a, b);
 }
 
 }  // namespace kernel

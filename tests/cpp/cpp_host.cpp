@@ -496,6 +496,16 @@ bool check_raw(record const &r) {
             }
             bt_call_scalar(x, f, oe.data(), ie.data());
         }
+    } else if (bt_is_shape(x, "convert") != 0 && ip.size() == k &&
+               op.size() == static_cast<std::size_t>(bt_other_k(x->k))) {
+        bt_call_convert(x, f, op.data(), ip.data(), &m, &n);
+    } else if (bt_is_shape(x, "compare") != 0 && ip.size() == 2 * k && op.size() == 1) {
+        // The codes, listed held in binary64.
+        std::vector<std::int32_t> codes(out[0].size(), -9);
+        bt_call_compare(x, f, codes.data(), ip.data(), ip.data() + k, &m, &n);
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            out[0][i] = static_cast<double>(codes[i]);
+        }
     } else {
         return false;
     }

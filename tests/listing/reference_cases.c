@@ -21,6 +21,9 @@
  * vector), each as it stands after the call.  A reduction's result is one
  * 1x1 output per component.
  *
+ * A comparison's int32_t codes are listed as one output of the codes held
+ * in binary64 (-1, 0, 1 and 2 as 0xbff0000000000000 .. 0x4000000000000000).
+ *
  * The string exports have records of their own: the number printed is one
  * "in 1 1 HEX" line per component, then "digits D" and "size S" (the
  * arguments), "status S" and the text written, "text "..."" (between the
@@ -487,6 +490,61 @@ static void case_dual(const char *name, const double *lead, int count) {
     record(x->name, &a, 1, rs, 2);
 }
 
+/* The words of the conversions and comparisons: not normalised (1 + 3,
+ * overlapping, cancelling), ties at either word, the ends of the range,
+ * signed zeros and the special values, by leading word and one lower word
+ * (the k-th word below it), then random normalised numbers. */
+static const double convert_lead[] = {1.0,      1.0,       0x1p1000, 0x1.fffffffffffffp+1023,
+                                      2.0,      -0.0,      0.0,      1.0,
+                                      INFINITY, -INFINITY, NAN,      0x1p-1074,
+                                      -1.0,     0x1p-1022, 1e300,    -0x1.fffffffffffffp+1023};
+static const double convert_low[] = {
+    3.0, 0x1p-53,  -0x1p1000, 0x1p970,   -0x1p-53,  -0.0,       -0.0,      -1.0,
+    1.0, INFINITY, 0.0,       0x1p-1074, 0x1p-1074, -0x1p-1074, 0x1p-1074, -0x1p970};
+
+static comp convert_args(int k) {
+    const int count = (int)(sizeof convert_lead / sizeof convert_lead[0]);
+    comp a = listed_comp(k, convert_lead, count, 4, 3);
+    for (int i = 0; i < count; i++) a.c[k - 1][i] = convert_low[i];
+    return a;
+}
+
+/* qdtodd and ddtoqd on the conversion words, in one call. */
+static void case_convert(const char *name) {
+    const bt_export *x = export_of(name);
+    comp a = convert_args(x->k);
+    comp r = make(bt_other_k(x->k), 1, a.cols);
+    int32_t m = 1, n = a.cols;
+    bt_call_convert(x, bt_export_fn(x), arrays_of(&r).out, arrays_of(&a).in, &m, &n);
+    record(x->name, &a, 1, &r, 1);
+}
+
+/* ddcmp and qdcmp of the conversion words against themselves, against the
+ * words shifted by one element and against their last word moved by its
+ * last bit, in one call of three rows. */
+static void case_compare(const char *name) {
+    const bt_export *x = export_of(name);
+    const int k = x->k;
+    comp a0 = convert_args(k);
+    const int count = a0.cols;
+    comp in[2] = {make(k, 3, count), make(k, 3, count)};
+    for (int i = 0; i < count; i++) {
+        for (int j = 0; j < k; j++) {
+            double const w = a0.c[j][i];
+            for (int row = 0; row < 3; row++) in[0].c[j][row + 3 * i] = w;
+            in[1].c[j][3 * i] = w;
+            in[1].c[j][1 + 3 * i] = a0.c[j][(i + 1) % count];
+            in[1].c[j][2 + 3 * i] = j == k - 1 ? nextafter(w, INFINITY) : w;
+        }
+    }
+    int32_t codes[3 * MAXN];
+    int32_t m = 3, n = count;
+    bt_call_compare(x, bt_export_fn(x), codes, arrays_of(&in[0]).in, arrays_of(&in[1]).in, &m, &n);
+    comp r = make(1, 3, count);
+    for (int i = 0; i < 3 * count; i++) r.c[0][i] = (double)codes[i];
+    record(x->name, in, 2, &r, 1);
+}
+
 /* The arguments of the scalar functions, and the ones where quad-double
  * argument reduction fails (1e300, beyond 2^212). */
 static const double trigv_args[] = {0.0,
@@ -714,6 +772,10 @@ int main(void) {
     case_arrays(4);
     case_log(4);
     case_strings(4);
+    case_convert("qdtodd");
+    case_convert("ddtoqd");
+    case_compare("ddcmp");
+    case_compare("qdcmp");
     if (!default_cases()) return EXIT_FAILURE;
     return fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
