@@ -365,7 +365,7 @@ struct dd_kernels {
     // words.
     static dd dd_sqrt(dd a) {
         dd r = dd_sqrt_steps(a);
-        W const top = word<W>(std::numeric_limits<double>::max());
+        W const top = word<W>(0x1.fffffffffffffp+1023);
         auto const finite_positive = both(a.hi > 0.0, a.hi <= top);
         auto const lost = either(!(word_abs(r.hi) <= top), !(word_abs(r.lo) <= top));
         auto const rescale = both(finite_positive, lost);

@@ -119,7 +119,7 @@ struct dd_trig_kernels {
     // Where a lies beyond the reduction's range: both words finite and
     // |a_hi| >= DD_TRIG_LIMIT.  NaN and infinite words compare false.
     static M dd_trig_beyond(dd a) {
-        W const top = word<W>(std::numeric_limits<double>::max());
+        W const top = word<W>(0x1.fffffffffffffp+1023);
         auto const finite = both(word_abs(a.hi) <= top, word_abs(a.lo) <= top);
         return both(finite, word_abs(a.hi) >= DD_TRIG_LIMIT);
     }

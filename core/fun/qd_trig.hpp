@@ -102,7 +102,7 @@ struct qd_trig_kernels {
     // Where a lies beyond the reduction's range: every component finite and
     // |a0| >= QD_TRIG_LIMIT.  NaN and infinite components compare false.
     static M qd_trig_beyond(qd a) {
-        W const top = word<W>(std::numeric_limits<double>::max());
+        W const top = word<W>(0x1.fffffffffffffp+1023);
         M const finite = both(both(word_abs(a.c0) <= top, word_abs(a.c1) <= top),
                               both(word_abs(a.c2) <= top, word_abs(a.c3) <= top));
         return both(finite, word_abs(a.c0) >= QD_TRIG_LIMIT);
