@@ -2256,20 +2256,25 @@ void run_once(entry const &e, words const &w, std::size_t count) {
 // The rows are the exports of the export table: every row names an export
 // and every export has at least one row (the element-wise, binary and
 // scalar exports have theirs from entries(); adding an export of another
-// shape without its rows in kEntries fails here).
+// shape without its rows in kEntries fails here).  The exact conversions
+// and comparisons (shapes convert and compare) have no rows: they have no
+// peer computing the same and no goal.
 bool covers_the_export_table() {
     std::set<std::string> const table = {
 #define BT_LIBRARY(library, k, description)
-#define BT_EXPORT(library, name, shape, k, kernel, params) #name,
+#define BT_EXPORT(library, name, shape, k, kernel, params) \
+    std::string(#shape) == "convert" || std::string(#shape) == "compare" ? std::string() : #name,
 #include "exports/exports.def"
 #undef BT_LIBRARY
 #undef BT_EXPORT
     };
+    std::set<std::string> named(table);
+    named.erase(std::string());
     std::set<std::string> benched;
     for (entry const &e : entries()) {
         benched.insert(e.name);
     }
-    if (benched == table) {
+    if (benched == named) {
         return true;
     }
     std::fprintf(stderr, "bench: the entries are not the exports of exports/exports.def\n");
