@@ -1006,19 +1006,23 @@ static mxArray *table_of_exports(void) {
 
 /* The export of the native function `op` for numbers of k words: the
  * first export of the first of the shapes whose kernel is op with the
- * prefix of the number type (dd_exp for exp of a dd), or with op "" the
- * first export of the shape (ddgauss of gauss); "" when none. */
+ * prefix of the number type (dd_exp for exp of a dd; the prefix may follow
+ * "ieee_", as in ieee_qd_add), or with op "" the first export of the shape
+ * (ddgauss of gauss); "" when none. */
 static const char *native(const char *op, int k, const char *const *shapes, int nshapes) {
     struct entry e;
     size_t i;
     int s;
     const char *prefix = k == 2 ? "dd_" : "qd_";
     for (s = 0; s < nshapes; s++)
-        for (i = 0; lookup_entry(NULL, i, &e); i++)
+        for (i = 0; lookup_entry(NULL, i, &e); i++) {
+            const char *kernel = e.kernel;
+            if (kernel != NULL && strncmp(kernel, "ieee_", 5) == 0) kernel += 5;
             if (e.k == k && strcmp(e.shape_name, shapes[s]) == 0 &&
-                (op[0] == '\0' || (e.kernel != NULL && strncmp(e.kernel, prefix, 3) == 0 &&
-                                   strcmp(e.kernel + 3, op) == 0)))
+                (op[0] == '\0' || (kernel != NULL && strncmp(kernel, prefix, 3) == 0 &&
+                                   strcmp(kernel + 3, op) == 0)))
                 return e.name;
+        }
     return "";
 }
 

@@ -14,6 +14,7 @@
 #include "core/fun/log.hpp"
 #include "core/fun/qd_exp.hpp"
 #include "core/fun/qd_trig.hpp"
+#include "core/ieee/qd_arith.hpp"
 #include "core/qd/qd.hpp"
 
 namespace binotetra {
@@ -68,6 +69,28 @@ inline qd_t<W> qd_div(qd_t<W> a, qd_t<W> b) {
 template <class W>
 inline qd_t<W> qd_sqrt(qd_t<W> a) {
     return qd_kernels<W>::qd_sqrt(a);
+}
+
+// bitetra's IEEE-grade quad-double arithmetic (core/ieee/qd_arith.hpp).
+template <class W>
+inline qd_t<W> ieee_qd_add(qd_t<W> a, qd_t<W> b) {
+    return ieee_qd_kernels<W>::add(a, b);
+}
+template <class W>
+inline qd_t<W> ieee_qd_sub(qd_t<W> a, qd_t<W> b) {
+    return ieee_qd_kernels<W>::sub(a, b);
+}
+template <class W>
+inline qd_t<W> ieee_qd_mul(qd_t<W> a, qd_t<W> b) {
+    return ieee_qd_kernels<W>::mul(a, b);
+}
+template <class W>
+inline qd_t<W> ieee_qd_div(qd_t<W> a, qd_t<W> b) {
+    return ieee_qd_kernels<W>::div(a, b);
+}
+template <class W>
+inline qd_t<W> ieee_qd_sqrt(qd_t<W> a) {
+    return ieee_qd_kernels<W>::sqrt(a);
 }
 
 // The elementary functions of core/fun/.

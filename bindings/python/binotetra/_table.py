@@ -121,10 +121,14 @@ def prefix(k):
 def operation(export):
     """The name of what a generated export computes, its kernel's name
     without the number type's prefix ('exp' for dd_exp), or None for an
-    export written by hand or a kernel without that prefix."""
-    if export.kernel is None or not export.kernel.startswith(prefix(export.k) + "_"):
+    export written by hand or a kernel without that prefix.  The prefix
+    may follow 'ieee_' (bitetra's IEEE-grade kernels: 'add' for ieee_qd_add)."""
+    kernel = export.kernel
+    if kernel is not None and kernel.startswith("ieee_"):
+        kernel = kernel[len("ieee_"):]
+    if kernel is None or not kernel.startswith(prefix(export.k) + "_"):
         return None
-    return export.kernel[len(prefix(export.k)) + 1:]
+    return kernel[len(prefix(export.k)) + 1:]
 
 
 def regular(shapes=("elementwise", "scalar")):

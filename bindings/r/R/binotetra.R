@@ -383,7 +383,8 @@ bt_failed <- function(result, name, a = NULL) {
 # number type's prefix (exp of dd_exp), NA for one written by hand.
 .bt_operation <- function(e) {
   p <- paste0(.bt_prefix(e$k), "_")
-  if (is.na(e$kernel) || !startsWith(e$kernel, p)) NA_character_ else substring(e$kernel, nchar(p) + 1)
+  kernel <- if (is.na(e$kernel)) e$kernel else sub("^ieee_", "", e$kernel)
+  if (is.na(kernel) || !startsWith(kernel, p)) NA_character_ else substring(kernel, nchar(p) + 1)
 }
 # The R names of the parameters: the table's, with a_c0 written a0.
 .bt_arg_names <- function(params) sub("_c([0-9])$", "\\1", params)

@@ -1,0 +1,589 @@
+// IEEE-grade quad-double arithmetic: a + b, a - b, a * b, a / b and sqrt(a)
+// over the whole binary64 range, with bitetra's conventions (core/ieee/ieee.hpp).
+//
+// The value of an operand is the exact sum of its four words.  Each kernel
+// has two paths, chosen lane by lane:
+//
+//   fast     operands whose words pass the normalisation check (below),
+//            finite, in the middle of the range where every exact product
+//            of core/dd/dd.hpp is exact, and (for a sum) without
+//            cancellation: the quad-double sequences of core/qd/qd.hpp
+//            (qd_add, qd_mul, qd_div, qd_sqrt), whose results there are
+//            within the bounds below, with the signs of zeros and the
+//            zero lower words set by the binary64 rules;
+//   careful  everything else, one lane at a time in plain binary64 code
+//            (qd_lanes_apply): the operands are first rounded to the
+//            nearest normalised quad-double (qd_normalise_value), the
+//            special values decided on the values, a sum formed exactly in
+//            fixed point and rounded once per word (qd_exact_sum), a
+//            product, quotient or root formed by the fast sequence on the
+//            operands scaled by exact powers of two to [1/2, 1) and the
+//            result scaled back.
+//
+// A block of lanes runs the fast sequence, tests its mask with any() and
+// runs the careful path only then, merging lane by lane with select: every
+// lane gets exactly the bits of the scalar (double) instantiation, whatever
+// the width of the block.
+//
+// The normalisation check.  Words c0 .. c3 pass when fl(ck + c(k+1)) = ck
+// for k = 0, 1, 2.  Then |c(k+1)| <= ulp(ck)/2 (ties and the binade below a
+// power of two pass only on the smaller side), a zero word has only zeros
+// below it, and a NaN fails.  Words that pass are used as they are; the
+// careful path rounds any others (normalised or not) to the canonical form.
+//
+// The canonical form of a value S (qd_exact_sum::round_words): c0 the
+// binary64 nearest to S (ties to even), c1 the binary64 nearest to S - c0,
+// c2 nearest to S - c0 - c1, c3 nearest to S - c0 - c1 - c2, each remainder
+// exact in fixed point; the form the decimal parser gives.  |c(k+1)| <=
+// ulp(ck)/2 by construction.  The remainders of a sum of binary64 words are
+// multiples of 2^-1074, and a remainder below 2^-1022 is a binary64 number
+// itself, so the form is exact as soon as the remainder after some word is
+// below 2^-1022 or zero; otherwise its error is at most ulp(c3)/2 <=
+// 2^-212 |S| (for |S| >= 2^-863).  A value at or beyond 2^1024 - 2^970 (where
+// c0 rounds past DBL_MAX) becomes an infinity.  The normalisation of four
+// words is exact in nearly every case: the greedy form needs more than
+// four words only for values that straddle more than 212 bits with their
+// bits spread out, such as 1 + 2^-1074 + 2^-600 ... (none of them the
+// result of a normalised operation).
+//
+// Error bounds, for every pair of finite operands (values, after the
+// rounding above), relative, for results of magnitude >= 2^-863; below, the
+// error is at most a few units of 2^-1074:
+//   a + b, a - b   <= 2^-208   (fast: the sequence of qd_add without
+//                  cancellation, |a + b| >= |max(a, b)|/4, whose error is a
+//                  few units of 2^-212 max(|a|, |b|): the three words of
+//                  order 2^-212 summed with plain roundings and the last
+//                  rounding of the renormalisation; careful: the canonical
+//                  form of the exact sum, <= 2^-212)
+//   a * b          <= 2^-206   (qd_mul: the terms dropped, a1 b3, a2 b2,
+//                  a3 b1 and smaller, are <= 3.01 * 2^-212 |a0 b0|; the
+//                  seven plain products and sums into the fourth word are
+//                  rounded each within 2^-53 of a word of at most about
+//                  2^-156 |a0 b0|, together below 2^-207 |a0 b0|; the
+//                  renormalisation adds ulp(c3)/2)
+//   a / b          <= 2^-206   (qd_div: five quotient terms; each remainder
+//                  a - b (q0 + .. + qk) is formed with the sequences above,
+//                  error within a few units of 2^-212 |a|, the fifth term is
+//                  not subtracted)
+//   sqrt(a)        <= 2^-206   (qd_sqrt: three Newton steps from 53 bits,
+//                  each within the product and sum errors above, and the
+//                  final product a x)
+// measured against MPFR at 448 bits by tests/bitetra/test_ieee_qd.cpp and
+// the accuracy program (docs/accuracy.md).
+//
+// Range.  The fast path of a product needs |a0|, |b0| <= 2^990 and
+// 2^-900 <= |a0 b0| <= 2^1000 (or a zero factor); of a quotient 2^-900 <=
+// |b0|, |a0|, |a0 / b0| <= 2^990 (or a zero dividend); of a root
+// 2^-900 <= a0 <= 2^990; of a sum |a0|, |b0| < 2^1020.  There split() and
+// the exact products are exact and no intermediate overflows.  Outside, the
+// careful path scales by exact powers of two, so no intermediate
+// overflows and no NaN arises from a finite exact result; a result is ±inf
+// exactly when its canonical leading word rounds past DBL_MAX (magnitude
+// >= 2^1024 - 2^970), and a subnormal result is rounded word by word
+// (twice at most, an error of a few units of 2^-1074) and put into the
+// canonical form.
+//
+// Special values, on the values: NaN in any word of an operand gives NaN;
+// an operand with infinite words of one sign is that infinity, of both
+// signs NaN; x + inf = inf, inf - inf = NaN, 0 * inf = NaN, x / ±0 = ±inf
+// by the sign rule, 0/0 and inf/inf NaN, x/inf = ±0; sqrt(+inf) = +inf,
+// sqrt(±0) = ±0, a negative value NaN.  Zero results carry the binary64
+// sign: -0 + -0 = -0, x - x = +0, -0 * 5 = -0.  The lower words of a zero
+// or infinite result are +0; a NaN result is 0x7FF8000000000000 in every
+// word.  The sign of a zero operand is the sign of its leading word when
+// its lower words are zeros, +0 when non-zero words cancel.
+#ifndef BINOTETRA_CORE_IEEE_QD_ARITH_HPP
+#define BINOTETRA_CORE_IEEE_QD_ARITH_HPP
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "core/dd/dd.hpp"
+#include "core/ieee/ieee.hpp"
+#include "core/qd/qd.hpp"
+#include "core/word.hpp"
+#include "core/word_each.hpp"
+
+namespace binotetra {
+inline namespace BT_KERNEL_NS {
+
+// ---------------------------------------------------------------------------
+// Exact sums of binary64 words in fixed point
+// ---------------------------------------------------------------------------
+
+// A signed fixed-point number in units of 2^-1074, two's complement over
+// 34 limbs of 64 bits (2176 bits): the exact sum of any number of finite
+// binary64 words a kernel adds (each an integer multiple of 2^-1074 below
+// 2^2098 units, so 2^77 of them fit).  No allocation; plain scalar code.
+class qd_exact_sum {
+  public:
+    static constexpr int limbs = 34;
+
+    // Adds the finite word x exactly.
+    void add(double x) {
+        std::uint64_t u;
+        std::memcpy(&u, &x, sizeof u);
+        int const e = static_cast<int>((u >> 52) & 0x7FF);
+        std::uint64_t m = u & 0x000FFFFFFFFFFFFFu;
+        int shift = 0;
+        if (e != 0) {
+            m |= std::uint64_t{1} << 52;
+            shift = e - 1;
+        }
+        if (m == 0) {
+            return;
+        }
+        bool const negative = (u >> 63) != 0;
+        // m * 2^shift units, spread over two limbs.
+        int const limb = shift / 64;
+        int const bit = shift % 64;
+        std::uint64_t const lo = m << bit;
+        std::uint64_t const hi = bit == 0 ? 0 : m >> (64 - bit);
+        if (negative) {
+            sub_at(limb, lo, hi);
+        } else {
+            add_at(limb, lo, hi);
+        }
+    }
+
+    // The canonical words of the sum: each the binary64 nearest (ties to
+    // even) to what the words before it leave, each remainder exact.  A sum
+    // whose nearest binary64 is beyond DBL_MAX gives (±inf, +0, +0, +0); a
+    // zero sum (+0, +0, +0, +0); zero remainders +0.
+    qd_value round_words() {
+        double w[4];
+        for (double &c : w) {
+            c = nearest();
+            if (std::isinf(c)) {
+                return {c, 0.0, 0.0, 0.0};
+            }
+            add(-c);
+        }
+        return {w[0], w[1], w[2], w[3]};
+    }
+
+  private:
+    std::uint64_t v_[limbs] = {};
+
+    void add_at(int limb, std::uint64_t lo, std::uint64_t hi) {
+        std::uint64_t carry = 0;
+        for (int i = limb; i < limbs; ++i) {
+            std::uint64_t const add_word = i == limb ? lo : (i == limb + 1 ? hi : 0);
+            std::uint64_t const s = v_[i] + add_word;
+            std::uint64_t const c1 = s < add_word ? 1 : 0;
+            std::uint64_t const t = s + carry;
+            std::uint64_t const c2 = t < carry ? 1 : 0;
+            v_[i] = t;
+            carry = c1 + c2;
+            if (carry == 0 && i > limb) {
+                break;
+            }
+        }
+    }
+    void sub_at(int limb, std::uint64_t lo, std::uint64_t hi) {
+        std::uint64_t borrow = 0;
+        for (int i = limb; i < limbs; ++i) {
+            std::uint64_t const sub_word = i == limb ? lo : (i == limb + 1 ? hi : 0);
+            std::uint64_t const d = v_[i] - sub_word;
+            std::uint64_t const b1 = v_[i] < sub_word ? 1 : 0;
+            std::uint64_t const t = d - borrow;
+            std::uint64_t const b2 = d < borrow ? 1 : 0;
+            v_[i] = t;
+            borrow = b1 + b2;
+            if (borrow == 0 && i > limb) {
+                break;
+            }
+        }
+    }
+
+    // The binary64 nearest to the sum (ties to even), ±inf beyond DBL_MAX.
+    double nearest() const {
+        bool const negative = (v_[limbs - 1] >> 63) != 0;
+        std::uint64_t a[limbs];
+        // The magnitude: the two's complement negated when negative.
+        std::uint64_t carry = 1;
+        for (int i = 0; i < limbs; ++i) {
+            a[i] = negative ? ~v_[i] + carry : v_[i];
+            carry = negative && carry != 0 && a[i] == 0 ? 1 : 0;
+        }
+        int top = -1;  // the position of the highest set bit
+        for (int i = limbs - 1; i >= 0; --i) {
+            if (a[i] != 0) {
+                top = i * 64 + 63 - __builtin_clzll(a[i]);
+                break;
+            }
+        }
+        if (top < 0) {
+            return 0.0;
+        }
+        // Below 2^-1022 (fewer than 53 bits) the sum is a subnormal binary64.
+        if (top < 52) {
+            double const d = std::ldexp(static_cast<double>(a[0]), -1074);
+            return negative ? -d : d;
+        }
+        int const low = top - 52;  // the lowest bit kept
+        std::uint64_t m = bits_at(a, low, 53);
+        bool const round = bit(a, low - 1);
+        bool sticky = false;
+        for (int i = 0; i < limbs && !sticky; ++i) {
+            int const first = i * 64;
+            if (first >= low - 1) {
+                break;
+            }
+            std::uint64_t const w = a[i];
+            int const n = low - 1 - first;  // bits of limb i below position low - 1
+            std::uint64_t const below = n >= 64 ? w : (w & ((std::uint64_t{1} << n) - 1));
+            sticky = below != 0;
+        }
+        int exp = low;
+        if (round && (sticky || (m & 1u) != 0)) {
+            ++m;
+            if (m == (std::uint64_t{1} << 53)) {
+                m >>= 1;
+                ++exp;
+            }
+        }
+        // m * 2^(exp - 1074), m of 53 bits: beyond DBL_MAX when the exponent
+        // of its leading bit, exp + 52 - 1074, reaches 1024.
+        double const d = exp + 52 - 1074 >= 1024 ? HUGE_VAL
+                                                 : std::ldexp(static_cast<double>(m), exp - 1074);
+        return negative ? -d : d;
+    }
+
+    static bool bit(std::uint64_t const *a, int pos) {
+        if (pos < 0) {
+            return false;
+        }
+        return ((a[pos / 64] >> (pos % 64)) & 1u) != 0;
+    }
+    // The n <= 64 bits of a from position pos up.
+    static std::uint64_t bits_at(std::uint64_t const *a, int pos, int n) {
+        int const limb = pos / 64;
+        int const b = pos % 64;
+        std::uint64_t r = a[limb] >> b;
+        if (b != 0 && limb + 1 < limbs) {
+            r |= a[limb + 1] << (64 - b);
+        }
+        return n == 64 ? r : (r & ((std::uint64_t{1} << n) - 1));
+    }
+};
+
+// ---------------------------------------------------------------------------
+// The careful path, one element at a time
+// ---------------------------------------------------------------------------
+
+struct qd_careful {
+    using words = ieee_words<double>;
+    using k = qd_kernels<double>;
+
+    static qd_value nan() { return words::qd_nan(); }
+    static qd_value infinity(bool negative) {
+        double const inf = words::inf_word();
+        return {negative ? -inf : inf, 0.0, 0.0, 0.0};
+    }
+    static qd_value zero(bool negative) { return {negative ? -0.0 : 0.0, 0.0, 0.0, 0.0}; }
+    static bool is_zero(qd_value const &a) { return a.c0 == 0.0; }
+    static bool is_inf(qd_value const &a) { return std::isinf(a.c0); }
+    static bool is_nan(qd_value const &a) { return std::isnan(a.c0); }
+    static bool sign(double x) { return std::signbit(x); }
+
+    // The nearest normalised quad-double of the exact sum of the words:
+    // words that pass the normalisation check unchanged but for +0 in zero
+    // lower words; otherwise the canonical form, ±inf where it overflows; a
+    // NaN word, or infinite words of both signs, NaN; infinite words of one
+    // sign that infinity.  A zero sum is -0 only when the leading word is
+    // -0 and the lower words are zeros.
+    static qd_value normalise(qd_value a) {
+        double const w[4] = {a.c0, a.c1, a.c2, a.c3};
+        bool pos_inf = false;
+        bool neg_inf = false;
+        for (double x : w) {
+            if (std::isnan(x)) {
+                return nan();
+            }
+            pos_inf = pos_inf || x == HUGE_VAL;
+            neg_inf = neg_inf || x == -HUGE_VAL;
+        }
+        if (pos_inf && neg_inf) {
+            return nan();
+        }
+        if (pos_inf || neg_inf) {
+            return infinity(neg_inf);
+        }
+        if (a.c0 + a.c1 == a.c0 && a.c1 + a.c2 == a.c1 && a.c2 + a.c3 == a.c2) {
+            return {a.c0, a.c1 + 0.0, a.c2 + 0.0, a.c3 + 0.0};
+        }
+        qd_exact_sum s;
+        for (double x : w) {
+            s.add(x);
+        }
+        qd_value r = s.round_words();
+        if (r.c0 == 0.0 && a.c1 == 0.0 && a.c2 == 0.0 && a.c3 == 0.0) {
+            r.c0 = a.c0;  // (±0, zeros): the sign of the leading word
+        }
+        return r;
+    }
+
+    static qd_value add(qd_value a, qd_value b) {
+        a = normalise(a);
+        b = normalise(b);
+        if (is_nan(a) || is_nan(b)) {
+            return nan();
+        }
+        if (is_inf(a) || is_inf(b)) {
+            if (is_inf(a) && is_inf(b) && a.c0 != b.c0) {
+                return nan();
+            }
+            return is_inf(a) ? a : b;
+        }
+        if (is_zero(a) && is_zero(b)) {
+            return zero(sign(a.c0) && sign(b.c0));
+        }
+        qd_exact_sum s;
+        s.add(a.c0);
+        s.add(a.c1);
+        s.add(a.c2);
+        s.add(a.c3);
+        s.add(b.c0);
+        s.add(b.c1);
+        s.add(b.c2);
+        s.add(b.c3);
+        return s.round_words();  // an exact zero is +0
+    }
+
+    // 2^m for any integer m, applied to x as at most two exact scalings
+    // (pow2 covers -1074 .. 1023): x 2^m rounded at most twice.
+    static double scale_word(double x, int m) {
+        int const m1 = m / 2;
+        return (x * pow2(m1)) * pow2(m - m1);
+    }
+    static qd_value scale(qd_value a, int m) {
+        return {scale_word(a.c0, m), scale_word(a.c1, m), scale_word(a.c2, m),
+                scale_word(a.c3, m)};
+    }
+    // The exponent e of x = f 2^e, f in [1/2, 1), for a finite non-zero x.
+    static int exponent(double x) {
+        int e = 0;
+        (void)std::frexp(x, &e);
+        return e;
+    }
+
+    // r 2^m for a finite non-zero r near [1/4, 2): canonical, ±inf where the
+    // leading word rounds past DBL_MAX, ±0 (the sign of r) where every word
+    // vanishes.
+    static qd_value scale_out(qd_value r, int m) {
+        bool const negative = sign(r.c0);
+        r = normalise_always(r);
+        if (exponent(r.c0) + m > 1024) {
+            return infinity(negative);
+        }
+        qd_value const s = scale(r, m);
+        qd_value const n = normalise_always(s);
+        if (n.c0 == 0.0) {
+            return zero(negative);
+        }
+        return n;
+    }
+    // The canonical form of finite words.
+    static qd_value normalise_always(qd_value a) {
+        qd_exact_sum s;
+        s.add(a.c0);
+        s.add(a.c1);
+        s.add(a.c2);
+        s.add(a.c3);
+        return s.round_words();
+    }
+
+    static qd_value mul(qd_value a, qd_value b) {
+        a = normalise(a);
+        b = normalise(b);
+        if (is_nan(a) || is_nan(b)) {
+            return nan();
+        }
+        bool const negative = sign(a.c0) != sign(b.c0);
+        if (is_inf(a) || is_inf(b)) {
+            return is_zero(a) || is_zero(b) ? nan() : infinity(negative);
+        }
+        if (is_zero(a) || is_zero(b)) {
+            return zero(negative);
+        }
+        int const ea = exponent(a.c0);
+        int const eb = exponent(b.c0);
+        qd_value const p = k::qd_mul(scale(a, -ea), scale(b, -eb));
+        return scale_out(p, ea + eb);
+    }
+
+    static qd_value div(qd_value a, qd_value b) {
+        a = normalise(a);
+        b = normalise(b);
+        if (is_nan(a) || is_nan(b)) {
+            return nan();
+        }
+        bool const negative = sign(a.c0) != sign(b.c0);
+        if (is_inf(a)) {
+            return is_inf(b) ? nan() : infinity(negative);
+        }
+        if (is_inf(b)) {
+            return zero(negative);
+        }
+        if (is_zero(b)) {
+            return is_zero(a) ? nan() : infinity(negative);
+        }
+        if (is_zero(a)) {
+            return zero(negative);
+        }
+        int const ea = exponent(a.c0);
+        int const eb = exponent(b.c0);
+        qd_value const q = k::qd_div(scale(a, -ea), scale(b, -eb));
+        return scale_out(q, ea - eb);
+    }
+
+    static qd_value sqrt(qd_value a) {
+        a = normalise(a);
+        if (is_nan(a)) {
+            return nan();
+        }
+        if (is_zero(a)) {
+            return a;  // ±0
+        }
+        if (sign(a.c0)) {
+            return nan();
+        }
+        if (is_inf(a)) {
+            return a;
+        }
+        // a = a' 4^h with a' in [1/4, 2): sqrt(a) = sqrt(a') 2^h.
+        int const h = exponent(a.c0) / 2;
+        qd_value const r = k::qd_sqrt(scale(a, -2 * h));
+        return scale_out(r, h);
+    }
+};
+
+// f(a_j, b_j) for every lane j of two numbers, one element at a time in
+// binary64 code: the bits of the scalar f in every lane.
+template <class W, class F>
+inline qd_t<W> qd_lanes_apply(qd_t<W> a, qd_t<W> b, F f) {
+    constexpr unsigned width = word_width<W>::value;
+    double in[8][width];
+    store_word(in[0], a.c0);
+    store_word(in[1], a.c1);
+    store_word(in[2], a.c2);
+    store_word(in[3], a.c3);
+    store_word(in[4], b.c0);
+    store_word(in[5], b.c1);
+    store_word(in[6], b.c2);
+    store_word(in[7], b.c3);
+    double out[4][width];
+    for (unsigned j = 0; j < width; ++j) {
+        qd_value const r =
+            f(qd_value{in[0][j], in[1][j], in[2][j], in[3][j]},
+              qd_value{in[4][j], in[5][j], in[6][j], in[7][j]});
+        out[0][j] = r.c0;
+        out[1][j] = r.c1;
+        out[2][j] = r.c2;
+        out[3][j] = r.c3;
+    }
+    return {load_word<W>(out[0]), load_word<W>(out[1]), load_word<W>(out[2]),
+            load_word<W>(out[3])};
+}
+
+// ---------------------------------------------------------------------------
+// The kernels on a word type
+// ---------------------------------------------------------------------------
+
+template <class W>
+struct ieee_qd_kernels {
+    using qd = qd_t<W>;
+    using k = qd_kernels<W>;
+
+    // Where the words pass the normalisation check (false for NaN).
+    static auto normalised(qd a) {
+        return both(both(a.c0 + a.c1 == a.c0, a.c1 + a.c2 == a.c1), a.c2 + a.c3 == a.c2);
+    }
+    // Where |x| lies in [lo, hi].
+    static auto within(W x, double lo, double hi) {
+        W const m = word_abs(x);
+        return both(m >= word<W>(lo), m <= word<W>(hi));
+    }
+    // The lower words with +0 for -0 (x + 0 = x for every other x).
+    static qd plus_zero_lower(qd r) {
+        W const z = word<W>(0.0);
+        return {r.c0, r.c1 + z, r.c2 + z, r.c3 + z};
+    }
+    // r, or (z, +0, +0, +0) where r's leading word is zero.
+    static qd zero_rule(qd r, W z) {
+        auto const zero = r.c0 == word<W>(0.0);
+        W const pz = word<W>(0.0);
+        return {select(zero, z, r.c0), select(zero, pz, r.c1), select(zero, pz, r.c2),
+                select(zero, pz, r.c3)};
+    }
+    template <class M, class F>
+    static qd merge(M fast, qd r, qd a, qd b, F f) {
+        if (all(fast)) {
+            return r;
+        }
+        return k::qd_select(fast, r, qd_lanes_apply(a, b, f));
+    }
+
+    // The nearest normalised quad-double of the exact sum of a's words
+    // (qd_careful::normalise); words that pass the check stay as they are.
+    static qd normalise(qd a) {
+        auto const fast = both(normalised(a), ieee_words<W>::finite(a.c0));
+        qd const r = zero_rule(plus_zero_lower(a), a.c0);
+        return merge(fast, r, a, a, [](qd_value x, qd_value) { return qd_careful::normalise(x); });
+    }
+
+    static qd add(qd a, qd b) {
+        W const big = word_abs(a.c0);
+        W const bb = word_abs(b.c0);
+        W const larger = select(big > bb, big, bb);
+        auto const fast =
+            both(both(both(normalised(a), normalised(b)),
+                      both(big < word<W>(0x1p1020), bb < word<W>(0x1p1020))),
+                 word_abs(a.c0 + b.c0) >= larger * 0.5);
+        qd const r = zero_rule(plus_zero_lower(k::qd_add(a, b)), a.c0 + b.c0);
+        return merge(fast, r, a, b, qd_careful::add);
+    }
+
+    static qd sub(qd a, qd b) { return add(a, k::qd_neg(b)); }
+
+    static qd mul(qd a, qd b) {
+        W const p = a.c0 * b.c0;
+        auto const fast = both(
+            both(both(normalised(a), normalised(b)),
+                 both(word_abs(a.c0) <= word<W>(0x1p990), word_abs(b.c0) <= word<W>(0x1p990))),
+            either(within(p, 0x1p-900, 0x1p1000), p == word<W>(0.0)));
+        qd const r = zero_rule(plus_zero_lower(k::qd_mul(a, b)), p);
+        return merge(fast, r, a, b, qd_careful::mul);
+    }
+
+    static qd div(qd a, qd b) {
+        W const q = a.c0 / b.c0;
+        auto const fast = both(
+            both(both(normalised(a), normalised(b)), within(b.c0, 0x1p-900, 0x1p990)),
+            either(both(within(a.c0, 0x1p-900, 0x1p990), within(q, 0x1p-900, 0x1p990)),
+                   a.c0 == word<W>(0.0)));
+        qd const r = zero_rule(plus_zero_lower(k::qd_div(a, b)), q);
+        return merge(fast, r, a, b, qd_careful::div);
+    }
+
+    static qd sqrt(qd a) {
+        auto const fast =
+            both(both(normalised(a), a.c0 >= word<W>(0x1p-900)), a.c0 <= word<W>(0x1p990));
+        qd const r = plus_zero_lower(k::qd_sqrt(a));
+        return merge(fast, r, a, a, [](qd_value x, qd_value) { return qd_careful::sqrt(x); });
+    }
+};
+
+// The nearest normalised quad-double of the exact sum of a's words, for the
+// quad-double inputs of the other IEEE-grade kernels.
+template <class W>
+inline qd_t<W> ieee_qd_normalise(qd_t<W> a) {
+    return ieee_qd_kernels<W>::normalise(a);
+}
+
+}  // namespace BT_KERNEL_NS
+}  // namespace binotetra
+
+#endif  // BINOTETRA_CORE_IEEE_QD_ARITH_HPP
