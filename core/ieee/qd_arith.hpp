@@ -246,8 +246,8 @@ class qd_exact_sum {
         }
         // m * 2^(exp - 1074), m of 53 bits: beyond DBL_MAX when the exponent
         // of its leading bit, exp + 52 - 1074, reaches 1024.
-        double const d = exp + 52 - 1074 >= 1024 ? HUGE_VAL
-                                                 : std::ldexp(static_cast<double>(m), exp - 1074);
+        double const d =
+            exp + 52 - 1074 >= 1024 ? HUGE_VAL : std::ldexp(static_cast<double>(m), exp - 1074);
         return negative ? -d : d;
     }
 
@@ -266,6 +266,69 @@ class qd_exact_sum {
             r |= a[limb + 1] << (64 - b);
         }
         return n == 64 ? r : (r & ((std::uint64_t{1} << n) - 1));
+    }
+};
+
+// ---------------------------------------------------------------------------
+// The product and the root on normalised operands
+// ---------------------------------------------------------------------------
+
+// a * b and sqrt(a) in the middle of the range, for words with gaps too.
+template <class W>
+struct qd_core {
+    using dd = dd_t<W>;
+    using qd = qd_t<W>;
+    using k = qd_kernels<W>;
+
+    // a * b: the terms of qd_mul (the six products of order up to 2^-106
+    // with their exact errors, the four of order 2^-159 plainly), but the
+    // first-order sum p2 + p1 + q0 by three_sum, its third word carried into
+    // the fourth: with gaps between the words (a1 far below ulp(a0)) the two
+    // errors of that sum no longer add exactly, and qd_mul's one rounding of
+    // them loses bits at 2^-159.  Every other rounding is of a term of order
+    // 2^-159 or below, gaps or not.
+    static qd mul(qd a, qd b) {
+        dd const a0 = k::split(a.c0), a1 = k::split(a.c1), a2 = k::split(a.c2);
+        dd const b0 = k::split(b.c0), b1 = k::split(b.c1), b2 = k::split(b.c2);
+        dd const p0 = k::two_prod_ss(a.c0, a0, b.c0, b0);
+        dd const p1 = k::two_prod_ss(a.c0, a0, b.c1, b1);
+        dd const p2 = k::two_prod_ss(a.c1, a1, b.c0, b0);
+        three_sum_t<W> const s1 = k::three_sum(p2.hi, p1.hi, p0.lo);  // (s1, r, t)
+        dd const p3 = k::two_prod_ss(a.c0, a0, b.c2, b2);
+        dd const p4 = k::two_prod_ss(a.c1, a1, b.c1, b1);
+        dd const p5 = k::two_prod_ss(a.c2, a2, b.c0, b0);
+        three_sum_t<W> const abc = k::three_sum(p1.lo, s1.u, p2.lo);
+        three_sum_t<W> const def = k::three_sum(p4.hi, p3.hi, p5.hi);
+        dd const s2 = k::two_sum(abc.s, def.s);
+        dd const hi = k::two_sum(abc.u, def.u);
+        dd const jk = k::two_sum(hi.hi, s2.lo);
+        W const s4 = jk.lo + ((def.v + abc.v) + hi.lo);
+        W s3 = jk.hi + s1.v;
+        s3 = s3 + a.c0 * b.c3;
+        s3 = s3 + a.c1 * b.c2;
+        s3 = s3 + a.c2 * b.c1;
+        s3 = s3 + a.c3 * b.c0;
+        s3 = s3 + p3.lo;
+        s3 = s3 + p4.lo;
+        s3 = s3 + p5.lo;
+        return k::qd_renorm(p0.hi, s1.s, s2.hi, s3, s4);
+    }
+
+    // sqrt(a) for a0 > 0: the Newton steps of qd_sqrt on the reciprocal
+    // root x, x <- x + x (1/2 - (a/2) x^2), with the products that take
+    // a by mul above (a may have gaps between its words), and the root a x.
+    static qd sqrt(qd a) {
+        W const zero = word<W>(0.0);
+        qd x = {1.0 / word_sqrt(a.c0), zero, zero, zero};
+        qd const h = {0.5 * a.c0, 0.5 * a.c1, 0.5 * a.c2, 0.5 * a.c3};
+        for (int step = 0; step < 3; ++step) {
+            qd t = k::qd_sqr(x);
+            t = mul(h, t);
+            t = k::qd_add_d(k::qd_neg(t), word<W>(0.5));
+            t = k::qd_mul(t, x);
+            x = k::qd_add(x, t);
+        }
+        return mul(a, x);
     }
 };
 
@@ -359,8 +422,7 @@ struct qd_careful {
         return (x * pow2(m1)) * pow2(m - m1);
     }
     static qd_value scale(qd_value a, int m) {
-        return {scale_word(a.c0, m), scale_word(a.c1, m), scale_word(a.c2, m),
-                scale_word(a.c3, m)};
+        return {scale_word(a.c0, m), scale_word(a.c1, m), scale_word(a.c2, m), scale_word(a.c3, m)};
     }
     // The exponent e of x = f 2^e, f in [1/2, 1), for a finite non-zero x.
     static int exponent(double x) {
@@ -410,7 +472,7 @@ struct qd_careful {
         }
         int const ea = exponent(a.c0);
         int const eb = exponent(b.c0);
-        qd_value const p = k::qd_mul(scale(a, -ea), scale(b, -eb));
+        qd_value const p = qd_core<double>::mul(scale(a, -ea), scale(b, -eb));
         return scale_out(p, ea + eb);
     }
 
@@ -455,7 +517,7 @@ struct qd_careful {
         }
         // a = a' 4^h with a' in [1/4, 2): sqrt(a) = sqrt(a') 2^h.
         int const h = exponent(a.c0) / 2;
-        qd_value const r = k::qd_sqrt(scale(a, -2 * h));
+        qd_value const r = qd_core<double>::sqrt(scale(a, -2 * h));
         return scale_out(r, h);
     }
 };
@@ -476,16 +538,14 @@ inline qd_t<W> qd_lanes_apply(qd_t<W> a, qd_t<W> b, F f) {
     store_word(in[7], b.c3);
     double out[4][width];
     for (unsigned j = 0; j < width; ++j) {
-        qd_value const r =
-            f(qd_value{in[0][j], in[1][j], in[2][j], in[3][j]},
-              qd_value{in[4][j], in[5][j], in[6][j], in[7][j]});
+        qd_value const r = f(qd_value{in[0][j], in[1][j], in[2][j], in[3][j]},
+                             qd_value{in[4][j], in[5][j], in[6][j], in[7][j]});
         out[0][j] = r.c0;
         out[1][j] = r.c1;
         out[2][j] = r.c2;
         out[3][j] = r.c3;
     }
-    return {load_word<W>(out[0]), load_word<W>(out[1]), load_word<W>(out[2]),
-            load_word<W>(out[3])};
+    return {load_word<W>(out[0]), load_word<W>(out[1]), load_word<W>(out[2]), load_word<W>(out[3])};
 }
 
 // ---------------------------------------------------------------------------
@@ -518,8 +578,12 @@ struct ieee_qd_kernels {
         return {select(zero, z, r.c0), select(zero, pz, r.c1), select(zero, pz, r.c2),
                 select(zero, pz, r.c3)};
     }
+    // The fast result where fast holds and the result passes the
+    // normalisation check (a renormalisation can leave a word just above
+    // half an ulp of the one before at a tie), f lane by lane elsewhere.
     template <class M, class F>
-    static qd merge(M fast, qd r, qd a, qd b, F f) {
+    static qd merge(M fast_operands, qd r, qd a, qd b, F f) {
+        auto const fast = both(fast_operands, normalised(r));
         if (all(fast)) {
             return r;
         }
@@ -538,10 +602,9 @@ struct ieee_qd_kernels {
         W const big = word_abs(a.c0);
         W const bb = word_abs(b.c0);
         W const larger = select(big > bb, big, bb);
-        auto const fast =
-            both(both(both(normalised(a), normalised(b)),
-                      both(big < word<W>(0x1p1020), bb < word<W>(0x1p1020))),
-                 word_abs(a.c0 + b.c0) >= larger * 0.5);
+        auto const fast = both(both(both(normalised(a), normalised(b)),
+                                    both(big < word<W>(0x1p1020), bb < word<W>(0x1p1020))),
+                               word_abs(a.c0 + b.c0) >= larger * 0.5);
         qd const r = zero_rule(plus_zero_lower(k::qd_add(a, b)), a.c0 + b.c0);
         return merge(fast, r, a, b, qd_careful::add);
     }
@@ -550,28 +613,28 @@ struct ieee_qd_kernels {
 
     static qd mul(qd a, qd b) {
         W const p = a.c0 * b.c0;
-        auto const fast = both(
-            both(both(normalised(a), normalised(b)),
-                 both(word_abs(a.c0) <= word<W>(0x1p990), word_abs(b.c0) <= word<W>(0x1p990))),
-            either(within(p, 0x1p-900, 0x1p1000), p == word<W>(0.0)));
-        qd const r = zero_rule(plus_zero_lower(k::qd_mul(a, b)), p);
+        auto const fast =
+            both(both(both(normalised(a), normalised(b)),
+                      both(word_abs(a.c0) <= word<W>(0x1p990), word_abs(b.c0) <= word<W>(0x1p990))),
+                 either(within(p, 0x1p-900, 0x1p1000), p == word<W>(0.0)));
+        qd const r = zero_rule(plus_zero_lower(qd_core<W>::mul(a, b)), p);
         return merge(fast, r, a, b, qd_careful::mul);
     }
 
     static qd div(qd a, qd b) {
         W const q = a.c0 / b.c0;
-        auto const fast = both(
-            both(both(normalised(a), normalised(b)), within(b.c0, 0x1p-900, 0x1p990)),
-            either(both(within(a.c0, 0x1p-900, 0x1p990), within(q, 0x1p-900, 0x1p990)),
-                   a.c0 == word<W>(0.0)));
+        auto const fast =
+            both(both(both(normalised(a), normalised(b)), within(b.c0, 0x1p-600, 0x1p600)),
+                 either(both(within(a.c0, 0x1p-600, 0x1p600), within(q, 0x1p-600, 0x1p600)),
+                        a.c0 == word<W>(0.0)));
         qd const r = zero_rule(plus_zero_lower(k::qd_div(a, b)), q);
         return merge(fast, r, a, b, qd_careful::div);
     }
 
     static qd sqrt(qd a) {
         auto const fast =
-            both(both(normalised(a), a.c0 >= word<W>(0x1p-900)), a.c0 <= word<W>(0x1p990));
-        qd const r = plus_zero_lower(k::qd_sqrt(a));
+            both(both(normalised(a), a.c0 >= word<W>(0x1p-600)), a.c0 <= word<W>(0x1p600));
+        qd const r = plus_zero_lower(qd_core<W>::sqrt(a));
         return merge(fast, r, a, a, [](qd_value x, qd_value) { return qd_careful::sqrt(x); });
     }
 };
