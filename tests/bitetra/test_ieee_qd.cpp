@@ -480,3 +480,71 @@ TEST(IeeeQd, SpecialValues) {
         }
     }
 }
+
+// Arrays that mix lanes of the fast path and of the careful path (specials,
+// words not normalised, the ends of the range, cancellation) in every
+// block: each element as the same element alone, for every length 0 .. 17.
+TEST(IeeeQd, MixedBlocksAsOneElement) {
+    std::mt19937_64 g = seeded("IeeeQd.MixedBlocksAsOneElement", 0x1EEE0006);
+    std::vector<double> const sp = special_words();
+    auto pick = [&](bool positive) {
+        qd4 x = draw(g, static_cast<int>(g() % 2000) - 1000, g() % 4 == 0, positive);
+        switch (g() % 5) {
+            case 0:
+                x[g() % 4] = sp[g() % sp.size()];
+                break;
+            case 1:
+                std::swap(x[0], x[1 + g() % 3]);
+                break;
+            case 2:
+                x = draw(g, static_cast<int>(g() % 20) - 10, false, positive);
+                break;
+            default:
+                break;
+        }
+        return x;
+    };
+    for (op o : {op::add, op::sub, op::mul, op::div, op::sqrt}) {
+        for (std::size_t count = 0; count <= 17; ++count) {
+            arrays<4> a(count), b(count), r(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                a.set(i, pick(o == op::sqrt));
+                qd4 y = pick(false);
+                if (g() % 4 == 0) {  // a near-cancelling partner
+                    y = a.at(i);
+                    y[3] = -y[3];
+                    for (double &w : y) {
+                        w = o == op::add ? -w : w;
+                    }
+                }
+                b.set(i, y);
+            }
+            double *rp[4];
+            double const *ap[4], *bp[4];
+            for (std::size_t j = 0; j < 4; ++j) {
+                rp[j] = r.p(j);
+                ap[j] = a.c(j);
+                bp[j] = b.c(j);
+            }
+            std::int32_t const m = static_cast<std::int32_t>(count), n = 1;
+            if (o == op::sqrt) {
+                qdsqrtv(rp[0], rp[1], rp[2], rp[3], ap[0], ap[1], ap[2], ap[3], &m, &n);
+            } else {
+                qd_binary_fn const f = o == op::add   ? qdadd
+                                       : o == op::sub ? qdsub
+                                       : o == op::mul ? qdmul
+                                                      : qddiv;
+                call(f, rp, ap, bp, &m, &n);
+            }
+            for (std::size_t i = 0; i < count; ++i) {
+                qd4 const want = run(o, a.at(i), b.at(i));
+                qd4 const got = r.at(i);
+                for (std::size_t j = 0; j < 4; ++j) {
+                    EXPECT_EQ(bt_test::bits(want[j]), bt_test::bits(got[j]))
+                        << name_of(o) << " element " << i << " of " << count << ": "
+                        << show(a.at(i)) << ", " << show(b.at(i));
+                }
+            }
+        }
+    }
+}
