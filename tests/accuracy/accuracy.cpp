@@ -170,7 +170,7 @@ void near_one(rng &g, range const &r, double *w) {
 
 fn function_of(char const *name) {
     std::string const s = name + 2;
-    if (s == "sqrt") return fn::sqrt;
+    if (s == "sqrt" || s == "sqrtv") return fn::sqrt;
     if (s == "exp") return fn::exp;
     if (s == "sin") return fn::sin;
     if (s == "cos") return fn::cos;
@@ -231,6 +231,7 @@ dd_array dd_array_export(std::string const &s) {
 
 qd_array qd_array_export(std::string const &s) {
     if (s == "qdsqrt") return qdsqrt;
+    if (s == "qdsqrtv") return qdsqrtv;
     if (s == "qdlog") return qdlog;
     return nullptr;
 }
@@ -625,7 +626,7 @@ plot_spec const plots[] = {
     {"qdsqrt", 1e-250, 1e250, true}, {"qdexp", -708.0, 708.9, false},
     {"qdlog", 1e-300, 1e300, true},  {"qdpow", -1000.0, 1000.0, false},
     {"qdsin", -10.0, 10.0, false},   {"qdcos", -10.0, 10.0, false},
-    {"qdtan", -10.0, 10.0, false},
+    {"qdtan", -10.0, 10.0, false},   {"qdsqrtv", 0x1p-1074, 0x1.fffffffffffffp1023, true},
 };
 
 void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {

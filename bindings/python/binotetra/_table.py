@@ -134,11 +134,13 @@ def operation(export):
 def regular(shapes=("elementwise", "scalar")):
     """{(operation, K): export} of the generated exports of the given shapes:
     for each operation and number type the export that computes it, an
-    element-wise export before a scalar one of the same kernel."""
+    element-wise export before a scalar one of the same kernel, and of one
+    shape an IEEE-grade kernel (ieee_qd_sqrt) before the other."""
     found = {}
     for shape in shapes:
-        for e in EXPORTS.values():
-            op = operation(e)
-            if e.shape == shape and op is not None:
-                found.setdefault((op, e.k), e)
+        for ieee in (True, False):
+            for e in EXPORTS.values():
+                op = operation(e)
+                if e.shape == shape and op is not None and e.kernel.startswith("ieee_") == ieee:
+                    found.setdefault((op, e.k), e)
     return found

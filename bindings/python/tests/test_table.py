@@ -82,6 +82,11 @@ def test_one_function_per_export():
     assert all(getattr(bt, n) is _functions.FUNCTIONS[n] and n in bt.__all__ for n in exports)
 
 
+def _op(kernel):
+    """The operation of a kernel: its name after dd_ or qd_ (and ieee_)."""
+    return kernel[len("ieee_"):][3:] if kernel.startswith("ieee_") else kernel[3:]
+
+
 def test_native_functions_and_operators_come_from_the_kernels():
     """exp of a DoubleDouble is the element-wise export of dd_exp (ddexpv),
     not the scalar one (ddexp); sqrt the one of dd_sqrt; + - * / the binary
@@ -89,17 +94,20 @@ def test_native_functions_and_operators_come_from_the_kernels():
     _, exports = _read(TABLE.read_text())
     want = {}
     for shape in ("elementwise", "scalar"):
-        for name, (_, s, k, kernel, _) in exports.items():
-            if s == shape and kernel and kernel.startswith(("dd_", "qd_")):
-                want.setdefault(kernel, name)
+        for ieee in (True, False):  # an IEEE-grade kernel first
+            for name, (_, s, k, kernel, _) in exports.items():
+                plain = kernel[len("ieee_"):] if kernel and kernel.startswith("ieee_") else kernel
+                if s == shape and kernel and kernel.startswith("ieee_") == ieee \
+                        and plain.startswith(("dd_", "qd_")):
+                    want.setdefault(plain, name)
     assert want["dd_exp"] == "ddexpv" and want["qd_sin"] == "qdsinv"
     # A binary kernel other than the four operators has a native function
     # of two operands.
     binary = {}
     for name, (_, s, k, kernel, _) in exports.items():
-        if s == "binary" and kernel[3:] not in ("add", "sub", "mul", "div"):
+        if s == "binary" and _op(kernel) not in ("add", "sub", "mul", "div"):
             binary.setdefault(kernel, name)
-    assert set(bt.NATIVE) == {kernel[3:] for kernel in (*want, *binary)}
+    assert set(bt.NATIVE) == {_op(kernel) for kernel in (*want, *binary)}
     y = bt.QuadDouble([0.25, -3.0]) / 7
     for kernel, name in binary.items():
         assert name in getattr(bt, kernel[3:]).__doc__, (kernel, name)
