@@ -73,23 +73,23 @@ inline qd_t<W> qd_sqrt(qd_t<W> a) {
 
 // bitetra's IEEE-grade quad-double arithmetic (core/ieee/qd_arith.hpp).
 template <class W>
-inline qd_t<W> ieee_qd_add(qd_t<W> a, qd_t<W> b) {
+[[gnu::always_inline]] inline qd_t<W> ieee_qd_add(qd_t<W> a, qd_t<W> b) {
     return ieee_qd_kernels<W>::add(a, b);
 }
 template <class W>
-inline qd_t<W> ieee_qd_sub(qd_t<W> a, qd_t<W> b) {
+[[gnu::always_inline]] inline qd_t<W> ieee_qd_sub(qd_t<W> a, qd_t<W> b) {
     return ieee_qd_kernels<W>::sub(a, b);
 }
 template <class W>
-inline qd_t<W> ieee_qd_mul(qd_t<W> a, qd_t<W> b) {
+[[gnu::always_inline]] inline qd_t<W> ieee_qd_mul(qd_t<W> a, qd_t<W> b) {
     return ieee_qd_kernels<W>::mul(a, b);
 }
 template <class W>
-inline qd_t<W> ieee_qd_div(qd_t<W> a, qd_t<W> b) {
+[[gnu::always_inline]] inline qd_t<W> ieee_qd_div(qd_t<W> a, qd_t<W> b) {
     return ieee_qd_kernels<W>::div(a, b);
 }
 template <class W>
-inline qd_t<W> ieee_qd_sqrt(qd_t<W> a) {
+[[gnu::always_inline]] inline qd_t<W> ieee_qd_sqrt(qd_t<W> a) {
     return ieee_qd_kernels<W>::sqrt(a);
 }
 

@@ -280,6 +280,61 @@ struct qd_core {
     using qd = qd_t<W>;
     using k = qd_kernels<W>;
 
+    // The normalised form of the expansion x0 + .. + x4, |xk| of about
+    // 2^-53k M, whose leading term is not cancelled (|x0 + .. + x4| >=
+    // 2^-50 M): the three passes of qd_renorm, each from the small end, with
+    // two_sum instead of quick_two_sum wherever the first operand is a term
+    // of order 2^-159 M or more.  A term of the expansion, or an error of a
+    // pass, can be far smaller than its rank (cancellation of a1 + b1, gaps
+    // between words), and quick_two_sum(x, y) with |x| < |y| loses up to
+    // 2^-53 |y|; two_sum is exact in any order.  A quick_two_sum left on
+    // terms of order 2^-212 M loses at most 2^-265 M.  Where qd_renorm's
+    // steps are exact the two give the same words.
+    [[gnu::always_inline]] static qd renorm(W x0, W x1, W x2, W x3, W x4) {
+        dd r = k::quick_two_sum(x3, x4);
+        x4 = r.lo;
+        r = k::two_sum(x2, r.hi);
+        x3 = r.lo;
+        r = k::two_sum(x1, r.hi);
+        x2 = r.lo;
+        r = k::two_sum(x0, r.hi);
+        W const c0 = r.hi;
+        x1 = r.lo;
+        r = k::quick_two_sum(x3, x4);
+        x4 = r.lo;
+        r = k::two_sum(x2, r.hi);
+        x3 = r.lo;
+        r = k::two_sum(x1, r.hi);
+        W const c1 = r.hi;
+        x2 = r.lo;
+        r = k::quick_two_sum(x3, x4);
+        x4 = r.lo;
+        r = k::two_sum(x2, r.hi);
+        W const c2 = r.hi;
+        x3 = r.lo;
+        W const c3 = x3 + x4;
+        return {c0, c1, c2, c3};
+    }
+
+    // a + b: the expansion of qd_add (the components of equal rank added
+    // with two_sum, the errors carried into the next rank, only terms of
+    // order 2^-212 M summed with plain roundings, M = max(|a|, |b|), so the
+    // five terms equal a + b within a few units of 2^-264 M), normalised by
+    // renorm above instead of qd_renorm, whose quick_two_sum steps lose
+    // bits when the leading terms cancel.  Relative error <= 2^-208 while
+    // |a + b| >= 2^-50 M.
+    [[gnu::always_inline]] static qd add(qd a, qd b) {
+        dd const s0 = k::two_sum(a.c0, b.c0);
+        dd const s1 = k::two_sum(a.c1, b.c1);
+        dd const s1c = k::two_sum(s1.hi, s0.lo);
+        dd const s2 = k::two_sum(a.c2, b.c2);
+        three_sum_t<W> const s2c = k::three_sum(s2.hi, s1.lo, s1c.lo);
+        dd const s3 = k::two_sum(a.c3, b.c3);
+        dd const s3c = k::three_sum2(s3.hi, s2.lo, s2c.u);
+        W const e = (s2c.v + s3c.lo) + s3.lo;
+        return renorm(s0.hi, s1c.hi, s2c.s, s3c.hi, e);
+    }
+
     // a * b: the terms of qd_mul (the six products of order up to 2^-106
     // with their exact errors, the four of order 2^-159 plainly), but the
     // first-order sum p2 + p1 + q0 by three_sum, its third word carried into
@@ -287,7 +342,7 @@ struct qd_core {
     // errors of that sum no longer add exactly, and qd_mul's one rounding of
     // them loses bits at 2^-159.  Every other rounding is of a term of order
     // 2^-159 or below, gaps or not.
-    static qd mul(qd a, qd b) {
+    [[gnu::always_inline]] static qd mul(qd a, qd b) {
         dd const a0 = k::split(a.c0), a1 = k::split(a.c1), a2 = k::split(a.c2);
         dd const b0 = k::split(b.c0), b1 = k::split(b.c1), b2 = k::split(b.c2);
         dd const p0 = k::two_prod_ss(a.c0, a0, b.c0, b0);
@@ -317,7 +372,7 @@ struct qd_core {
     // sqrt(a) for a0 > 0: the Newton steps of qd_sqrt on the reciprocal
     // root x, x <- x + x (1/2 - (a/2) x^2), with the products that take
     // a by mul above (a may have gaps between its words), and the root a x.
-    static qd sqrt(qd a) {
+    [[gnu::always_inline]] static qd sqrt(qd a) {
         W const zero = word<W>(0.0);
         qd x = {1.0 / word_sqrt(a.c0), zero, zero, zero};
         qd const h = {0.5 * a.c0, 0.5 * a.c1, 0.5 * a.c2, 0.5 * a.c3};
@@ -522,30 +577,24 @@ struct qd_careful {
     }
 };
 
-// f(a_j, b_j) for every lane j of two numbers, one element at a time in
-// binary64 code: the bits of the scalar f in every lane.
-template <class W, class F>
-inline qd_t<W> qd_lanes_apply(qd_t<W> a, qd_t<W> b, F f) {
-    constexpr unsigned width = word_width<W>::value;
-    double in[8][width];
-    store_word(in[0], a.c0);
-    store_word(in[1], a.c1);
-    store_word(in[2], a.c2);
-    store_word(in[3], a.c3);
-    store_word(in[4], b.c0);
-    store_word(in[5], b.c1);
-    store_word(in[6], b.c2);
-    store_word(in[7], b.c3);
-    double out[4][width];
+// The careful path of a block: words[0 .. 3] hold the fast results, [4 ..
+// 11] the operands a and b, [12] 1 where the fast result stands and 0
+// where it does not, one row of `width` lanes each; f(a_j, b_j), one
+// element at a time in binary64 code (the bits of the scalar f), replaces
+// the result of every lane j with a 0.  Out of line and on memory, so
+// that the lane kernels keep no value alive across a call.
+template <unsigned width, class F>
+[[gnu::noinline]] void qd_careful_lanes(double (*words)[width], F f) {
     for (unsigned j = 0; j < width; ++j) {
-        qd_value const r = f(qd_value{in[0][j], in[1][j], in[2][j], in[3][j]},
-                             qd_value{in[4][j], in[5][j], in[6][j], in[7][j]});
-        out[0][j] = r.c0;
-        out[1][j] = r.c1;
-        out[2][j] = r.c2;
-        out[3][j] = r.c3;
+        if (words[12][j] == 0.0) {
+            qd_value const r = f(qd_value{words[4][j], words[5][j], words[6][j], words[7][j]},
+                                 qd_value{words[8][j], words[9][j], words[10][j], words[11][j]});
+            words[0][j] = r.c0;
+            words[1][j] = r.c1;
+            words[2][j] = r.c2;
+            words[3][j] = r.c3;
+        }
     }
-    return {load_word<W>(out[0]), load_word<W>(out[1]), load_word<W>(out[2]), load_word<W>(out[3])};
 }
 
 // ---------------------------------------------------------------------------
@@ -558,21 +607,21 @@ struct ieee_qd_kernels {
     using k = qd_kernels<W>;
 
     // Where the words pass the normalisation check (false for NaN).
-    static auto normalised(qd a) {
+    [[gnu::always_inline]] static auto normalised(qd a) {
         return both(both(a.c0 + a.c1 == a.c0, a.c1 + a.c2 == a.c1), a.c2 + a.c3 == a.c2);
     }
     // Where |x| lies in [lo, hi].
-    static auto within(W x, double lo, double hi) {
+    [[gnu::always_inline]] static auto within(W x, double lo, double hi) {
         W const m = word_abs(x);
         return both(m >= word<W>(lo), m <= word<W>(hi));
     }
     // The lower words with +0 for -0 (x + 0 = x for every other x).
-    static qd plus_zero_lower(qd r) {
+    [[gnu::always_inline]] static qd plus_zero_lower(qd r) {
         W const z = word<W>(0.0);
         return {r.c0, r.c1 + z, r.c2 + z, r.c3 + z};
     }
     // r, or (z, +0, +0, +0) where r's leading word is zero.
-    static qd zero_rule(qd r, W z) {
+    [[gnu::always_inline]] static qd zero_rule(qd r, W z) {
         auto const zero = r.c0 == word<W>(0.0);
         W const pz = word<W>(0.0);
         return {select(zero, z, r.c0), select(zero, pz, r.c1), select(zero, pz, r.c2),
@@ -582,36 +631,59 @@ struct ieee_qd_kernels {
     // normalisation check (a renormalisation can leave a word just above
     // half an ulp of the one before at a tie), f lane by lane elsewhere.
     template <class M, class F>
-    static qd merge(M fast_operands, qd r, qd a, qd b, F f) {
+    [[gnu::always_inline]] static qd merge(M fast_operands, qd r, qd a, qd b, F f) {
         auto const fast = both(fast_operands, normalised(r));
         if (all(fast)) {
             return r;
         }
-        return k::qd_select(fast, r, qd_lanes_apply(a, b, f));
+        constexpr unsigned width = word_width<W>::value;
+        double words[13][width];
+        W const w[13] = {r.c0,
+                         r.c1,
+                         r.c2,
+                         r.c3,
+                         a.c0,
+                         a.c1,
+                         a.c2,
+                         a.c3,
+                         b.c0,
+                         b.c1,
+                         b.c2,
+                         b.c3,
+                         select(fast, word<W>(1.0), word<W>(0.0))};
+        for (unsigned i = 0; i < 13; ++i) {
+            store_word(words[i], w[i]);
+        }
+        qd_careful_lanes<width>(words, f);
+        return {load_word<W>(words[0]), load_word<W>(words[1]), load_word<W>(words[2]),
+                load_word<W>(words[3])};
     }
 
     // The nearest normalised quad-double of the exact sum of a's words
     // (qd_careful::normalise); words that pass the check stay as they are.
-    static qd normalise(qd a) {
+    [[gnu::always_inline]] static qd normalise(qd a) {
         auto const fast = both(normalised(a), ieee_words<W>::finite(a.c0));
         qd const r = zero_rule(plus_zero_lower(a), a.c0);
         return merge(fast, r, a, a, [](qd_value x, qd_value) { return qd_careful::normalise(x); });
     }
 
-    static qd add(qd a, qd b) {
+    [[gnu::always_inline]] static qd add(qd a, qd b) {
         W const big = word_abs(a.c0);
         W const bb = word_abs(b.c0);
         W const larger = select(big > bb, big, bb);
+        qd const s = qd_core<W>::add(a, b);
+        // Where the sum is zero, both operands are zeros or it cancels
+        // exactly: the binary64 sum of the leading words gives the sign.
         auto const fast = both(both(both(normalised(a), normalised(b)),
                                     both(big < word<W>(0x1p1020), bb < word<W>(0x1p1020))),
-                               word_abs(a.c0 + b.c0) >= larger * 0.5);
-        qd const r = zero_rule(plus_zero_lower(k::qd_add(a, b)), a.c0 + b.c0);
+                               either(word_abs(s.c0) >= larger * 0x1p-50, s.c0 == word<W>(0.0)));
+        qd const r = zero_rule(plus_zero_lower(s), a.c0 + b.c0);
         return merge(fast, r, a, b, qd_careful::add);
     }
 
-    static qd sub(qd a, qd b) { return add(a, k::qd_neg(b)); }
+    [[gnu::always_inline]] static qd sub(qd a, qd b) { return add(a, k::qd_neg(b)); }
 
-    static qd mul(qd a, qd b) {
+    [[gnu::always_inline]] static qd mul(qd a, qd b) {
         W const p = a.c0 * b.c0;
         auto const fast =
             both(both(both(normalised(a), normalised(b)),
@@ -621,7 +693,7 @@ struct ieee_qd_kernels {
         return merge(fast, r, a, b, qd_careful::mul);
     }
 
-    static qd div(qd a, qd b) {
+    [[gnu::always_inline]] static qd div(qd a, qd b) {
         W const q = a.c0 / b.c0;
         auto const fast =
             both(both(both(normalised(a), normalised(b)), within(b.c0, 0x1p-600, 0x1p600)),
@@ -631,7 +703,7 @@ struct ieee_qd_kernels {
         return merge(fast, r, a, b, qd_careful::div);
     }
 
-    static qd sqrt(qd a) {
+    [[gnu::always_inline]] static qd sqrt(qd a) {
         auto const fast =
             both(both(normalised(a), a.c0 >= word<W>(0x1p-600)), a.c0 <= word<W>(0x1p600));
         qd const r = plus_zero_lower(qd_core<W>::sqrt(a));
