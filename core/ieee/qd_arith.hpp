@@ -5,82 +5,92 @@
 // has two paths, chosen lane by lane:
 //
 //   fast     operands whose words pass the normalisation check (below),
-//            finite, in the middle of the range where every exact product
-//            of core/dd/dd.hpp is exact, and (for a sum) without
-//            cancellation: the quad-double sequences of core/qd/qd.hpp
-//            (qd_add, qd_mul, qd_div, qd_sqrt), whose results there are
-//            within the bounds below, with the signs of zeros and the
-//            zero lower words set by the binary64 rules;
-//   careful  everything else, one lane at a time in plain binary64 code
-//            (qd_lanes_apply): the operands are first rounded to the
-//            nearest normalised quad-double (qd_normalise_value), the
-//            special values decided on the values, a sum formed exactly in
-//            fixed point and rounded once per word (qd_exact_sum), a
-//            product, quotient or root formed by the fast sequence on the
-//            operands scaled by exact powers of two to [1/2, 1) and the
-//            result scaled back.
+//            finite and in the middle of the range, where every exact
+//            product of core/dd/dd.hpp is exact: the sequences of qd_core
+//            (a sum: qd_add's expansion with an exact renormalisation; a
+//            product: qd_mul's terms, one more of them kept for words with
+//            gaps; a root: qd_sqrt's Newton steps with that product) and
+//            qd_div of core/qd/qd.hpp, the signs of zeros and the zero lower
+//            words set by the binary64 rules.  A fast result counts only
+//            where it passes the normalisation check too (and a sum where
+//            it does not cancel beyond 2^-48 of the larger operand);
+//   careful  every other lane, one element at a time in plain binary64
+//            code (qd_careful_lanes, qd_careful): the operands first rounded
+//            to their canonical form (below), the special values decided on
+//            the values, a sum formed exactly in fixed point and rounded
+//            once per word (qd_exact_sum), a product, quotient or root
+//            formed by the fast sequence on operands scaled by exact powers
+//            of two to [1/2, 1) and the result scaled back.
 //
-// A block of lanes runs the fast sequence, tests its mask with any() and
-// runs the careful path only then, merging lane by lane with select: every
-// lane gets exactly the bits of the scalar (double) instantiation, whatever
-// the width of the block.
+// A block of lanes runs the fast sequence, tests its mask with all() and
+// runs the careful path only then, merging lane by lane: every lane gets
+// exactly the bits of the scalar (double) instantiation, whatever the width
+// of the block.
 //
 // The normalisation check.  Words c0 .. c3 pass when fl(ck + c(k+1)) = ck
-// for k = 0, 1, 2.  Then |c(k+1)| <= ulp(ck)/2 (ties and the binade below a
-// power of two pass only on the smaller side), a zero word has only zeros
-// below it, and a NaN fails.  Words that pass are used as they are; the
-// careful path rounds any others (normalised or not) to the canonical form.
+// for k = 0, 1, 2.  Then |c(k+1)| <= ulp(ck)/2 (at a tie, and in the binade
+// below a power of two, only on one side), a zero word has only zeros below
+// it, and a NaN fails.  Words that pass are used as they are (the nearest
+// normalised number of a normalised number is itself).
 //
 // The canonical form of a value S (qd_exact_sum::round_words): c0 the
 // binary64 nearest to S (ties to even), c1 the binary64 nearest to S - c0,
 // c2 nearest to S - c0 - c1, c3 nearest to S - c0 - c1 - c2, each remainder
-// exact in fixed point; the form the decimal parser gives.  |c(k+1)| <=
-// ulp(ck)/2 by construction.  The remainders of a sum of binary64 words are
-// multiples of 2^-1074, and a remainder below 2^-1022 is a binary64 number
-// itself, so the form is exact as soon as the remainder after some word is
-// below 2^-1022 or zero; otherwise its error is at most ulp(c3)/2 <=
-// 2^-212 |S| (for |S| >= 2^-863).  A value at or beyond 2^1024 - 2^970 (where
-// c0 rounds past DBL_MAX) becomes an infinity.  The normalisation of four
-// words is exact in nearly every case: the greedy form needs more than
-// four words only for values that straddle more than 212 bits with their
-// bits spread out, such as 1 + 2^-1074 + 2^-600 ... (none of them the
-// result of a normalised operation).
+// exact in fixed point; the form the decimal parser gives, normalised by
+// construction.  The remainders of a sum of binary64 words are multiples of
+// 2^-1074 and a remainder below 2^-1022 is a binary64 number itself, so the
+// form is exact when S is the sum of its first four canonical words (as for
+// every value whose bits span at most 212 places, such as that of
+// (1, 3, 0, 0): each word takes the top 53 of what is left, and the rest
+// starts below half its ulp; and, as the tests check, for the words of any
+// normalised number rewritten by exact two_sum steps and exchanges, gaps
+// between its words included); otherwise it errs by at most ulp(c3)/2
+// <= 2^-212 |S| (for |S| >= 2^-863).  Four words spread over more bits
+// (1 + 2^-100 + 2^-200 + 2^-300, each with a full significand) do not fit
+// in four canonical words and are rounded so.  A value at or beyond
+// 2^1024 - 2^970 (where c0 rounds past DBL_MAX) becomes an infinity.
 //
-// Error bounds, for every pair of finite operands (values, after the
-// rounding above), relative, for results of magnitude >= 2^-863; below, the
-// error is at most a few units of 2^-1074:
-//   a + b, a - b   <= 2^-208   (fast: the sequence of qd_add without
-//                  cancellation, |a + b| >= |max(a, b)|/4, whose error is a
-//                  few units of 2^-212 max(|a|, |b|): the three words of
-//                  order 2^-212 summed with plain roundings and the last
-//                  rounding of the renormalisation; careful: the canonical
-//                  form of the exact sum, <= 2^-212)
-//   a * b          <= 2^-206   (qd_mul: the terms dropped, a1 b3, a2 b2,
-//                  a3 b1 and smaller, are <= 3.01 * 2^-212 |a0 b0|; the
-//                  seven plain products and sums into the fourth word are
-//                  rounded each within 2^-53 of a word of at most about
-//                  2^-156 |a0 b0|, together below 2^-207 |a0 b0|; the
-//                  renormalisation adds ulp(c3)/2)
-//   a / b          <= 2^-206   (qd_div: five quotient terms; each remainder
-//                  a - b (q0 + .. + qk) is formed with the sequences above,
-//                  error within a few units of 2^-212 |a|, the fifth term is
-//                  not subtracted)
-//   sqrt(a)        <= 2^-206   (qd_sqrt: three Newton steps from 53 bits,
+// Error bounds, relative, for every pair of finite operands (their values
+// after the rounding above) and results of magnitude >= 2^-863; below, the
+// error is a few units of 2^-1074.  M = max(|a|, |b|).
+//   a + b, a - b   <= 2^-208.  Fast: the five terms of qd_add's expansion
+//                  equal a + b but for the plain roundings of terms of order
+//                  2^-208 M and below (three_sum2's error word, the sum e),
+//                  at most about 2^-258.5 M with the quick_two_sum steps left
+//                  on such terms in the renormalisation; the renormalisation
+//                  is otherwise exact and adds ulp(c3)/2 <= 2^-213 |a + b|.
+//                  With |a + b| >= 2^-48 M this is below 2^-210 |a + b|.
+//                  Careful: the canonical form of the exact sum, <= 2^-212.
+//   a * b          <= 2^-206 (argued to about that, measured 2^-209.7).
+//                  The terms left out (a1 b3, a2 b2, a3 b1 and smaller) are
+//                  <= 3.01 * 2^-212 |a0 b0|; the four plain products of order
+//                  2^-159 round within 2^-213 |a0 b0| each; the eight
+//                  roundings of the fourth-rank sum are each within 2^-54 of
+//                  a partial sum of at most about 2^-154.6 |a0 b0|, which
+//                  sums to about 2^-205.6 if every term took its largest
+//                  value at once (they cannot: the largest lower words give
+//                  211.2 bits); the renormalisation adds ulp(c3)/2.
+//   a / b          <= 2^-206 (measured 2^-213.3): qd_div's five quotient
+//                  terms, each remainder formed within a few units of
+//                  2^-212 of the dividend, the fifth term not subtracted.
+//   sqrt(a)        <= 2^-206 (measured 2^-208.5): three Newton steps from
+//                  53 bits on the reciprocal root (53 -> 106 -> 212 bits),
 //                  each within the product and sum errors above, and the
-//                  final product a x)
-// measured against MPFR at 448 bits by tests/bitetra/test_ieee_qd.cpp and
+//                  final product a x.
+// Measured against MPFR at 448 bits by tests/bitetra/test_ieee_qd.cpp and
 // the accuracy program (docs/accuracy.md).
 //
 // Range.  The fast path of a product needs |a0|, |b0| <= 2^990 and
-// 2^-900 <= |a0 b0| <= 2^1000 (or a zero factor); of a quotient 2^-900 <=
-// |b0|, |a0|, |a0 / b0| <= 2^990 (or a zero dividend); of a root
-// 2^-900 <= a0 <= 2^990; of a sum |a0|, |b0| < 2^1020.  There split() and
-// the exact products are exact and no intermediate overflows.  Outside, the
-// careful path scales by exact powers of two, so no intermediate
-// overflows and no NaN arises from a finite exact result; a result is ±inf
-// exactly when its canonical leading word rounds past DBL_MAX (magnitude
-// >= 2^1024 - 2^970), and a subnormal result is rounded word by word
-// (twice at most, an error of a few units of 2^-1074) and put into the
+// 2^-900 <= |a0 b0| <= 2^1000 (or a zero or underflowing product a0 b0);
+// of a quotient 2^-600 <= |b0|, |a0|, |a0 / b0| <= 2^600 (or a zero
+// dividend); of a root 2^-600 <= a0 <= 2^600 (beyond, the iterate's lower
+// words fall out of the range); of a sum |a0|, |b0| < 2^1020.  There split()
+// and the exact products are exact and no intermediate overflows.  Outside,
+// the careful path scales by exact powers of two, so no intermediate
+// overflows and no NaN arises from a finite exact result; a result is
+// ±inf exactly when its canonical leading word rounds past DBL_MAX
+// (magnitude >= 2^1024 - 2^970), and a subnormal result is rounded word by
+// word (twice at most, an error of a few units of 2^-1074) and put into the
 // canonical form.
 //
 // Special values, on the values: NaN in any word of an operand gives NaN;
@@ -282,7 +292,7 @@ struct qd_core {
 
     // The normalised form of the expansion x0 + .. + x4, |xk| of about
     // 2^-53k M, whose leading term is not cancelled (|x0 + .. + x4| >=
-    // 2^-50 M): the three passes of qd_renorm, each from the small end, with
+    // 2^-48 M): the three passes of qd_renorm, each from the small end, with
     // two_sum instead of quick_two_sum wherever the first operand is a term
     // of order 2^-159 M or more.  A term of the expansion, or an error of a
     // pass, can be far smaller than its rank (cancellation of a1 + b1, gaps
@@ -321,8 +331,8 @@ struct qd_core {
     // order 2^-212 M summed with plain roundings, M = max(|a|, |b|), so the
     // five terms equal a + b within a few units of 2^-264 M), normalised by
     // renorm above instead of qd_renorm, whose quick_two_sum steps lose
-    // bits when the leading terms cancel.  Relative error <= 2^-208 while
-    // |a + b| >= 2^-50 M.
+    // bits when the leading terms cancel.  Relative error <= 2^-210 while
+    // |a + b| >= 2^-48 M.
     [[gnu::always_inline]] static qd add(qd a, qd b) {
         dd const s0 = k::two_sum(a.c0, b.c0);
         dd const s1 = k::two_sum(a.c1, b.c1);
@@ -676,7 +686,7 @@ struct ieee_qd_kernels {
         // exactly: the binary64 sum of the leading words gives the sign.
         auto const fast = both(both(both(normalised(a), normalised(b)),
                                     both(big < word<W>(0x1p1020), bb < word<W>(0x1p1020))),
-                               either(word_abs(s.c0) >= larger * 0x1p-50, s.c0 == word<W>(0.0)));
+                               either(word_abs(s.c0) >= larger * 0x1p-48, s.c0 == word<W>(0.0)));
         qd const r = zero_rule(plus_zero_lower(s), a.c0 + b.c0);
         return merge(fast, r, a, b, qd_careful::add);
     }
