@@ -150,11 +150,9 @@ class qd_exact_sum {
         int const bit = shift % 64;
         std::uint64_t const lo = m << bit;
         std::uint64_t const hi = bit == 0 ? 0 : m >> (64 - bit);
-        if (negative) {
-            sub_at(limb, lo, hi);
-        } else {
-            add_at(limb, lo, hi);
-        }
+        lo_ = limb < lo_ ? limb : lo_;
+        int const last = negative ? sub_at(limb, lo, hi) : add_at(limb, lo, hi);
+        hi_ = last > hi_ ? last : hi_;
     }
 
     // The canonical words of the sum: each the binary64 nearest (ties to
@@ -174,11 +172,17 @@ class qd_exact_sum {
     }
 
   private:
+    // Limbs below lo_ are zero; limbs above hi_ repeat the sign (all zeros
+    // or all ones).
     std::uint64_t v_[limbs] = {};
+    int lo_ = limbs;
+    int hi_ = -1;
 
-    void add_at(int limb, std::uint64_t lo, std::uint64_t hi) {
+    // Adds (hi:lo) at limb; returns the highest limb written.
+    int add_at(int limb, std::uint64_t lo, std::uint64_t hi) {
         std::uint64_t carry = 0;
-        for (int i = limb; i < limbs; ++i) {
+        int i = limb;
+        for (; i < limbs; ++i) {
             std::uint64_t const add_word = i == limb ? lo : (i == limb + 1 ? hi : 0);
             std::uint64_t const s = v_[i] + add_word;
             std::uint64_t const c1 = s < add_word ? 1 : 0;
@@ -190,10 +194,12 @@ class qd_exact_sum {
                 break;
             }
         }
+        return i < limbs ? i : limbs - 1;
     }
-    void sub_at(int limb, std::uint64_t lo, std::uint64_t hi) {
+    int sub_at(int limb, std::uint64_t lo, std::uint64_t hi) {
         std::uint64_t borrow = 0;
-        for (int i = limb; i < limbs; ++i) {
+        int i = limb;
+        for (; i < limbs; ++i) {
             std::uint64_t const sub_word = i == limb ? lo : (i == limb + 1 ? hi : 0);
             std::uint64_t const d = v_[i] - sub_word;
             std::uint64_t const b1 = v_[i] < sub_word ? 1 : 0;
@@ -205,20 +211,26 @@ class qd_exact_sum {
                 break;
             }
         }
+        return i < limbs ? i : limbs - 1;
     }
 
     // The binary64 nearest to the sum (ties to even), ±inf beyond DBL_MAX.
     double nearest() const {
+        if (hi_ < lo_) {
+            return 0.0;
+        }
         bool const negative = (v_[limbs - 1] >> 63) != 0;
-        std::uint64_t a[limbs];
-        // The magnitude: the two's complement negated when negative.
+        // The magnitude, limbs lo_ .. hi_ + 1 (the two's complement negated
+        // when negative; below lo_ zeros, above hi_ + 1 zeros).
+        std::uint64_t a[limbs] = {};
+        int const top_limb = hi_ + 1 < limbs ? hi_ + 1 : limbs - 1;
         std::uint64_t carry = 1;
-        for (int i = 0; i < limbs; ++i) {
+        for (int i = lo_; i <= top_limb; ++i) {
             a[i] = negative ? ~v_[i] + carry : v_[i];
             carry = negative && carry != 0 && a[i] == 0 ? 1 : 0;
         }
         int top = -1;  // the position of the highest set bit
-        for (int i = limbs - 1; i >= 0; --i) {
+        for (int i = top_limb; i >= lo_; --i) {
             if (a[i] != 0) {
                 top = i * 64 + 63 - __builtin_clzll(a[i]);
                 break;
@@ -236,7 +248,7 @@ class qd_exact_sum {
         std::uint64_t m = bits_at(a, low, 53);
         bool const round = bit(a, low - 1);
         bool sticky = false;
-        for (int i = 0; i < limbs && !sticky; ++i) {
+        for (int i = lo_; i < limbs && !sticky; ++i) {
             int const first = i * 64;
             if (first >= low - 1) {
                 break;
