@@ -222,8 +222,11 @@ class qd_exact_sum {
         bool const negative = (v_[limbs - 1] >> 63) != 0;
         // The magnitude, limbs lo_ .. hi_ + 1 (the two's complement negated
         // when negative; below lo_ zeros, above hi_ + 1 zeros).
-        std::uint64_t a[limbs] = {};
+        // (Only the limbs read below are set: lo_ - 1 .. top_limb + 1.)
+        std::uint64_t a[limbs];
         int const top_limb = hi_ + 1 < limbs ? hi_ + 1 : limbs - 1;
+        a[lo_ > 0 ? lo_ - 1 : 0] = 0;
+        a[top_limb + 1 < limbs ? top_limb + 1 : top_limb] = 0;
         std::uint64_t carry = 1;
         for (int i = lo_; i <= top_limb; ++i) {
             a[i] = negative ? ~v_[i] + carry : v_[i];
