@@ -1605,6 +1605,7 @@ entry const kEntries[] = {
     {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(25), false},
     {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 300, kNoGoal, true},
     {"qdsqrt", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(1.5), false},
+    {"qdsqrtv", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(1.5), false},
     {"qdpow", 4, entry::elementwise, kPowDraw, mp_pow, q_pow, 0, ratio_goal(3), false},
     {"qdexp", 4, entry::scalar, kArgDraw, mpfr_exp, q_exp, 0, bound_goal(1.15), false},
     {"qdsin", 4, entry::scalar, kArgDraw, mpfr_sin, q_sin, 0, bound_goal(1.15), false},
@@ -2084,6 +2085,7 @@ std::string workload_of(entry const &e, std::size_t order) {
             std::string const what = e.mp == nullptr                      ? "[-1, 1], "
                                      : name == "qdpow"                    ? "x^17, "
                                      : name == "ddlog" || name == "qdlog" ? "2^[-30, 30], "
+                                     : name == "qdsqrtv"                  ? ""
                                      : name.back() == 'v'                 ? "[-10, 10], "
                                                                           : "";
             return what + std::to_string(kCount) + " elements";

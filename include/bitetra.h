@@ -85,8 +85,20 @@ BINOTETRA_API int32_t BINOTETRA_CALL dddiv(double *r_hi, double *r_lo, double co
                                            double const *b_lo, int32_t const *m, int32_t const *n);
 
 /*
- * Quad-double arithmetic, element by element, with the kernel operations
- * qd_add, qd_sub, qd_mul(a, b), qd_div(a, b) of the other libraries.
+ * Quad-double arithmetic, IEEE-grade: r = a + b, a - b, a * b, a / b on the
+ * exact values (the sum of the four words, normalised or not; words that
+ * are not normalised are first rounded to the nearest normalised number,
+ * a sum beyond the range to an infinity), every result normalised
+ * (|c(k+1)| <= ulp(ck)/2).  Relative error at most 2^-208 for a + b and
+ * a - b (cancellation included) and 2^-206 for a * b and a / b, for results
+ * of magnitude >= 2^-863; below, a few units of 2^-1074.  The whole binary64
+ * range, without spurious overflow or NaN: a result is +-inf exactly when
+ * its magnitude is >= 2^1024 - 2^970.  Special values on the value:
+ * x +- inf = +-inf, inf - inf = NaN, 0 * inf = NaN, x / +-0 = +-inf by the
+ * sign rule, 0/0 and inf/inf NaN, x / inf = +-0; zeros carry the binary64
+ * sign (-0 + -0 = -0, x - x = +0, -0 * 5 = -0); the lower words of a zero or
+ * infinite result are +0; a NaN result, also from a NaN operand, is
+ * 0x7FF8000000000000 in every word.
  */
 BINOTETRA_API int32_t BINOTETRA_CALL qdadd(double *c0, double *c1, double *c2, double *c3,
                                            double const *a0, double const *a1, double const *a2,
@@ -218,6 +230,17 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdcosv(double *c0, double *c1, double *c2, 
 BINOTETRA_API int32_t BINOTETRA_CALL qdtanv(double *c0, double *c1, double *c2, double *c3,
                                             double const *a0, double const *a1, double const *a2,
                                             double const *a3, int32_t const *m, int32_t const *n);
+
+/*
+ * Quad-double square root of every element, IEEE-grade as the arithmetic
+ * above: relative error at most 2^-206 for every positive value, subnormal
+ * and up to DBL_MAX; sqrt(+inf) = +inf, sqrt(+-0) = +-0 (lower words +0),
+ * a negative value (-inf included) or a NaN word gives 0x7FF8000000000000 in
+ * every word.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL qdsqrtv(double *c0, double *c1, double *c2, double *c3,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, int32_t const *m, int32_t const *n);
 
 /*
  * Natural logarithm of every element.  For every positive argument with

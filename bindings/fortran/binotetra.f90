@@ -45,6 +45,7 @@ module binotetra
     public :: ddadd, ddsub, ddmul, dddiv, qdadd, qdsub, qdmul, qddiv
     public :: ddsqrtv, ddexpv, ddsinv, ddcosv, ddtanv, ddlog, qdexpv, qdsinv, qdcosv, qdtanv, qdlog
     public :: qdtodd, ddtoqd, ddcmp, qdcmp
+    public :: qdsqrtv
     public :: ddtostr, qdtostr, ddfromstr, qdfromstr
     public :: operator(+), operator(-), operator(*), operator(/)
     public :: operator(==), operator(/=), operator(<), operator(<=), operator(>), operator(>=)
@@ -496,6 +497,16 @@ module binotetra
             integer(c_int32_t), intent(in) :: m, n
             integer(c_int32_t) :: status
         end function qdtanv
+
+        ! IEEE-grade square root of every element, i = 1 .. m*n.
+        function qdsqrtv(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdsqrtv")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdsqrtv
 
         ! Natural logarithm of every element, i = 1 .. m*n.
         function qdlog(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &

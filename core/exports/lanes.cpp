@@ -120,10 +120,12 @@ void compare_lanes(std::int32_t *r, double const *const *a, double const *const 
     void name##_lanes(double *const *r, double const *const *a, std::int64_t n) { \
         elementwise_lanes<k>(r, a, n, [](auto x) { return kernel::f<L>(x); });    \
     }
-#define BT_LANES_binary(f, name, k)                                                     \
-    void name##_lanes(double *const *r, double const *const *a, double const *const *b, \
-                      std::int64_t n) {                                                 \
-        binary_lanes<k>(r, a, b, n, [](auto x, auto y) { return kernel::f<L>(x, y); }); \
+#define BT_LANES_binary(f, name, k)                                                            \
+    void name##_lanes(double *const *r, double const *const *a, double const *const *b,        \
+                      std::int64_t n) {                                                        \
+        binary_lanes<k>(                                                                       \
+            r, a, b, n,                                                                        \
+            [](auto x, auto y) __attribute__((always_inline)) { return kernel::f<L>(x, y); }); \
     }
 #define BT_LANES_dual(f, name, k)                                                 \
     void name##_lanes(double *const *r, double *const *s, double const *const *a, \

@@ -17,6 +17,7 @@
 #include "core/ieee/convert.hpp"
 #include "core/ieee/dd_arith.hpp"
 #include "core/ieee/exp.hpp"
+#include "core/ieee/qd_arith.hpp"
 #include "core/ieee/trig.hpp"
 #include "core/qd/qd.hpp"
 
@@ -94,6 +95,28 @@ inline dd_t<W> ieee_dd_div(dd_t<W> a, dd_t<W> b) {
 template <class W>
 inline dd_t<W> ieee_dd_sqrt(dd_t<W> a) {
     return ieee_dd_kernels<W>::sqrt(a);
+}
+
+// bitetra's IEEE-grade quad-double arithmetic (core/ieee/qd_arith.hpp).
+template <class W>
+[[gnu::always_inline]] inline qd_t<W> ieee_qd_add(qd_t<W> a, qd_t<W> b) {
+    return ieee_qd_kernels<W>::add(a, b);
+}
+template <class W>
+[[gnu::always_inline]] inline qd_t<W> ieee_qd_sub(qd_t<W> a, qd_t<W> b) {
+    return ieee_qd_kernels<W>::sub(a, b);
+}
+template <class W>
+[[gnu::always_inline]] inline qd_t<W> ieee_qd_mul(qd_t<W> a, qd_t<W> b) {
+    return ieee_qd_kernels<W>::mul(a, b);
+}
+template <class W>
+[[gnu::always_inline]] inline qd_t<W> ieee_qd_div(qd_t<W> a, qd_t<W> b) {
+    return ieee_qd_kernels<W>::div(a, b);
+}
+template <class W>
+[[gnu::always_inline]] inline qd_t<W> ieee_qd_sqrt(qd_t<W> a) {
+    return ieee_qd_kernels<W>::sqrt(a);
 }
 
 // The elementary functions of core/fun/.

@@ -302,6 +302,7 @@ dd_array dd_array_export(std::string const &s) {
 
 qd_array qd_array_export(std::string const &s) {
     if (s == "qdsqrt") return qdsqrt;
+    if (s == "qdsqrtv") return qdsqrtv;
     if (s == "qdlog") return qdlog;
     if (s == "qdexpv") return qdexpv;
     return nullptr;
@@ -781,14 +782,23 @@ struct plot_spec {
 };
 
 plot_spec const plots[] = {
-    {"ddsqrt", 1e-300, 1e300, true},   {"ddsqrtv", 1e-320, 1e308, true},
-    {"ddexp", -708.0, 708.9, false},   {"ddlog", 1e-300, 1e300, true},
-    {"ddsin", -10.0, 10.0, false},     {"ddcos", -10.0, 10.0, false},
-    {"ddtan", -10.0, 10.0, false},     {"qdsqrt", 1e-250, 1e250, true},
-    {"qdexp", -708.0, 708.9, false},   {"qdlog", 1e-300, 1e300, true},
-    {"qdpow", -1000.0, 1000.0, false}, {"qdsin", -10.0, 10.0, false},
-    {"qdcos", -10.0, 10.0, false},     {"qdtan", -10.0, 10.0, false},
-    {"ddexpv", -671.0, 709.78, false}, {"qdexpv", -598.0, 709.78, false},
+    {"ddsqrt", 1e-300, 1e300, true},
+    {"ddsqrtv", 1e-320, 1e308, true},
+    {"ddexp", -708.0, 708.9, false},
+    {"ddlog", 1e-300, 1e300, true},
+    {"ddsin", -10.0, 10.0, false},
+    {"ddcos", -10.0, 10.0, false},
+    {"ddtan", -10.0, 10.0, false},
+    {"qdsqrt", 1e-250, 1e250, true},
+    {"qdexp", -708.0, 708.9, false},
+    {"qdlog", 1e-300, 1e300, true},
+    {"qdpow", -1000.0, 1000.0, false},
+    {"qdsin", -10.0, 10.0, false},
+    {"qdcos", -10.0, 10.0, false},
+    {"qdtan", -10.0, 10.0, false},
+    {"ddexpv", -671.0, 709.78, false},
+    {"qdexpv", -598.0, 709.78, false},
+    {"qdsqrtv", 0x1p-1074, 0x1.fffffffffffffp1023, true},
 };
 
 void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {
