@@ -125,6 +125,14 @@ sample make_sample(std::uint64_t seed, std::size_t n) {
     return s;
 }
 
+// The same word: the same bits, or both NaN (which NaN an operation passes
+// on, and its sign, is left open by IEEE 754 and differs with the order in
+// which the compiler gives an instruction its operands; the exact products
+// do not define it).
+bool same_word(double x, double y) {
+    return bits(x) == bits(y) || (x != x && y != y);
+}
+
 std::string hex(double x) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "0x%016llx", static_cast<unsigned long long>(bits(x)));
@@ -163,10 +171,10 @@ TEST(ExactProducts, FusedGivesTheSplittingSequencesBits) {
             line.run(static_cast<std::int64_t>(n), s.a.data(), s.b.data(), one_word, out);
             std::size_t bad = 0;
             for (std::size_t i = 0; i < n && bad < 5; ++i) {
-                EXPECT_EQ(bits(w[0][i]), bits(s.a[i] * s.b[i])) << line.name << " p " << i;
-                bool const e = bits(w[1][i]) != bits(w[2][i]);
-                bool const sq = bits(w[3][i]) != bits(w[4][i]);
-                bool const q = bits(w[5][i]) != bits(w[6][i]);
+                EXPECT_TRUE(same_word(w[0][i], s.a[i] * s.b[i])) << line.name << " p " << i;
+                bool const e = !same_word(w[1][i], w[2][i]);
+                bool const sq = !same_word(w[3][i], w[4][i]);
+                bool const q = !same_word(w[5][i], w[6][i]);
                 if (e || sq || q) {
                     ++bad;
                     ADD_FAILURE() << line.name << (one_word ? " one word" : " lanes") << ": a "
