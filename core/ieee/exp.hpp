@@ -17,9 +17,10 @@
 //     double-double: |a_hi| < 8 and a_hi + a_lo == a_hi (normalised);
 //     quad-double:   |a0| < 32 and a(k) + a(k+1) == a(k) for k = 0, 1, 2.
 //
-// A block of lanes with an argument outside it runs the careful kernel as
-// well (any() of the mask), and the result is chosen lane by lane, so
-// every lane gets the scalar bits on every instruction set.
+// A block of lanes runs the defined kernel alone when every lane is inside
+// it (all() of the mask), the careful kernel alone when none is, and both
+// otherwise, the result chosen lane by lane: each lane gets the bits of
+// its own kernel, so the scalar bits on every instruction set.
 //
 // Why the domain is narrow.  The defined double-double kernel reduces by
 // r = a - m ln2 with ln2 in two words: the product m ln2 is a double-double
@@ -121,11 +122,13 @@ struct ieee_exp_kernels {
     // e^a for a double-double.
     BT_FLATTEN static dd ieee_dd_exp(dd a) {
         auto const same = both(word_abs(a.hi) < word<W>(IEEE_DD_EXP_SAME), (a.hi + a.lo) == a.hi);
-        dd const defined = dd_exp_kernels<W>::dd_exp(a);
         if (all(same)) {
-            return defined;
+            return dd_exp_kernels<W>::dd_exp(a);
         }
-        return K::dd_select(same, defined, dd_exp_careful(a));
+        if (!any(same)) {
+            return dd_exp_careful(a);
+        }
+        return K::dd_select(same, dd_exp_kernels<W>::dd_exp(a), dd_exp_careful(a));
     }
 
     // e^a for a quad-double.
@@ -133,11 +136,13 @@ struct ieee_exp_kernels {
         auto const same =
             both(both(word_abs(a.c0) < word<W>(IEEE_QD_EXP_SAME), (a.c0 + a.c1) == a.c0),
                  both((a.c1 + a.c2) == a.c1, (a.c2 + a.c3) == a.c2));
-        qd const defined = qd_exp_kernels<W>::qd_exp(a);
         if (all(same)) {
-            return defined;
+            return qd_exp_kernels<W>::qd_exp(a);
         }
-        return K::qd_select(same, defined, qd_exp_careful(a));
+        if (!any(same)) {
+            return qd_exp_careful(a);
+        }
+        return K::qd_select(same, qd_exp_kernels<W>::qd_exp(a), qd_exp_careful(a));
     }
 
     // The exact value of the four words of a (all finite) as a normalised

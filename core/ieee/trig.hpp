@@ -30,17 +30,49 @@
 // the domain), compute the defined kernel, and only where some lane lies
 // outside run the careful kernel and select lane by lane.
 //
-// Careful kernel.  The reduction x = N pi/2 + r of core/ieee/reduce.hpp,
-// run once per lane through its scalar code (exact integer arithmetic; r a
-// quad-double within 2^-209 relative of the true remainder, |r| <= pi/4),
-// then in lanes: r (rounded to a double-double for the double-double
-// functions, error 2^-106) goes through the defined reduction again (no
-// multiple of 2 pi, j in {0, 1}) and the defined evaluation
-// dd_sin_reduced / qd_sin_reduced in the quadrant N + j (cos: one more).
-// On |r| <= pi/4 this is the identity-domain case with f'/f bounded by the
-// table step, so sin and cos are within about 2^-102 (2^-206) relative,
-// tan = sin / cos within about 2^-101 (2^-205): inside the bounds 2^-100
-// and 2^-204, also next to the zeros (r small is relative) and the poles.
+// Careful kernel.  A reduction x = N pi/2 + r, then in lanes the defined
+// reduction of r (no multiple of 2 pi, j in {-1, 0, 1}) and the defined
+// evaluation dd_sin_reduced / qd_sin_reduced in the quadrant N + j (cos:
+// one more; the double-double tan: the sequence of the defined ddtan after
+// its reduction, sin and cos of k pi/16 + t and their quotient).  The
+// reduction is one of two:
+//  - the moderate-range reduction in lanes (double-double; below), where it
+//    holds: r as a double-double within 2^-106 + 2^-119.5 relative;
+//  - otherwise the exact reduction of core/ieee/reduce.hpp, run once per
+//    lane through its scalar code (exact integer arithmetic; r a
+//    quad-double within 2^-209 relative of the true remainder, rounded to
+//    a double-double for the double-double functions, error 2^-106).
+// With |r| <= pi/4 + 2^-20 this is the identity-domain case with f'/f
+// bounded by the table step, so sin and cos are within about 2^-102
+// (2^-206) relative, tan = sin / cos within about 2^-101 (2^-205): inside
+// the bounds 2^-100 and 2^-204, also next to the zeros (r small is
+// relative) and the poles.  A double-double block that has lanes in the
+// identity domain evaluates them in the same pass with remainder x and
+// quadrant 0: the operations of the defined kernel after its checks, so
+// their bits.
+//
+// Moderate-range reduction (double-double).  For a normalised x = h + l
+// with 0 < |h| <= 2^30: N = floor(h C + 1/2), C the binary64 nearest to
+// 2/pi, so |N| <= 2^29.35 and |x 2/pi - N| <= 1/2 + 2^-21.5, |r| <= pi/4 +
+// 2^-20.  With the words P0 .. P3 of pi/2 (ieee_pi2; |P1| < 2^-53.8, |P2|
+// < 2^-109, |P3| < 2^-163.7, |pi/2 - sum| <= 2^-217), the products
+// N Pk = ak + bk (k < 3) are exact (two_prod; N Pk far inside the range
+// of exact products) and a3 = RN(N P3) is off by at most 2^-187.  Then
+//     r = (h - a0) + (l - b0 - a1) + (-b1 - a2) + (-b2 - a3) + e,
+// |e| <= 2^-187.6 (N times the rest of pi/2).  d = h - a0 is exact (N = 0:
+// d = h; |N| = 1: a0 = +-P0 and d, a multiple of 2^-53, is below 1; |N| >=
+// 2: |d| < 1 < min(|h|, |a0|) / 2).  The terms up to 2^-21 (l, b0, a1, d)
+// are added exactly with two_sum into A + B + t1 + t2 (A = RN of their sum,
+// |B| <= 2^-53 |A|, |t1|, |t2| <= 2^-74), the terms up to 2^-72 (t1, t2,
+// b1, a2) exactly into k + three words up to 2^-126, and those words with
+// b2 and a3 (all below 2^-124.9 together) by plain roundings: at most
+// 2^-175.8.  A + B + k + rest is then rounded to a double-double by exact
+// two_sums and two last roundings, at most 2^-106 |r| (1 + 2^-16) +
+// 2^-158 |A|.  So |r~ - r| <= 2^-106 |r| (1 + 2^-16) + 2^-175.6, and the
+// lanes with |A| >= 2^-56 (then |r| >= |A| (1 - 2^-17)) have r~ within
+// 2^-106 + 2^-119.5 relative.  The others (x within about 2^-56 of a
+// multiple of pi/2, x not normalised, |h| beyond 2^30) take the exact
+// reduction.
 // A remainder below 2^-500 (tiny) gives sin r = tan r = r, cos r = 1 to
 // far beyond the format; r is then held 2^600 times larger, scaled back
 // word by word at the end (below 2^-1022 each word rounds once: the
@@ -54,9 +86,10 @@
 // result are +0.
 //
 // Written once for the word type W (core/word.hpp); every lane gets the
-// bits of the scalar instantiation: the identity test and the selections
-// are lane by lane, the reduction runs per lane in scalar code, and the
-// evaluation is the defined lane-exact kernel.
+// bits of the scalar instantiation: the identity test, the acceptance of
+// the moderate-range reduction and the selections are lane by lane, the
+// exact reduction runs per lane in scalar code, and the evaluation is the
+// defined lane-exact kernel.
 #ifndef BINOTETRA_CORE_IEEE_TRIG_HPP
 #define BINOTETRA_CORE_IEEE_TRIG_HPP
 
@@ -71,6 +104,12 @@
 
 namespace binotetra {
 inline namespace BT_KERNEL_NS {
+
+// The moderate range of the reduction in lanes (|x_hi| up to 2^30), the
+// least |A| it accepts there, and the binary64 nearest to 2/pi.
+constexpr double IEEE_TRIG_MODERATE = 0x1p30;
+constexpr double IEEE_TRIG_MODERATE_LEAST = 0x1p-56;
+constexpr double IEEE_TWO_OVER_PI_HI = 0x1.45f306dc9c883p-1;
 
 // Which of the three functions a kernel computes.
 enum class ieee_trig_fn { sin, cos, tan };
@@ -191,18 +230,86 @@ struct ieee_trig_kernels {
         return {v.c0, select(clear, z, v.c1), select(clear, z, v.c2), select(clear, z, v.c3)};
     }
 
-    // f(x) for the reductions of the lanes where live holds.
-    static dd dd_careful(dd a, ieee_trig_fn f, M live) {
-        W const x[2] = {a.hi, a.lo};
-        reduced const c = reduce_lanes<2>(x, live);
-        M const value = both(live, c.kind == 0.0);
-        M const plain = both(value, !c.tiny);
-        M const tiny = both(value, c.tiny);
-        W const q = c.quadrant;
+    // The moderate-range reduction of a double-double in lanes (see the
+    // header comment): ok where it holds, the quadrant N mod 4 and r.
+    struct dd_moderate {
+        M ok;
+        W quadrant;
+        dd r;
+    };
+    static dd_moderate dd_reduce_moderate(dd a) {
+        M const in = both(both(a.hi + a.lo == a.hi, a.hi != 0.0),
+                          word_abs(a.hi) <= word<W>(IEEE_TRIG_MODERATE));
+        W const z = word<W>(0.0);
+        W const h = select(in, a.hi, z);
+        W const l = select(in, a.lo, z);
+        W const n = word_floor(h * IEEE_TWO_OVER_PI_HI + 0.5);
+        dd const p0 = DK::two_prod(n, word<W>(ieee_pi2.c0));
+        dd const p1 = DK::two_prod(n, word<W>(ieee_pi2.c1));
+        dd const p2 = DK::two_prod(n, word<W>(ieee_pi2.c2));
+        W const a3 = n * word<W>(ieee_pi2.c3);
+        W const d = h - p0.hi;  // exact
+        // The terms of weight up to 2^-21, added exactly: A + B + t2.lo + t1.lo.
+        dd const t1 = DK::two_sum(l, -p0.lo);
+        dd const t2 = DK::two_sum(t1.hi, -p1.hi);
+        dd const t3 = DK::two_sum(d, t2.hi);  // (A, B)
+        // Those up to 2^-72, exactly: k.hi + k.lo + g.lo + h2.lo.
+        dd const g = DK::two_sum(t2.lo, t1.lo);
+        dd const h2 = DK::two_sum(-p1.lo, -p2.hi);
+        dd const k = DK::two_sum(g.hi, h2.hi);
+        // The rest (up to 2^-124) with plain roundings.
+        W const rest = ((g.lo + h2.lo) + k.lo) + (-p2.lo - a3);
+        dd const c = DK::two_sum(k.hi, rest);
+        dd const b = DK::two_sum(t3.lo, c.hi);
+        dd const top = DK::two_sum(t3.hi, b.hi);
+        dd const r = DK::quick_two_sum(top.hi, top.lo + (b.lo + c.lo));
+        W const q = n - 4.0 * word_floor(n * 0.25);
+        return {both(in, word_abs(t3.hi) >= word<W>(IEEE_TRIG_MODERATE_LEAST)), q, r};
+    }
+
+    // tan of a reduction t in the quadrant j, the sequence of the defined
+    // dd_tan after its reduction: sin and cos of k pi/16 + t from the joint
+    // series and the table rows, then the quotient in quadrant j.
+    static dd dd_tan_reduced(W j, dd_trig_reduced_t<W> const &t, M live) {
+        auto const k0 = t.k == 0.0;
+        typename DT::sin_cos const u = DT::dd_sincos_taylor(t.t);
+        dd sx = u.s;
+        dd cx = u.c;
+        if (any(both(live, !k0))) {
+            typename DT::rows const rw = DT::dd_trig_rows(t.k);
+            sx = DK::dd_select(
+                k0, u.s, DT::dd_sin_combine(word<W>(0.0), t.k, rw.C, rw.Cs, rw.S, rw.Ss, u.s, u.c));
+            cx = DK::dd_select(
+                k0, u.c, DT::dd_sin_combine(word<W>(1.0), t.k, rw.C, rw.Cs, rw.S, rw.Ss, u.s, u.c));
+        }
+        auto const odd = either(j == 1.0, j == -1.0);
+        dd const num = DK::dd_select(odd, cx, sx);
+        dd const den = DK::dd_select(odd, sx, cx);
+        return DK::dd_div(DK::dd_select(either(j == 0.0, j == 1.0), num, DK::dd_neg(num)),
+                          DK::dd_select(either(j == 0.0, j == -1.0), den, DK::dd_neg(den)));
+    }
+
+    // f(x) in every lane: the lanes where same holds (the identity domain)
+    // are evaluated as the defined kernel evaluates them (remainder x,
+    // quadrant 0), the others after the moderate-range reduction or, where
+    // that does not hold, the exact one.
+    static dd dd_careful(dd a, ieee_trig_fn f, M same) {
+        dd_moderate const mo = dd_reduce_moderate(a);
+        M const exact = both(!same, !mo.ok);
+        W const zw = word<W>(0.0);
+        reduced c = {zw, zw, zw != zw, {zw, zw, zw, zw}, zw};
+        if (any(exact)) {
+            W const x[2] = {a.hi, a.lo};
+            c = reduce_lanes<2>(x, exact);
+        }
+        M const plain = both(c.kind == 0.0, !c.tiny);
+        M const tiny = both(exact, c.tiny);
+        W const q = select(exact, c.quadrant, select(same, zw, mo.quadrant));
         dd const one = {word<W>(1.0), word<W>(0.0)};
         dd result = one;
         if (any(plain)) {
-            dd const r = DK::quick_two_sum(c.r.c0, c.r.c1 + c.r.c2);
+            dd const rx = DK::quick_two_sum(c.r.c0, c.r.c1 + c.r.c2);
+            dd const r = DK::dd_select(same, a, DK::dd_select(exact, rx, mo.r));
             dd_trig_reduced_t<W> const t = DT::dd_trig_reduce(r);
             W const j = total_quadrant(q, t.j);
             if (f == ieee_trig_fn::sin) {
@@ -210,9 +317,7 @@ struct ieee_trig_kernels {
             } else if (f == ieee_trig_fn::cos) {
                 result = DT::dd_sin_reduced(DT::dd_shift_quadrant(j), t, plain);
             } else {
-                dd const s = DT::dd_sin_reduced(j, t, plain);
-                dd const co = DT::dd_sin_reduced(DT::dd_shift_quadrant(j), t, plain);
-                result = DK::dd_div(s, co);
+                result = dd_tan_reduced(j, t, plain);
             }
         }
         if (any(tiny)) {
@@ -370,19 +475,20 @@ struct ieee_trig_kernels {
     // elsewhere, lane by lane.
     static dd ieee_dd(dd a, ieee_trig_fn f) {
         M const ok = dd_identity(a, f);
-        dd const y = dd_defined(a, f);
         if (all(ok)) {
-            return y;
+            return dd_defined(a, f);
         }
-        return DK::dd_select(ok, y, dd_careful(a, f, !ok));
+        return dd_careful(a, f, ok);
     }
     static qd ieee_qd(qd a, ieee_trig_fn f) {
         M const ok = qd_identity(a, f);
-        qd const y = qd_defined(a, f);
         if (all(ok)) {
-            return y;
+            return qd_defined(a, f);
         }
-        return QK::qd_select(ok, y, qd_careful(a, f, !ok));
+        if (!any(ok)) {
+            return qd_careful(a, f, !ok);
+        }
+        return QK::qd_select(ok, qd_defined(a, f), qd_careful(a, f, !ok));
     }
 
     BT_FLATTEN static dd ieee_dd_sin(dd a) { return ieee_dd(a, ieee_trig_fn::sin); }

@@ -277,6 +277,55 @@ TEST(IeeeTrig, NearestToMultiplesOfPiOverTwo) {
     print_worst(w, "near multiples of pi/2");
 }
 
+// The edges of the double-double reduction in lanes: leading words on both
+// sides of its end 2^30 (the exact reduction beyond), the largest quotient
+// N there, and arguments at distances from k pi/2 on both sides of its
+// acceptance (|remainder| about 2^-56; nearer ones take the exact
+// reduction) and next to the half-way points (k + 1/2) pi/2, where the
+// binary64 quotient may choose either neighbour.
+TEST(IeeeTrig, ModerateRangeReductionAtItsEdges) {
+    worst w;
+    std::mt19937_64 g = seeded("IeeeTrig.ModerateRangeReductionAtItsEdges", 0x30EDCE5Bu);
+    auto lower = [&](double hi) {
+        double const u = std::ldexp(1.0, std::ilogb(hi) - 53);
+        return (static_cast<double>(g() >> 11) * 0x1p-53 - 0.5) * u;
+    };
+    for (double hi : {0x1p30, -0x1p30, 0x1.0000000000001p30, 0x1.fffffffffffffp29, 0x1p31,
+                      1073741823.5, -1073741822.25}) {
+        double const lo = lower(hi);
+        check_bound({hi, lo, lower(lo), 0.0}, w, "around 2^30");
+        check_bound({hi, 0.0, 0.0, 0.0}, w, "around 2^30 (binary64)");
+    }
+    std::vector<double> ks = {1, 2, 3, 4, 7, 1000, 683565275, 683565276, -683565276, 1e8};
+    for (int i = 0; i < 6; ++i) {
+        ks.push_back(std::floor(std::ldexp(static_cast<double>(g() >> 11) * 0x1p-53, 29)) + 1.0);
+    }
+    for (double k : ks) {
+        for (double off : {0x1p-50, 0x1p-55, 0x1.8p-56, 0x1p-56, 0x1.fp-57, 0x1p-57, 0x1p-70,
+                           0x1p-20, 0.5, 0.78, 0.785398}) {
+            for (double sign : {1.0, -1.0}) {
+                bt_mp::number v(4096), d;
+                mpfr_const_pi(v, MPFR_RNDN);
+                mpfr_mul_d(v, v, k, MPFR_RNDN);
+                mpfr_div_ui(v, v, 2u, MPFR_RNDN);
+                mpfr_set_d(d, sign * off, MPFR_RNDN);
+                mpfr_add(v, v, d, MPFR_RNDN);
+                check_bound(words_of(v), w, "k pi/2 + offset");
+            }
+        }
+        for (double units : {-2.0, -1.0, 0.0, 1.0, 2.0}) {  // (k + 1/2) pi/2
+            bt_mp::number v(4096);
+            mpfr_const_pi(v, MPFR_RNDN);
+            mpfr_mul_d(v, v, k + 0.5, MPFR_RNDN);
+            mpfr_div_ui(v, v, 2u, MPFR_RNDN);
+            std::array<double, 4> x = words_of(v);
+            x[0] = x[0] + units * std::ldexp(1.0, std::ilogb(x[0]) - 52);
+            check_bound(x, w, "(k + 1/2) pi/2");
+        }
+    }
+    print_worst(w, "moderate range edges");
+}
+
 // On the identity domain (normalised, leading word non-zero, |x| <= 3, for
 // cos and tan |x -+ pi/2| >= 1/16, for quad-double the remainder against
 // k pi/1024 outside [2^-28, 2^-24]) the bits of ddsin ... qdtan.
@@ -330,9 +379,28 @@ TEST(IeeeTrig, DefinedBitsOnTheIdentityDomain) {
 // is what it is alone (the choice is lane by lane, whatever block a lane
 // falls in).
 TEST(IeeeTrig, MixedBlocksLaneByLane) {
-    std::vector<double> const hs = {
-        0.5, 1e300, 1.0,  3.141592653589793,  -2.0, 1e22, 0.1, 1e-310, 2.5, -7.0, 0.0, 1e5,
-        1.2, 1e100, -0.3, 1.5707963267948966, 0.7};
+    std::vector<double> const hs = {0.5,
+                                    1e300,
+                                    1.0,
+                                    3.141592653589793,
+                                    -2.0,
+                                    1e22,
+                                    0.1,
+                                    1e-310,
+                                    2.5,
+                                    -7.0,
+                                    0.0,
+                                    1e5,
+                                    1.2,
+                                    1e100,
+                                    -0.3,
+                                    1.5707963267948966,
+                                    0.7,
+                                    0x1p30,
+                                    0x1.0000000000001p30,
+                                    -6e8,
+                                    7.0685834705770345,
+                                    1e9};
     std::size_t const n = hs.size();
     for (function const &f : functions) {
         std::vector<double> hi = hs, lo(n, 0.0), c2(n, 0.0), c3(n, 0.0);
