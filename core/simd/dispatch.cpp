@@ -1,4 +1,5 @@
-// CPUID and XGETBV to the instruction set, once per process.
+// The instruction set from what the processor supports, once per process:
+// CPUID and XGETBV on x86-64; on AArch64, Advanced SIMD is always there.
 #include "core/simd/dispatch.hpp"
 
 #include <atomic>
@@ -97,6 +98,11 @@ bool supported_avx2() {
 }
 bool supported_avx512() {
     return x86_query().avx512;
+}
+// Advanced SIMD (with its fused multiply-add) is part of AArch64: every
+// AArch64 processor has it, and the operating system saves its registers.
+bool supported_neon() {
+    return BT_ARCH_aarch64;
 }
 
 }  // namespace
