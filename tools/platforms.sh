@@ -28,7 +28,8 @@
 #   - each AArch64 instruction set (portable, neon) under qemu-aarch64: the
 #     dispatcher chooses neon, every lane kernel gives the scalar kernels'
 #     bits on each path (test_isa), the exact products give the splitting
-#     sequence's (test_exact_products), and reference_cases and
+#     sequence's (test_exact_products), every lane primitive gives the C
+#     operators' bits (test_lane_primitives), and reference_cases and
 #     wide_listing with the path forced (isa_reference_cases,
 #     isa_wide_listing, BINOTETRA_TEST_ISA) give the native listings.  The
 #     tests that need MPFR run natively only (the cross sysroot has none);
@@ -221,7 +222,7 @@ for lib in "${libraries[@]}"; do
 done
 check "aarch64 programs: no contraction" no_fused "$aarch64/reference_cases" \
   "$aarch64/wide_listing" "$aarch64/binotetra/examples/demo" "$aarch64/isa/test_isa" \
-  "$aarch64/isa/isa_reference_cases" "$aarch64/isa_wide_listing"
+  "$aarch64/isa/test_lane_primitives" "$aarch64/isa/isa_reference_cases" "$aarch64/isa_wide_listing"
 
 stage "qemu-aarch64"
 run_qemu() { qemu-aarch64 -L /usr/aarch64-linux-gnu "$aarch64/$1" >"$aarch64/$2"; }
@@ -250,6 +251,7 @@ qemu_test_isa() {
 }
 check "qemu: test_isa, every lane kernel on ${aarch64_isas[*]}" qemu_test_isa
 check "qemu: test_exact_products" run_qemu isa/test_exact_products test_exact_products.txt
+check "qemu: test_lane_primitives" run_qemu isa/test_lane_primitives test_lane_primitives.txt
 # forced ISA PROGRAM OUTPUT: PROGRAM on the test-only dispatcher, run on ISA.
 forced() { BINOTETRA_TEST_ISA=$1 run_qemu "$2" "$3"; }
 for isa in "${aarch64_isas[@]}"; do
