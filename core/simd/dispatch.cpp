@@ -86,7 +86,8 @@ x86_features x86_query() {
 #endif
 
 // Whether the processor supports each instruction set: one function per
-// line of core/simd/isa.def (a new line needs its own).
+// line of core/simd/isa.def (a new line needs its own), asked only on its
+// own architecture (isa_supported), yet compiled on every target.
 bool supported_portable() {
     return true;
 }
@@ -111,10 +112,7 @@ bool isa_supported(isa p) {
     switch (p) {
 #define BT_ISA(name, arch, width, flags, gnu_flags, needs) \
     case isa::name:                                        \
-        if constexpr (BT_ARCH_##arch) {                    \
-            return supported_##name();                     \
-        }                                                  \
-        return false;
+        return BT_ARCH_##arch && supported_##name();
 #include "core/simd/isa.def"
 #undef BT_ISA
     }

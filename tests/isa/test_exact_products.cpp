@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,9 +80,9 @@ int edge_exponent(rng &r) {
 
 double const kSpecial[] = {0.0,
                            -0.0,
-                           INFINITY,
-                           -INFINITY,
-                           NAN,
+                           HUGE_VAL,
+                           -HUGE_VAL,
+                           std::numeric_limits<double>::quiet_NaN(),
                            0x1p-1074,
                            -0x1p-1074,
                            0x1.fffffffffffffp1023,
@@ -221,7 +222,7 @@ TEST(ExactProducts, OutsideTheRangeTheFormsWouldDiffer) {
         double a, b, fused, split;
     };
     pair const cases[] = {
-        {0x1.f11c87d3d5ebp+636, 0x1.07aacfcb9f378p+387, -0x1.fc95574aa36p+969, INFINITY},
+        {0x1.f11c87d3d5ebp+636, 0x1.07aacfcb9f378p+387, -0x1.fc95574aa36p+969, HUGE_VAL},
         {0x1p-1074, -0x1p-1074, -0.0, 0.0},
     };
     for (pair const &c : cases) {
