@@ -18,19 +18,28 @@
 # NAME is an INTERFACE library that carries all the objects.
 #
 #   BINOTETRA_ISAS   the instruction sets built, in the order of the list
-set(BINOTETRA_ISA_LIST ${PROJECT_SOURCE_DIR}/core/simd/isa.def)
+#
+# The variables are set in the scope that includes this file (the project,
+# and the cross build of the tests, tests/listing/cross).
+set(BINOTETRA_ISA_LIST ${CMAKE_CURRENT_LIST_DIR}/../core/simd/isa.def)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BINOTETRA_ISA_LIST})
 
 set(_bt_arch other)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|x64)$")
   set(_bt_arch x86_64)
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
+  set(_bt_arch aarch64)
 endif()
 
 # The baseline of each architecture: x86-64 with everything beyond its SSE2
 # off; -mno-sse3 also takes SSSE3, SSE4, AVX, AVX2 and AVX-512 with it.
+# AArch64: Armv8.0-A, whose Advanced SIMD and fused multiply-add every
+# AArch64 processor has (a later -march of the user's, SVE say, is
+# replaced).
 set(_bt_baseline_x86_64 -march=x86-64 -mtune=generic -mno-sse3 -mno-popcnt -mno-xsave -mno-avx
     -mno-fma -mno-f16c -mno-bmi -mno-bmi2 -mno-lzcnt -mno-movbe -mno-adx -mno-gfni -mno-vaes
     -mno-vpclmulqdq -mno-aes -mno-pclmul -mno-sha -mno-rdrnd -mno-rdseed)
+set(_bt_baseline_aarch64 -march=armv8-a)
 set(_bt_baseline_other)
 
 set(BINOTETRA_ISAS)

@@ -24,7 +24,16 @@
 #     native listing byte for byte, once every NaN is written as one word
 #     (7ff8000000000000: IEEE 754 leaves open the sign and payload of a NaN an
 #     operation creates, and which NaN operand an operation passes on); the
-#     demo, a text-mode program, ends its lines in \r\n on Windows.
+#     demo, a text-mode program, ends its lines in \r\n on Windows;
+#   - each AArch64 instruction set (portable, neon) under qemu-aarch64: the
+#     dispatcher chooses neon, every lane kernel gives the scalar kernels'
+#     bits on each path (test_isa), the exact products give the splitting
+#     sequence's (test_exact_products), every lane primitive gives the C
+#     operators' bits (test_lane_primitives), and reference_cases and
+#     wide_listing with the path forced (isa_reference_cases,
+#     isa_wide_listing, BINOTETRA_TEST_ISA) give the native listings.  The
+#     tests that need MPFR run natively only (the cross sysroot has none);
+#     GoogleTest is built from its sources by the cross compiler.
 # The wide listing of each BUILD_DIR named (a configuration of tools/test.sh,
 # whose test listing.wide writes BUILD_DIR/tests/listing/wide_listing.txt) is
 # compared with the native one too.  Ends with the line "N passed, N failed";
@@ -106,7 +115,7 @@ check "mingw-w64 build" configure_and_build "$out/mingw" \
 # the check below can tell them from a contraction.
 check "aarch64 build" configure_and_build "$out/aarch64" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/aarch64-linux-gnu.cmake" \
-  -DBINOTETRA_PRODUCTS=outline
+  -DBINOTETRA_PRODUCTS=outline -DBINOTETRA_CROSS_ISA_TESTS=ON
 
 native=$out/native
 run_native() { "$native/$1" >"$native/$1.txt"; }
@@ -212,7 +221,8 @@ for lib in "${libraries[@]}"; do
   check "aarch64 lib$lib.so: no contraction" no_fused "$so"
 done
 check "aarch64 programs: no contraction" no_fused "$aarch64/reference_cases" \
-  "$aarch64/wide_listing" "$aarch64/binotetra/examples/demo"
+  "$aarch64/wide_listing" "$aarch64/binotetra/examples/demo" "$aarch64/isa/test_isa" \
+  "$aarch64/isa/test_lane_primitives" "$aarch64/isa/isa_reference_cases" "$aarch64/isa_wide_listing"
 
 stage "qemu-aarch64"
 run_qemu() { qemu-aarch64 -L /usr/aarch64-linux-gnu "$aarch64/$1" >"$aarch64/$2"; }
@@ -222,6 +232,36 @@ check "qemu: wide_listing runs" run_qemu wide_listing wide_listing.txt
 check "qemu: wide_listing listing = native" same_listing "$aarch64/wide_listing.txt" "$native/wide_listing.txt"
 check "qemu: demo runs" run_qemu binotetra/examples/demo demo.txt
 check "qemu: demo output = native" cmp "$aarch64/demo.txt" "$native/demo.txt"
+
+stage "qemu-aarch64: each instruction set"
+mapfile -t aarch64_isas < <(sed -nE 's/^BT_ISA\(([a-z0-9_]+), (any|aarch64),.*/\1/p' core/simd/isa.def)
+# test_isa forces each path in turn; its dispatch test prints the choice.
+qemu_test_isa() {
+  run_qemu isa/test_isa test_isa.txt || { tail -n 30 "$aarch64/test_isa.txt"; return 1; }
+  grep -x 'detected isa: neon; chosen isa: neon' "$aarch64/test_isa.txt" || {
+    grep 'chosen isa' "$aarch64/test_isa.txt"; return 1; }
+  local isa words
+  for isa in "${aarch64_isas[@]}"; do
+    words=$(awk -v p="isa_$isa " 'index($0, p) == 1 && / words compared, 0 differ$/ {
+      s += $(NF - 4) } END { print s + 0 }' "$aarch64/test_isa.txt")
+    echo "$isa: $words words of the lane kernels compared with the scalar kernels, all equal"
+    [ "$words" -gt 0 ] || return 1
+  done
+  tail -n 1 "$aarch64/test_isa.txt"
+}
+check "qemu: test_isa, every lane kernel on ${aarch64_isas[*]}" qemu_test_isa
+check "qemu: test_exact_products" run_qemu isa/test_exact_products test_exact_products.txt
+check "qemu: test_lane_primitives" run_qemu isa/test_lane_primitives test_lane_primitives.txt
+# forced ISA PROGRAM OUTPUT: PROGRAM on the test-only dispatcher, run on ISA.
+forced() { BINOTETRA_TEST_ISA=$1 run_qemu "$2" "$3"; }
+for isa in "${aarch64_isas[@]}"; do
+  check "qemu $isa: reference_cases runs" forced "$isa" isa/isa_reference_cases "reference_cases.$isa.txt"
+  check "qemu $isa: reference_cases listing = native" \
+    same_listing "$aarch64/reference_cases.$isa.txt" "$native/reference_cases.txt"
+  check "qemu $isa: wide_listing runs" forced "$isa" isa_wide_listing "wide_listing.$isa.txt"
+  check "qemu $isa: wide_listing listing = native" \
+    same_listing "$aarch64/wide_listing.$isa.txt" "$native/wide_listing.txt"
+done
 
 # ---- other configurations ---------------------------------------------------
 if [ $# -gt 0 ]; then

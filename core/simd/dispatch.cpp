@@ -1,4 +1,5 @@
-// CPUID and XGETBV to the instruction set, once per process.
+// The instruction set from what the processor supports, once per process:
+// CPUID and XGETBV on x86-64; on AArch64, Advanced SIMD is always there.
 #include "core/simd/dispatch.hpp"
 
 #include <atomic>
@@ -85,7 +86,8 @@ x86_features x86_query() {
 #endif
 
 // Whether the processor supports each instruction set: one function per
-// line of core/simd/isa.def (a new line needs its own).
+// line of core/simd/isa.def (a new line needs its own), asked only on its
+// own architecture (isa_supported), yet compiled on every target.
 bool supported_portable() {
     return true;
 }
@@ -98,6 +100,11 @@ bool supported_avx2() {
 bool supported_avx512() {
     return x86_query().avx512;
 }
+// Advanced SIMD (with its fused multiply-add) is part of AArch64: every
+// AArch64 processor has it, and the operating system saves its registers.
+bool supported_neon() {
+    return BT_ARCH_aarch64;
+}
 
 }  // namespace
 
@@ -105,10 +112,7 @@ bool isa_supported(isa p) {
     switch (p) {
 #define BT_ISA(name, arch, width, flags, gnu_flags, needs) \
     case isa::name:                                        \
-        if constexpr (BT_ARCH_##arch) {                    \
-            return supported_##name();                     \
-        }                                                  \
-        return false;
+        return BT_ARCH_##arch && supported_##name();
 #include "core/simd/isa.def"
 #undef BT_ISA
     }

@@ -15,6 +15,11 @@
 #else
 #define BT_ARCH_x86_64 false
 #endif
+#if defined(__aarch64__) || defined(_M_ARM64)
+#define BT_ARCH_aarch64 true
+#else
+#define BT_ARCH_aarch64 false
+#endif
 
 namespace binotetra {
 namespace simd {
@@ -40,7 +45,8 @@ constexpr bool isa_built(isa p) {
 char const *isa_name(isa p);
 
 // Whether this processor and its operating system support p (CPUID and
-// XGETBV on x86-64).  Queries the processor on each call.
+// XGETBV on x86-64; every AArch64 processor has Advanced SIMD).  Queries the processor on each
+// call.
 bool isa_supported(isa p);
 
 // The last instruction set of the list this processor supports, built or

@@ -10,9 +10,10 @@
 // The build compiles this header once per instruction set, each time with that
 // instruction set's flags and with BT_ISA_NS naming its
 // namespace (binotetra::BT_ISA_NS) and BT_ISA_WIDTH its widest lane
-// (1 portable, 2 SSE2, 4 AVX2, 8 AVX-512F).  Every function here is inline
-// and lives in that namespace, so no inline function compiled with one
-// path's instructions can be chosen by the linker for another path.
+// (1 portable; on x86-64 2 SSE2, 4 AVX2, 8 AVX-512F; on AArch64 2 NEON).
+// Every function here is inline and lives in that namespace, so no inline
+// function compiled with one path's instructions can be chosen by the
+// linker for another path.
 #ifndef BINOTETRA_CORE_SIMD_LANES_HPP
 #define BINOTETRA_CORE_SIMD_LANES_HPP
 
@@ -22,6 +23,21 @@
 #if defined(__FAST_MATH__)
 #error "binary64 lanes need IEEE arithmetic"
 #endif
+#if defined(__aarch64__)
+// AArch64: the portable path and NEON, both with the fused multiply-add of
+// the architecture's baseline (the exact products of core/word.hpp).
+#define BT_LANES_NEON (BT_ISA_WIDTH == 2)
+#if !defined(__ARM_FEATURE_FMA)
+#error "every AArch64 path has the baseline's fused multiply-add"
+#endif
+#if BT_ISA_WIDTH == 2 && !defined(__ARM_NEON)
+#error "the NEON path is compiled for Advanced SIMD"
+#endif
+#if BT_ISA_WIDTH != 1 && BT_ISA_WIDTH != 2
+#error "BT_ISA_WIDTH is 1 or 2 on AArch64"
+#endif
+#else
+#define BT_LANES_NEON 0
 #if BT_ISA_WIDTH == 2 && (!defined(__SSE2__) || defined(__AVX__))
 #error "the SSE2 path is compiled for SSE2 and nothing beyond it"
 #endif
@@ -34,6 +50,7 @@
 #if BT_ISA_WIDTH != 1 && BT_ISA_WIDTH != 2 && BT_ISA_WIDTH != 4 && BT_ISA_WIDTH != 8
 #error "BT_ISA_WIDTH is 1, 2, 4 or 8"
 #endif
+#endif
 
 #include <cmath>
 #include <cstddef>
@@ -42,7 +59,9 @@
 
 #include "core/word.hpp"
 
-#if BT_ISA_WIDTH > 1
+#if BT_LANES_NEON
+#include <arm_neon.h>
+#elif BT_ISA_WIDTH > 1
 #include <immintrin.h>
 #endif
 
@@ -163,7 +182,135 @@ BT_PRODUCT_ERROR lanes<1> product_error(lanes<1> a, lanes<1> b, lanes<1> p) {
 }
 #endif
 
-#if BT_ISA_WIDTH >= 2
+#if BT_LANES_NEON
+// ---------------------------------------------------------------------------
+// Two words: NEON (Advanced SIMD of AArch64).  Each arithmetic instruction
+// is the IEEE operation of its scalar form on each word, rounded as the
+// FPCR says (to nearest-even: the state every C program starts in, as on
+// x86-64); flush-to-zero and the default-NaN mode are off there, as the
+// scalar code assumes too.
+// ---------------------------------------------------------------------------
+
+template <>
+struct lanes<2> {
+    static constexpr int width = 2;
+    float64x2_t v;
+    static lanes load(double const *p) { return {vld1q_f64(p)}; }
+    static lanes splat(double x) { return {vdupq_n_f64(x)}; }
+    static lanes splat_bits(std::uint64_t u) { return {vreinterpretq_f64_u64(vdupq_n_u64(u))}; }
+};
+template <>
+struct mask<2> {
+    uint64x2_t v;  // all ones or all zeros in each word
+};
+
+// vld1q_f64 and vst1q_f64 need no alignment beyond that of a double.
+inline void store(double *p, lanes<2> a) {
+    vst1q_f64(p, a.v);
+}
+inline lanes<2> add(lanes<2> a, lanes<2> b) {
+    return {vaddq_f64(a.v, b.v)};
+}
+inline lanes<2> sub(lanes<2> a, lanes<2> b) {
+    return {vsubq_f64(a.v, b.v)};
+}
+inline lanes<2> mul(lanes<2> a, lanes<2> b) {
+    return {vmulq_f64(a.v, b.v)};
+}
+inline lanes<2> div(lanes<2> a, lanes<2> b) {
+    return {vdivq_f64(a.v, b.v)};
+}
+inline lanes<2> sqrt(lanes<2> a) {
+    return {vsqrtq_f64(a.v)};
+}
+// FRINTM: rounding toward minus infinity, which is floor: integers, the
+// infinities and zeros (floor(-0) = -0) are returned as they are, a word in
+// (-1, 0) gives -1.
+inline lanes<2> floor(lanes<2> a) {
+    return {vrndmq_f64(a.v)};
+}
+inline uint64x2_t neon_bits(lanes<2> a) {
+    return vreinterpretq_u64_f64(a.v);
+}
+inline lanes<2> neon_from_bits(uint64x2_t u) {
+    return {vreinterpretq_f64_u64(u)};
+}
+inline lanes<2> bit_and(lanes<2> a, lanes<2> b) {
+    return neon_from_bits(vandq_u64(neon_bits(a), neon_bits(b)));
+}
+inline lanes<2> bit_or(lanes<2> a, lanes<2> b) {
+    return neon_from_bits(vorrq_u64(neon_bits(a), neon_bits(b)));
+}
+inline lanes<2> bit_xor(lanes<2> a, lanes<2> b) {
+    return neon_from_bits(veorq_u64(neon_bits(a), neon_bits(b)));
+}
+// -a flips the sign bit (as the scalar negation does, NaN included); |a|
+// clears it.  Both are operations on the bits, as on x86-64.
+inline lanes<2> neg(lanes<2> a) {
+    return neon_from_bits(veorq_u64(neon_bits(a), vdupq_n_u64(0x8000000000000000u)));
+}
+inline lanes<2> abs(lanes<2> a) {
+    return neon_from_bits(vandq_u64(neon_bits(a), vdupq_n_u64(0x7FFFFFFFFFFFFFFFu)));
+}
+// The ordered comparisons (false where a word is NaN); ne is the negation
+// of eq, true where a word is NaN, as the C operator !=.
+inline uint64x2_t neon_not(uint64x2_t m) {
+    return vreinterpretq_u64_u32(vmvnq_u32(vreinterpretq_u32_u64(m)));
+}
+inline mask<2> lt(lanes<2> a, lanes<2> b) {
+    return {vcltq_f64(a.v, b.v)};
+}
+inline mask<2> le(lanes<2> a, lanes<2> b) {
+    return {vcleq_f64(a.v, b.v)};
+}
+inline mask<2> gt(lanes<2> a, lanes<2> b) {
+    return {vcgtq_f64(a.v, b.v)};
+}
+inline mask<2> ge(lanes<2> a, lanes<2> b) {
+    return {vcgeq_f64(a.v, b.v)};
+}
+inline mask<2> eq(lanes<2> a, lanes<2> b) {
+    return {vceqq_f64(a.v, b.v)};
+}
+inline mask<2> ne(lanes<2> a, lanes<2> b) {
+    return {neon_not(vceqq_f64(a.v, b.v))};
+}
+inline mask<2> operator&(mask<2> a, mask<2> b) {
+    return {vandq_u64(a.v, b.v)};
+}
+inline mask<2> operator|(mask<2> a, mask<2> b) {
+    return {vorrq_u64(a.v, b.v)};
+}
+inline mask<2> operator!(mask<2> a) {
+    return {neon_not(a.v)};
+}
+// BSL: the bits of a where the mask's are set, of b elsewhere.
+inline lanes<2> select(mask<2> m, lanes<2> a, lanes<2> b) {
+    return {vbslq_f64(m.v, a.v, b.v)};
+}
+// Each word of a mask is all ones or all zeros, so the largest and the
+// smallest of its four 32-bit halves tell whether some, every word holds.
+inline bool any(mask<2> m) {
+    return vmaxvq_u32(vreinterpretq_u32_u64(m.v)) != 0;
+}
+inline bool all(mask<2> m) {
+    return vminvq_u32(vreinterpretq_u32_u64(m.v)) != 0;
+}
+
+#if BT_FUSED_PRODUCTS
+// vfmaq_f64(c, a, b) is FMLA: c + a * b in each word with one rounding,
+// IEEE's fusedMultiplyAdd(a, b, c), the signs of zero sums included.  With
+// c = -p (the sign bit flipped, exact) that is fma(a, b, -p), the word the
+// scalar product_error gives: a * b - p, rounded once.  The FMLS form
+// -(p - a * b) would differ: where a * b - p is an exact zero it gives -0
+// instead of +0.
+BT_PRODUCT_ERROR lanes<2> product_error(lanes<2> a, lanes<2> b, lanes<2> p) {
+    return {vfmaq_f64(neg(p).v, a.v, b.v)};
+}
+#endif
+#endif  // BT_LANES_NEON
+
+#if BT_ISA_WIDTH >= 2 && !BT_LANES_NEON
 // ---------------------------------------------------------------------------
 // Two words: SSE2 (and the same instructions, VEX-encoded, on wider instruction
 // sets)
@@ -286,7 +433,7 @@ inline lanes<2> floor(lanes<2> a) {
     return {_mm_round_pd(a.v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC)};
 }
 #endif
-#endif  // BT_ISA_WIDTH >= 2
+#endif  // BT_ISA_WIDTH >= 2 && !BT_LANES_NEON
 
 #if BT_ISA_WIDTH >= 4
 // ---------------------------------------------------------------------------

@@ -197,9 +197,13 @@ TEST(ExactProducts, FusedWhereTheInstructionSetHasIt) {
 #ifdef BT_SPLIT_PRODUCTS
         EXPECT_FALSE(line.fused()) << name;
 #else
-        if (name == "avx2" || name == "avx512") {
+        if (name == "avx2" || name == "avx512" || name == "neon") {
             EXPECT_TRUE(line.fused()) << name;
         }
+#if defined(__aarch64__)
+        // The portable path too: its AArch64 baseline has the fused form.
+        EXPECT_TRUE(line.fused()) << name;
+#endif
 #endif
         if (name == "sse2") {
             EXPECT_FALSE(line.fused()) << name;
