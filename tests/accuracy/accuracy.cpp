@@ -302,6 +302,7 @@ dd_array dd_array_export(std::string const &s) {
 
 qd_array qd_array_export(std::string const &s) {
     if (s == "qdsqrt") return qdsqrt;
+    if (s == "qdsqrtv") return qdsqrtv;
     if (s == "qdlog") return qdlog;
     if (s == "qdexpv") return qdexpv;
     return nullptr;
@@ -789,6 +790,7 @@ plot_spec const plots[] = {
     {"qdpow", -1000.0, 1000.0, false}, {"qdsin", -10.0, 10.0, false},
     {"qdcos", -10.0, 10.0, false},     {"qdtan", -10.0, 10.0, false},
     {"ddexpv", -671.0, 709.78, false}, {"qdexpv", -598.0, 709.78, false},
+    {"qdsqrtv", 1e-250, 1e250, true},
 };
 
 void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {

@@ -204,6 +204,7 @@ inline std::vector<range> const &ranges() {
         {"ddinv", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::residual, 95, kind::cond_mat, 0, 1e10, 0},
         {"ddinv", "order 3..30, cond 1e10", sampling::uniform, 3, 30, metric::forward, 64, kind::cond_mat, 0, 1e10, 0},
         // ---- tetrafun
+        {"qdsqrtv", "[1/4, 4]", sampling::uniform, 0.25, 4.0, metric::rel, 207, kind::none, 0, 0, 0},
         {"qdsqrt", "[1/4, 4]", sampling::uniform, 0.25, 4.0, metric::rel, 207, kind::none, 0, 0, 0},
         {"qdsqrt", "2^-100 .. 2^100", sampling::log_pos, 0x1p-100, 0x1p100, metric::rel, 207, kind::none, 0, 0, 0},
         {"qdsqrt", "1e-250 .. 1e-200", sampling::log_pos, 1e-250, 1e-200, metric::rel, 206, kind::none, 0, 0, 0},
