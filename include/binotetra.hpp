@@ -866,7 +866,7 @@ struct array_of<qd> {
     inline std::vector<qd> fn(std::vector<qd> const &a) { \
         return fn(qd_array(a)).to_vector();               \
     }
-BT_ARRAY_FUNCTION(sqrt, ddsqrtv, qdsqrt)
+BT_ARRAY_FUNCTION(sqrt, ddsqrtv, qdsqrtv)
 BT_ARRAY_FUNCTION(exp, ddexpv, qdexpv)
 BT_ARRAY_FUNCTION(sin, ddsinv, qdsinv)
 BT_ARRAY_FUNCTION(cos, ddcosv, qdcosv)
