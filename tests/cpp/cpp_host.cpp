@@ -792,37 +792,37 @@ void check_edges() {
     enum fn { f_sin, f_cos, f_tan, f_exp, f_sqrt, f_mul, f_div, f_sub };
     struct value_case {
         char const *what;
-        fn f;
-        qd x, y;  // the argument (and the second operand)
-        qd got;
-        int bound;
         char const *hi;  // the nearest binary64 of the true value
+        qd x, y;         // the argument (and the second operand)
+        qd got;
+        fn f;
+        int bound;
         bool needs_ieee_qd_sqrt;
     };
     dd const p2 = pi51 / 2.0;
     value_case const values[] = {
-        {"sin(dd(1e300))", f_sin, dd(1e300), 0.0, sin(dd(1e300)), 100, "bfea2c16b010e385", false},
-        {"cos(dd(1e300))", f_cos, dd(1e300), 0.0, cos(dd(1e300)), 100, "bfe2699022adc4c1", false},
-        {"tan(dd(1e300))", f_tan, dd(1e300), 0.0, tan(dd(1e300)), 100, "3ff6be411f37ac77", false},
-        {"sin(qd(1e100))", f_sin, qd(1e100), 0.0, sin(qd(1e100)), 204, "bfd85c5e5b929359", false},
-        {"sin(dd(1e30))", f_sin, dd(1e30), 0.0, sin(dd(1e30)), 100, "3f831c608f107767", false},
-        {"sin(dd(1e22))", f_sin, dd(1e22), 0.0, sin(dd(1e22)), 100, "bfeb453ab76bf397", false},
-        {"sin(pi51)", f_sin, pi51, 0.0, sin(pi51), 100, "b92f1976b7ed8fbc", false},
-        {"cos(pi51 / 2)", f_cos, p2, 0.0, cos(p2), 100, "b91f1976b7ed8fbc", false},
-        {"tan(pi51 / 2)", f_tan, p2, 0.0, tan(p2), 100, "c6c0769b1bb38249", false},
-        {"exp(dd(709.5))", f_exp, dd(709.5), 0.0, exp(dd(709.5)), 100, "7fe81e9b4b52d0c9", false},
-        {"exp(dd(-709.5))", f_exp, dd(-709.5), 0.0, exp(dd(-709.5)), 100, "00054e90c99fb878",
+        {"sin(dd(1e300))", "bfea2c16b010e385", dd(1e300), 0.0, sin(dd(1e300)), f_sin, 100, false},
+        {"cos(dd(1e300))", "bfe2699022adc4c1", dd(1e300), 0.0, cos(dd(1e300)), f_cos, 100, false},
+        {"tan(dd(1e300))", "3ff6be411f37ac77", dd(1e300), 0.0, tan(dd(1e300)), f_tan, 100, false},
+        {"sin(qd(1e100))", "bfd85c5e5b929359", qd(1e100), 0.0, sin(qd(1e100)), f_sin, 204, false},
+        {"sin(dd(1e30))", "3f831c608f107767", dd(1e30), 0.0, sin(dd(1e30)), f_sin, 100, false},
+        {"sin(dd(1e22))", "bfeb453ab76bf397", dd(1e22), 0.0, sin(dd(1e22)), f_sin, 100, false},
+        {"sin(pi51)", "b92f1976b7ed8fbc", pi51, 0.0, sin(pi51), f_sin, 100, false},
+        {"cos(pi51 / 2)", "b91f1976b7ed8fbc", p2, 0.0, cos(p2), f_cos, 100, false},
+        {"tan(pi51 / 2)", "c6c0769b1bb38249", p2, 0.0, tan(p2), f_tan, 100, false},
+        {"exp(dd(709.5))", "7fe81e9b4b52d0c9", dd(709.5), 0.0, exp(dd(709.5)), f_exp, 100, false},
+        {"exp(dd(-709.5))", "00054e90c99fb878", dd(-709.5), 0.0, exp(dd(-709.5)), f_exp, 100,
          false},
-        {"dd(1.4e300) * 1", f_mul, dd(1.4e300), 1.0, dd(1.4e300) * 1.0, 103, "7e40b95d9266b8ba",
+        {"dd(1.4e300) * 1", "7e40b95d9266b8ba", dd(1.4e300), 1.0, dd(1.4e300) * 1.0, f_mul, 103,
          false},
-        {"dd(3) / 1e305", f_div, dd(3.0), 1e305, dd(3.0) / 1e305, 103, "00b5111453dbe818", false},
-        {"dd(1e301) * 1e-10", f_mul, dd(1e301), 1e-10, dd(1e301) * 1e-10, 103, "7c59a742461887f7",
+        {"dd(3) / 1e305", "00b5111453dbe818", dd(3.0), 1e305, dd(3.0) / 1e305, f_div, 103, false},
+        {"dd(1e301) * 1e-10", "7c59a742461887f7", dd(1e301), 1e-10, dd(1e301) * 1e-10, f_mul, 103,
          false},
-        {"b - a (cancelling)", f_sub, b, a, b - a, 104, "bc1b0fbff9eb4b00", false},
-        {"sqrt(qd(1e-301))", f_sqrt, qd(1e-301), 0.0, sqrt(qd(1e-301)), 206, "20b08febd069895a",
+        {"b - a (cancelling)", "bc1b0fbff9eb4b00", b, a, b - a, f_sub, 104, false},
+        {"sqrt(qd(1e-301))", "20b08febd069895a", qd(1e-301), 0.0, sqrt(qd(1e-301)), f_sqrt, 206,
          true},
-        {"sqrt(qd(1e301))", f_sqrt, qd(1e301), 0.0, sqrt(qd(1e301)), 206, "5f2ee9eda5891d4d", true},
-        {"sqrt(qd(1e299))", f_sqrt, qd(1e299), 0.0, sqrt(qd(1e299)), 206, "5ef8bb24846db10b", true},
+        {"sqrt(qd(1e301))", "5f2ee9eda5891d4d", qd(1e301), 0.0, sqrt(qd(1e301)), f_sqrt, 206, true},
+        {"sqrt(qd(1e299))", "5ef8bb24846db10b", qd(1e299), 0.0, sqrt(qd(1e299)), f_sqrt, 206, true},
     };
     // The quad-double square root is checked at the edges once its export
     // is IEEE-grade.
