@@ -184,6 +184,14 @@ BINOTETRA_API int32_t BINOTETRA_CALL ddsqrtv(double *r_hi, double *r_lo, double 
                                              int32_t const *n);
 
 /*
+ * Square root of every quad-double element: the value of an argument is the
+ * exact sum of its words, the result normalised.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL qdsqrtv(double *c0, double *c1, double *c2, double *c3,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, int32_t const *m, int32_t const *n);
+
+/*
  * ddexpv, qdexpv: e^x of every element, x the exact sum of its words
  * (normalised or not); the result is normalised.  +inf (lower words +0)
  * exactly where e^x >= 2^1024 - 2^970, +0 where e^x < 2^-1075; relative
@@ -230,17 +238,6 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdcosv(double *c0, double *c1, double *c2, 
 BINOTETRA_API int32_t BINOTETRA_CALL qdtanv(double *c0, double *c1, double *c2, double *c3,
                                             double const *a0, double const *a1, double const *a2,
                                             double const *a3, int32_t const *m, int32_t const *n);
-
-/*
- * Quad-double square root of every element, IEEE-grade as the arithmetic
- * above: relative error at most 2^-206 for every positive value, subnormal
- * and up to DBL_MAX; sqrt(+inf) = +inf, sqrt(+-0) = +-0 (lower words +0),
- * a negative value (-inf included) or a NaN word gives 0x7FF8000000000000 in
- * every word.
- */
-BINOTETRA_API int32_t BINOTETRA_CALL qdsqrtv(double *c0, double *c1, double *c2, double *c3,
-                                             double const *a0, double const *a1, double const *a2,
-                                             double const *a3, int32_t const *m, int32_t const *n);
 
 /*
  * Natural logarithm of every element.  For every positive argument with

@@ -43,9 +43,8 @@ module binotetra
     public :: qdsqrt, qdexp, qdpow, qdsin, qdcos, qdtan
     public :: qdsum, qdip, qdnorm_two, qdgauss, qdlu, qdinv
     public :: ddadd, ddsub, ddmul, dddiv, qdadd, qdsub, qdmul, qddiv
-    public :: ddsqrtv, ddexpv, ddsinv, ddcosv, ddtanv, ddlog, qdexpv, qdsinv, qdcosv, qdtanv, qdlog
+    public :: ddsqrtv, qdsqrtv, ddexpv, ddsinv, ddcosv, ddtanv, ddlog, qdexpv, qdsinv, qdcosv, qdtanv, qdlog
     public :: qdtodd, ddtoqd, ddcmp, qdcmp
-    public :: qdsqrtv
     public :: ddtostr, qdtostr, ddfromstr, qdfromstr
     public :: operator(+), operator(-), operator(*), operator(/)
     public :: operator(==), operator(/=), operator(<), operator(<=), operator(>), operator(>=)
@@ -375,6 +374,16 @@ module binotetra
             integer(c_int32_t) :: status
         end function ddsqrtv
 
+        ! The IEEE-grade square root of every quad-double element, i = 1 .. m*n.
+        function qdsqrtv(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdsqrtv")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdsqrtv
+
         ! The nearest double-double of every quad-double element's exact value.
         function qdtodd(r_hi, r_lo, a0, a1, a2, a3, m, n) result(status) bind(c, name="qdtodd")
             import :: c_double, c_int32_t
@@ -498,16 +507,6 @@ module binotetra
             integer(c_int32_t) :: status
         end function qdtanv
 
-        ! IEEE-grade square root of every element, i = 1 .. m*n.
-        function qdsqrtv(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
-            bind(c, name="qdsqrtv")
-            import :: c_double, c_int32_t
-            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
-            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
-            integer(c_int32_t), intent(in) :: m, n
-            integer(c_int32_t) :: status
-        end function qdsqrtv
-
         ! Natural logarithm of every element, i = 1 .. m*n.
         function qdlog(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
             bind(c, name="qdlog")
@@ -584,7 +583,7 @@ module binotetra
     !                                real(c_double) x becomes (x, 0) or
     !                                (x, 0, 0, 0)
     !   -a                           every word negated (exact)
-    !   sqrt, exp, sin, cos, tan,    bitetra's array forms ddsqrtv (qdsqrt),
+    !   sqrt, exp, sin, cos, tan,    bitetra's array forms ddsqrtv (qdsqrtv),
     !   log                          ddexpv ... ddtanv, ddlog and their qd
     !                                twins
     !   ==, /=, <, <=, >, >=         the exact values compared (see order)
@@ -598,9 +597,10 @@ module binotetra
     ! and the functions of a rank-1 array take one call of the array export
     ! for the whole array (the same bits).  They are impure (an interface
     ! cannot declare pure a C function that writes through its arguments),
-    ! so pure procedures cannot call them.  The exports' failure answers
-    ! stay what they are where an array form gives them: exp(dd(800)) is the
-    ! fixed answer (0, 1) of ddexpv, which prints as 1e+00.
+    ! so pure procedures cannot call them.  None of them gives a failure
+    ! answer: bitetra's forms give the value, or +-inf, NaN and signed zeros
+    ! as IEEE 754 gives them (exp(dd(800)) is +inf, dd(1) / dd(-0) is -inf);
+    ! the raw calls of binofun and tetrafun above keep theirs.
     type, public :: dd
         real(c_double) :: hi = 0.0_c_double, lo = 0.0_c_double
     contains
@@ -814,7 +814,7 @@ contains
     impure elemental function sqrt_qd(a) result(r)
         type(qd), intent(in) :: a
         type(qd) :: r
-        r = qd_array(qdsqrt, a)
+        r = qd_array(qdsqrtv, a)
     end function sqrt_qd
 
     impure elemental function log_qd(a) result(r)
@@ -1264,7 +1264,7 @@ contains
     function sqrt_qd_v(a) result(r)
         type(qd), intent(in) :: a(:)
         type(qd) :: r(size(a))
-        call qd_unary_v(qdsqrt, a, r)
+        call qd_unary_v(qdsqrtv, a, r)
     end function sqrt_qd_v
 
     function exp_dd_v(a) result(r)

@@ -56,6 +56,14 @@ int main() {
         std::cout << "FAIL sum or qd sqrt: " << s << " " << q << "\n";
         ++failures;
     }
+    // tetrafun's square root, called through its C declaration: 2 at 4, as
+    // bitetra's that sqrt(bt::qd) calls.
+    double const four[4] = {4.0, 0.0, 0.0, 0.0};
+    double root[4] = {};
+    ::qdsqrt(&root[0], &root[1], &root[2], &root[3], &four[0], &four[1], &four[2], &four[3], &one,
+             &one);
+    expect("qdsqrt(4).c0", root[0], 0x4000000000000000u);
+    expect("qdsqrt(4).c1", root[1], 0x0000000000000000u);
     std::cout << "sqrt(dd(2)) = " << std::setprecision(0) << r << "\n";
     if (failures == 0) {
         std::cout << "consumer.cpp: all checks passed\n";

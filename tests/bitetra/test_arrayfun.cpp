@@ -36,14 +36,12 @@ std::vector<double> leading_words() {
 // Where an array form keeps the bits of its scalar export (its identity
 // domain, docs/bitetra.md): normalised arguments with |x0| below `below`,
 // for the trigonometric forms also a non-zero x0, and for cos and tan
-// |x0 -+ pi/2| >= 1/16 (`pole`).  An infinite `below`: everywhere.
+// |x0 -+ pi/2| >= 1/16 (`pole`).
 struct domain {
     double below;
     bool nonzero;
     bool pole;
 };
-double const kInfinity = std::numeric_limits<double>::infinity();
-domain const EVERYWHERE{kInfinity, false, false};
 domain const EXP_DD{8.0, false, false};
 domain const EXP_QD{32.0, false, false};
 domain const SIN{0x1.8000000000001p+1, true, false};  // |x| <= 3
@@ -51,9 +49,6 @@ domain const POLE{0x1.8000000000001p+1, true, true};
 
 template <std::size_t K>
 bool in_domain(std::array<double, K> const &x, domain const &d) {
-    if (std::isinf(d.below)) {
-        return true;
-    }
     for (std::size_t j = 0; j + 1 < K; ++j) {
         if (!(x[j] + x[j + 1] == x[j])) {
             return false;
@@ -75,8 +70,7 @@ std::array<double, K> expected(V vf, S sf, domain const &d, std::array<double, K
 }
 
 template <std::size_t K, class V, class S>
-void check_array_form(char const *name, V vf, S sf, std::uint64_t seed,
-                      domain const &d = EVERYWHERE) {
+void check_array_form(char const *name, V vf, S sf, std::uint64_t seed, domain const &d) {
     std::mt19937_64 g = seeded(name, seed);
     std::vector<double> const lead = leading_words();
     for (std::size_t count = 0; count <= 15; ++count) {

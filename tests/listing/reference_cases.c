@@ -616,6 +616,80 @@ static void case_log(int k) {
     record(x->name, &a, 1, &r, 1);
 }
 
+/* ---- bitetra: the edges of the range ----------------------------------- */
+
+/* An array form on elements given in full: count elements of k words each,
+ * element after element, in one call of m = 1 and n = count. */
+static void case_words(const char *name, const double *w, int count) {
+    const bt_export *x = export_of(name);
+    comp a = make(x->k, 1, count);
+    for (int i = 0; i < count; i++)
+        for (int j = 0; j < x->k; j++) a.c[j][i] = w[i * x->k + j];
+    comp r = make(x->k, 1, count);
+    int32_t m = 1, n = count;
+    bt_call_elementwise(x, bt_export_fn(x), arrays_of(&r).out, arrays_of(&a).in, &m, &n);
+    record(x->name, &a, 1, &r, 1);
+}
+
+/* A binary export on pairs given in full: count pairs of k-word elements
+ * (a's words, then b's, pair after pair), in one call of m = 1. */
+static void case_pairs(const char *name, const double *w, int count) {
+    const bt_export *x = export_of(name);
+    const int k = x->k;
+    comp in[2] = {make(k, 1, count), make(k, 1, count)};
+    for (int i = 0; i < count; i++)
+        for (int j = 0; j < k; j++) {
+            in[0].c[j][i] = w[i * 2 * k + j];
+            in[1].c[j][i] = w[i * 2 * k + k + j];
+        }
+    comp r = make(k, 1, count);
+    binary(x, &r, &in[0], &in[1]);
+    record(name, in, 2, &r, 1);
+}
+
+/* The words of the double-double nearest to
+ * 3.14159265358979323846264338327950288419716939937510 (pi to 51 digits),
+ * and of its half: their sine, cosine and tangent lie next to a zero or a
+ * pole of the function. */
+#define DD_PI51 0x1.921fb54442d18p+1, 0x1.1a62633145c07p-54
+#define DD_PI51_HALF 0x1.921fb54442d18p+0, 0x1.1a62633145c07p-55
+
+/* Where the numbers of every host meet the ends of their range: arguments
+ * far beyond the reach of a reduction by a double-double pi, next to the
+ * zeros and poles of the trigonometric functions, at the ends of the
+ * exponential's range; sums, products and quotients with infinities, zeros
+ * of either sign, overflowing sums and operands next to the largest binary64;
+ * a difference that cancels all but its last bits; square roots of the
+ * extremes.  bitetra's forms give the true value (or +-inf, NaN and signed
+ * zeros as IEEE 754 gives them) for each. */
+static void case_edges(void) {
+    static const double dd_trig[] = {1e300, 0.0, 1e30, 0.0, 1e22, 0.0, DD_PI51, DD_PI51_HALF};
+    static const double qd_trig[] = {1e100, 0.0, 0.0, 0.0, 1e300, 0.0, 0.0, 0.0};
+    static const double dd_exp[] = {709.5, 0.0, -709.5, 0.0, 709.78, 0.0, -745.1, 0.0};
+    static const double qd_sqrt[] = {INFINITY, 0.0, 0.0, 0.0, 1e-301, 0.0, 0.0, 0.0,
+                                     1e301,    0.0, 0.0, 0.0, 1e299,  0.0, 0.0, 0.0};
+    static const double dd_div[] = {1.0, 0.0, 0.0,  0.0, -1.0, 0.0, 0.0,   0.0,
+                                    1.0, 0.0, -0.0, 0.0, 3.0,  0.0, 1e305, 0.0};
+    static const double dd_add[] = {INFINITY, 0.0, 1.0,  0.0, 1e308, 0.0,
+                                    1e308,    0.0, -0.0, 0.0, -0.0,  0.0};
+    static const double dd_mul[] = {INFINITY, 0.0, 2.0,  0.0, 1.4e300, 0.0, 1.0, 0.0, 1e301, 0.0,
+                                    1e-10,    0.0, -0.0, 0.0, 5.0,     0.0, 0.0, 0.0, -1.0,  0.0};
+    static const double dd_sub[] = {0x1.27457fa579b6bp+0, 0x1.ff79316a52c70p-54,
+                                    0x1.27457fa579b6cp+0, -0x1.fed5d2960e845p-54};
+    for (int j = 0; j < 3; j++) {
+        static const char *const dd_names[] = {"ddsinv", "ddcosv", "ddtanv"};
+        static const char *const qd_names[] = {"qdsinv", "qdcosv", "qdtanv"};
+        case_words(dd_names[j], dd_trig, 5);
+        case_words(qd_names[j], qd_trig, 2);
+    }
+    case_words("ddexpv", dd_exp, 4);
+    case_words("qdsqrtv", qd_sqrt, 4);
+    case_pairs("dddiv", dd_div, 4);
+    case_pairs("ddadd", dd_add, 3);
+    case_pairs("ddmul", dd_mul, 5);
+    case_pairs("ddsub", dd_sub, 1);
+}
+
 /* ---- bitetra: decimal strings -------------------------------------------- */
 
 /* One number printed with the given digits into a buffer of size bytes. */
@@ -776,6 +850,7 @@ int main(void) {
     case_convert("ddtoqd");
     case_compare("ddcmp");
     case_compare("qdcmp");
+    case_edges();
     if (!default_cases()) return EXIT_FAILURE;
     return fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

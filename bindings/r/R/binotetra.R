@@ -969,9 +969,10 @@ Ops.bt_number <- function(e1, e2) {
 
 # A member of the Math group (sqrt, exp, sin, cos, tan, log ...) of every
 # element: the export generated from the kernel of that name (dd_exp for
-# exp of a dd), the element-wise one (one call for the whole array) rather
-# than a scalar one; the failure answers of exp, sin, cos and tan are
-# reported as options(binotetra.failure =) asks.
+# exp of a dd; bitetra's IEEE-grade ieee_dd_exp before it), the element-wise
+# one (one call for the whole array) rather than a scalar one.  bitetra's
+# forms give no failure answers: the value, or +-Inf, NaN and signed zeros as
+# IEEE 754 gives them.
 Math.bt_number <- function(x, ...) {
   f <- .Generic
   w <- unname(unclass(x))

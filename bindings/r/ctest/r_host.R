@@ -413,7 +413,9 @@ if (bt_has("qdexp")) {
 # The scalar exports apply to every element, as one call per element does,
 # and keep the dimensions of the argument.
 x <- matrix(c(0.5, -1, 2, 710), 2, 2)
-for (name in c("ddexp", "ddsin", "ddcos", "ddtan", "qdexp", "qdsin", "qdcos", "qdtan")) {
+for (name in c("ddexp", "ddsin", "ddcos", "ddtan", "qdexp", "qdsin", "qdcos", "qdtan",
+                "ddexpv", "ddsinv", "ddcosv", "ddtanv", "qdexpv", "qdsinv", "qdcosv", "qdtanv")) {
+  if (!bt_has(name)) next
   f <- get(name)
   r <- suppressWarnings(f(x))
   one <- lapply(seq_along(x), function(i) unlist(suppressWarnings(f(x[i]))))
@@ -424,14 +426,22 @@ for (name in c("ddexp", "ddsin", "ddcos", "ddtan", "qdexp", "qdsin", "qdcos", "q
     fail(name, ": the results do not keep the dimensions of the argument")
   }
 }
-# The array forms give the bits of their scalar functions, in the shape of
-# the argument.
+# bitetra's forms give the bits of the scalar functions on their identity
+# domain (0.5, -1 and 2 here), no warning, and for exp(710) +Inf where
+# ddexp and qdexp give their overflow answer.
 for (name in c("ddexp", "ddsin", "ddcos", "ddtan", "qdexp", "qdsin", "qdcos", "qdtan")) {
   if (!bt_has(paste0(name, "v"))) next
-  r <- suppressWarnings(get(paste0(name, "v"))(x))
-  if (!identical(lapply(r, bt_bits), lapply(suppressWarnings(get(name)(x)), bt_bits)) ||
-      !all(vapply(r, function(v) identical(dim(v), dim(x)), TRUE))) {
-    fail(paste0(name, "v"), ": differs from", name, "on a matrix argument")
+  r <- withCallingHandlers(get(paste0(name, "v"))(x), warning = function(w) {
+    fail(paste0(name, "v"), ": warned:", conditionMessage(w))
+    invokeRestart("muffleWarning")
+  })
+  s <- suppressWarnings(get(name)(x))
+  if (!identical(lapply(r, function(v) bt_bits(v[1:3])), lapply(s, function(v) bt_bits(v[1:3])))) {
+    fail(paste0(name, "v"), ": differs from", name, "on its identity domain")
+  }
+  if (endsWith(name, "exp") && !identical(bt_bits(vapply(r, `[`, 0, 4)),
+                                          c("7ff0000000000000", rep(zero, length(r) - 1)))) {
+    fail(paste0(name, "v"), ": exp(710) is not +Inf")
   }
 }
 

@@ -40,8 +40,9 @@ expect_error <- function(what, expr, pattern) {
 zero <- "0000000000000000"
 one <- "3ff0000000000000"
 
-# 1. Failure answers: a warning naming the function and the count, bt_failed()
-# telling which elements, NaN results of NaN arguments not counted.
+# 1. Failure answers of binofun and tetrafun: a warning naming the function
+# and the count, bt_failed() telling which elements, NaN results of NaN
+# arguments not counted.
 x <- seq(2.9e16, 3.0e16, length.out = 8)
 cases <- list(
   list("ddexp", function() ddexp(c(1, 800, NaN)), c(FALSE, TRUE, FALSE), c(zero, one)),
@@ -60,12 +61,21 @@ cases <- list(
        c(zero, zero, zero, one)),
   list("qdcos", function() qdcos(1e300), TRUE, c(zero, zero, zero, one))
 )
-# The array forms give the answers of their scalar functions.
-cases <- c(cases, lapply(cases, function(case) {
+# bitetra's forms of the same functions on the same arguments give values
+# (or +Inf, NaN as IEEE 754 says), no failure answer and no warning, even
+# under binotetra.failure = "error".
+old <- options(binotetra.failure = "error")
+for (case in cases) {
+  name <- paste0(case[[1]], "v")
+  if (!exists(name)) next
   call <- body(case[[2]])
-  call[[1]] <- as.name(paste0(case[[1]], "v"))
-  list(paste0(case[[1]], "v"), as.function(list(call), envir = globalenv()), case[[3]], case[[4]])
-}))
+  call[[1]] <- as.name(name)
+  got <- warnings_of(eval(call))
+  if (length(got$warnings) != 0 || any(bt_failed(got$value, name))) {
+    fail(name, ": warned or gave a failure answer:", got$warnings)
+  }
+}
+options(old)
 for (case in cases) {
   name <- case[[1]]
   got <- warnings_of(case[[2]]())
