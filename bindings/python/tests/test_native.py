@@ -53,9 +53,6 @@ def _listing_cases():
         if (ins is None or isinstance(ins, dict) or (base not in OPS and base not in FUNCS)
                 or name not in natives):
             continue
-        k = 2 if name.startswith("dd") else 4
-        if (base, k) in native and native[(base, k)].name != name:
-            continue  # another export computes the native form
         seen[name] = seen.get(name, 0) + 1
         params.append(pytest.param(name, ins, outs, id=f"{name}-{seen[name]}"))
     return params
