@@ -14,6 +14,7 @@
 
 #include "core/exports/library.hpp"
 #include "core/fun/kernels.hpp"
+#include "core/simd/blocks.hpp"
 #include "core/simd/numbers.hpp"
 
 namespace binotetra {
@@ -23,58 +24,108 @@ namespace {
 
 using L = native_lanes;
 
-// The number of K words in lanes (number_traits, core/word.hpp).
-template <std::size_t K>
-using lane_numbers = number_traits<number_of_words<K, L>>;
+constexpr bool same_name(char const *a, char const *b) {
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// The blocks of lanes a kernel runs side by side (lane_blocks,
+// core/simd/blocks.hpp): one, or for the long kernels, whose one dependent
+// chain per block leaves the pipes idle, two or three independent blocks
+// interleaved, as measured fastest on each instruction set (the bench on
+// AMD Zen 5, the AVX2 path forced; docs/performance.md).  More blocks than
+// that spill registers; the short kernels, the trigonometric ones (whose
+// flattened code on blocks takes minutes to compile) and the paths of one
+// and two words keep one.  Every word gets the scalar bits either way.
+constexpr int kernel_blocks(char const *kernel) {
+    struct choice {
+        char const *kernel;
+        int avx2;
+        int avx512;
+    };
+    constexpr choice kChoices[] = {
+        {"qd_sqrt", 3, 2},
+        {"qd_div", 2, 2},
+        {"qd_exp", 2, 2},
+        {"dd_exp", 2, 2},
+    };
+    for (choice const &c : kChoices) {
+        if (same_name(kernel, c.kernel)) {
+            return BT_ISA_WIDTH == 4 ? c.avx2 : BT_ISA_WIDTH == 8 ? c.avx512 : 1;
+        }
+    }
+    return 1;
+}
+
+// The word type of a kernel on this instruction set.
+#define BT_WORD_OF(f) blocks_t<L, kernel_blocks(#f)>
+
+// f(x...) with the whole call tree of f (a lambda) inlined (BT_FLATTEN,
+// core/word.hpp): on blocks of lanes the compiler would otherwise keep the
+// larger kernel operations out of line and pass the blocks through memory.
+template <class F, class... X>
+BT_FLATTEN inline auto flat_call(F f, X... x) {
+    return f(x...);
+}
+
+// The numbers of K words of the word type W (number_traits, core/word.hpp).
+template <std::size_t K, class W>
+using lane_numbers = number_traits<number_of_words<K, W>>;
 
 // r[i] = f(a[i]), a block read before its results are written.
-template <std::size_t K, class F>
+template <std::size_t K, class W, class F>
 void elementwise_lanes(double *const *r, double const *const *a, std::int64_t n, F f) {
-    using V = number_of_words<K, L>;
+    using V = number_of_words<K, W>;
     sweep_numbers<V>(n, a, r, [f](double const *const *x, double *const *y, std::int64_t i) {
-        lane_numbers<K>::store(y, i, f(lane_numbers<K>::load(x, i)));
+        lane_numbers<K, W>::store(y, i, flat_call(f, lane_numbers<K, W>::load(x, i)));
     });
 }
 
 // r[i] = f(a[i], b[i]), a block of both operands read before its results
 // are written.
-template <std::size_t K, class F>
+template <std::size_t K, class W, class F>
 void binary_lanes(double *const *r, double const *const *a, double const *const *b, std::int64_t n,
                   F f) {
-    using V = number_of_words<K, L>;
+    using V = number_of_words<K, W>;
     sweep_numbers<V>(n, a, b, r, [f](double const *const *x, double *const *y, std::int64_t i) {
-        auto const u = lane_numbers<K>::load(x, i);
-        auto const v = lane_numbers<K>::load(x + K, i);
-        lane_numbers<K>::store(y, i, f(u, v));
+        auto const u = lane_numbers<K, W>::load(x, i);
+        auto const v = lane_numbers<K, W>::load(x + K, i);
+        lane_numbers<K, W>::store(y, i, flat_call(f, u, v));
     });
 }
 
 // (r[i], s[i]) = f(a[i]), a block of a read before the results are
 // written, the block of r before that of s.
-template <std::size_t K, class F>
+template <std::size_t K, class W, class F>
 void dual_lanes(double *const *r, double *const *s, double const *const *a, std::int64_t n, F f) {
-    using V = number_of_words<K, L>;
+    using V = number_of_words<K, W>;
     sweep_numbers_dual<V>(n, a, r, s,
                           [f](double const *const *x, double *const *y, std::int64_t i) {
-                              auto const v = f(lane_numbers<K>::load(x, i));
-                              lane_numbers<K>::store(y, i, v.first);
-                              lane_numbers<K>::store(y + K, i, v.second);
+                              auto const v = flat_call(f, lane_numbers<K, W>::load(x, i));
+                              lane_numbers<K, W>::store(y, i, v.first);
+                              lane_numbers<K, W>::store(y + K, i, v.second);
                           });
 }
 
-#define BT_LANES_elementwise(f, name, k)                                          \
-    void name##_lanes(double *const *r, double const *const *a, std::int64_t n) { \
-        elementwise_lanes<k>(r, a, n, [](auto x) { return kernel::f<L>(x); });    \
+#define BT_LANES_elementwise(f, name, k)                                                         \
+    void name##_lanes(double *const *r, double const *const *a, std::int64_t n) {                \
+        elementwise_lanes<k, BT_WORD_OF(f)>(r, a, n,                                             \
+                                            [](auto x) { return kernel::f<BT_WORD_OF(f)>(x); }); \
     }
 #define BT_LANES_binary(f, name, k)                                                     \
     void name##_lanes(double *const *r, double const *const *a, double const *const *b, \
                       std::int64_t n) {                                                 \
-        binary_lanes<k>(r, a, b, n, [](auto x, auto y) { return kernel::f<L>(x, y); }); \
+        binary_lanes<k, BT_WORD_OF(f)>(                                                 \
+            r, a, b, n, [](auto x, auto y) { return kernel::f<BT_WORD_OF(f)>(x, y); }); \
     }
-#define BT_LANES_dual(f, name, k)                                                 \
-    void name##_lanes(double *const *r, double *const *s, double const *const *a, \
-                      std::int64_t n) {                                           \
-        dual_lanes<k>(r, s, a, n, [](auto x) { return kernel::f<L>(x); });        \
+#define BT_LANES_dual(f, name, k)                                                         \
+    void name##_lanes(double *const *r, double *const *s, double const *const *a,         \
+                      std::int64_t n) {                                                   \
+        dual_lanes<k, BT_WORD_OF(f)>(r, s, a, n,                                          \
+                                     [](auto x) { return kernel::f<BT_WORD_OF(f)>(x); }); \
     }
 // A BT_VALUE export: the loop of one element at a time on the kernel's
 // double instantiation, compiled here with the instruction set's flags.
