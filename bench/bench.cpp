@@ -473,9 +473,9 @@ struct line {
     // at the row's footprint).  NaN where it does not apply.
     double arith = kNaN, chain = kNaN, mem = kNaN;
     int arith_width = 1;
-    double adds = 0.0, muls = 0.0, divs = 0.0, sqrts = 0.0;  // per element
-    double bytes = 0.0, footprint = 0.0;                     // per element, in all
-    std::string step;                                        // the counted step
+    double adds = 0.0, muls = 0.0, fmas = 0.0, divs = 0.0, sqrts = 0.0;  // per element
+    double bytes = 0.0, footprint = 0.0;                                 // per element, in all
+    std::string step;                                                    // the counted step
 };
 
 std::vector<line> g_lines;
@@ -1770,24 +1770,34 @@ void bt_matrix(entry const &e, ptrs a, ptrs b, ptrs p1, ptrs p2, int32_t n) {
 // ---------------------------------------------------------------------------
 
 bench_machine::machine g_machine;
+bench_machine::pipe_model g_pipes;
 bool g_separate_pipes = false;  // add and mul on pipes of their own
 bench_count::op_latencies g_lat;
+// The path the libraries run (the widest the processor has, or the one
+// BINOTETRA_TEST_ISA names in bench_forced): its lane width, and whether its
+// exact products take the fused form (AVX2, AVX-512), so that the kernels
+// are counted in that form, a fused operation as one.
+char const *g_path = "";
+int g_path_width = 1;
+bench_count::products g_form = bench_count::products::split;
 
 // The time the arithmetic of one element takes at best: for each lane
-// width the CPU has, the adds and the muls on their pipes (one after the
-// other where they share pipes, side by side where they do not), the
+// width the path has, the adds, the muls and the fused operations on their
+// pipes (g_pipes: adds beside the muls and fused operations where they have
+// pipes of their own, all one after the other where they share them), the
 // divisions and square roots on the one divider, whichever takes longer;
 // the best width.
 double arith_bound(bench_count::op_tally const &t, int *width) {
     using namespace bench_machine;
     double best = std::numeric_limits<double>::infinity();
     for (int w = 0; w < 4; ++w) {
-        if (!g_machine.has_width[w]) {
+        if (!g_machine.has_width[w] || kWidths[w] > g_path_width) {
             continue;
         }
         double const fa = t.add / g_machine.peak[op_add][w];
         double const fm = t.mul / g_machine.peak[op_mul][w];
-        double const fp = g_separate_pipes ? std::max(fa, fm) : fa + fm;
+        double const ff = t.fma > 0.0 ? t.fma / g_machine.peak[op_fma][w] : 0.0;
+        double const fp = g_separate_pipes ? std::max(fa, fm + ff) : fa + fm + ff;
         double const dv = t.div / g_machine.peak[op_div][w] + t.sqrt / g_machine.peak[op_sqrt][w];
         double const b = std::max(fp, dv);
         if (b < best * 0.98) {  // a wider width only where it gains
@@ -1828,7 +1838,7 @@ void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
         // One kernel operation per element, two elements read and one
         // written.
         l.step = e.x->kernel;
-        if (!bench_count::count_step(l.step, g_lat, &sum)) {
+        if (!bench_count::count_step(l.step, g_lat, &sum, g_form)) {
             return;
         }
         l.bytes = 24.0 * kw;
@@ -1847,11 +1857,12 @@ void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
             }
             in[4] = static_cast<double>(kPowExponent);
             bench_count::op_tally t;
-            if (!bench_count::count_call(name, in, g_lat, &t)) {
+            if (!bench_count::count_call(name, in, g_lat, &t, g_form)) {
                 return;
             }
             sum.add += t.add;
             sum.mul += t.mul;
+            sum.fma += t.fma;
             sum.div += t.div;
             sum.sqrt += t.sqrt;
             sum.chain += t.chain;
@@ -1859,6 +1870,7 @@ void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
         double const n = static_cast<double>(w.count);
         sum.add /= n;
         sum.mul /= n;
+        sum.fma /= n;
         sum.div /= n;
         sum.sqrt /= n;
         sum.chain /= n;
@@ -1891,7 +1903,7 @@ void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
                 l.step = dd ? "dd_sub(a,dd_mul)" : "qd_sub(a,qd_mul)";
                 break;
         }
-        if (!bench_count::count_step(l.step, g_lat, &sum)) {
+        if (!bench_count::count_step(l.step, g_lat, &sum, g_form)) {
             return;
         }
         if (is_matrix(e)) {
@@ -1907,6 +1919,7 @@ void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
     }
     l.adds = sum.add;
     l.muls = sum.mul;
+    l.fmas = sum.fma;
     l.divs = sum.div;
     l.sqrts = sum.sqrt;
     l.arith = arith_bound(sum, &l.arith_width);
@@ -2019,16 +2032,16 @@ void print_main_table() {
 
 void print_bounds_table() {
     std::printf(
-        "\n| export | workload | counted | add | mul | div | sqrt | arith ns | chain ns | bytes "
-        "| footprint KiB | memory ns |\n");
-    std::printf("|---|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+        "\n| export | workload | counted | add | mul | fma | div | sqrt | arith ns | chain ns | "
+        "bytes | footprint KiB | memory ns |\n");
+    std::printf("|---|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
     for (line const &l : g_lines) {
-        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s (%d) | %s | %s | %s | %s |\n",
+        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s (%d) | %s | %s | %s | %s |\n",
                     l.name.c_str(), l.workload.c_str(), l.step.c_str(),
                     fmt_num(l.adds, "%.0f").c_str(), fmt_num(l.muls, "%.0f").c_str(),
-                    fmt_num(l.divs, "%.2g").c_str(), fmt_num(l.sqrts, "%.2g").c_str(),
-                    fmt_num(l.arith, "%.2f").c_str(), l.arith_width,
-                    fmt_num(l.chain, "%.1f").c_str(),
+                    fmt_num(l.fmas, "%.0f").c_str(), fmt_num(l.divs, "%.2g").c_str(),
+                    fmt_num(l.sqrts, "%.2g").c_str(), fmt_num(l.arith, "%.2f").c_str(),
+                    l.arith_width, fmt_num(l.chain, "%.1f").c_str(),
                     l.bytes > 0.0 ? fmt_num(l.bytes, "%.0f").c_str() : "-",
                     l.footprint > 0.0 ? fmt_num(l.footprint / 1024.0, "%.0f").c_str() : "-",
                     fmt_num(l.mem, "%.2f").c_str());
@@ -2037,7 +2050,7 @@ void print_bounds_table() {
 
 void print_machine() {
     using namespace bench_machine;
-    char const *names[op_count] = {"add", "mul", "div", "sqrt"};
+    char const *names[op_count] = {"add", "mul", "div", "sqrt", "fma"};
     std::printf(
         "\nMachine: binary64 results per ns at the peak (independent operations) and the "
         "latency of\none dependent operation; '-' where the CPU lacks the width.\n\n"
@@ -2046,7 +2059,7 @@ void print_machine() {
     for (int o = 0; o < op_count; ++o) {
         std::printf("| %s |", names[o]);
         for (int w = 0; w < 4; ++w) {
-            std::printf(" %s |", g_machine.has_width[w]
+            std::printf(" %s |", g_machine.has_width[w] && g_machine.peak[o][w] > 0.0
                                      ? fmt_num(g_machine.peak[o][w], "%.2f").c_str()
                                      : "-");
         }
@@ -2057,8 +2070,13 @@ void print_machine() {
         std::printf(" %s |",
                     g_machine.has_width[w] ? fmt_num(g_machine.mix[w], "%.2f").c_str() : "-");
     }
-    std::printf(" |\n\nAdds and muls run on %s pipes (judged by the interleaved rate).\n",
+    std::printf(" |\n\nPipes (%s): %s; counted as %s pipes.\n", g_pipes.name, g_pipes.text,
                 g_separate_pipes ? "separate" : "shared");
+    std::printf("Path: %s, %d lanes; the exact products counted %s.\n", g_path, g_path_width,
+                g_form == bench_count::products::fused
+                    ? "in the fused form (a fused multiply-add is one operation, where the "
+                      "operands lie in the exact range)"
+                    : "as the splitting sequence");
 }
 
 void write_tsv(std::string const &path) {
@@ -2276,6 +2294,37 @@ bool covers_the_export_table() {
     return false;
 }
 
+// The path of the libraries: the widest lanes of the processor, or in
+// bench_forced (BENCH_FORCED) those of the instruction set
+// BINOTETRA_TEST_ISA names, which its libraries then run
+// (tests/support/isa_force.cpp; the shipped libraries do not read it).
+void choose_path() {
+    struct path {
+        char const *name;
+        int width;
+    };
+    constexpr path kPaths[] = {{"portable", 1}, {"sse2", 2}, {"avx2", 4}, {"avx512", 8}};
+    int best = 0;
+    for (int w = 0; w < 4; ++w) {
+        if (g_machine.has_width[w] && (w < 2 || g_machine.has_fma)) {
+            best = w;
+        }
+    }
+#ifdef BENCH_FORCED
+    char const *const forced = std::getenv("BINOTETRA_TEST_ISA");
+    if (forced != nullptr && *forced != '\0') {
+        for (int w = 0; w < 4; ++w) {
+            if (std::strcmp(forced, kPaths[w].name) == 0 && w < best) {
+                best = w;
+            }
+        }
+    }
+#endif
+    g_path = kPaths[best].name;
+    g_path_width = kPaths[best].width;
+    g_form = best >= 2 ? bench_count::products::fused : bench_count::products::split;
+}
+
 [[noreturn]] void usage() {
     std::fprintf(
         stderr,
@@ -2325,17 +2374,25 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "bench: measuring the machine\n");
         g_machine = bench_machine::measure();
         using namespace bench_machine;
-        // Separate pipes when some width's interleaved rate clearly exceeds
-        // both single rates (about twice; shared pipes give about once).
-        for (int w = 0; w < 4; ++w) {
-            if (g_machine.has_width[w] &&
-                g_machine.mix[w] >
-                    1.4 * std::max(g_machine.peak[op_add][w], g_machine.peak[op_mul][w])) {
-                g_separate_pipes = true;
+        g_pipes = pipes_of_this_cpu();
+        if (g_pipes.pipes == pipe_model::unknown) {
+            // Separate pipes when some width's interleaved rate clearly
+            // exceeds both single rates (about twice; shared pipes give
+            // about once).
+            for (int w = 0; w < 4; ++w) {
+                if (g_machine.has_width[w] &&
+                    g_machine.mix[w] >
+                        1.4 * std::max(g_machine.peak[op_add][w], g_machine.peak[op_mul][w])) {
+                    g_separate_pipes = true;
+                }
             }
+        } else {
+            g_separate_pipes = g_pipes.pipes == pipe_model::separate;
         }
+        choose_path();
         g_lat.add = g_machine.lat[op_add];
         g_lat.mul = g_machine.lat[op_mul];
+        g_lat.fma = g_machine.lat[op_fma];
         g_lat.div = g_machine.lat[op_div];
         g_lat.sqrt = g_machine.lat[op_sqrt];
     }
