@@ -15,10 +15,10 @@
 //     inverse's row sums of the matrix routines, qdpow) against the scalar
 //     operations they stand for; each one listed must have its test here.
 // The arrays are random with special words mixed in, of every length up to
-// 15 elements past the last full lane and a long one, at every offset from
-// a 64-byte boundary, out of place and in place, and surrounded by guard
-// words that must stay untouched (under AddressSanitizer they are poisoned
-// during each call, so that reading them stops the program).  The seeds
+// 15 elements past the widest block of lanes and a long one, at every
+// offset from a 64-byte boundary, out of place and in place, and surrounded
+// by guard words that must stay untouched (under AddressSanitizer they are
+// poisoned during each call, so that reading them stops the program).  The seeds
 // are fixed and printed.  The dispatcher, left to itself, must choose the
 // widest instruction set the processor has.
 #include <gtest/gtest.h>
@@ -499,10 +499,12 @@ struct checker {
     }
 };
 
-// The lengths: empty, every tail up to 15 elements, and a long array.
+// The lengths: empty, every tail up to 15 elements past the widest block a
+// lane kernel steps by (two blocks of eight lanes, core/simd/blocks.hpp),
+// and a long array.
 std::vector<std::int64_t> lengths() {
     std::vector<std::int64_t> v;
-    for (std::int64_t n = 0; n <= 15; ++n) {
+    for (std::int64_t n = 0; n <= 31; ++n) {
         v.push_back(n);
     }
     v.push_back(1021);
