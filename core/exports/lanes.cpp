@@ -24,7 +24,7 @@ namespace {
 
 using L = native_lanes;
 
-constexpr bool same_name(char const *a, char const *b) {
+[[maybe_unused]] constexpr bool same_name(char const *a, char const *b) {
     while (*a != '\0' && *a == *b) {
         ++a;
         ++b;
@@ -40,7 +40,7 @@ constexpr bool same_name(char const *a, char const *b) {
 // that spill registers; the short kernels, the trigonometric ones (whose
 // flattened code on blocks takes minutes to compile) and the paths of one
 // and two words keep one.  Every word gets the scalar bits either way.
-constexpr int kernel_blocks(char const *kernel) {
+[[maybe_unused]] constexpr int kernel_blocks(char const *kernel) {
     struct choice {
         char const *kernel;
         int avx2;
