@@ -1584,13 +1584,15 @@ goal const kStringGoal = ratio_goal(1.0 / 3.0);  // within 3x of MPFR
 
 // The rows: every export at least once, the matrix routines at two orders,
 // the strings at two digit counts.  The goals are those the kernels are to
-// reach on this kind of machine (MPFR time / binotetra time, or binotetra
-// time / bound).  An element-wise, binary or scalar export is called by its
+// reach on a machine with AVX2, and at least so on one with AVX-512 (MPFR
+// time / binotetra time, or binotetra time / bound); besides, every
+// element-wise and matrix row is to come within 1.3x of its bound (the
+// column bt/bound).  An element-wise, binary or scalar export is called by its
 // shape (tests/support/shape_calls.h): its row here gives only its inputs,
 // its peers and its goal, and an export of those shapes that has no row here
 // gets one after these, of binotetra alone on values uniform in [-1, 1).
 entry const kEntries[] = {
-    {"ddsqrt", 2, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(25), false},
+    {"ddsqrt", 2, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(30), false},
     {"ddexp", 2, entry::scalar, kArgDraw, mpfr_exp, q_exp, 0, bound_goal(1.1), false},
     {"ddsin", 2, entry::scalar, kArgDraw, mpfr_sin, q_sin, 0, bound_goal(1.1), false},
     {"ddcos", 2, entry::scalar, kArgDraw, mpfr_cos, q_cos, 0, bound_goal(1.1), false},
@@ -1599,25 +1601,25 @@ entry const kEntries[] = {
     {"ddip", 2, entry::dot, kVecDraw, nullptr, nullptr, 0, bound_goal(1.1), false},
     {"ddnorm_two", 2, entry::norm, kVecDraw, nullptr, nullptr, 0, bound_goal(1.1), false},
     {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
-    {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, 300, ratio_goal(40), false},
+    {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, 300, ratio_goal(50), false},
     {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
-    {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, 300, ratio_goal(30), false},
-    {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(25), false},
+    {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, 300, ratio_goal(50), false},
+    {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(40), false},
     {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 300, kNoGoal, true},
-    {"qdsqrt", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(1.5), false},
-    {"qdpow", 4, entry::elementwise, kPowDraw, mp_pow, q_pow, 0, ratio_goal(3), false},
-    {"qdexp", 4, entry::scalar, kArgDraw, mpfr_exp, q_exp, 0, bound_goal(1.15), false},
-    {"qdsin", 4, entry::scalar, kArgDraw, mpfr_sin, q_sin, 0, bound_goal(1.15), false},
-    {"qdcos", 4, entry::scalar, kArgDraw, mpfr_cos, q_cos, 0, bound_goal(1.15), false},
-    {"qdtan", 4, entry::scalar, kArgDraw, mpfr_tan, q_tan, 0, bound_goal(1.15), false},
+    {"qdsqrt", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(2), false},
+    {"qdpow", 4, entry::elementwise, kPowDraw, mp_pow, q_pow, 0, ratio_goal(6), false},
+    {"qdexp", 4, entry::scalar, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(1.3), false},
+    {"qdsin", 4, entry::scalar, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(1.3), false},
+    {"qdcos", 4, entry::scalar, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(1.3), false},
+    {"qdtan", 4, entry::scalar, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(1.3), false},
     {"qdsum", 4, entry::sum, kVecDraw, nullptr, nullptr, 0, kNoGoal, false},
     {"qdip", 4, entry::dot, kVecDraw, nullptr, nullptr, 0, ratio_goal(1.5), false},
     {"qdnorm_two", 4, entry::norm, kVecDraw, nullptr, nullptr, 0, ratio_goal(1.5), false},
     {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
-    {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, 300, ratio_goal(6), false},
+    {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, 300, ratio_goal(8), false},
     {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
-    {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, 300, ratio_goal(5), false},
-    {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(5), false},
+    {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, 300, ratio_goal(8), false},
+    {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(8), false},
     {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, 300, kNoGoal, true},
     {"ddadd", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false, mpfr_add,
      q_add},
@@ -1637,10 +1639,10 @@ entry const kEntries[] = {
     {"ddcosv", 2, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(20), false},
     {"ddtanv", 2, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(20), false},
     {"ddlog", 2, entry::elementwise, kSqrtDraw, mpfr_log, q_log, 0, ratio_goal(10), false},
-    {"qdexpv", 4, entry::elementwise, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(4), false},
-    {"qdsinv", 4, entry::elementwise, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(4), false},
-    {"qdcosv", 4, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(4), false},
-    {"qdtanv", 4, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(4), false},
+    {"qdexpv", 4, entry::elementwise, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(6), false},
+    {"qdsinv", 4, entry::elementwise, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(6), false},
+    {"qdcosv", 4, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(6), false},
+    {"qdtanv", 4, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(6), false},
     {"qdlog", 4, entry::elementwise, kSqrtDraw, mpfr_log, q_log, 0, ratio_goal(1.5), false},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
@@ -1996,15 +1998,17 @@ std::string goal_met(line const &l) {
 void print_main_table() {
     std::printf(
         "\n| export | workload | binotetra ns | MPFR ns | __float128 ns | MPFR/bt | __float128/bt "
-        "| bound ns | bound from | goal | met? |\n");
-    std::printf("|---|---|--:|--:|--:|--:|--:|--:|---|---|---|\n");
+        "| bound ns | bound from | bt/bound | goal | met? |\n");
+    std::printf("|---|---|--:|--:|--:|--:|--:|--:|---|--:|---|---|\n");
     for (line const &l : g_lines) {
         double const t = l.peer[0].thr;
-        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", l.name.c_str(),
-                    l.workload.c_str(), fmt_time(t).c_str(), fmt_time(l.peer[1].thr).c_str(),
-                    fmt_time(l.peer[2].thr).c_str(), fmt_ratio(l.peer[1].thr / t).c_str(),
-                    fmt_ratio(l.peer[2].thr / t).c_str(), fmt_time(bound_of(l)).c_str(),
-                    bound_source(l).c_str(), goal_text(l.target).c_str(), goal_met(l).c_str());
+        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n",
+                    l.name.c_str(), l.workload.c_str(), fmt_time(t).c_str(),
+                    fmt_time(l.peer[1].thr).c_str(), fmt_time(l.peer[2].thr).c_str(),
+                    fmt_ratio(l.peer[1].thr / t).c_str(), fmt_ratio(l.peer[2].thr / t).c_str(),
+                    fmt_time(bound_of(l)).c_str(), bound_source(l).c_str(),
+                    fmt_num(t / bound_of(l), "%.2f").c_str(), goal_text(l.target).c_str(),
+                    goal_met(l).c_str());
     }
     for (int k : {2, 4}) {
         double lm = 0.0, lq = 0.0;
