@@ -473,9 +473,9 @@ struct line {
     // at the row's footprint).  NaN where it does not apply.
     double arith = kNaN, chain = kNaN, mem = kNaN;
     int arith_width = 1;
-    double adds = 0.0, muls = 0.0, divs = 0.0, sqrts = 0.0;  // per element
-    double bytes = 0.0, footprint = 0.0;                     // per element, in all
-    std::string step;                                        // the counted step
+    double adds = 0.0, muls = 0.0, fmas = 0.0, divs = 0.0, sqrts = 0.0;  // per element
+    double bytes = 0.0, footprint = 0.0;                                 // per element, in all
+    std::string step;                                                    // the counted step
 };
 
 std::vector<line> g_lines;
@@ -1584,13 +1584,15 @@ goal const kStringGoal = ratio_goal(1.0 / 3.0);  // within 3x of MPFR
 
 // The rows: every export at least once, the matrix routines at two orders,
 // the strings at two digit counts.  The goals are those the kernels are to
-// reach on this kind of machine (MPFR time / binotetra time, or binotetra
-// time / bound).  An element-wise, binary or scalar export is called by its
+// reach on a machine with AVX2, and at least so on one with AVX-512 (MPFR
+// time / binotetra time, or binotetra time / bound); besides, every
+// element-wise and matrix row is to come within 1.3x of its bound (the
+// column bt/bound).  An element-wise, binary or scalar export is called by its
 // shape (tests/support/shape_calls.h): its row here gives only its inputs,
 // its peers and its goal, and an export of those shapes that has no row here
 // gets one after these, of binotetra alone on values uniform in [-1, 1).
 entry const kEntries[] = {
-    {"ddsqrt", 2, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(25), false},
+    {"ddsqrt", 2, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(30), false},
     {"ddexp", 2, entry::scalar, kArgDraw, mpfr_exp, q_exp, 0, bound_goal(1.1), false},
     {"ddsin", 2, entry::scalar, kArgDraw, mpfr_sin, q_sin, 0, bound_goal(1.1), false},
     {"ddcos", 2, entry::scalar, kArgDraw, mpfr_cos, q_cos, 0, bound_goal(1.1), false},
@@ -1599,26 +1601,26 @@ entry const kEntries[] = {
     {"ddip", 2, entry::dot, kVecDraw, nullptr, nullptr, 0, bound_goal(1.1), false},
     {"ddnorm_two", 2, entry::norm, kVecDraw, nullptr, nullptr, 0, bound_goal(1.1), false},
     {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
-    {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, 300, ratio_goal(40), false},
+    {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, 300, ratio_goal(50), false},
     {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
-    {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, 300, ratio_goal(30), false},
-    {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(25), false},
+    {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, 300, ratio_goal(50), false},
+    {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(40), false},
     {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 300, kNoGoal, true},
-    {"qdsqrt", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(1.5), false},
-    {"qdsqrtv", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(1.5), false},
-    {"qdpow", 4, entry::elementwise, kPowDraw, mp_pow, q_pow, 0, ratio_goal(3), false},
-    {"qdexp", 4, entry::scalar, kArgDraw, mpfr_exp, q_exp, 0, bound_goal(1.15), false},
-    {"qdsin", 4, entry::scalar, kArgDraw, mpfr_sin, q_sin, 0, bound_goal(1.15), false},
-    {"qdcos", 4, entry::scalar, kArgDraw, mpfr_cos, q_cos, 0, bound_goal(1.15), false},
-    {"qdtan", 4, entry::scalar, kArgDraw, mpfr_tan, q_tan, 0, bound_goal(1.15), false},
+    {"qdsqrt", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(2), false},
+    {"qdsqrtv", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(2), false},
+    {"qdpow", 4, entry::elementwise, kPowDraw, mp_pow, q_pow, 0, ratio_goal(6), false},
+    {"qdexp", 4, entry::scalar, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(1.3), false},
+    {"qdsin", 4, entry::scalar, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(1.3), false},
+    {"qdcos", 4, entry::scalar, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(1.3), false},
+    {"qdtan", 4, entry::scalar, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(1.3), false},
     {"qdsum", 4, entry::sum, kVecDraw, nullptr, nullptr, 0, kNoGoal, false},
     {"qdip", 4, entry::dot, kVecDraw, nullptr, nullptr, 0, ratio_goal(1.5), false},
     {"qdnorm_two", 4, entry::norm, kVecDraw, nullptr, nullptr, 0, ratio_goal(1.5), false},
     {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
-    {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, 300, ratio_goal(6), false},
+    {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, 300, ratio_goal(8), false},
     {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
-    {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, 300, ratio_goal(5), false},
-    {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(5), false},
+    {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, 300, ratio_goal(8), false},
+    {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(8), false},
     {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, 300, kNoGoal, true},
     {"ddadd", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false, mpfr_add,
      q_add},
@@ -1638,10 +1640,10 @@ entry const kEntries[] = {
     {"ddcosv", 2, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(20), false},
     {"ddtanv", 2, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(20), false},
     {"ddlog", 2, entry::elementwise, kSqrtDraw, mpfr_log, q_log, 0, ratio_goal(10), false},
-    {"qdexpv", 4, entry::elementwise, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(4), false},
-    {"qdsinv", 4, entry::elementwise, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(4), false},
-    {"qdcosv", 4, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(4), false},
-    {"qdtanv", 4, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(4), false},
+    {"qdexpv", 4, entry::elementwise, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(6), false},
+    {"qdsinv", 4, entry::elementwise, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(6), false},
+    {"qdcosv", 4, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(6), false},
+    {"qdtanv", 4, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(6), false},
     {"qdlog", 4, entry::elementwise, kSqrtDraw, mpfr_log, q_log, 0, ratio_goal(1.5), false},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
@@ -1771,24 +1773,34 @@ void bt_matrix(entry const &e, ptrs a, ptrs b, ptrs p1, ptrs p2, int32_t n) {
 // ---------------------------------------------------------------------------
 
 bench_machine::machine g_machine;
+bench_machine::pipe_model g_pipes;
 bool g_separate_pipes = false;  // add and mul on pipes of their own
 bench_count::op_latencies g_lat;
+// The path the libraries run (the widest the processor has, or the one
+// BINOTETRA_TEST_ISA names in bench_forced): its lane width, and whether its
+// exact products take the fused form (AVX2, AVX-512), so that the kernels
+// are counted in that form, a fused operation as one.
+char const *g_path = "";
+int g_path_width = 1;
+bench_count::products g_form = bench_count::products::split;
 
 // The time the arithmetic of one element takes at best: for each lane
-// width the CPU has, the adds and the muls on their pipes (one after the
-// other where they share pipes, side by side where they do not), the
+// width the path has, the adds, the muls and the fused operations on their
+// pipes (g_pipes: adds beside the muls and fused operations where they have
+// pipes of their own, all one after the other where they share them), the
 // divisions and square roots on the one divider, whichever takes longer;
 // the best width.
 double arith_bound(bench_count::op_tally const &t, int *width) {
     using namespace bench_machine;
     double best = std::numeric_limits<double>::infinity();
     for (int w = 0; w < 4; ++w) {
-        if (!g_machine.has_width[w]) {
+        if (!g_machine.has_width[w] || kWidths[w] > g_path_width) {
             continue;
         }
         double const fa = t.add / g_machine.peak[op_add][w];
         double const fm = t.mul / g_machine.peak[op_mul][w];
-        double const fp = g_separate_pipes ? std::max(fa, fm) : fa + fm;
+        double const ff = t.fma > 0.0 ? t.fma / g_machine.peak[op_fma][w] : 0.0;
+        double const fp = g_separate_pipes ? std::max(fa, fm + ff) : fa + fm + ff;
         double const dv = t.div / g_machine.peak[op_div][w] + t.sqrt / g_machine.peak[op_sqrt][w];
         double const b = std::max(fp, dv);
         if (b < best * 0.98) {  // a wider width only where it gains
@@ -1829,7 +1841,7 @@ void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
         // One kernel operation per element, two elements read and one
         // written.
         l.step = e.x->kernel;
-        if (!bench_count::count_step(l.step, g_lat, &sum)) {
+        if (!bench_count::count_step(l.step, g_lat, &sum, g_form)) {
             return;
         }
         l.bytes = 24.0 * kw;
@@ -1848,11 +1860,12 @@ void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
             }
             in[4] = static_cast<double>(kPowExponent);
             bench_count::op_tally t;
-            if (!bench_count::count_call(name, in, g_lat, &t)) {
+            if (!bench_count::count_call(name, in, g_lat, &t, g_form)) {
                 return;
             }
             sum.add += t.add;
             sum.mul += t.mul;
+            sum.fma += t.fma;
             sum.div += t.div;
             sum.sqrt += t.sqrt;
             sum.chain += t.chain;
@@ -1860,6 +1873,7 @@ void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
         double const n = static_cast<double>(w.count);
         sum.add /= n;
         sum.mul /= n;
+        sum.fma /= n;
         sum.div /= n;
         sum.sqrt /= n;
         sum.chain /= n;
@@ -1892,7 +1906,7 @@ void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
                 l.step = dd ? "dd_sub(a,dd_mul)" : "qd_sub(a,qd_mul)";
                 break;
         }
-        if (!bench_count::count_step(l.step, g_lat, &sum)) {
+        if (!bench_count::count_step(l.step, g_lat, &sum, g_form)) {
             return;
         }
         if (is_matrix(e)) {
@@ -1908,6 +1922,7 @@ void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
     }
     l.adds = sum.add;
     l.muls = sum.mul;
+    l.fmas = sum.fma;
     l.divs = sum.div;
     l.sqrts = sum.sqrt;
     l.arith = arith_bound(sum, &l.arith_width);
@@ -1984,15 +1999,17 @@ std::string goal_met(line const &l) {
 void print_main_table() {
     std::printf(
         "\n| export | workload | binotetra ns | MPFR ns | __float128 ns | MPFR/bt | __float128/bt "
-        "| bound ns | bound from | goal | met? |\n");
-    std::printf("|---|---|--:|--:|--:|--:|--:|--:|---|---|---|\n");
+        "| bound ns | bound from | bt/bound | goal | met? |\n");
+    std::printf("|---|---|--:|--:|--:|--:|--:|--:|---|--:|---|---|\n");
     for (line const &l : g_lines) {
         double const t = l.peer[0].thr;
-        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", l.name.c_str(),
-                    l.workload.c_str(), fmt_time(t).c_str(), fmt_time(l.peer[1].thr).c_str(),
-                    fmt_time(l.peer[2].thr).c_str(), fmt_ratio(l.peer[1].thr / t).c_str(),
-                    fmt_ratio(l.peer[2].thr / t).c_str(), fmt_time(bound_of(l)).c_str(),
-                    bound_source(l).c_str(), goal_text(l.target).c_str(), goal_met(l).c_str());
+        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n",
+                    l.name.c_str(), l.workload.c_str(), fmt_time(t).c_str(),
+                    fmt_time(l.peer[1].thr).c_str(), fmt_time(l.peer[2].thr).c_str(),
+                    fmt_ratio(l.peer[1].thr / t).c_str(), fmt_ratio(l.peer[2].thr / t).c_str(),
+                    fmt_time(bound_of(l)).c_str(), bound_source(l).c_str(),
+                    fmt_num(t / bound_of(l), "%.2f").c_str(), goal_text(l.target).c_str(),
+                    goal_met(l).c_str());
     }
     for (int k : {2, 4}) {
         double lm = 0.0, lq = 0.0;
@@ -2020,16 +2037,16 @@ void print_main_table() {
 
 void print_bounds_table() {
     std::printf(
-        "\n| export | workload | counted | add | mul | div | sqrt | arith ns | chain ns | bytes "
-        "| footprint KiB | memory ns |\n");
-    std::printf("|---|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+        "\n| export | workload | counted | add | mul | fma | div | sqrt | arith ns | chain ns | "
+        "bytes | footprint KiB | memory ns |\n");
+    std::printf("|---|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
     for (line const &l : g_lines) {
-        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s (%d) | %s | %s | %s | %s |\n",
+        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s (%d) | %s | %s | %s | %s |\n",
                     l.name.c_str(), l.workload.c_str(), l.step.c_str(),
                     fmt_num(l.adds, "%.0f").c_str(), fmt_num(l.muls, "%.0f").c_str(),
-                    fmt_num(l.divs, "%.2g").c_str(), fmt_num(l.sqrts, "%.2g").c_str(),
-                    fmt_num(l.arith, "%.2f").c_str(), l.arith_width,
-                    fmt_num(l.chain, "%.1f").c_str(),
+                    fmt_num(l.fmas, "%.0f").c_str(), fmt_num(l.divs, "%.2g").c_str(),
+                    fmt_num(l.sqrts, "%.2g").c_str(), fmt_num(l.arith, "%.2f").c_str(),
+                    l.arith_width, fmt_num(l.chain, "%.1f").c_str(),
                     l.bytes > 0.0 ? fmt_num(l.bytes, "%.0f").c_str() : "-",
                     l.footprint > 0.0 ? fmt_num(l.footprint / 1024.0, "%.0f").c_str() : "-",
                     fmt_num(l.mem, "%.2f").c_str());
@@ -2038,7 +2055,7 @@ void print_bounds_table() {
 
 void print_machine() {
     using namespace bench_machine;
-    char const *names[op_count] = {"add", "mul", "div", "sqrt"};
+    char const *names[op_count] = {"add", "mul", "div", "sqrt", "fma"};
     std::printf(
         "\nMachine: binary64 results per ns at the peak (independent operations) and the "
         "latency of\none dependent operation; '-' where the CPU lacks the width.\n\n"
@@ -2047,7 +2064,7 @@ void print_machine() {
     for (int o = 0; o < op_count; ++o) {
         std::printf("| %s |", names[o]);
         for (int w = 0; w < 4; ++w) {
-            std::printf(" %s |", g_machine.has_width[w]
+            std::printf(" %s |", g_machine.has_width[w] && g_machine.peak[o][w] > 0.0
                                      ? fmt_num(g_machine.peak[o][w], "%.2f").c_str()
                                      : "-");
         }
@@ -2058,8 +2075,13 @@ void print_machine() {
         std::printf(" %s |",
                     g_machine.has_width[w] ? fmt_num(g_machine.mix[w], "%.2f").c_str() : "-");
     }
-    std::printf(" |\n\nAdds and muls run on %s pipes (judged by the interleaved rate).\n",
+    std::printf(" |\n\nPipes (%s): %s; counted as %s pipes.\n", g_pipes.name, g_pipes.text,
                 g_separate_pipes ? "separate" : "shared");
+    std::printf("Path: %s, %d lanes; the exact products counted %s.\n", g_path, g_path_width,
+                g_form == bench_count::products::fused
+                    ? "in the fused form (a fused multiply-add is one operation, where the "
+                      "operands lie in the exact range)"
+                    : "as the splitting sequence");
 }
 
 void write_tsv(std::string const &path) {
@@ -2283,6 +2305,37 @@ bool covers_the_export_table() {
     return false;
 }
 
+// The path of the libraries: the widest lanes of the processor, or in
+// bench_forced (BENCH_FORCED) those of the instruction set
+// BINOTETRA_TEST_ISA names, which its libraries then run
+// (tests/support/isa_force.cpp; the shipped libraries do not read it).
+void choose_path() {
+    struct path {
+        char const *name;
+        int width;
+    };
+    constexpr path kPaths[] = {{"portable", 1}, {"sse2", 2}, {"avx2", 4}, {"avx512", 8}};
+    int best = 0;
+    for (int w = 0; w < 4; ++w) {
+        if (g_machine.has_width[w] && (w < 2 || g_machine.has_fma)) {
+            best = w;
+        }
+    }
+#ifdef BENCH_FORCED
+    char const *const forced = std::getenv("BINOTETRA_TEST_ISA");
+    if (forced != nullptr && *forced != '\0') {
+        for (int w = 0; w < 4; ++w) {
+            if (std::strcmp(forced, kPaths[w].name) == 0 && w < best) {
+                best = w;
+            }
+        }
+    }
+#endif
+    g_path = kPaths[best].name;
+    g_path_width = kPaths[best].width;
+    g_form = best >= 2 ? bench_count::products::fused : bench_count::products::split;
+}
+
 [[noreturn]] void usage() {
     std::fprintf(
         stderr,
@@ -2332,17 +2385,25 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "bench: measuring the machine\n");
         g_machine = bench_machine::measure();
         using namespace bench_machine;
-        // Separate pipes when some width's interleaved rate clearly exceeds
-        // both single rates (about twice; shared pipes give about once).
-        for (int w = 0; w < 4; ++w) {
-            if (g_machine.has_width[w] &&
-                g_machine.mix[w] >
-                    1.4 * std::max(g_machine.peak[op_add][w], g_machine.peak[op_mul][w])) {
-                g_separate_pipes = true;
+        g_pipes = pipes_of_this_cpu();
+        if (g_pipes.pipes == pipe_model::unknown) {
+            // Separate pipes when some width's interleaved rate clearly
+            // exceeds both single rates (about twice; shared pipes give
+            // about once).
+            for (int w = 0; w < 4; ++w) {
+                if (g_machine.has_width[w] &&
+                    g_machine.mix[w] >
+                        1.4 * std::max(g_machine.peak[op_add][w], g_machine.peak[op_mul][w])) {
+                    g_separate_pipes = true;
+                }
             }
+        } else {
+            g_separate_pipes = g_pipes.pipes == pipe_model::separate;
         }
+        choose_path();
         g_lat.add = g_machine.lat[op_add];
         g_lat.mul = g_machine.lat[op_mul];
+        g_lat.fma = g_machine.lat[op_fma];
         g_lat.div = g_machine.lat[op_div];
         g_lat.sqrt = g_machine.lat[op_sqrt];
     }

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -111,6 +112,13 @@ double set1_1(double x) {
         BENCH_MIX_BODY(TYPE, SET1, ADD, MUL, CONSTRAINT)                                       \
     }
 
+// Fused multiply-adds, 4 and 8 lanes, c * x + c (one rounding, so it is
+// the fused instruction whatever the contraction setting).
+#define BENCH_DEFINE_FMA(NAME, TARGET, TYPE, SET1, CONSTRAINT, FMA) \
+    TARGET double NAME##_fma() {                                    \
+        BENCH_THROUGHPUT_BODY(TYPE, SET1, FMA(x, c, c), CONSTRAINT) \
+    }
+
 #define BENCH_S_ADD(a, b) ((a) + (b))
 #define BENCH_S_MUL(a, b) ((a) * (b))
 #define BENCH_S_DIV(a, b) ((a) / (b))
@@ -132,12 +140,19 @@ BENCH_DEFINE(w4, __attribute__((target("avx2"))), __m256d, _mm256_set1_pd, "x", 
 BENCH_DEFINE(w8, __attribute__((target("avx512f"))), __m512d, _mm512_set1_pd, "v", _mm512_add_pd,
              _mm512_mul_pd, _mm512_div_pd, _mm512_sqrt_pd)
 
+BENCH_DEFINE_FMA(w4, __attribute__((target("avx2,fma"))), __m256d, _mm256_set1_pd, "x",
+                 _mm256_fmadd_pd)
+BENCH_DEFINE_FMA(w8, __attribute__((target("avx512f"))), __m512d, _mm512_set1_pd, "v",
+                 _mm512_fmadd_pd)
+
 using run_fn = double (*)();
+// The last column is the interleaved adds and muls; no fused operation is
+// measured on 1 and 2 lanes (the paths of those widths have none).
 run_fn const kRunsOf[4][op_count + 1] = {
-    {w1_add, w1_mul, w1_div, w1_sqrt, w1_mix},
-    {w2_add, w2_mul, w2_div, w2_sqrt, w2_mix},
-    {w4_add, w4_mul, w4_div, w4_sqrt, w4_mix},
-    {w8_add, w8_mul, w8_div, w8_sqrt, w8_mix},
+    {w1_add, w1_mul, w1_div, w1_sqrt, nullptr, w1_mix},
+    {w2_add, w2_mul, w2_div, w2_sqrt, nullptr, w2_mix},
+    {w4_add, w4_mul, w4_div, w4_sqrt, w4_fma, w4_mix},
+    {w8_add, w8_mul, w8_div, w8_sqrt, w8_fma, w8_mix},
 };
 
 double best_of(run_fn f) {
@@ -196,6 +211,19 @@ double chain_sqrt_add() {
     return dt / kChain;
 }
 
+__attribute__((target("fma"))) double chain_fma() {
+    double const c = opaque(1.0000001);
+    double const d = opaque(1e-30);
+    double x = opaque(1.0);
+    double const t0 = now_ns();
+    for (long i = 0; i < kChain; ++i) {
+        x = __builtin_fma(x, c, d);
+    }
+    double const dt = now_ns() - t0;
+    opaque(x);
+    return dt / kChain;
+}
+
 double best_chain(double (*f)()) {
     double best = std::numeric_limits<double>::infinity();
     for (int r = 0; r < kRuns; ++r) {
@@ -213,6 +241,7 @@ machine measure() {
     m.has_width[1] = true;  // SSE2: the x86-64 baseline
     m.has_width[2] = __builtin_cpu_supports("avx2") != 0;
     m.has_width[3] = __builtin_cpu_supports("avx512f") != 0;
+    m.has_fma = __builtin_cpu_supports("fma") != 0;
     double const ops = 8.0 * static_cast<double>(kSteps);
     for (int w = 0; w < 4; ++w) {
         if (!m.has_width[w]) {
@@ -220,7 +249,9 @@ machine measure() {
         }
         double const words = ops * kWidths[w];
         for (int o = 0; o < op_count; ++o) {
-            m.peak[o][w] = words / best_of(kRunsOf[w][o]);
+            if (kRunsOf[w][o] != nullptr && (o != op_fma || m.has_fma)) {
+                m.peak[o][w] = words / best_of(kRunsOf[w][o]);
+            }
         }
         m.mix[w] = words / best_of(kRunsOf[w][op_count]);
     }
@@ -228,7 +259,39 @@ machine measure() {
     m.lat[op_mul] = best_chain(chain_mul);
     m.lat[op_div] = best_chain(chain_div);
     m.lat[op_sqrt] = std::max(0.0, best_chain(chain_sqrt_add) - m.lat[op_add]);
+    if (m.has_fma) {
+        m.lat[op_fma] = best_chain(chain_fma);
+    }
     return m;
+}
+
+pipe_model pipes_of_this_cpu() {
+    pipe_model p;
+    __builtin_cpu_init();
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    __asm__("cpuid" : "=a"(a), "=b"(b), "=c"(c), "=d"(d) : "a"(0), "c"(0));
+    char vendor[13] = {};
+    std::memcpy(vendor, &b, 4);
+    std::memcpy(vendor + 4, &d, 4);
+    std::memcpy(vendor + 8, &c, 4);
+    __asm__("cpuid" : "=a"(a), "=b"(b), "=c"(c), "=d"(d) : "a"(1), "c"(0));
+    unsigned const family = ((a >> 8) & 0xFu) + ((a >> 8 & 0xFu) == 0xFu ? (a >> 20) & 0xFFu : 0u);
+    if (std::strcmp(vendor, "AuthenticAMD") == 0 && family >= 0x17 && family <= 0x1A) {
+        p.pipes = pipe_model::separate;
+        p.name = family == 0x17 ? "AMD Zen 1/2" : family == 0x19 ? "AMD Zen 3/4" : "AMD Zen 5";
+        p.text =
+            "adds on two pipes of their own (FP2, FP3); multiplies and fused multiply-adds "
+            "on two others (FP0, FP1)";
+    } else if (std::strcmp(vendor, "GenuineIntel") == 0 && family == 6) {
+        p.pipes = pipe_model::shared;
+        p.name = "Intel family 6";
+        p.text =
+            "adds, multiplies and fused multiply-adds on the same pipes (ports 0 and 1, "
+            "port 5 for 512 bits where it has a second unit)";
+    } else {
+        p.text = "pipes judged from the interleaved rate of adds and multiplies";
+    }
+    return p;
 }
 
 double copy_bandwidth(std::size_t bytes) {

@@ -8,7 +8,10 @@
 
 namespace bench_machine {
 
-enum op { op_add, op_mul, op_div, op_sqrt, op_count };
+// op_fma: a fused multiply-add (the exact products' fused form), measured
+// on the widths of the paths that use it (4 and 8 lanes, where the
+// processor has FMA).
+enum op { op_add, op_mul, op_div, op_sqrt, op_fma, op_count };
 constexpr int kWidths[4] = {1, 2, 4, 8};
 
 struct machine {
@@ -20,7 +23,28 @@ struct machine {
     double mix[4] = {};
     // Latency of one dependent operation in ns (one lane).
     double lat[op_count] = {};
+    bool has_fma = false;
 };
+
+// Which pipes take the additions, the multiplications and the fused
+// multiply-adds, fixed per processor family (the issue tables of the
+// vendors' optimisation guides), not judged from a measurement:
+//   separate  adds on pipes of their own, multiplies and fused operations
+//             on two others (AMD Zen 1 to 5: FP2/FP3 add, FP0/FP1 multiply
+//             and fused multiply-add);
+//   shared    adds, multiplies and fused operations on the same pipes
+//             (Intel since Skylake: ports 0 and 1, and port 5 for 512 bits
+//             where it has a second unit; Haswell and Broadwell, whose adds
+//             have port 1 alone, are counted so too);
+//   unknown   any other processor: judged from the interleaved rate of adds
+//             and multiplies, as a fallback (mix above).
+struct pipe_model {
+    enum kind { shared, separate, unknown } pipes = unknown;
+    char const *name = "unknown processor";
+    char const *text = "";
+};
+
+pipe_model pipes_of_this_cpu();
 
 // Measures everything (a second or so).
 machine measure();

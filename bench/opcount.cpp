@@ -21,9 +21,17 @@
 // (they run on the add pipes).  Loads, stores, address arithmetic and
 // branches are not counted: the bound is that of the arithmetic alone.
 //
-// The copies compiled here live in namespace binotetra_count (the name
-// `binotetra` is redefined while the headers are read), so they share no
-// definition with the libraries or with the rest of the benchmark.
+// The file is compiled twice (bench/CMakeLists.txt): with BENCH_COUNT_FUSED
+// 0 the exact products are the splitting sequence, as on the paths without
+// a fused multiply-add; with 1 the kernels see a fused multiply-add (the
+// macro BT_FUSED_PRODUCTS of core/word.hpp is made 1 by __FMA__), so each
+// exact product whose operands lie in the exact range is one fused
+// operation, counted as one (fma), as on the AVX2 and AVX-512 paths.  The
+// copies compiled here live in namespace binotetra_count_split or
+// binotetra_count_fused (the name `binotetra` is redefined while the
+// headers are read), and the counting type in bench_count::split or
+// bench_count::fused, so they share no definition with each other, the
+// libraries or the rest of the benchmark.
 #include "bench/opcount.hpp"
 
 #include <cmath>
@@ -34,7 +42,17 @@
 #include <string>
 #include <type_traits>
 
+#ifndef BENCH_COUNT_FUSED
+#define BENCH_COUNT_FUSED 0
+#endif
+#if BENCH_COUNT_FUSED
+#define BENCH_COUNT_FORM fused
+#else
+#define BENCH_COUNT_FORM split
+#endif
+
 namespace bench_count {
+namespace BENCH_COUNT_FORM {
 
 op_latencies g_lat;
 op_tally g_tally;
@@ -106,39 +124,48 @@ inline bool operator>=(counted a, counted b) {
     return a.v >= b.v;
 }
 
+// The fused multiply-add of the exact products' fused form: one operation,
+// its result ready one fused latency after its last operand.
+inline counted fused_multiply_add(counted a, counted b, counted c) {
+    g_tally.fma += 1;
+    return {std::fma(a.v, b.v, c.v), ready(ready(a.t, b.t), c.t) + g_lat.fma};
+}
+
+}  // namespace BENCH_COUNT_FORM
 }  // namespace bench_count
 
 // The functions the kernels call through std::, for counted arguments.
 namespace std {
-inline bench_count::counted sqrt(bench_count::counted a) {
-    bench_count::g_tally.sqrt += 1;
-    return {std::sqrt(a.v), a.t + bench_count::g_lat.sqrt};
+inline bench_count::BENCH_COUNT_FORM::counted sqrt(bench_count::BENCH_COUNT_FORM::counted a) {
+    bench_count::BENCH_COUNT_FORM::g_tally.sqrt += 1;
+    return {std::sqrt(a.v), a.t + bench_count::BENCH_COUNT_FORM::g_lat.sqrt};
 }
-inline bench_count::counted floor(bench_count::counted a) {
-    bench_count::g_tally.add += 1;
-    return {std::floor(a.v), a.t + bench_count::g_lat.add};
+inline bench_count::BENCH_COUNT_FORM::counted floor(bench_count::BENCH_COUNT_FORM::counted a) {
+    bench_count::BENCH_COUNT_FORM::g_tally.add += 1;
+    return {std::floor(a.v), a.t + bench_count::BENCH_COUNT_FORM::g_lat.add};
 }
-inline bench_count::counted fabs(bench_count::counted a) {
+inline bench_count::BENCH_COUNT_FORM::counted fabs(bench_count::BENCH_COUNT_FORM::counted a) {
     return {std::fabs(a.v), a.t};
 }
-inline bool isnan(bench_count::counted a) {
+inline bool isnan(bench_count::BENCH_COUNT_FORM::counted a) {
     return std::isnan(a.v);
 }
 // pow2() builds 2^m from its bits: a constant, ready at once.
-inline void *memcpy(bench_count::counted *d, std::uint64_t const *u, std::size_t /*n*/) {
+inline void *memcpy(bench_count::BENCH_COUNT_FORM::counted *d, std::uint64_t const *u,
+                    std::size_t /*n*/) {
     double x;
     std::memcpy(&x, u, sizeof x);
-    *d = bench_count::counted(x);
+    *d = bench_count::BENCH_COUNT_FORM::counted(x);
     return d;
 }
 template <>
-class numeric_limits<bench_count::counted> {
+class numeric_limits<bench_count::BENCH_COUNT_FORM::counted> {
   public:
     static constexpr bool is_specialized = true;
-    static constexpr bench_count::counted quiet_NaN() {
+    static constexpr bench_count::BENCH_COUNT_FORM::counted quiet_NaN() {
         return {std::numeric_limits<double>::quiet_NaN()};
     }
-    static constexpr bench_count::counted infinity() {
+    static constexpr bench_count::BENCH_COUNT_FORM::counted infinity() {
         return {std::numeric_limits<double>::infinity()};
     }
 };
@@ -148,9 +175,20 @@ class numeric_limits<bench_count::counted> {
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wkeyword-macro"
 #endif
-using bench_counted_type = bench_count::counted;
+using bench_counted_type = bench_count::BENCH_COUNT_FORM::counted;
 // NOLINTBEGIN
-#define binotetra binotetra_count
+#if BENCH_COUNT_FUSED
+// The kernels' fused form: core/word.hpp takes it where __FMA__ is defined,
+// and its product_error calls __builtin_fma, here the counted operation.
+#ifndef __FMA__
+#define __FMA__ 1
+#endif
+#define __builtin_fma bench_count::fused::fused_multiply_add
+#define binotetra binotetra_count_fused
+#else
+#define BT_SPLIT_PRODUCTS 1
+#define binotetra binotetra_count_split
+#endif
 #define double bench_counted_type
 #include "core/dd/dd.hpp"
 #include "core/fun/dd_exp.hpp"
@@ -163,14 +201,22 @@ using bench_counted_type = bench_count::counted;
 #include "core/qd/qd.hpp"
 #undef double
 #undef binotetra
+#if BENCH_COUNT_FUSED
+#undef __builtin_fma
+#endif
 // NOLINTEND
 #if defined(__clang__)
 #pragma clang diagnostic pop
 #endif
 
 namespace bench_count {
+namespace BENCH_COUNT_FORM {
 
-namespace k = binotetra_count;
+#if BENCH_COUNT_FUSED
+namespace k = binotetra_count_fused;
+#else
+namespace k = binotetra_count_split;
+#endif
 
 namespace {
 
@@ -295,5 +341,20 @@ bool count_step(std::string const &step, op_latencies const &lat, op_tally *out)
     out->chain = (last - first) / (kRepeat - 1);
     return true;
 }
+
+}  // namespace BENCH_COUNT_FORM
+
+#if !BENCH_COUNT_FUSED
+// The choice of form, compiled once (with the split form).
+bool count_call(std::string const &name, double const *w, op_latencies const &lat, op_tally *out,
+                products form) {
+    return form == products::fused ? fused::count_call(name, w, lat, out)
+                                   : split::count_call(name, w, lat, out);
+}
+bool count_step(std::string const &step, op_latencies const &lat, op_tally *out, products form) {
+    return form == products::fused ? fused::count_step(step, lat, out)
+                                   : split::count_step(step, lat, out);
+}
+#endif
 
 }  // namespace bench_count

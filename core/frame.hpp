@@ -302,6 +302,53 @@ void map_scalar(component_arrays<T> r, const_component_arrays<T> a, F f) {
     r.store(0, f(a.load(0)));
 }
 
+// A kernel of the chosen instruction set that is itself the loop of one
+// element at a time (element i read in full before its results are
+// written, in increasing i): it gives that loop's bits for every overlap of
+// the arrays, so the frame calls it without asking blocks_keep_order.  A
+// null one keeps the frame's own loop of f.
+template <class G>
+struct in_order {
+    G kernel;
+};
+
+template <class T, class F, class G>
+void map_elements_lanes(component_arrays<T> r, const_component_arrays<T> a, std::int32_t const *m,
+                        std::int32_t const *n, F f, in_order<G> one) {
+    if (one.kernel != nullptr) {
+        one.kernel(r.c, a.c, element_count(m, n));
+    } else {
+        map_elements<T>(r, a, m, n, f);
+    }
+}
+template <class T, class F, class G>
+void map_binary_lanes(component_arrays<T> r, const_component_arrays<T> a,
+                      const_component_arrays<T> b, std::int32_t const *m, std::int32_t const *n,
+                      F f, in_order<G> one) {
+    if (one.kernel != nullptr) {
+        one.kernel(r.c, a.c, b.c, element_count(m, n));
+    } else {
+        map_binary<T>(r, a, b, m, n, f);
+    }
+}
+template <class T, class F, class G>
+void map_dual_lanes(component_arrays<T> r, component_arrays<T> s, const_component_arrays<T> a,
+                    std::int32_t const *m, std::int32_t const *n, F f, in_order<G> one) {
+    if (one.kernel != nullptr) {
+        one.kernel(r.c, s.c, a.c, element_count(m, n));
+    } else {
+        map_dual<T>(r, s, a, m, n, f);
+    }
+}
+template <class T, class F, class G>
+void map_scalar(component_arrays<T> r, const_component_arrays<T> a, F f, in_order<G> one) {
+    if (one.kernel != nullptr) {
+        one.kernel(r.c, a.c, 1);
+    } else {
+        map_scalar<T>(r, a, f);
+    }
+}
+
 // The result of a reduction: K consecutive words result[0] .. result[K-1],
 // written once, after the reduction's last read of its inputs (it
 // accumulates in locals), so that result may overlap an input.

@@ -8,7 +8,9 @@
 // docs/conventions.md.  A BT_LANES export runs the lanes of the chosen
 // instruction set when blocks_keep_order holds, and otherwise the loop of
 // one element at a time through the double instantiation of the same
-// kernel; a BT_VALUE export always runs that loop.
+// kernel; a BT_VALUE export always runs that loop, on the double
+// instantiation compiled for the chosen instruction set (its lane table's
+// member, in_order of core/frame.hpp).
 #include <cstdint>
 
 #include BT_THIS_HEADER
@@ -18,7 +20,7 @@
 
 // One definition per call shape and number of components; VALUE is the
 // kernel on one element, LANES the lane kernel (of the type lanes_<shape>),
-// a null one for a kernel without lanes.
+// or the chosen instruction set's loop of one element (in_order).
 #define BT_DEFINE_elementwise_2(name, VALUE, LANES)                                                \
     extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(double *r0, double *r1, double const *a0, \
                                                          double const *a1, int32_t const *m,       \
@@ -72,7 +74,7 @@
 #define BT_DEFINE_scalar_2(name, VALUE, LANES)                                                     \
     extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(double *r0, double *r1, double const *a0, \
                                                          double const *a1) {                       \
-        ::binotetra::map_scalar<::binotetra::dd_value>({{r0, r1}}, {{a0, a1}}, VALUE);             \
+        ::binotetra::map_scalar<::binotetra::dd_value>({{r0, r1}}, {{a0, a1}}, VALUE, LANES);      \
         return 0;                                                                                  \
     }
 #define BT_DEFINE_scalar_4(name, VALUE, LANES)                                                 \
@@ -80,7 +82,7 @@
         double *r0, double *r1, double *r2, double *r3, double const *a0, double const *a1,    \
         double const *a2, double const *a3) {                                                  \
         ::binotetra::map_scalar<::binotetra::qd_value>({{r0, r1, r2, r3}}, {{a0, a1, a2, a3}}, \
-                                                       VALUE);                                 \
+                                                       VALUE, LANES);                          \
         return 0;                                                                              \
     }
 
@@ -123,9 +125,10 @@
 #define BT_DEFINE_LANES(f, name, shape, k)                        \
     BT_DEFINE_##shape##_##k(name, ::binotetra::kernel::f<double>, \
                             ::binotetra::lanes_##shape{BT_CHOSEN_LANES().name})
-#define BT_DEFINE_VALUE(f, name, shape, k)                        \
-    BT_DEFINE_##shape##_##k(name, ::binotetra::kernel::f<double>, \
-                            ::binotetra::lanes_##shape{nullptr})
+#define BT_DEFINE_VALUE(f, name, shape, k)    \
+    BT_DEFINE_##shape##_##k(                  \
+        name, ::binotetra::kernel::f<double>, \
+        ::binotetra::in_order<::binotetra::lanes_##shape>{BT_CHOSEN_LANES().name})
 #define BT_DEFINE_HAND(f, name, shape, k)
 #define BT_LIBRARY(library, k, description)
 #define BT_EXPORT(library, name, shape, k, kernel, params) \

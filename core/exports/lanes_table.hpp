@@ -10,17 +10,24 @@
 //                             lane kernels, each a line
 //                               BT_HAND_LANES(name, function type)
 // it defines binotetra::<library>_lanes (its members: the instruction set's
-// name and width, then one member per BT_LANES export of the library,
-// named as the export, then one per hand-written kernel) and declares the
+// name and width, then one member per BT_LANES or BT_VALUE export of the
+// library, named as the export, then one per hand-written kernel) and
+// declares the
 // tables binotetra::isa_<isa>::<library>_table and the chooser
 // binotetra::<library>_chosen_lanes().  A source of the library sees its
 // own through core/exports/library.hpp; programs that see several (the
 // tests) include generated/lanes_all.hpp.
 //
 // Arrays are given as their component arrays (K of them, K = 2 for a
-// double-double and 4 for a quad-double), n elements each; every output
-// array is, against every other array, the same array or apart from it
-// (blocks_keep_order of core/frame.hpp decides that before a call).
+// double-double and 4 for a quad-double), n elements each.  A BT_LANES
+// member reads a block of elements before it writes their results, so
+// every output array must be, against every other array, the same array or
+// apart from it (blocks_keep_order of core/frame.hpp decides that before a
+// call).  A BT_VALUE member is the loop of one element at a time of the
+// frame (element i read in full, then its results written), with the
+// kernel's double instantiation compiled for the instruction set (the
+// exact products fused where it has a fused multiply-add), so it serves
+// every overlap.
 #include <cstdint>
 
 #include "core/exports/table.hpp"
@@ -46,6 +53,8 @@ using lanes_convert = void (*)(double *const *r, double const *const *a, std::in
 // r[i] = the int32_t code comparing a[i] with b[i].
 using lanes_compare = void (*)(std::int32_t *r, double const *const *a, double const *const *b,
                                std::int64_t n);
+// r[0] = f(a[0]), a scalar export (called with n = 1).
+using lanes_scalar = lanes_elementwise;
 #endif
 
 struct BT_CAT(BT_TABLE_LIBRARY, _lanes) {
@@ -55,7 +64,7 @@ struct BT_CAT(BT_TABLE_LIBRARY, _lanes) {
 #define BT_EXPORT(library, name, shape, k, kernel, params) \
     BT_BUILT_AS(kernel, BT_LANE_MEMBER, name, shape, k)
 #define BT_LANE_MEMBER_LANES(f, name, shape, k) lanes_##shape name;
-#define BT_LANE_MEMBER_VALUE(f, name, shape, k)
+#define BT_LANE_MEMBER_VALUE(f, name, shape, k) lanes_##shape name;
 #define BT_LANE_MEMBER_HAND(f, name, shape, k)
 #include BT_TABLE_EXPORTS
 #undef BT_LANE_MEMBER_LANES

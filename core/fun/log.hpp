@@ -79,6 +79,7 @@
 #include "core/qd/qd.hpp"
 
 namespace binotetra {
+inline namespace BT_KERNEL_NS {
 
 // The quiet NaN 0x7FF8000000000000, from its bits: the NaN the logarithm
 // creates is the same pattern on every platform.
@@ -234,6 +235,7 @@ inline qd_value qd_log(qd_value x) {
     return log_finish(qd_add(b, t));
 }
 
+}  // namespace BT_KERNEL_NS
 }  // namespace binotetra
 
 #endif  // BINOTETRA_CORE_FUN_LOG_HPP

@@ -7,15 +7,18 @@
 //     core/fun/kernels.hpp, element by element: the cases are generated
 //     from the table, so a new BT_LANES export is tested here as it is
 //     added, with the inputs of its kernel's family (lane_family below);
+//     so is each BT_VALUE export's member, the loop of one element on
+//     kernel::f<double> compiled for the instruction set (its exact
+//     products fused where the instruction set has a fused multiply-add);
 //   - the hand-written lane kernels (<library>/isa.def: the products and
 //     squares of the inner products and norms, the column updates and the
 //     inverse's row sums of the matrix routines, qdpow) against the scalar
 //     operations they stand for; each one listed must have its test here.
 // The arrays are random with special words mixed in, of every length up to
-// 15 elements past the last full lane and a long one, at every offset from
-// a 64-byte boundary, out of place and in place, and surrounded by guard
-// words that must stay untouched (under AddressSanitizer they are poisoned
-// during each call, so that reading them stops the program).  The seeds
+// 15 elements past the widest block of lanes and a long one, at every
+// offset from a 64-byte boundary, out of place and in place, and surrounded
+// by guard words that must stay untouched (under AddressSanitizer they are
+// poisoned during each call, so that reading them stops the program).  The seeds
 // are fixed and printed.  The dispatcher, left to itself, must choose the
 // widest instruction set the processor has.
 #include <gtest/gtest.h>
@@ -496,10 +499,12 @@ struct checker {
     }
 };
 
-// The lengths: empty, every tail up to 15 elements, and a long array.
+// The lengths: empty, every tail up to 15 elements past the widest block a
+// lane kernel steps by (two blocks of eight lanes, core/simd/blocks.hpp),
+// and a long array.
 std::vector<std::int64_t> lengths() {
     std::vector<std::int64_t> v;
-    for (std::int64_t n = 0; n <= 15; ++n) {
+    for (std::int64_t n = 0; n <= 31; ++n) {
         v.push_back(n);
     }
     v.push_back(1021);
@@ -662,11 +667,15 @@ void scalar_compare(double *r, double const *a, double const *b) {
      [] { return binotetra::library##_chosen_lanes().name; }, \
      &scalar_compare<k, &binotetra::kernel::f<double>>},
 #define BT_CASE_LANES(f, library, name, shape, k) BT_CASE_##shape(f, library, name, k)
-#define BT_CASE_VALUE(f, library, name, shape, k)
+// A BT_VALUE export's member is the loop of one element on the kernel's
+// double instantiation compiled for the instruction set; a scalar export's
+// is that of the elementwise shape, called with n = 1.
+#define BT_CASE_scalar(f, library, name, k) BT_CASE_elementwise(f, library, name, k)
+#define BT_CASE_VALUE(f, library, name, shape, k) BT_CASE_##shape(f, library, name, k)
 #define BT_CASE_HAND(f, library, name, shape, k)
 #define BT_CASE_FORM(form, f, library, name, shape, k) BT_CASE_##form(f, library, name, shape, k)
 
-// Every BT_LANES entry of the export table.
+// Every BT_LANES and BT_VALUE entry of the export table.
 std::vector<lane_case> const &lane_cases() {
     static std::vector<lane_case> const cases = {
 #define BT_LIBRARY(library, k, description)
