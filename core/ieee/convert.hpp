@@ -36,6 +36,7 @@
 #include <cstring>
 
 #include "core/dd/dd.hpp"
+#include "core/ieee/exact_sum.hpp"
 #include "core/ieee/ieee.hpp"
 #include "core/qd/qd.hpp"
 #include "core/word.hpp"
@@ -43,136 +44,6 @@
 
 namespace binotetra {
 inline namespace BT_KERNEL_NS {
-
-// The exact sum of finite binary64 numbers as a signed fixed-point integer
-// of units 2^-1074, two's complement in 34 limbs of 64 bits (2176 bits;
-// eight words of magnitude below 2^1024 sum to below 2^2101 units).
-class exact_sum {
-  public:
-    static constexpr int limbs = 34;
-
-    // Adds x (finite) exactly.
-    void add(double x) {
-        std::uint64_t u;
-        std::memcpy(&u, &x, sizeof u);
-        auto const biased = static_cast<int>((u >> 52) & 0x7FF);
-        std::uint64_t m = u & ((std::uint64_t{1} << 52) - 1);
-        int shift = 0;
-        if (biased != 0) {
-            m |= std::uint64_t{1} << 52;
-            shift = biased - 1;
-        }
-        // x = m 2^shift units; negative x is added as the two's complement.
-        std::uint64_t part[limbs] = {};
-        int const at = shift / 64;
-        int const bit = shift % 64;
-        part[at] = m << bit;
-        if (bit != 0 && at + 1 < limbs) {
-            part[at + 1] = m >> (64 - bit);
-        }
-        bool const negative = (u >> 63) != 0;
-        if (negative) {
-            std::uint64_t carry = 1;
-            for (std::uint64_t &p : part) {
-                std::uint64_t const v = ~p + carry;
-                carry = (carry != 0 && v == 0) ? 1 : 0;
-                p = v;
-            }
-        }
-        std::uint64_t carry = 0;
-        for (int i = 0; i < limbs; ++i) {
-            std::uint64_t const s = w_[i] + part[i];
-            std::uint64_t const c1 = s < w_[i] ? 1 : 0;
-            std::uint64_t const t = s + carry;
-            std::uint64_t const c2 = t < s ? 1 : 0;
-            w_[i] = t;
-            carry = c1 + c2;
-        }
-    }
-
-    // -1, 0 or 1: the sign of the sum.
-    int sign() const {
-        if ((w_[limbs - 1] >> 63) != 0) {
-            return -1;
-        }
-        for (std::uint64_t v : w_) {
-            if (v != 0) {
-                return 1;
-            }
-        }
-        return 0;
-    }
-
-    // The binary64 nearest the sum, ties to even; an infinity from
-    // 2^1024 - 2^970 on.  A zero sum gives +0.
-    double nearest() const {
-        int const s = sign();
-        std::uint64_t mag[limbs];
-        std::memcpy(mag, w_, sizeof mag);
-        if (s < 0) {
-            std::uint64_t carry = 1;
-            for (std::uint64_t &p : mag) {
-                std::uint64_t const v = ~p + carry;
-                carry = (carry != 0 && v == 0) ? 1 : 0;
-                p = v;
-            }
-        }
-        int top = -1;  // the position of the leading bit
-        for (int i = limbs - 1; i >= 0 && top < 0; --i) {
-            for (int b = 63; b >= 0; --b) {
-                if (((mag[i] >> b) & 1) != 0) {
-                    top = 64 * i + b;
-                    break;
-                }
-            }
-        }
-        std::uint64_t u = 0;
-        if (top < 0) {
-            return 0.0;
-        }
-        if (top <= 52) {
-            // Below 2^53 units (2^-1021) every integer is a binary64 number,
-            // whose bit pattern is the integer itself.
-            u = mag[0];
-        } else {
-            int shift = top - 52;  // q = the 53 leading bits
-            std::uint64_t q = 0;
-            for (int b = top; b >= shift; --b) {
-                q = (q << 1) | bit_of(mag, b);
-            }
-            std::uint64_t const round = bit_of(mag, shift - 1);
-            bool sticky = false;
-            for (int b = shift - 2; b >= 0 && !sticky; --b) {
-                sticky = bit_of(mag, b) != 0;
-            }
-            if (round != 0 && (sticky || (q & 1) != 0)) {
-                ++q;
-                if (q == std::uint64_t{1} << 53) {
-                    q >>= 1;
-                    ++shift;
-                }
-            }
-            // q 2^shift units = q 2^(shift - 1074), biased exponent shift + 1.
-            int const biased = shift + 1;
-            u = biased >= 0x7FF ? std::uint64_t{0x7FF} << 52
-                                : (static_cast<std::uint64_t>(biased) << 52) |
-                                      (q & ((std::uint64_t{1} << 52) - 1));
-        }
-        if (s < 0) {
-            u |= std::uint64_t{1} << 63;
-        }
-        double d;
-        std::memcpy(&d, &u, sizeof d);
-        return d;
-    }
-
-  private:
-    static std::uint64_t bit_of(std::uint64_t const *m, int b) {
-        return (m[b / 64] >> (b % 64)) & 1;
-    }
-
-    std::uint64_t w_[limbs] = {};
-};
 
 // The careful paths, one element of plain binary64 words (all finite).
 
