@@ -54,7 +54,7 @@
 //     table's words leave of T).  A leading word <= -746 gives +0
 //     (e^x < 2^-1076).
 //  3. m = floor(x0 / ln2 + 1/2), |m| <= 1077, and r = x - m ln2 with ln2 in
-//     42-bit words (core/fun/ieee_exp_tables.hpp): every m Lk is exact and
+//     42-bit words (core/ieee/ieee_exp_tables.hpp): every m Lk is exact and
 //     x0 - m L0 is exact (Sterbenz), so the reduction adds only the
 //     roundings of a few sums of magnitude <= 0.35: below 2^-106 (dd) and
 //     2^-211 (qd) absolute, plus 2^-116 / 2^-253 from the words of ln2.
@@ -96,9 +96,9 @@
 #include "core/dd/dd.hpp"
 #include "core/fun/dd_exp.hpp"
 #include "core/fun/dd_tables.hpp"
-#include "core/fun/ieee_exp_tables.hpp"
 #include "core/fun/qd_exp.hpp"
 #include "core/ieee/ieee.hpp"
+#include "core/ieee/ieee_exp_tables.hpp"
 #include "core/qd/qd.hpp"
 #include "core/word.hpp"
 #include "core/word_each.hpp"
