@@ -286,7 +286,12 @@ struct ieee_dd_kernels {
     // below 2^995.  The callers below use it only where those conditions
     // hold, so every lane gets the same bits on every instruction set.
     static dd exact_product(W x, W z) {
-        return K::template two_prod_form<true>(x, K::split(x), z, K::split(z));
+#if BT_FUSED_PRODUCTS
+        W const p = x * z;
+        return {p, product_error(x, z, p)};
+#else
+        return K::two_prod_split(x, K::split(x), z, K::split(z));
+#endif
     }
 
     // The steps of the quotient and the two words the fast path tests.
@@ -364,7 +369,9 @@ struct ieee_dd_kernels {
         W const zh = h.hi + m;
         return {{zh, m + (h.hi - zh)}, q1, y};
     }
-    static dd div_core(dd a, dd b) { return div_steps(a, b).r; }
+    static dd div_core(dd a, dd b) {
+        return div_steps(a, b).r;
+    }
 
     // Where the core's conditions hold for normalised operands, from its
     // own words: |q1| >= 2^-430 and the rounded sum |q1| + |bh + y/16| below
@@ -388,8 +395,12 @@ struct ieee_dd_kernels {
     // 2^-1075 per word, the accuracy rule's absolute error, and for
     // quotients of 2^-969 and more at most u^2 relative in addition to the
     // core's 6u^2, below 2^-103.1 in all).
-    static dd div_careful(dd a, dd b) {
-        dd const na = normalise(a), nb = normalise(b);
+    //
+    // Out of line, with the words as separate arguments (each in a register
+    // of its own where the calling convention allows), so that the fast
+    // path keeps its operands in registers.
+    [[gnu::noinline, gnu::cold]] static dd div_careful(W ah, W al, W bh, W bl) {
+        dd const na = normalise({ah, al}), nb = normalise({bh, bl});
         auto const special =
             !both(both(I::finite(na.hi), I::finite(nb.hi)), both(na.hi != 0.0, nb.hi != 0.0));
         word_set<W, 2> const sa = unit_scale(na.hi), sb = unit_scale(nb.hi);
@@ -402,10 +413,10 @@ struct ieee_dd_kernels {
     static dd div(dd a, dd b) {
         quotient const q = div_steps(a, b);
         auto const fast = both(both(normalised(a), normalised(b)), div_in_range(q.q1, b.hi, q.y));
-        if (all(fast)) {
+        if (__builtin_expect(all(fast), 1)) {
             return q.r;
         }
-        return K::dd_select(fast, q.r, div_careful(a, b));
+        return K::dd_select(fast, q.r, div_careful(a.hi, a.lo, b.hi, b.lo));
     }
 
     // -----------------------------------------------------------------------
