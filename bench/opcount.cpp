@@ -16,6 +16,10 @@
 //     length of the longest chain of dependent operations weighted by the
 //     latencies of the machine.
 //
+// The exact products take the fused form of the instruction sets that have a
+// fused multiply-add (core/word.hpp), the form the bench's inputs take on
+// such a machine: one multiply-add, counted as one multiplication.
+//
 // Negation and absolute value are counted as free (a sign-bit operation off
 // the floating-point pipes); floor and comparisons are counted as additions
 // (they run on the add pipes).  Loads, stores, address arithmetic and
@@ -69,6 +73,12 @@ inline counted operator-(counted a) {
 inline counted operator*(counted a, counted b) {
     g_tally.mul += 1;
     return {a.v * b.v, ready(a.t, b.t) + g_lat.mul};
+}
+// The fused multiply-add of the exact products (core/word.hpp), one
+// operation on the multiply pipes.
+inline counted fused_op(counted a, counted b, counted c) {
+    g_tally.mul += 1;
+    return {std::fma(a.v, b.v, c.v), ready(ready(a.t, b.t), c.t) + g_lat.mul};
 }
 inline counted operator/(counted a, counted b) {
     g_tally.div += 1;
@@ -152,6 +162,13 @@ using bench_counted_type = bench_count::counted;
 // NOLINTBEGIN
 #define binotetra binotetra_count
 #define double bench_counted_type
+// The fused form of the exact products, as on the instruction sets that have
+// one, its multiply-add counted by fused_op.
+#ifndef __FMA__
+#define __FMA__ 1
+#define BENCH_COUNT_FMA_DEFINED
+#endif
+#define __builtin_fma bench_count::fused_op
 #include "core/dd/dd.hpp"
 #include "core/fun/dd_exp.hpp"
 #include "core/fun/dd_tables.cpp"
@@ -160,7 +177,13 @@ using bench_counted_type = bench_count::counted;
 #include "core/fun/qd_pow.hpp"
 #include "core/fun/qd_tables.cpp"
 #include "core/fun/qd_trig.hpp"
+#include "core/ieee/dd_arith.hpp"
 #include "core/qd/qd.hpp"
+#undef __builtin_fma
+#ifdef BENCH_COUNT_FMA_DEFINED
+#undef __FMA__
+#undef BENCH_COUNT_FMA_DEFINED
+#endif
 #undef double
 #undef binotetra
 // NOLINTEND
@@ -216,6 +239,8 @@ bool count_call(std::string const &name, double const *w, op_latencies const &la
         chain = done(k::dd_cos(dd_in(w)));
     } else if (name == "ddtan") {
         chain = done(k::dd_tan(dd_in(w)));
+    } else if (name == "ddsqrtv") {  // bitetra's square root, its fast path
+        chain = done(k::ieee_dd_kernels<counted>::sqrt(dd_in(w)));
     } else if (name == "qdsqrt") {
         chain = done(k::qd_sqrt(qd_in(w)));
     } else if (name == "qdpow") {
@@ -268,6 +293,14 @@ bool count_step(std::string const &step, op_latencies const &lat, op_tally *out)
             ds = k::dd_mul(ds, dx);
         } else if (step == "dd_div") {
             ds = k::dd_div(ds, dx);
+        } else if (step == "ieee_dd_add") {  // bitetra's arithmetic, its fast paths
+            ds = k::ieee_dd_kernels<counted>::add(ds, dx);
+        } else if (step == "ieee_dd_sub") {
+            ds = k::ieee_dd_kernels<counted>::sub(ds, dx);
+        } else if (step == "ieee_dd_mul") {
+            ds = k::ieee_dd_kernels<counted>::mul(ds, dx);
+        } else if (step == "ieee_dd_div") {
+            ds = k::ieee_dd_kernels<counted>::div(ds, dx);
         } else if (step == "qd_sub") {
             qs = k::qd_sub(qs, qx);
         } else if (step == "qd_mul") {
