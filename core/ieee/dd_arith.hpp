@@ -276,71 +276,131 @@ struct ieee_dd_kernels {
     // Division
     // -----------------------------------------------------------------------
 
-    // The core: three quotient words from one reciprocal y = fl(1/bh), each
-    // the remainder so far times y, the remainders formed exactly enough:
-    //   q1 = fl(ah y);  (p1h, p1l) = two_prod(q1, bh)
-    //   R1 = a - q1 b = (ah - p1h) + al - p1l - q1 bl     as r1h + r1l
-    //   q2 = fl(r1h y);  (p2h, p2l) = two_prod(q2, bh)
-    //   R2 = R1 - q2 b = (r1h - p2h) - p2l + r1l - q2 bl  as r2
-    //   q3 = fl(r2 y);   q1 + q2 + q3 renormalised by fast_two_sums.
-    //
-    // Bound: |result - a/b| <= 2u^2 (1 + 2^-40) |a/b| < 2^-104.9 |a/b| for
-    // normalised operands with 2^-915 <= |ah| <= 2^995, 2^-1021 <= |bh| <=
-    // 2^995 and a quotient of at least 2^-969.  y = (1 + ey)/bh, |ey| <= u,
-    // so q1 = (ah/bh)(1 + d1), |d1| <= 2u + u^2, and |q1 - a/b| <= 4.1u |q|
-    // (q = a/b).  ah - p1h is exact (Sterbenz: p1h is within 3u of ah);
-    // (ah - p1h) + al and p1l + fl(q1 bl) are formed by two_sum and their
-    // difference by two_sum, exactly, so r1h + r1l = R1 + e1 + g1 with e1 =
-    // fl(q1 bl) - q1 bl, |e1| <= u |q1 bl| <= u^2 |q| |b| (1 + 5u), and g1 the
-    // two roundings of the last lower sum, words below u |R1| each, |g1| <=
-    // 24u^3 |a|.  |R1| <= 4.2u |a|, so |q2| <= 4.3u |q|, and q2 = (R1/b)
-    // (1 + d2) with |d2| <= 4.1u: |R2| <= 18u^2 |a|; r1h - p2h is exact
-    // (Sterbenz) and the other roundings of r2 are below u 30u^2 |a| in all.
-    // q3 = (r2/b)(1 + d3), |d3| <= 4.1u: q3 misses R2/b by less than 80u^3 |q|
-    // plus what r2 misses (below 40u^3 |q|).  fast_two_sum(q1, q2) is exact
-    // (|q2| < |q1|), l = fl(lo + q3) rounds by at most u (u |q| + 18u^2 |q|),
-    // and the last fast_two_sum is exact.  In all |e1| + |l - lo - q3| +
-    // 150u^3 |q| <= 2u^2 (1 + 2^-40) |q|.  A quotient between 2^-969 and the
-    // normal range's u^-2 multiple has q3, l below 2^-1022: their roundings,
-    // at most 2^-1075 each, add at most 2u^2 |q| (a bound of 2^-103.4).
-    // Below 2^-969 the result is off by a few units of 2^-1074.
-    static dd div_core(dd a, dd b) {
-        W const y = 1.0 / b.hi;
-        dd const bs = K::split(b.hi);
-        W const q1 = a.hi * y;
-        dd const p1 = K::two_prod_ss(q1, K::split(q1), b.hi, bs);
-        dd const s1 = K::two_sum(a.hi - p1.hi, a.lo);
-        dd const t1 = K::two_sum(p1.lo, q1 * b.lo);
-        dd const c1 = K::two_sum(s1.hi, -t1.hi);
-        W const r1l = (c1.lo + s1.lo) - t1.lo;
-        W const q2 = c1.hi * y;
-        dd const p2 = K::two_prod_ss(q2, K::split(q2), b.hi, bs);
-        W const r2 = (((c1.hi - p2.hi) - p2.lo) + r1l) - q2 * b.lo;
-        W const q3 = r2 * y;
-        dd const h = K::quick_two_sum(q1, q2);
-        dd const r = K::quick_two_sum(h.hi, h.lo + q3);
-        return {select(r.hi == 0.0, q1 * 0.0, r.hi), r.lo + 0.0};
+    // The exact product of dd_kernels<W> in its fused form wherever the
+    // instruction set has one (the splitting sequence elsewhere).  The two
+    // forms give the same word whenever the splits do not overflow (both
+    // operands below 2^995), the partial products stay below 2^1023 and the
+    // exponents of the operands sum to at least -970: those are the facts
+    // the proof in core/word.hpp rests on (its range R only ensures them),
+    // and a zero operand gives +0 in both forms when the other is finite and
+    // below 2^995.  The callers below use it only where those conditions
+    // hold, so every lane gets the same bits on every instruction set.
+    static dd exact_product(W x, W z) {
+#if BT_FUSED_PRODUCTS
+        W const p = x * z;
+        return {p, product_error(x, z, p)};
+#else
+        return K::two_prod_split(x, K::split(x), z, K::split(z));
+#endif
     }
 
-    // Where the core's conditions hold for normalised operands (the ranges
-    // of the bound above, and a first quotient word inside the range of the
-    // exact products).
-    static auto div_in_range(dd a, dd b, W q1) {
-        W const ah = word_abs(a.hi), bh = word_abs(b.hi), q = word_abs(q1);
-        W const top = word<W>(0x1p995);
-        return both(both(both(ah >= 0x1p-915, ah <= top), both(bh >= 0x1p-1021, bh <= top)),
-                    q <= top);
+    // The steps of the quotient and the two words the fast path tests.
+    struct quotient {
+        dd r;
+        W q1;  // fl(ah / bh)
+        W y;   // fl(1 / bh)
+    };
+
+    // The core: the correctly rounded quotient q1 of the high words, its
+    // exact remainder, and two more quotient words from the reciprocal
+    // y = fl(1/bh):
+    //   q1 = fl(ah / bh);  (p1, e1) = two_prod(q1, bh)          exact
+    //   t = (ah - p1) - e1 = ah - q1 bh                          exact
+    //   s = fl(fl(t + al) - fl(q1 bl))        the remainder a - q1 b
+    //   q2 = fl(s y);  S = 2^110:  (p2, e2) = two_prod(q2 S, bh)  exact
+    //   r2 = fl(fl(fl(s S - p2) - e2) - fl((q2 S) bl))   (s - q2 b) S
+    //   q3 = fl(r2 fl(y 2^-110))
+    //   (h, l) = fast_two_sum(q1, q2);  m = fl(l + q3);
+    //   zh = fl(h + m);  zl = fl(m + (h - zh))          (fast_two_sum)
+    // The second remainder is formed at the scale S, so that its product is
+    // exact whatever the size of s (the exponents of q2 S and bh sum to at
+    // least E(s) - 3 + 110 >= -967); its words stay far below the overflow
+    // for |ah| <= 2^960.  zl is m - (zh - h), formed so that a zero lower
+    // word is +0.
+    //
+    // Bound: |zh + zl - a/b| <= 6u^2 (1 + 2^-40) |a/b| < 2^-103.4 |a/b| for
+    // normalised operands with |bh| in (2^-484, 2^480), |q1| in
+    // [2^-430, 2^480) (the fast path's conditions; then 2^-915 <= |ah| <=
+    // 2^960, every product is exact, no word overflows and no rounding that
+    // matters falls below the normal range).  By the symmetry of rounding,
+    // take ah, bh > 0, and by exact scaling ah = A 2^k, bh = B 2^j with A, B
+    // in [1, 2); in these units |al|, |bl| <= u, Q = a/b, q = q1 2^(j-k).
+    //   t: q1 is the rounded quotient, so |ah/bh - q1| <= ulp(q1)/2 and
+    //     t = ah - q1 bh is a multiple of ulp(q1) ulp(bh) below ulp(q1) bh/2
+    //     in magnitude, a binary64; ah - p1 is exact (Sterbenz), and so is
+    //     the subtraction of e1.  R = a - q1 b = t + al - q1 bl exactly.
+    //   s = R + eta, eta the roundings e1, e2, e3 of v = t + al, f = q1 bl
+    //     and v - f.  A rounding of a value of magnitude at most X is at most
+    //     u 2^floor(log2 X).  q >= 1: |t| <= uB, |t + al| < 3u (e1 <= 2u^2),
+    //     |q1 bl| <= 2u (e2 <= u^2); |v - f| < 4u gives e3 <= 2u^2, 5u^2 in
+    //     all against |a| >= A(1 - u) >= 1 - u; |v - f| >= 4u needs
+    //     B + q >= 3 - 3u, so Bq >= B + q - 1 >= 2 - 3u and A >= 2 - 5u,
+    //     while e3 <= 4u^2: 7u^2 against |a| > 2 - 6u.  q < 1: |t| <= uB/2,
+    //     |t + al| < 2u, |q1 bl| < u, |v - f| < 4u: at most 3.5u^2.  So
+    //     |eta| <= 5u^2 (1 + 4u) |a|, and |eta/b| <= 5u^2 (1 + 6u) |Q|.
+    //   q2 + q3 = s/b up to the roundings of the second level: with
+    //     rho = s - q2 b exactly, |rho| <= 3u(1 + 2u) |s| (q2 = s y within
+    //     2u + u^2 of s/bh, and |q2 bl| <= u |q2|); r2 = rho S up to
+    //     roundings of at most 6u^2 |s| S (s S - p2 is exact by Sterbenz when
+    //     q2 is normal); q3 = r2 y 2^-110 (1 + d), |d| <= 2u + u^2, and
+    //     1/bh - 1/b = (bl/bh)/b: |q3 - rho/b| <= 15u^2 |s|/bh (1 + O(u)),
+    //     with |s| <= 5u bh |Q| (1 + O(u)): below 80u^3 |Q|.
+    //   m: |l| <= ulp(h)/2 = u 2^E(h) and |q3| < 16u^2 |Q|, so the rounding
+    //     e4 of l + q3 is at most u^2 2^E(h) <= u^2 |Q| (1 + 7u).
+    //   Z = zh + zl = q1 + q2 + q3 + e4 (both fast_two_sums exact), so
+    //     Z - Q = (q2 + q3 - s/b) + eta/b + e4: 6u^2 |Q| (1 + 2^-40).
+    // A value of the remainder's scale (|t|, |al|, |f|, |s|, the second
+    // level) that falls below the normal range is rounded by at most 2^-1075
+    // instead of the relative bound: against |a| >= 2^-915 that is below
+    // 2^-160 relative each, within the 2^-40 above.  The quotient |Q| >=
+    // 2^-431 keeps q3 and m normal unless they are negligible.
+    static quotient div_steps(dd a, dd b) {
+        W const y = 1.0 / b.hi;
+        W const q1 = a.hi / b.hi;
+        dd const p1 = exact_product(q1, b.hi);
+        W const s = (((a.hi - p1.hi) - p1.lo) + a.lo) - q1 * b.lo;
+        W const q2 = s * y;
+        W const q2s = q2 * 0x1p110;
+        dd const p2 = exact_product(q2s, b.hi);
+        W const r2 = (((s * 0x1p110) - p2.hi) - p2.lo) - q2s * b.lo;
+        W const q3 = r2 * (y * 0x1p-110);
+        dd const h = K::quick_two_sum(q1, q2);
+        W const m = h.lo + q3;
+        W const zh = h.hi + m;
+        return {{zh, m + (h.hi - zh)}, q1, y};
+    }
+    static dd div_core(dd a, dd b) {
+        return div_steps(a, b).r;
+    }
+
+    // Where the core's conditions hold for normalised operands, from its
+    // own words: |q1| >= 2^-430 and the rounded sum |q1| + |bh + y/16| below
+    // 2^480.  The sum is at least each of its terms, and bh and y = fl(1/bh)
+    // have one sign, so the test gives |q1| < 2^480, |bh| < 2^480 and
+    // |y| < 2^484, hence |bh| > 2^-484; NaN and infinite words fail it.
+    // These conditions use words that are the same in both forms of the
+    // products (the inputs, q1 and y), so the choice is the same on every
+    // instruction set.
+    static auto div_in_range(W q1, W bh, W y) {
+        W const q = word_abs(q1);
+        return both(q >= 0x1p-430, q + word_abs(bh + y * 0x1p-4) < 0x1p480);
     }
 
     // The careful path of a / b: normalised operands; a zero, infinite or
     // NaN one gives the IEEE quotient of the leading words (x/0 = +-inf by
     // the signs, 0/0 and inf/inf NaN, x/inf = +-0); otherwise the core on
-    // the operands scaled to [2^-74, 2^24) and the quotient scaled back
-    // (exact, or rounded once into the subnormal range: at most 2^-1075 per
-    // word, the accuracy rule's absolute error, and for quotients of 2^-969
-    // and more at most u^2 relative in addition to the bound).
-    static dd div_careful(dd a, dd b) {
-        dd const na = normalise(a), nb = normalise(b);
+    // the operands scaled to [2^-74, 2^24) (inside its conditions: |q1|
+    // below 2^98, the second level at least 2^-1074 S) and the quotient
+    // scaled back (exact, or rounded once into the subnormal range: at most
+    // 2^-1075 per word, the accuracy rule's absolute error, and for
+    // quotients of 2^-969 and more at most u^2 relative in addition to the
+    // core's 6u^2, below 2^-103.1 in all).
+    //
+    // Out of line, with the words as separate arguments (each in a register
+    // of its own where the calling convention allows), so that the fast
+    // path keeps its operands in registers.
+    [[gnu::noinline, gnu::cold]] static dd div_careful(W ah, W al, W bh, W bl) {
+        dd const na = normalise({ah, al}), nb = normalise({bh, bl});
         auto const special =
             !both(both(I::finite(na.hi), I::finite(nb.hi)), both(na.hi != 0.0, nb.hi != 0.0));
         word_set<W, 2> const sa = unit_scale(na.hi), sb = unit_scale(nb.hi);
@@ -351,14 +411,12 @@ struct ieee_dd_kernels {
     }
 
     static dd div(dd a, dd b) {
-        dd const r = div_core(a, b);
-        auto const fast =
-            both(both(normalised(a), normalised(b)),
-                 both(div_in_range(a, b, a.hi * (1.0 / b.hi)), word_abs(r.hi) <= dbl_max()));
-        if (all(fast)) {
-            return r;
+        quotient const q = div_steps(a, b);
+        auto const fast = both(both(normalised(a), normalised(b)), div_in_range(q.q1, b.hi, q.y));
+        if (__builtin_expect(all(fast), 1)) {
+            return q.r;
         }
-        return K::dd_select(fast, r, div_careful(a, b));
+        return K::dd_select(fast, q.r, div_careful(a.hi, a.lo, b.hi, b.lo));
     }
 
     // -----------------------------------------------------------------------

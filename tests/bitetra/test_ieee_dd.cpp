@@ -378,6 +378,61 @@ TEST(IeeeDd, ProductsAndQuotientsAtTheEnds) {
     });
 }
 
+// Quotients where the division's own bound is tightest and where its fast
+// path ends: high words near 1 with lower words of half an ulp (the largest
+// remainders), the borders of the fast path's conditions (|q1| = 2^-430 and
+// 2^480, |bh| = 2^-484 and 2^480, on both sides), and exact quotients whose
+// dividend carries a tiny lower word, so that the second remainder is far
+// below the first.
+TEST(IeeeDd, QuotientsAtTheEdgesOfTheirSteps) {
+    auto half_ulp = [](std::mt19937_64 &g, double hi) {
+        int e = 0;
+        std::frexp(hi, &e);
+        double const lo = std::ldexp(1.0 - std::ldexp(static_cast<double>(g() % 64), -52), e - 54);
+        return (g() & 1u) != 0 ? lo : -lo;
+    };
+    worst const w = sweep(
+        op::div, "largest remainders", 0x1EEE0070u, 6000,
+        [&half_ulp](std::mt19937_64 &g, dd &a, dd &b) {
+            int const ea = uniform_int(g, -400, 400), eb = uniform_int(g, -400, 400);
+            double const ah = std::ldexp(1.0 + std::ldexp(static_cast<double>(g() >> 44), -30), ea);
+            double const bh = std::ldexp(1.0 + std::ldexp(static_cast<double>(g() >> 44), -30), eb);
+            a = {(g() & 1u) != 0 ? ah : -ah, 0.0};
+            b = {bh, 0.0};
+            a[1] = half_ulp(g, a[0]);
+            b[1] = half_ulp(g, b[0]);
+        });
+    EXPECT_LT(w.units, 6.0) << "the fast path's proven bound is 6u^2";
+    struct border {
+        int eq, eb;  // log2 of the quotient and of the divisor
+    };
+    border const borders[] = {{-430, 0}, {-431, 0}, {479, 0},  {480, -1},   {0, -484},
+                              {0, -485}, {0, 479},  {-1, 480}, {-100, 479}, {400, -483}};
+    unsigned k = 0;
+    for (border const &c : borders) {
+        sweep(op::div, ("border " + std::to_string(c.eq) + " " + std::to_string(c.eb)).c_str(),
+              0x1EEE0100u + k++, 400, [c](std::mt19937_64 &g, dd &a, dd &b) {
+                  b = number_at(g, c.eb);
+                  dd const q = number_at(g, c.eq);
+                  a = {q[0] * b[0], 0.0};  // within a rounding of q b
+                  a[1] = std::fma(q[0], b[0], -a[0]);
+              });
+    }
+    sweep(op::div, "tiny second remainders", 0x1EEE0072u, 3000,
+          [](std::mt19937_64 &g, dd &a, dd &b) {
+              int const eb = uniform_int(g, -400, 400);
+              b = {std::ldexp(static_cast<double>((g() >> 40) | 1u), eb - 23), 0.0};
+              double const q =
+                  std::ldexp(static_cast<double>((g() >> 40) | 1u), uniform_int(g, -30, 30));
+              a = {q * b[0], 0.0};  // exact: 24-bit factors
+              int const el = std::max(-1074, std::ilogb(a[0]) - 53 - uniform_int(g, 1, 900));
+              a[1] = std::ldexp(static_cast<double>(g() % 1000 + 1), el);
+              if (a[0] + a[1] != a[0]) {
+                  a[1] = 0.0;
+              }
+          });
+}
+
 // The square root over every binade, subnormals included, and DBL_MAX.
 TEST(IeeeDd, SquareRootOverTheWholeRange) {
     sweep(op::sqrt, "every binade", 0x1EEE0030u, 6000, [](std::mt19937_64 &g, dd &a, dd &) {
