@@ -21,7 +21,9 @@
 // and runs the core on operands scaled by exact powers of two, scaling the
 // result back; its lanes replace the fast ones by select, lane by lane.  So
 // every lane gets the bits of the scalar sequence on its own words, on every
-// instruction set, whatever lanes share its block.
+// instruction set, whatever lanes share its block.  The careful paths are
+// out of line (cold, their words as separate arguments), so that a lane
+// kernel whose calls are all inlined keeps the fast path in registers.
 //
 // Normalised operands.  a is normalised when fl(a.hi + a.lo) == a.hi; then
 // |a.lo| <= ulp(a.hi)/2 <= u |a.hi|, a zero a.hi has a zero a.lo, and the
@@ -181,8 +183,8 @@ struct ieee_dd_kernels {
     // or more: opposite signs cannot overflow), the core on a/4, b/4 times 4.
     // The quarters round only words below 2^-1072, an error below 2^-2000
     // relative to such a sum.
-    static dd add_careful(dd a, dd b) {
-        dd const na = normalise(a), nb = normalise(b);
+    [[gnu::noinline, gnu::cold]] static dd add_careful(W ah, W al, W bh, W bl) {
+        dd const na = normalise({ah, al}), nb = normalise({bh, bl});
         auto const special = !both(I::finite(na.hi), I::finite(nb.hi));
         dd r = add_core(na, nb);
         auto const over = both(!special, !I::finite(r.hi));
@@ -197,10 +199,10 @@ struct ieee_dd_kernels {
     static dd add(dd a, dd b) {
         dd const r = add_core(a, b);
         auto const fast = both(both(normalised(a), normalised(b)), word_abs(r.hi) <= dbl_max());
-        if (all(fast)) {
+        if (__builtin_expect(all(fast), 1)) {
             return r;
         }
-        return K::dd_select(fast, r, add_careful(a, b));
+        return K::dd_select(fast, r, add_careful(a.hi, a.lo, b.hi, b.lo));
     }
 
     // a - b = a + (-b): the words of b negated (exact), so x - x = +0 and
@@ -248,8 +250,8 @@ struct ieee_dd_kernels {
     // product near the top of the range), the core on the operands scaled
     // to [2^-74, 2^24) and the product scaled back: then |a b| >= 2^-78, so
     // the scaling back is exact or overflows.
-    static dd mul_careful(dd a, dd b) {
-        dd const na = normalise(a), nb = normalise(b);
+    [[gnu::noinline, gnu::cold]] static dd mul_careful(W ah, W al, W bh, W bl) {
+        dd const na = normalise({ah, al}), nb = normalise({bh, bl});
         auto const special =
             !both(both(I::finite(na.hi), I::finite(nb.hi)), both(na.hi != 0.0, nb.hi != 0.0));
         dd r = mul_core(na, nb);
@@ -266,10 +268,10 @@ struct ieee_dd_kernels {
     static dd mul(dd a, dd b) {
         dd const r = mul_core(a, b);
         auto const fast = both(both(normalised(a), normalised(b)), word_abs(r.hi) <= dbl_max());
-        if (all(fast)) {
+        if (__builtin_expect(all(fast), 1)) {
             return r;
         }
-        return K::dd_select(fast, r, mul_careful(a, b));
+        return K::dd_select(fast, r, mul_careful(a.hi, a.lo, b.hi, b.lo));
     }
 
     // -----------------------------------------------------------------------
@@ -447,8 +449,8 @@ struct ieee_dd_kernels {
     // within [2^-538, 2^513) and keep their lower word in the normal range
     // (a lower word below 2^-1022 that the scaling down of a rounds is
     // below 2^-1074 relative to a).
-    static dd sqrt_careful(dd a) {
-        dd const na = normalise(a);
+    [[gnu::noinline, gnu::cold]] static dd sqrt_careful(W ah, W al) {
+        dd const na = normalise({ah, al});
         auto const big = na.hi > 0x1p996;
         auto const small = na.hi < 0x1p-900;
         W const down =
@@ -471,10 +473,10 @@ struct ieee_dd_kernels {
                                     both(normalised(a), a.hi < 0.0));
         dd const s = canonical({word_sqrt(a.hi), word<W>(0.0)});
         auto const fast = either(both(normalised(a), inside), special);
-        if (all(fast)) {
+        if (__builtin_expect(all(fast), 1)) {
             return K::dd_select(special, s, r);
         }
-        return K::dd_select(fast, K::dd_select(special, s, r), sqrt_careful(a));
+        return K::dd_select(fast, K::dd_select(special, s, r), sqrt_careful(a.hi, a.lo));
     }
 };
 
