@@ -192,7 +192,7 @@ struct ieee_exp_kernels {
         }
     }
 
-    static dd dd_exp_careful(dd a) {
+    [[gnu::noinline]] static dd dd_exp_careful(dd a) {
         W const zero = word<W>(0.0);
         W const inf = I::inf_word();
         // 1. The exact value, normalised; a non-finite high word classifies.
@@ -225,7 +225,7 @@ struct ieee_exp_kernels {
         return K::dd_select(nan, I::dd_nan(), res);
     }
 
-    static qd qd_exp_careful(qd a) {
+    [[gnu::noinline]] static qd qd_exp_careful(qd a) {
         W const zero = word<W>(0.0);
         W const inf = I::inf_word();
         // 1. Infinite and NaN words, then the exact value, normalised.

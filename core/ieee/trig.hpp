@@ -293,7 +293,7 @@ struct ieee_trig_kernels {
     // are evaluated as the defined kernel evaluates them (remainder x,
     // quadrant 0), the others after the moderate-range reduction or, where
     // that does not hold, the exact one.
-    static dd dd_careful(dd a, ieee_trig_fn f, M same) {
+    [[gnu::noinline]] static dd dd_careful(dd a, ieee_trig_fn f, M same) {
         dd_moderate const mo = dd_reduce_moderate(a);
         M const exact = both(!same, !mo.ok);
         W const zw = word<W>(0.0);
@@ -399,7 +399,7 @@ struct ieee_trig_kernels {
         return v;
     }
 
-    static qd qd_careful(qd a, ieee_trig_fn f, M live) {
+    [[gnu::noinline]] static qd qd_careful(qd a, ieee_trig_fn f, M live) {
         W const x[4] = {a.c0, a.c1, a.c2, a.c3};
         reduced const c = reduce_lanes<4>(x, live);
         M const value = both(live, c.kind == 0.0);
