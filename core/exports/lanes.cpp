@@ -39,7 +39,10 @@ using L = native_lanes;
 // AMD Zen 5, the AVX2 path forced; docs/performance.md).  More blocks than
 // that spill registers; the short kernels, the trigonometric ones (whose
 // flattened code on blocks takes minutes to compile) and the paths of one
-// and two words keep one.  Every word gets the scalar bits either way.
+// and two words keep one; of bitetra's IEEE-grade kernels only the
+// double-double exponential gains (the others' careful paths, out of line,
+// take their blocks through memory).  Every word gets the scalar bits
+// either way.
 [[maybe_unused]] constexpr int kernel_blocks(char const *kernel) {
     struct choice {
         char const *kernel;
@@ -47,10 +50,8 @@ using L = native_lanes;
         int avx512;
     };
     constexpr choice kChoices[] = {
-        {"qd_sqrt", 3, 2},
-        {"qd_div", 2, 2},
-        {"qd_exp", 2, 2},
-        {"dd_exp", 2, 2},
+        {"qd_sqrt", 3, 2}, {"qd_div", 2, 2},      {"qd_exp", 2, 2},
+        {"dd_exp", 2, 2},  {"ieee_dd_exp", 2, 2},
     };
     for (choice const &c : kChoices) {
         if (same_name(kernel, c.kernel)) {
