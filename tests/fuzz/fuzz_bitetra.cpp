@@ -506,7 +506,7 @@ void check_ieee(ieee_export const &t, int k, double const *a, double const *b, d
     // Infinities: at and beyond 2^1024 - 2^970.  The double-double
     // arithmetic and the tangent decide on their computed value, so there
     // the results within the bound of the threshold may fall either side.
-    bt_mp::number limit(64), mag(bt_mp::PREC);
+    bt_mp::number limit(64), mag(mpfr_get_prec(y.v));  // |y| exactly
     overflow_threshold(limit.v);
     mpfr_abs(mag, y.v, MPFR_RNDN);
     bool const band = (binary && k == 2) || t.op == ieee_op::tan;
