@@ -218,10 +218,10 @@ struct ieee_trig_kernels {
         return both(ok, either(t<0x1p-28, t> 0x1p-24));
     }
 
-    // The lower words of a zero or infinite leading word are +0 (a NaN keeps
-    // its NaN words).
+    // The lower words of a zero or infinite leading word are +0, and so is
+    // a zero lower word (a NaN keeps its NaN words).
     static dd dd_tidy(dd v) {
-        M const clear = either(v.hi == 0.0, word_abs(v.hi) == I::inf_word());
+        M const clear = either(either(v.hi == 0.0, word_abs(v.hi) == I::inf_word()), v.lo == 0.0);
         return {v.hi, select(clear, word<W>(0.0), v.lo)};
     }
     static qd qd_tidy(qd v) {

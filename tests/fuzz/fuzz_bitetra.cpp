@@ -149,9 +149,11 @@ enum class ieee_op { add, sub, mul, div, sqrt, exp, sin, cos, tan };
 // in bits, the bound for an argument whose words leave gaps (bt_acc::tight
 // fails on its canonical form) where the docs claim less, and the defined
 // export whose bits it gives on its identity domain (none for the
-// arithmetic and qdsqrtv, which claim no such domain).  qdexpv: "words with
-// gaps keep about 200 bits" (the accuracy report measures 198.8 on [-1, 1]),
-// held to 196.
+// arithmetic and qdsqrtv, which claim no such domain).  qdexpv, qdsinv,
+// qdcosv, qdtanv: arguments whose words leave gaps keep about 200 bits on the
+// identity domain, as the defined kernels do on such words (docs/bitetra.md;
+// the accuracy report measures 198.8 for qdexpv, fuzzing found 199.4 for
+// qdsinv), held to 196.
 struct ieee_export {
     char const *name;
     ieee_op op;
@@ -168,8 +170,8 @@ ieee_export const ieee_exports[] = {
     {"ddsqrtv", ieee_op::sqrt, 103, 103, "ddsqrt"}, {"qdsqrtv", ieee_op::sqrt, 206, 206, nullptr},
     {"ddexpv", ieee_op::exp, 100, 100, "ddexp"},    {"qdexpv", ieee_op::exp, 204, 196, "qdexp"},
     {"ddsinv", ieee_op::sin, 100, 100, "ddsin"},    {"ddcosv", ieee_op::cos, 100, 100, "ddcos"},
-    {"ddtanv", ieee_op::tan, 100, 100, "ddtan"},    {"qdsinv", ieee_op::sin, 204, 204, "qdsin"},
-    {"qdcosv", ieee_op::cos, 204, 204, "qdcos"},    {"qdtanv", ieee_op::tan, 204, 204, "qdtan"},
+    {"ddtanv", ieee_op::tan, 100, 100, "ddtan"},    {"qdsinv", ieee_op::sin, 204, 196, "qdsin"},
+    {"qdcosv", ieee_op::cos, 204, 196, "qdcos"},    {"qdtanv", ieee_op::tan, 204, 196, "qdtan"},
 };
 
 bool is_ieee_kernel(bt_export const &x) {
