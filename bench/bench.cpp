@@ -1607,6 +1607,7 @@ entry const kEntries[] = {
     {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(40), false},
     {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 300, kNoGoal, true},
     {"qdsqrt", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(2), false},
+    {"qdsqrtv", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(2), false},
     {"qdpow", 4, entry::elementwise, kPowDraw, mp_pow, q_pow, 0, ratio_goal(6), false},
     {"qdexp", 4, entry::scalar, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(1.3), false},
     {"qdsin", 4, entry::scalar, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(1.3), false},
@@ -2106,6 +2107,7 @@ std::string workload_of(entry const &e, std::size_t order) {
             std::string const what = e.mp == nullptr                      ? "[-1, 1], "
                                      : name == "qdpow"                    ? "x^17, "
                                      : name == "ddlog" || name == "qdlog" ? "2^[-30, 30], "
+                                     : name == "qdsqrtv"                  ? ""
                                      : name.back() == 'v'                 ? "[-10, 10], "
                                                                           : "";
             return what + std::to_string(kCount) + " elements";
@@ -2278,20 +2280,25 @@ void run_once(entry const &e, words const &w, std::size_t count) {
 // The rows are the exports of the export table: every row names an export
 // and every export has at least one row (the element-wise, binary and
 // scalar exports have theirs from entries(); adding an export of another
-// shape without its rows in kEntries fails here).
+// shape without its rows in kEntries fails here).  The exact conversions
+// and comparisons (shapes convert and compare) have no rows: they have no
+// peer computing the same and no goal.
 bool covers_the_export_table() {
     std::set<std::string> const table = {
 #define BT_LIBRARY(library, k, description)
-#define BT_EXPORT(library, name, shape, k, kernel, params) #name,
+#define BT_EXPORT(library, name, shape, k, kernel, params) \
+    std::string(#shape) == "convert" || std::string(#shape) == "compare" ? std::string() : #name,
 #include "exports/exports.def"
 #undef BT_LIBRARY
 #undef BT_EXPORT
     };
+    std::set<std::string> named(table);
+    named.erase(std::string());
     std::set<std::string> benched;
     for (entry const &e : entries()) {
         benched.insert(e.name);
     }
-    if (benched == table) {
+    if (benched == named) {
         return true;
     }
     std::fprintf(stderr, "bench: the entries are not the exports of exports/exports.def\n");

@@ -198,6 +198,7 @@ using bench_counted_type = bench_count::BENCH_COUNT_FORM::counted;
 #include "core/fun/qd_pow.hpp"
 #include "core/fun/qd_tables.cpp"
 #include "core/fun/qd_trig.hpp"
+#include "core/ieee/dd_arith.hpp"
 #include "core/qd/qd.hpp"
 #undef double
 #undef binotetra
@@ -262,6 +263,8 @@ bool count_call(std::string const &name, double const *w, op_latencies const &la
         chain = done(k::dd_cos(dd_in(w)));
     } else if (name == "ddtan") {
         chain = done(k::dd_tan(dd_in(w)));
+    } else if (name == "ddsqrtv") {  // bitetra's square root, its fast path
+        chain = done(k::ieee_dd_kernels<counted>::sqrt(dd_in(w)));
     } else if (name == "qdsqrt") {
         chain = done(k::qd_sqrt(qd_in(w)));
     } else if (name == "qdpow") {
@@ -314,6 +317,14 @@ bool count_step(std::string const &step, op_latencies const &lat, op_tally *out)
             ds = k::dd_mul(ds, dx);
         } else if (step == "dd_div") {
             ds = k::dd_div(ds, dx);
+        } else if (step == "ieee_dd_add") {  // bitetra's arithmetic, its fast paths
+            ds = k::ieee_dd_kernels<counted>::add(ds, dx);
+        } else if (step == "ieee_dd_sub") {
+            ds = k::ieee_dd_kernels<counted>::sub(ds, dx);
+        } else if (step == "ieee_dd_mul") {
+            ds = k::ieee_dd_kernels<counted>::mul(ds, dx);
+        } else if (step == "ieee_dd_div") {
+            ds = k::ieee_dd_kernels<counted>::div(ds, dx);
         } else if (step == "qd_sub") {
             qs = k::qd_sub(qs, qx);
         } else if (step == "qd_mul") {

@@ -29,8 +29,8 @@ struct op_tally {
 enum class products { split, fused };
 
 // One call of the value kernel of export `name` (ddsqrt, ddexp, ddsin,
-// ddcos, ddtan, qdsqrt, qdpow, qdexp, qdsin, qdcos, qdtan) on the words w
-// (2 or 4; qdpow: then the exponent).  False for another name.
+// ddcos, ddtan, ddsqrtv, qdsqrt, qdpow, qdexp, qdsin, qdcos, qdtan) on the
+// words w (2 or 4; qdpow: then the exponent).  False for another name.
 bool count_call(std::string const &name, double const *w, op_latencies const &lat, op_tally *out,
                 products form);
 
@@ -38,8 +38,9 @@ bool count_call(std::string const &name, double const *w, op_latencies const &la
 // "dd_mul(x,x)+dd_add", "dd_sub(a,dd_mul)", and the qd_ ones ("qd_add",
 // "qd_mul+qd_add", "qd_sqr+qd_add", "qd_sub(a,qd_mul)"), and the single
 // operations of the element-wise arithmetic ("dd_sub", "dd_mul", "dd_div" and
-// the qd_ ones; "dd_add", "qd_add" as above); the chain is the one through
-// the accumulator (the first operand).
+// the qd_ ones; "dd_add", "qd_add" as above; bitetra's "ieee_dd_add",
+// "ieee_dd_sub", "ieee_dd_mul", "ieee_dd_div", their fast paths); the chain
+// is the one through the accumulator (the first operand).
 bool count_step(std::string const &step, op_latencies const &lat, op_tally *out, products form);
 
 // The functions of one form (opcount.cpp defines them in namespace split or

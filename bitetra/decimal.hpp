@@ -716,19 +716,24 @@ inline parsed_kind scan(char const *p, bool *neg, number_text *t) {
             p += 2;
         }
         t->begin = p;
-        int digits = 0;
+        // Only whether a digit was seen matters here (the positions are
+        // pointer differences, 64-bit): no count, so a text of any length
+        // reads the same.
         auto is_num = [&t](char ch) { return t->hex ? hex_value(ch) >= 0 : is_digit(ch); };
-        for (; is_num(*p); ++p) {
-            ++digits;
+        while (is_num(*p)) {
+            ++p;
         }
+        bool any_digit = p != t->begin;
         t->point = p;
         if (*p == '.') {
-            for (++p; is_num(*p); ++p) {
-                ++digits;
+            char const *const after_point = ++p;
+            while (is_num(*p)) {
+                ++p;
             }
+            any_digit = any_digit || p != after_point;
         }
         t->end = p;
-        if (digits == 0) {
+        if (!any_digit) {
             return parsed_kind::malformed;
         }
         t->exponent = 0;

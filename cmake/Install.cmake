@@ -4,7 +4,7 @@
 #   cmake --install build --prefix /opt/binotetra
 #
 # installs under GNUInstallDirs locations:
-#   lib/libbinofun.so.0.1.0, lib/libbinofun.so.0, lib/libbinofun.so, ...
+#   lib/libbinofun.so.0.2.0, lib/libbinofun.so.0, lib/libbinofun.so, ...
 #   include/binofun.h, ..., include/binotetra_export.h, include/binotetra.hpp
 #   lib/cmake/binotetra/binotetraConfig.cmake (+ Version, Targets)
 #   lib/pkgconfig/binofun.pc, ..., lib/pkgconfig/binotetra.pc

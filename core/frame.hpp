@@ -228,6 +228,73 @@ void map_dual_lanes(component_arrays<T> r, component_arrays<T> s, const_componen
     }
 }
 
+// r[i] = f(a[i]) for numbers of another type: T the result's, U the
+// argument's (a conversion).  Element i is read in full before its result is
+// written, so r may lie over a where the words line up (r's K arrays the
+// first K of a's, or a's the first of r's).
+template <class T, class U, class F>
+void map_convert(component_arrays<T> r, const_component_arrays<U> a, std::int32_t const *m,
+                 std::int32_t const *n, F f) {
+    for_each_element(r, m, n, [a, f](std::int64_t i) { return f(a.load(i)); });
+}
+
+// map_convert on the lanes of the chosen instruction set, under
+// blocks_keep_order (as map_elements_lanes).
+template <class T, class U, class F, class G>
+void map_convert_lanes(component_arrays<T> r, const_component_arrays<U> a, std::int32_t const *m,
+                       std::int32_t const *n, F f, G lanes) {
+    std::int64_t const count = element_count(m, n);
+    if (lanes != nullptr && blocks_keep_order(r, a, count)) {
+        lanes(r.c, a.c, count);
+    } else {
+        map_convert<T, U>(r, a, m, n, f);
+    }
+}
+
+// Whether the int32_t codes r[0 .. n-1] share no byte with the n words
+// of any of the arrays of a.
+template <class T>
+bool codes_apart(std::int32_t const *r, const_component_arrays<T> a, std::int64_t n) {
+    auto const u = reinterpret_cast<std::uintptr_t>(r);
+    auto const code_bytes = static_cast<std::uintptr_t>(n) * sizeof(std::int32_t);
+    auto const word_bytes = static_cast<std::uintptr_t>(n) * sizeof(double);
+    for (std::size_t j = 0; j < word_count<T>; ++j) {
+        auto const v = reinterpret_cast<std::uintptr_t>(a.c[j]);
+        if (!(u + code_bytes <= v || v + word_bytes <= u)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// r[i] = f(a[i], b[i]) for i = 0 .. m*n - 1, f returning a code held in
+// binary64 (a small integer), stored as int32_t.  Both operands of element
+// i are read in full before its code is written.
+template <class T, class F>
+void map_compare(std::int32_t *r, const_component_arrays<T> a, const_component_arrays<T> b,
+                 std::int32_t const *m, std::int32_t const *n, F f) {
+    for (std::int64_t i = 0; i < element_count(m, n); ++i) {
+        T const x = a.load(i);
+        T const y = b.load(i);
+        r[i] = static_cast<std::int32_t>(f(x, y));
+    }
+}
+
+// map_compare on the lanes of the chosen instruction set, which read a
+// block of both operands before they write its codes: the bits of the
+// loop of one element at a time when the codes share no byte with the
+// operands; any overlap, and a null lanes, keeps that loop.
+template <class T, class F, class G>
+void map_compare_lanes(std::int32_t *r, const_component_arrays<T> a, const_component_arrays<T> b,
+                       std::int32_t const *m, std::int32_t const *n, F f, G lanes) {
+    std::int64_t const count = element_count(m, n);
+    if (lanes != nullptr && count > 0 && codes_apart(r, a, count) && codes_apart(r, b, count)) {
+        lanes(r, a.c, b.c, count);
+    } else {
+        map_compare<T>(r, a, b, m, n, f);
+    }
+}
+
 // A scalar export: r[0] = f(a[0]); the argument is read in full before the
 // result is written, so it may run in place.
 template <class T, class F>

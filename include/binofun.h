@@ -29,9 +29,11 @@ BINOTETRA_BEGIN_DECLS
  * sizes; zero or a negative product processes nothing.  Each element is read
  * before its result is written, so the call may run in place.  A zero element
  * gives that zero, (a_hi[i], +0); a negative or NaN element gives NaN; +inf
- * gives NaN (the splitting of the root overflows).  About 106 bits down to
- * 1e-291; below, about 1075 + log2(a) bits (82 at 1.7e-300), and 53 bits
- * from 2^-1022 down through the subnormals (docs/binofun.md, Limits).
+ * gives NaN (the splitting of the root overflows).  About 106 bits from the
+ * largest binary64 (where a finite positive a_hi whose steps give a
+ * non-finite word takes the steps on a/4, doubled) down to 1e-291; below,
+ * about 1075 + log2(a) bits (82 at 1.7e-300), and 53 bits from 2^-1022 down
+ * through the subnormals (docs/binofun.md, Limits).
  */
 BINOTETRA_API int32_t BINOTETRA_CALL ddsqrt(double *r_hi, double *r_lo, double const *a_hi,
                                             double const *a_lo, int32_t const *m, int32_t const *n);
@@ -45,12 +47,17 @@ BINOTETRA_API int32_t BINOTETRA_CALL ddexp(double *r_hi, double *r_lo, double co
                                            double const *a_lo);
 
 /*
- * Sine, cosine and tangent of one number.  NaN and infinities give
- * (NaN, NaN).  When the argument reduction fails, the answer is the marker
- * (0.0, 10.0) (quadrant out of range) or (0.0, 20.0) (table step out of
- * range): for many |a| beyond about 1e31, and for about 44 % of the
- * arguments between 2.83e16 and 5.66e16 (a / 2pi between 2^52 and 2^53,
- * where rounding the quotient to an integer can go one too far).
+ * Sine, cosine and tangent of one number.  NaN and infinities (in either
+ * word) give (NaN, NaN).  Every argument with both words finite and
+ * |a_hi| >= 2^106 (8.1e31) lies beyond the reduction's range, whose
+ * absolute error |a| 2^-106 would leave no right bit: it gives the marker
+ * (0.0, 10.0).  When the argument reduction fails below that, the answer is
+ * the marker (0.0, 10.0) (quadrant out of range) or (0.0, 20.0) (table step
+ * out of range): for about 0.4 % of |a| between 1e30 and 2^106, and for
+ * about 44 % of the arguments between 2.83e16 and 5.66e16 (a / 2pi between
+ * 2^52 and 2^53, where rounding the quotient to an integer can go one too
+ * far).  From 2^92 on some results are plain zeros (0.4 % at 2^100), within
+ * the absolute error.
  */
 BINOTETRA_API int32_t BINOTETRA_CALL ddsin(double *r_hi, double *r_lo, double const *a_hi,
                                            double const *a_lo);

@@ -27,9 +27,12 @@
  *     with a qd is the qd (hi, lo, 0, 0), exactly, and the result is a qd.
  *   - Operands keep their order: x * y calls ddmul(x, y), whose last bits
  *     can differ from ddmul(y, x); x - y calls ddsub (not ddadd of -y).
- *   - Failures show as the library shows them: infinities, NaN, and the
- *     fixed answers of the functions (exp's overflow answer (0.0, 1.0),
- *     the trigonometric markers; see binofun.h and tetrafun.h).
+ *   - The operators and functions give IEEE 754's answers at the edges:
+ *     +-inf on overflow and for x / +-0, NaN (0x7FF8000000000000 in every
+ *     word) for 0 / 0, inf - inf and invalid arguments, signed zeros as
+ *     binary64 gives them; never one of the fixed failure answers of
+ *     binofun and tetrafun (is_failure_answer tells those in the results
+ *     of their C exports, called directly).
  *   - No function of the header throws, except that the ones returning
  *     std::string or std::vector allocate (std::bad_alloc).
  */
@@ -482,34 +485,37 @@ inline qd abs(qd const &x) {
 
 /* ---- elementary functions -------------------------------------------------
  *
- * sqrt: ddsqrt, qdsqrt; exp, sin, cos, tan: the scalar exports of binofun
- * and tetrafun (their failure answers included); log: ddlog, qdlog;
+ * The functions of bitetra, whose IEEE-grade forms the native numbers use:
+ * sqrt: ddsqrtv, qdsqrtv; exp, sin, cos, tan: the array forms ddexpv ...
+ * qdtanv; log: ddlog, qdlog.  None gives a failure answer: each gives the
+ * value, or +-inf, NaN and signed zeros as IEEE 754 gives them for binary64
+ * (exp(dd(710.0)) is +inf, sin(dd(1e300)) the sine of 1e300);
  * pow(x, e): qdpow, x to the integer part of e (truncated toward zero).
  * Found by argument-dependent lookup: sqrt(x) for a bt::dd x.
  */
 inline dd sqrt(dd const &a) {
     dd r;
-    ::ddsqrt(&r.hi, &r.lo, &a.hi, &a.lo, &detail::one, &detail::one);
+    ::ddsqrtv(&r.hi, &r.lo, &a.hi, &a.lo, &detail::one, &detail::one);
     return r;
 }
 inline dd exp(dd const &a) {
     dd r;
-    ::ddexp(&r.hi, &r.lo, &a.hi, &a.lo);
+    ::ddexpv(&r.hi, &r.lo, &a.hi, &a.lo, &detail::one, &detail::one);
     return r;
 }
 inline dd sin(dd const &a) {
     dd r;
-    ::ddsin(&r.hi, &r.lo, &a.hi, &a.lo);
+    ::ddsinv(&r.hi, &r.lo, &a.hi, &a.lo, &detail::one, &detail::one);
     return r;
 }
 inline dd cos(dd const &a) {
     dd r;
-    ::ddcos(&r.hi, &r.lo, &a.hi, &a.lo);
+    ::ddcosv(&r.hi, &r.lo, &a.hi, &a.lo, &detail::one, &detail::one);
     return r;
 }
 inline dd tan(dd const &a) {
     dd r;
-    ::ddtan(&r.hi, &r.lo, &a.hi, &a.lo);
+    ::ddtanv(&r.hi, &r.lo, &a.hi, &a.lo, &detail::one, &detail::one);
     return r;
 }
 inline dd log(dd const &a) {
@@ -519,27 +525,27 @@ inline dd log(dd const &a) {
 }
 inline qd sqrt(qd const &a) {
     qd r;
-    ::qdsqrt(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3, &detail::one, &detail::one);
+    ::qdsqrtv(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3, &detail::one, &detail::one);
     return r;
 }
 inline qd exp(qd const &a) {
     qd r;
-    ::qdexp(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3);
+    ::qdexpv(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3, &detail::one, &detail::one);
     return r;
 }
 inline qd sin(qd const &a) {
     qd r;
-    ::qdsin(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3);
+    ::qdsinv(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3, &detail::one, &detail::one);
     return r;
 }
 inline qd cos(qd const &a) {
     qd r;
-    ::qdcos(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3);
+    ::qdcosv(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3, &detail::one, &detail::one);
     return r;
 }
 inline qd tan(qd const &a) {
     qd r;
-    ::qdtan(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3);
+    ::qdtanv(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3, &detail::one, &detail::one);
     return r;
 }
 inline qd log(qd const &a) {
@@ -553,8 +559,10 @@ inline qd pow(qd const &a, double e) {
     return r;
 }
 
-/* Whether x is one of the fixed answers that stand for a failure instead of
- * a value: for a dd, exp's overflow answer (0.0, 1.0) and the markers
+/* Whether x is one of the fixed answers that binofun's and tetrafun's C
+ * exports (ddexp, ddsin ... qdtan, called directly) give for a failure
+ * instead of a value; the functions of this header never give one.  For a
+ * dd, exp's overflow answer (0.0, 1.0) and the markers
  * (0.0, 10.0) and (0.0, 20.0) of a failed argument reduction of sin, cos
  * and tan; for a qd, exp's overflow answer (0, 1, 2, 3) and the marker
  * (0, 0, 0, 1.0) of sin and cos (qd tan gives NaN).  No normalised number
@@ -858,7 +866,7 @@ struct array_of<qd> {
     inline std::vector<qd> fn(std::vector<qd> const &a) { \
         return fn(qd_array(a)).to_vector();               \
     }
-BT_ARRAY_FUNCTION(sqrt, ddsqrt, qdsqrt)
+BT_ARRAY_FUNCTION(sqrt, ddsqrtv, qdsqrtv)
 BT_ARRAY_FUNCTION(exp, ddexpv, qdexpv)
 BT_ARRAY_FUNCTION(sin, ddsinv, qdsinv)
 BT_ARRAY_FUNCTION(cos, ddcosv, qdcosv)

@@ -54,14 +54,22 @@
 BINOTETRA_BEGIN_DECLS
 
 /*
- * Element-wise arithmetic: r = a + b, a - b, a * b, a / b with exactly the
- * kernel operations of the other libraries, so the same bits as binofun's
- * and binolin's internal arithmetic.  Subtraction is its own sequence
- * (a - b and a + (-b) can differ in the sign of a zero word); the product
- * and the quotient are not symmetric in their last bits.  A division by a
- * zero leading word gives infinities or NaN; a product or quotient with an
- * operand above about 1.3e300 can give NaN (the splitting of a word
- * overflows).
+ * Element-wise double-double arithmetic, IEEE-grade: r = a + b, a - b,
+ * a * b, a / b.  The value of an operand is the exact sum of its two words,
+ * normalised or not; every result is normalised (hi = fl(hi + lo), a zero
+ * lo is +0).  Relative error, for normalised operands and results of
+ * magnitude at least 2^-969: at most 2^-104 for ddadd and ddsub,
+ * cancellation included (both words are added exactly before
+ * renormalising), 2^-103 for ddmul and dddiv; below 2^-969 the error is a
+ * few units of 2^-1074.  Over the whole binary64 range, without NaN or
+ * spurious overflow from intermediates: a result is +-inf when its leading
+ * word rounds beyond DBL_MAX (magnitude 2^1024 - 2^970 and up).  Special
+ * values as binary64 gives them on the values: x +- inf = +-inf,
+ * inf - inf = NaN, 0 * inf = NaN, x / +-0 = +-inf by the signs, 0/0 and
+ * inf/inf NaN, x / inf = +-0; signed zeros as binary64 (-0 + -0 = -0,
+ * x - x = +0, -0 * 5 = -0); an infinite or zero result has lo = +0, and a
+ * NaN result, also from a NaN operand, is 0x7FF8000000000000 in both words.
+ * The product and the quotient are not symmetric in their last bits.
  */
 BINOTETRA_API int32_t BINOTETRA_CALL ddadd(double *r_hi, double *r_lo, double const *a_hi,
                                            double const *a_lo, double const *b_hi,
@@ -76,7 +84,22 @@ BINOTETRA_API int32_t BINOTETRA_CALL dddiv(double *r_hi, double *r_lo, double co
                                            double const *a_lo, double const *b_hi,
                                            double const *b_lo, int32_t const *m, int32_t const *n);
 
-/* The same in quad-double, with qd_add, qd_sub, qd_mul(a, b), qd_div(a, b). */
+/*
+ * Quad-double arithmetic, IEEE-grade: r = a + b, a - b, a * b, a / b on the
+ * exact values (the sum of the four words, normalised or not; words that
+ * are not normalised are first rounded to the nearest normalised number,
+ * a sum beyond the range to an infinity), every result normalised
+ * (|c(k+1)| <= ulp(ck)/2).  Relative error at most 2^-208 for a + b and
+ * a - b (cancellation included) and 2^-206 for a * b and a / b, for results
+ * of magnitude >= 2^-863; below, a few units of 2^-1074.  The whole binary64
+ * range, without spurious overflow or NaN: a result is +-inf exactly when
+ * its magnitude is >= 2^1024 - 2^970.  Special values on the value:
+ * x +- inf = +-inf, inf - inf = NaN, 0 * inf = NaN, x / +-0 = +-inf by the
+ * sign rule, 0/0 and inf/inf NaN, x / inf = +-0; zeros carry the binary64
+ * sign (-0 + -0 = -0, x - x = +0, -0 * 5 = -0); the lower words of a zero or
+ * infinite result are +0; a NaN result, also from a NaN operand, is
+ * 0x7FF8000000000000 in every word.
+ */
 BINOTETRA_API int32_t BINOTETRA_CALL qdadd(double *c0, double *c1, double *c2, double *c3,
                                            double const *a0, double const *a1, double const *a2,
                                            double const *a3, double const *b0, double const *b1,
@@ -99,14 +122,102 @@ BINOTETRA_API int32_t BINOTETRA_CALL qddiv(double *c0, double *c1, double *c2, d
                                            int32_t const *n);
 
 /*
- * Array forms of binofun's ddexp, ddsin, ddcos and ddtan: element i of the
- * result is bit for bit what the scalar function gives for element i,
- * failure answers included (see binofun.h: the overflow answer (0.0, 1.0)
- * of ddexp, the markers (0.0, 10.0) and (0.0, 20.0) of the trigonometric
- * functions).
+ * Conversions, element-wise; the value of an argument is the exact sum of
+ * its words, normalised or not.
+ *
+ * qdtodd: the nearest double-double of the quad-double's value x: r_hi the
+ * binary64 nearest x, r_lo the binary64 nearest x - r_hi, each rounded to
+ * nearest with ties to even (so |x - r_hi - r_lo| <= ulp(r_lo)/2 and
+ * |r_lo| <= ulp(r_hi)/2); a normalised double-double converted by ddtoqd
+ * comes back unchanged.  ddtoqd: the double-double's value exactly, as the
+ * normalised quad-double (s, e, +0, +0), s the binary64 nearest the value.
+ *
+ * Special values: a NaN word, or +inf and -inf in one number, gives NaN
+ * (0x7FF8000000000000 in every word); an infinity, or a finite value of
+ * magnitude 2^1024 - 2^970 or more (reached only by words that are not
+ * normalised), gives that infinity with +0 lower words; a zero value gives
+ * -0 only when every word is -0, +0 otherwise; a zero lower word of a
+ * result is +0.  No other value overflows or loses a bit.
+ *
+ * In place: qdtodd may write r_hi, r_lo over a0, a1 and ddtoqd c0, c1 over
+ * a_hi, a_lo (each element is read in full first); other overlaps of the
+ * arrays give the results of converting one element after another.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL qdtodd(double *r_hi, double *r_lo, double const *a0,
+                                            double const *a1, double const *a2, double const *a3,
+                                            int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddtoqd(double *c0, double *c1, double *c2, double *c3,
+                                            double const *a_hi, double const *a_lo,
+                                            int32_t const *m, int32_t const *n);
+
+/*
+ * Exact comparison, element-wise: r[i] is -1, 0 or 1 as the value of
+ * element i of a is below, equal to or above that of b (the exact sums of
+ * the words, normalised or not, over the whole range: no rounding, no
+ * overflow), and BITETRA_UNORDERED (2) when either value is NaN (a NaN
+ * word, or +inf and -inf in one number).  Infinities compare as in IEEE
+ * (+inf equals +inf); +0 and -0 are equal.  r is an array of (*m)*(*n)
+ * int32_t codes; it may not overlap the operands' words (if it does, the
+ * elements are compared one after another, each read in full before its
+ * code is written).
+ */
+#define BITETRA_UNORDERED 2
+BINOTETRA_API int32_t BINOTETRA_CALL ddcmp(int32_t *r, double const *a_hi, double const *a_lo,
+                                           double const *b_hi, double const *b_lo, int32_t const *m,
+                                           int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdcmp(int32_t *r, double const *a0, double const *a1,
+                                           double const *a2, double const *a3, double const *b0,
+                                           double const *b1, double const *b2, double const *b3,
+                                           int32_t const *m, int32_t const *n);
+
+/*
+ * Square root of every element, IEEE-grade: the value of an argument is the
+ * exact sum of its words; relative error at most 2^-103 over the whole
+ * range (subnormal arguments up to DBL_MAX), the result normalised.
+ * sqrt(+-0) = +-0, sqrt(+inf) = +inf, a negative value (-inf included) or
+ * a NaN word gives 0x7FF8000000000000 in both words.  For normalised
+ * arguments with a leading word in [2^-900, 2^996] the same bits as
+ * binofun's ddsqrt.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddsqrtv(double *r_hi, double *r_lo, double const *a_hi,
+                                             double const *a_lo, int32_t const *m,
+                                             int32_t const *n);
+
+/*
+ * Square root of every quad-double element: the value of an argument is the
+ * exact sum of its words, the result normalised.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL qdsqrtv(double *c0, double *c1, double *c2, double *c3,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, int32_t const *m, int32_t const *n);
+
+/*
+ * ddexpv, qdexpv: e^x of every element, x the exact sum of its words
+ * (normalised or not); the result is normalised.  +inf (lower words +0)
+ * exactly where e^x >= 2^1024 - 2^970, +0 where e^x < 2^-1075; relative
+ * error at most 2^-100 (ddexpv) / 2^-204 (qdexpv) for results of magnitude
+ * >= 2^-969 / 2^-863, below that at most 2^-1074 plus that relative error.
+ * exp(+-0) = 1, exp(-inf) = +0, exp(+inf) = +inf; a NaN word, or
+ * infinities of both signs, give 0x7FF8000000000000 in every word.  On
+ * normalised arguments with |a_hi| < 8 (ddexpv) or |a0| < 32 (qdexpv) the
+ * result is bit for bit that of ddexp / qdexp.  (qdexpv: an argument whose
+ * lower words lie far below half an ulp of the word before keeps about 200
+ * bits, as the quad-double kernels on such words.)
  */
 BINOTETRA_API int32_t BINOTETRA_CALL ddexpv(double *r_hi, double *r_lo, double const *a_hi,
                                             double const *a_lo, int32_t const *m, int32_t const *n);
+/*
+ * ddsinv, ddcosv, ddtanv (and qdsinv, qdcosv, qdtanv below): sin, cos, tan
+ * of every element, x the exact sum of its words (normalised or not), for
+ * every finite x: relative error at most 2^-100 (dd) / 2^-204 (qd) for
+ * results of magnitude >= 2^-969 / 2^-863, a few units of 2^-1074 below,
+ * next to the zeros and at the poles of tan too; never a failure answer.
+ * sin(+-0) = +-0, tan(+-0) = +-0, cos(+-0) = 1; an infinite or NaN word
+ * gives 0x7FF8000000000000 in every word; the lower words of a zero or
+ * infinite result are +0.  On the identity domain of docs/bitetra.md
+ * (normalised, |x| <= 3, ...) the result is bit for bit that of ddsin ...
+ * qdtan.
+ */
 BINOTETRA_API int32_t BINOTETRA_CALL ddsinv(double *r_hi, double *r_lo, double const *a_hi,
                                             double const *a_lo, int32_t const *m, int32_t const *n);
 BINOTETRA_API int32_t BINOTETRA_CALL ddcosv(double *r_hi, double *r_lo, double const *a_hi,
@@ -114,10 +225,10 @@ BINOTETRA_API int32_t BINOTETRA_CALL ddcosv(double *r_hi, double *r_lo, double c
 BINOTETRA_API int32_t BINOTETRA_CALL ddtanv(double *r_hi, double *r_lo, double const *a_hi,
                                             double const *a_lo, int32_t const *m, int32_t const *n);
 
-/* Array forms of tetrafun's qdexp, qdsin, qdcos and qdtan, the same way. */
 BINOTETRA_API int32_t BINOTETRA_CALL qdexpv(double *c0, double *c1, double *c2, double *c3,
                                             double const *a0, double const *a1, double const *a2,
                                             double const *a3, int32_t const *m, int32_t const *n);
+/* qdsinv, qdcosv, qdtanv: as ddsinv, ddcosv, ddtanv above. */
 BINOTETRA_API int32_t BINOTETRA_CALL qdsinv(double *c0, double *c1, double *c2, double *c3,
                                             double const *a0, double const *a1, double const *a2,
                                             double const *a3, int32_t const *m, int32_t const *n);

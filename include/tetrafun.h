@@ -51,8 +51,10 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdexp(double *c0, double *c1, double *c2, d
  * 1 / x^N.  *e equal to zero gives (1, 0, 0, 0) for every element.  A NaN
  * or infinite *e, or |*e| >= 2^63, gives NaN in all four components of every
  * element.  Count and in-place rules as for qdsqrt.  Next to 1 (x = 1 - 2^-53
- * with a second word near half an ulp) a product of the sequence keeps only
- * 160 bits; a square above 2^997 on the way gives NaN (docs/tetrafun.md).
+ * with a second word near half an ulp) and next to 2 a product of the
+ * sequence keeps only 160 bits; for N = 2 and |x| below 2^-449 the square's
+ * lower words are subnormal (about 1074 - 2 |log2 x| bits); a square above
+ * 2^997 on the way gives NaN (docs/tetrafun.md).
  */
 BINOTETRA_API int32_t BINOTETRA_CALL qdpow(double *c0, double *c1, double *c2, double *c3,
                                            double const *a0, double const *a1, double const *a2,
@@ -61,12 +63,14 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdpow(double *c0, double *c1, double *c2, d
 
 /*
  * Sine, cosine and tangent of one number.  NaN and infinities give NaN in
- * all four components.  When the argument reduction leaves its range (about
- * 28 % of the arguments between 1.42e16 and 5.66e16, about 1 % from 1.4e32,
- * all from about 1e300) qdsin and qdcos give the marker (0, 0, 0, 1.0) and
- * qdtan gives NaN.  The reduction carries an
- * absolute error of about |a| * 2^-212, so beyond about 1e63 the results
- * mean nothing although no marker is given.
+ * all four components.  The reduction carries an absolute error of about
+ * |a| * 2^-212: every argument with all components finite and |a0| >= 2^212
+ * (6.6e63), where that error would leave no right bit, gives the marker
+ * (0, 0, 0, 1.0) from qdsin and qdcos and NaN from qdtan (the marker over
+ * itself).  Below, the same answers come where the argument reduction
+ * leaves its range (about 28 % of the arguments between 1.42e16 and
+ * 5.66e16, about 1 % from 1.4e32), and from about 2^200 on some results are
+ * exact zeros and ones, within the absolute error.
  */
 BINOTETRA_API int32_t BINOTETRA_CALL qdsin(double *c0, double *c1, double *c2, double *c3,
                                            double const *a0, double const *a1, double const *a2,

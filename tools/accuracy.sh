@@ -161,8 +161,21 @@ print("""
   2^52) is rounded away from the dropped words as well: about 28 % of the
   arguments between 1.42e16 and 5.66e16 fail in quad-double, and about 1 %
   above 1.4e32, where a lower word of the quotient falls between 2^51 and
-  2^53.  The double-double reduction stops being meaningful above about 1e31
-  anyway; the quad-double one up to about 1e60.
+  2^53 (between 5.7e16 and 1.4e32 about 0.1 % of the arguments drawn here
+  fail the same way, those with lower words at the extremes of a
+  normalised number).
+- **The end of the trigonometric range.**  The reduction carries an
+  absolute error of about |x| 2^-106 (double-double) or |x| 2^-212
+  (quad-double), which the result inherits: the mixed error stays bounded,
+  but from |x| = 2^106 (2^212) on the error reaches the size of the result
+  and no bit of it would be right, so every finite argument from there on
+  gives the failure answer without being reduced ((0, 10); (0, 0, 0, 1),
+  and NaN from qdtan).  Below those ends the functions give values, and
+  some plain zeros and ones where the reduction cancels exactly: from 2^92
+  in double-double (0.4 % of the arguments at 2^100, 6 % at 2^104), from
+  about 2^200 in quad-double (0.7 % at 2^209).  The double-double
+  reduction also fails its quadrant test for about 0.4 % of the arguments
+  between 1e30 and 2^106.
 - **ddexp far from 0** subtracts m ln 2 (m = x / ln 2 rounded) with a
   double-double ln 2 and product, whose error of about 2^-106 |m| becomes
   the relative error of the result: about 97 bits at |x| = 700.
@@ -173,7 +186,10 @@ print("""
   root of the argument, whose lower words then underflow; the result keeps
   about 1074 - log2(x) bits, and above 2^997 (1.34e300) the splitting inside
   the products overflows: NaN.  ddsqrt keeps its accuracy up to the largest
-  binary64.
+  binary64: from 0x1.ffffff8p+1023 on, where the square of its root's high
+  half would overflow, it takes its steps on a/4 and doubles the result
+  (the row "the steps on a/4"); so does ddnorm_two for a sum of squares
+  there.
 - **Square roots of small arguments.**  Below about 1e-291 (2^-968) the low
   word of ddsqrt's correction falls under the normal range: about
   1075 + log2(x) bits (82 at 1.7e-300), and 53 bits (the high word alone)
@@ -186,15 +202,36 @@ print("""
   of ddip or qdip from 2^997 on gives NaN, ddnorm_two is NaN from elements of
   2^512 on and qdnorm_two from sums of squares of 2^997 on; products and
   squares near the underflow keep only the bits above 2^-1074 (the rows
-  marked "near underflow").
+  marked "near underflow").  Infinite elements do not propagate by the IEEE
+  rules either: ddsum, ddnorm_two and their quad-double twins of (1, inf)
+  give NaN (the error-free sums form inf - inf).
+- **qdnorm_two of a sum with a gap.**  The square root of the quad-double
+  kernel loses bits on a sum of squares whose words leave a gap, which
+  elements without gaps can produce (a leading word that is a power of two
+  with lower words of half an ulp): such norms keep 160 bits, where most
+  keep 214.
 - **qdpow of a large power** loses about log2 N bits to the repeated
   squaring (the error of each square is doubled by every later one).
+- **qdpow of a small base.**  For N = 2 and |x| below 2^-449 the lower words
+  of the square x^2 < 2^-898 fall into the subnormal range: the result
+  keeps about 1074 - 2 |log2 x| bits (74 at 2^-500, 114 at 2^-480).
 - **qdpow next to 1.**  For x = 1 - 2^-53 or 1 - 2^-52 with a second word
   within a few of its own ulps of half an ulp (a valid, normalised number),
   one product of the sequence loses bits: x^9, x^1993 and x^(2^31 - 1) keep
   160 bits (x^1024 still 207.6).  The row "x = 1 - j 2^-53 or 1 + j 2^-52"
   sweeps the 64 neighbours of 1 on either side and powers up to 2^31 - 1;
-  the other neighbours keep about 180 bits.
+  the other neighbours keep about 180 bits.  The same holds next to every
+  power of two: x = -(2 - 2^-52) with lower words at half an ulp keeps
+  160 bits for x^7 (the row N = 2..16).
+- **Lower words at the extremes.**  Each range draws one argument in eight
+  at an end of the range or at a power of two inside it, and one in four
+  with lower words at half an ulp of the word before (or one or two of
+  their own ulps less) or zero.  There the quad-double functions lose bits
+  on numbers just below a power of two: qdsin keeps 182 bits just below
+  2^-10, qdexp 210 on [-1, 1]; qdtan of a leading word of exactly +-2^-26
+  with a short tail, such as (2^-26, 0x1.1eb851eb851ecp-81, 0, 0), keeps
+  160 bits.  Such arguments, once found, are measured by every range that
+  holds them (the hard arguments of tests/accuracy/accuracy.cpp).
 - **Quad-double words with gaps.**  A quad-double whose lower word is far
   below half an ulp of the word before (1 + 2^-150 is stored as
   (1, 2^-150, 0, 0)) is a valid number, but the kernel's product loses

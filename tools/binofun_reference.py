@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""binofun_reference.py: a second transcription of binofun's exp, sin, cos
-and tan in Python binary64 arithmetic, used to produce golden bits.
+"""binofun_reference.py: a second transcription of binofun's exp, sin, cos,
+tan and sqrt in Python binary64 arithmetic, used to produce golden bits.
 
 Python floats are IEEE binary64 and every operator below is one rounded
 operation (an interpreter cannot fuse a*b+c), so this model computes the
@@ -118,14 +118,26 @@ def dd_div(a, b):
     return quick_two_sum(q1, fdiv(s, b[0]))
 
 
-def dd_sqrt(a):
-    if a[0] == 0.0 and a[1] == 0.0:
-        return (a[0], 0.0)
+def sqrt_steps(a):
     x = math.sqrt(a[0]) if a[0] >= 0.0 or a[0] != a[0] else math.nan
     p = x * x
     xh, xl = split(x)
     e = ((xh * xh - p) + (xh * 2.0) * xl) + xl * xl
     return quick_two_sum(x, fdiv(((a[0] - p) - e) + a[1], 2.0 * x))
+
+
+def finite(x):
+    return not (math.isinf(x) or x != x)
+
+
+def dd_sqrt(a):
+    if a[0] == 0.0 and a[1] == 0.0:
+        return (a[0], 0.0)
+    r = sqrt_steps(a)
+    if 0.0 < a[0] <= DBL_MAX and not (finite(r[0]) and finite(r[1])):
+        q = sqrt_steps((a[0] * 0.25, a[1] * 0.25))
+        r = (q[0] * 2.0, q[1] * 2.0)
+    return r
 
 
 def nint_d(d):
@@ -175,6 +187,8 @@ COS_TABLE = [None,
              (H(0x3FE6A09E667F3BCD), H(0xBC8BDD3413B26456))]
 EPS = H(0x396FFFFFFFFFFFF9)
 NAN = (math.nan, math.nan)
+DBL_MAX = H(0x7FEFFFFFFFFFFFFF)
+TRIG_LIMIT = 2.0 ** 106
 
 
 # --- exp ----------------------------------------------------------------------
@@ -270,7 +284,11 @@ def sincos_taylor(a):
 
 
 def reduce_checked(a):
-    """(t, j, k) as integers, or the fixed answer of a failed reduction."""
+    """(t, j, k) as integers, or the fixed answer of a failed reduction:
+    the quadrant marker without a reduction for a finite argument with
+    |hi| >= 2^106."""
+    if finite(a[0]) and finite(a[1]) and abs(a[0]) >= TRIG_LIMIT:
+        return (0.0, 10.0)
     t, j, k = trig_reduce(a)
     if j != j or k != k:
         return NAN
@@ -387,6 +405,64 @@ def arguments(rng, kind):
     return out
 
 
+def ulp_steps(x, n):
+    """The binary64 n steps from x (n > 0 up, n < 0 down)."""
+    for _ in range(abs(n)):
+        x = math.nextafter(x, math.inf if n > 0 else -math.inf)
+    return x
+
+
+def low_word(rng, hi):
+    """A low word of at most half an ulp of hi, or zero."""
+    if rng.random() < 0.3:
+        return 0.0
+    return math.ulp(hi) * 0.5 * rng.uniform(-1.0, 1.0)
+
+
+def edge_arguments(rng, kind):
+    """Arguments on both sides of the end of a range: 2^106 for the
+    trigonometric functions (where the reduction's error reaches 1), the
+    top binade from 0x1.ffffff7ffffffp+1023 to the largest binary64 for the
+    square root (where the split square of the root overflows)."""
+    out = []
+    if kind == "sqrt":
+        start = H(0x7FEFFFFF7FFFFFFF)
+        for hi in (start, H(0x7FEFFFFF80000000), ulp_steps(DBL_MAX, -1), DBL_MAX):
+            out.append((hi, 0.0))
+            out.append((hi, math.ulp(hi) * 0.5))
+            out.append((hi, -math.ulp(hi) * 0.5))
+        for _ in range(24):
+            hi = start + rng.random() * (DBL_MAX - start)
+            out.append((hi, low_word(rng, hi)))
+        for hi in (2.0 ** 900, H(0x7E37E43C8800759C), 2.0 ** 1000, ulp_steps(2.0 ** 1023, -1)):
+            out.append((hi, low_word(rng, hi)))
+        return out
+    for sign in (1.0, -1.0):
+        for n in (-2, -1, 0, 1):
+            hi = sign * ulp_steps(TRIG_LIMIT, n)
+            out.append((hi, 0.0))
+            out.append((hi, low_word(rng, hi)))
+        for _ in range(12):
+            hi = sign * 2.0 ** rng.uniform(92.0, 106.0)
+            out.append((hi, low_word(rng, hi)))
+        for _ in range(6):
+            hi = sign * 2.0 ** rng.uniform(106.0, 1023.9)
+            out.append((hi, low_word(rng, hi)))
+        for hi in (H(0x788488204BEB8AAB), 1e301, DBL_MAX):
+            out.append((sign * hi, 0.0))
+    return out
+
+
+def print_table(name, f, args):
+    print()
+    print("inline golden_case const GOLDEN_%s[] = {" % name)
+    for a in args:
+        r = f(a)
+        print("    {0x%016X, 0x%016X, 0x%016X, 0x%016X},"
+              % (bits(a[0]), bits(a[1]), bits(r[0]), bits(r[1])))
+    print("};")
+
+
 def main():
     rng = random.Random(20240611)
     funcs = [("exp", ddexp), ("sin", ddsin), ("cos", ddcos), ("tan", ddtan)]
@@ -394,7 +470,8 @@ def main():
     print("// Regenerate with: python3 tools/binofun_reference.py > tests/binofun/golden_cases.hpp")
     print("//")
     print("// Golden bits of ddexp, ddsin, ddcos and ddtan, computed by an independent")
-    print("// transcription of their operation sequences in Python binary64 arithmetic.")
+    print("// transcription of their operation sequences in Python binary64 arithmetic,")
+    print("// and of ddsin, ddcos, ddtan and ddsqrt at the ends of their ranges (_EDGE).")
     print("// Each row: argument (hi, lo) and result (hi, lo), as bit patterns.")
     print("#ifndef BINOTETRA_TESTS_BINOFUN_GOLDEN_CASES_HPP")
     print("#define BINOTETRA_TESTS_BINOFUN_GOLDEN_CASES_HPP")
@@ -407,13 +484,13 @@ def main():
     print("    std::uint64_t a_hi, a_lo, r_hi, r_lo;")
     print("};")
     for name, f in funcs:
-        print()
-        print("inline golden_case const GOLDEN_%s[] = {" % name.upper())
-        for a in arguments(rng, name):
-            r = f(a)
-            print("    {0x%016X, 0x%016X, 0x%016X, 0x%016X},"
-                  % (bits(a[0]), bits(a[1]), bits(r[0]), bits(r[1])))
-        print("};")
+        print_table(name.upper(), f, arguments(rng, name))
+    # The ends of the ranges, from a stream of their own.
+    edge = random.Random(106)
+    trig_edge = edge_arguments(edge, "trig")
+    for name, f in funcs[1:]:
+        print_table(name.upper() + "_EDGE", f, trig_edge)
+    print_table("SQRT_EDGE", dd_sqrt, edge_arguments(edge, "sqrt"))
     print()
     print("}  // namespace bt_test")
     print()

@@ -1,7 +1,8 @@
 /*
  * compare_builds: do two builds of the libraries give the same bits?
  *
- *   compare_builds DIR_A DIR_B [--count N] [--seed S] [--any-nan] [--absent-in-a NAME,...]
+ *   compare_builds DIR_A DIR_B [--count N] [--seed S] [--any-nan] [--within-ranges]
+ *                  [--absent-in-a NAME,...]
  *
  * Loads lib<library>.so of every library of the export table
  * (exports/exports.def) from DIR_A and from DIR_B, calls every export of
@@ -28,7 +29,11 @@
  * failure answers (exp near +-709, trigonometric arguments from 1.4e16 up
  * and near multiples of pi/1024 and pi/2, power exponents that are
  * fractional, huge, infinite or NaN) and singular, ill-conditioned and
- * zero-pivot matrices.  The seed (fixed by default) is printed; each export
+ * zero-pivot matrices.  With --within-ranges no argument of a
+ * trigonometric function or square root lies beyond the ends of the
+ * defined sequences' ranges (within_ranges): the comparison of a change
+ * that gives those arguments answers of their own and must keep every
+ * other bit.  The seed (fixed by default) is printed; each export
  * draws from its own stream, so an export's inputs do not depend on which
  * other exports run.
  *
@@ -338,8 +343,42 @@ static double log_uniform(struct rng *r, double lo, double hi) {
 
 enum domain { D_ANY, D_SQRT, D_EXP, D_TRIG, D_POW };
 
-/* An argument of the function of `domain`, stressing its special ranges. */
+/* --within-ranges: no argument beyond the range ends of the defined
+ * sequences (within_ranges below). */
+static int within_only = 0;
+
+/*
+ * Whether x lies within the range ends of the defined sequences (the
+ * arguments beyond them give answers of their own): for the trigonometric
+ * functions a leading component below 2^(53 K) in magnitude (2^106 for
+ * double-double, 2^212 for quad-double) or a non-finite component; for the
+ * square root finite components, none above the leading one in magnitude,
+ * and a leading component below 0x1.ffffff8p+1023 (the double-double square
+ * root takes scaled steps wherever its plain steps give a non-finite word
+ * for a finite positive leading word, which only these exclude).
+ */
+static int within_ranges(enum domain d, double const *x, int k) {
+    int i, finite = 1, ordered = 1;
+    for (i = 0; i < k; ++i) {
+        finite = finite && isfinite(x[i]);
+        ordered = ordered && fabs(x[i]) <= fabs(x[0]);
+    }
+    if (d == D_TRIG) return !finite || fabs(x[0]) < ldexp(1.0, 53 * k);
+    if (d == D_SQRT) return finite && ordered && x[0] < 0x1.ffffff8p+1023;
+    return 1;
+}
+
+static void argument_drawn(struct rng *r, enum domain d, double *x, int k);
+
+/* An argument of the function of `domain`, stressing its special ranges
+ * (with --within-ranges, drawn until it lies within them). */
 static void argument(struct rng *r, enum domain d, double *x, int k) {
+    do {
+        argument_drawn(r, d, x, k);
+    } while (within_only && !within_ranges(d, x, k));
+}
+
+static void argument_drawn(struct rng *r, enum domain d, double *x, int k) {
     uint32_t const c = below(r, 16);
     double const sgn = below(r, 2) ? 1.0 : -1.0;
     if (c < 2) {
@@ -582,6 +621,66 @@ static void make_elementwise(struct rng *r, struct call *c, struct arena *orig, 
 
 /* Calls of two results per element (dual: r, s = f(a)): count elements,
  * now and then r or s over a. */
+/* A conversion: the other type's output arrays, then the k input arrays;
+ * in place, the outputs over the first input arrays (or the inputs under
+ * the first outputs). */
+static void make_convert(struct rng *r, struct call *c, struct arena *orig, size_t count,
+                         enum domain d) {
+    int const k = c->e->k, kr = bt_other_k(k);
+    int const in_place = below(r, 4) == 0;
+    double x[MAXK];
+    size_t i;
+    int p, j;
+    int32_t *m = &c->size[c->np - 2], *n = &c->size[c->np - 1];
+    if (count > 0 && below(r, 16) == 0) {
+        no_counts(r, m, n);
+        count = 0;
+    } else {
+        counts(r, count, m, n);
+    }
+    for (p = 0; p < kr + k; ++p) {
+        c->len[p] = count;
+        c->alias[p] = -1;
+    }
+    for (j = 0; in_place && j < (kr < k ? kr : k); ++j) c->alias[j] = kr + j;
+    c->count = count;
+    layout(r, c, orig);
+    for (i = 0; i < count; ++i) {
+        argument(r, d, x, k);
+        for (j = 0; j < k; ++j) orig->w[c->off[kr + j] + i] = x[j];
+    }
+}
+
+/* A comparison: the codes (int32_t, two to a word), then a and b. */
+static void make_compare(struct rng *r, struct call *c, struct arena *orig, size_t count,
+                         enum domain d) {
+    int const k = c->e->k;
+    double x[MAXK];
+    size_t i;
+    int p, j;
+    int32_t *m = &c->size[c->np - 2], *n = &c->size[c->np - 1];
+    if (count > 0 && below(r, 16) == 0) {
+        no_counts(r, m, n);
+        count = 0;
+    } else {
+        counts(r, count, m, n);
+    }
+    c->len[0] = (count + 1) / 2;
+    c->alias[0] = -1;
+    for (p = 1; p <= 2 * k; ++p) {
+        c->len[p] = count;
+        c->alias[p] = -1;
+    }
+    c->count = count;
+    layout(r, c, orig);
+    for (i = 0; i < count; ++i) {
+        argument(r, d, x, k);
+        for (j = 0; j < k; ++j) orig->w[c->off[1 + j] + i] = x[j];
+        if (below(r, 3) != 0) argument(r, d, x, k); /* else b = a */
+        for (j = 0; j < k; ++j) orig->w[c->off[1 + k + j] + i] = x[j];
+    }
+}
+
 static void make_dual(struct rng *r, struct call *c, struct arena *orig, size_t count,
                       enum domain d) {
     int const k = c->e->k;
@@ -907,8 +1006,12 @@ static void report(struct call const *c, size_t index, struct arena const *orig,
 /* Calls the export at `symbol` (found by dlsym) on the arrays of b. */
 static int32_t run(bt_export const *e, void *symbol, struct build *b) {
     bt_any_fn f;
+    int32_t *codes[MAXP];
+    int p;
     memcpy(&f, &symbol, sizeof f);
-    return bt_call_params(e, f, b->words, b->cells, NULL, NULL);
+    /* A comparison's codes, in the words of their array. */
+    for (p = 0; p < e->nparams; ++p) codes[p] = (int32_t *)(void *)b->words[p];
+    return bt_call_params(e, f, b->words, b->cells, codes, NULL);
 }
 
 static enum domain domain_of(char const *name) {
@@ -940,7 +1043,8 @@ static size_t compare(bt_export const *e, void *const *symbol, uint64_t seed, si
         c.e = e;
         c.np = e->nparams;
         if (!strcmp(e->shape, "elementwise") || !strcmp(e->shape, "power") ||
-            !strcmp(e->shape, "binary") || !strcmp(e->shape, "dual")) {
+            !strcmp(e->shape, "binary") || !strcmp(e->shape, "dual") ||
+            !strcmp(e->shape, "convert") || !strcmp(e->shape, "compare")) {
             size_t len;
             if (warm <= 65) {
                 len = warm++;
@@ -957,7 +1061,11 @@ static size_t compare(bt_export const *e, void *const *symbol, uint64_t seed, si
                 }
                 if (len > left) len = left;
             }
-            if (e->shape[0] == 'd') {
+            if (!strcmp(e->shape, "convert")) {
+                make_convert(&r, &c, &orig, len, d);
+            } else if (!strcmp(e->shape, "compare")) {
+                make_compare(&r, &c, &orig, len, d);
+            } else if (e->shape[0] == 'd') {
                 make_dual(&r, &c, &orig, len, d);
             } else {
                 make_elementwise(&r, &c, &orig, len, d, e->shape[0] == 'p', e->shape[0] == 'b');
@@ -1016,7 +1124,7 @@ static int listed(char const *list, char const *name) {
 static int usage(void) {
     fprintf(stderr,
             "usage: compare_builds DIR_A DIR_B [--count N] [--seed S] [--any-nan] "
-            "[--absent-in-a NAME,...]\n");
+            "[--within-ranges] [--absent-in-a NAME,...]\n");
     return 2;
 }
 
@@ -1037,6 +1145,9 @@ int main(int argc, char **argv) {
             seed = strtoull(argv[++a], &end, 0);
         } else if (!strcmp(argv[a], "--any-nan")) {
             any_nan = 1;
+            continue;
+        } else if (!strcmp(argv[a], "--within-ranges")) {
+            within_only = 1;
             continue;
         } else if (!strcmp(argv[a], "--absent-in-a") && a + 1 < argc) {
             absent = argv[++a];

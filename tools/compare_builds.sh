@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# compare_builds.sh REV [BUILD_DIR] [--count N] [--seed S] [--any-nan]
+# compare_builds.sh REV [BUILD_DIR] [--count N] [--seed S] [--any-nan] [--within-ranges]
 #
 # Proves that the libraries of the working tree give the same bits as those
 # of git revision REV (a restructuring or a speed-up must change no result
@@ -21,7 +21,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-[ $# -ge 1 ] || { echo "usage: $0 REV [BUILD_DIR] [--count N] [--seed S] [--any-nan]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 REV [BUILD_DIR] [--count N] [--seed S] [--any-nan] [--within-ranges]" >&2; exit 2; }
 rev=$1
 shift
 build=

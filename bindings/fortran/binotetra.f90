@@ -43,7 +43,8 @@ module binotetra
     public :: qdsqrt, qdexp, qdpow, qdsin, qdcos, qdtan
     public :: qdsum, qdip, qdnorm_two, qdgauss, qdlu, qdinv
     public :: ddadd, ddsub, ddmul, dddiv, qdadd, qdsub, qdmul, qddiv
-    public :: ddexpv, ddsinv, ddcosv, ddtanv, ddlog, qdexpv, qdsinv, qdcosv, qdtanv, qdlog
+    public :: ddsqrtv, qdsqrtv, ddexpv, ddsinv, ddcosv, ddtanv, ddlog, qdexpv, qdsinv, qdcosv, qdtanv, qdlog
+    public :: qdtodd, ddtoqd, ddcmp, qdcmp
     public :: ddtostr, qdtostr, ddfromstr, qdfromstr
     public :: operator(+), operator(-), operator(*), operator(/)
     public :: operator(==), operator(/=), operator(<), operator(<=), operator(>), operator(>=)
@@ -364,6 +365,63 @@ module binotetra
             integer(c_int32_t) :: status
         end function qddiv
 
+        ! The IEEE-grade square root of every element, i = 1 .. m*n.
+        function ddsqrtv(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddsqrtv")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddsqrtv
+
+        ! The IEEE-grade square root of every quad-double element, i = 1 .. m*n.
+        function qdsqrtv(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdsqrtv")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdsqrtv
+
+        ! The nearest double-double of every quad-double element's exact value.
+        function qdtodd(r_hi, r_lo, a0, a1, a2, a3, m, n) result(status) bind(c, name="qdtodd")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdtodd
+
+        ! Every double-double element as a quad-double, exactly.
+        function ddtoqd(c0, c1, c2, c3, a_hi, a_lo, m, n) result(status) bind(c, name="ddtoqd")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddtoqd
+
+        ! r(i) = -1, 0, 1 as element i of a is below, equal to or above that
+        ! of b (exactly), 2 when either is NaN.
+        function ddcmp(r, a_hi, a_lo, b_hi, b_lo, m, n) result(status) bind(c, name="ddcmp")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(out) :: r(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddcmp
+
+        ! The same for quad-doubles.
+        function qdcmp(r, a0, a1, a2, a3, b0, b1, b2, b3, m, n) result(status) &
+            bind(c, name="qdcmp")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(out) :: r(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*), b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdcmp
+
         ! ddexp of every element, i = 1 .. m*n, failure answers included.
         function ddexpv(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddexpv")
             import :: c_double, c_int32_t
@@ -525,8 +583,9 @@ module binotetra
     !                                real(c_double) x becomes (x, 0) or
     !                                (x, 0, 0, 0)
     !   -a                           every word negated (exact)
-    !   sqrt, exp, sin, cos, tan,    ddsqrt, ddexp, ddsin, ddcos, ddtan,
-    !   log                          ddlog and their qd twins
+    !   sqrt, exp, sin, cos, tan,    bitetra's array forms ddsqrtv (qdsqrtv),
+    !   log                          ddexpv ... ddtanv, ddlog and their qd
+    !                                twins
     !   ==, /=, <, <=, >, >=         the exact values compared (see order)
     !   abs(a)                       -a when a < 0
     !   to_string(a [, digits])      ddtostr / qdtostr (digits 0: shortest)
@@ -538,9 +597,10 @@ module binotetra
     ! and the functions of a rank-1 array take one call of the array export
     ! for the whole array (the same bits).  They are impure (an interface
     ! cannot declare pure a C function that writes through its arguments),
-    ! so pure procedures cannot call them.  The exports' failure answers
-    ! stay what they are: exp(dd(800)) is the fixed answer (0, 1) of ddexp,
-    ! which prints as 1e+00.
+    ! so pure procedures cannot call them.  None of them gives a failure
+    ! answer: bitetra's forms give the value, or +-inf, NaN and signed zeros
+    ! as IEEE 754 gives them (exp(dd(800)) is +inf, dd(1) / dd(-0) is -inf);
+    ! the raw calls of binofun and tetrafun above keep theirs.
     type, public :: dd
         real(c_double) :: hi = 0.0_c_double, lo = 0.0_c_double
     contains
@@ -718,7 +778,7 @@ contains
     impure elemental function sqrt_dd(a) result(r)
         type(dd), intent(in) :: a
         type(dd) :: r
-        r = dd_array(ddsqrt, a)
+        r = dd_array(ddsqrtv, a)
     end function sqrt_dd
 
     impure elemental function log_dd(a) result(r)
@@ -730,31 +790,31 @@ contains
     impure elemental function exp_dd(a) result(r)
         type(dd), intent(in) :: a
         type(dd) :: r
-        call done(ddexp(r%hi, r%lo, a%hi, a%lo))
+        r = dd_array(ddexpv, a)
     end function exp_dd
 
     impure elemental function sin_dd(a) result(r)
         type(dd), intent(in) :: a
         type(dd) :: r
-        call done(ddsin(r%hi, r%lo, a%hi, a%lo))
+        r = dd_array(ddsinv, a)
     end function sin_dd
 
     impure elemental function cos_dd(a) result(r)
         type(dd), intent(in) :: a
         type(dd) :: r
-        call done(ddcos(r%hi, r%lo, a%hi, a%lo))
+        r = dd_array(ddcosv, a)
     end function cos_dd
 
     impure elemental function tan_dd(a) result(r)
         type(dd), intent(in) :: a
         type(dd) :: r
-        call done(ddtan(r%hi, r%lo, a%hi, a%lo))
+        r = dd_array(ddtanv, a)
     end function tan_dd
 
     impure elemental function sqrt_qd(a) result(r)
         type(qd), intent(in) :: a
         type(qd) :: r
-        r = qd_array(qdsqrt, a)
+        r = qd_array(qdsqrtv, a)
     end function sqrt_qd
 
     impure elemental function log_qd(a) result(r)
@@ -766,25 +826,25 @@ contains
     impure elemental function exp_qd(a) result(r)
         type(qd), intent(in) :: a
         type(qd) :: r
-        call done(qdexp(r%c0, r%c1, r%c2, r%c3, a%c0, a%c1, a%c2, a%c3))
+        r = qd_array(qdexpv, a)
     end function exp_qd
 
     impure elemental function sin_qd(a) result(r)
         type(qd), intent(in) :: a
         type(qd) :: r
-        call done(qdsin(r%c0, r%c1, r%c2, r%c3, a%c0, a%c1, a%c2, a%c3))
+        r = qd_array(qdsinv, a)
     end function sin_qd
 
     impure elemental function cos_qd(a) result(r)
         type(qd), intent(in) :: a
         type(qd) :: r
-        call done(qdcos(r%c0, r%c1, r%c2, r%c3, a%c0, a%c1, a%c2, a%c3))
+        r = qd_array(qdcosv, a)
     end function cos_qd
 
     impure elemental function tan_qd(a) result(r)
         type(qd), intent(in) :: a
         type(qd) :: r
-        call done(qdtan(r%c0, r%c1, r%c2, r%c3, a%c0, a%c1, a%c2, a%c3))
+        r = qd_array(qdtanv, a)
     end function tan_qd
 
     ! One element through an element-wise export.
@@ -1198,13 +1258,13 @@ contains
     function sqrt_dd_v(a) result(r)
         type(dd), intent(in) :: a(:)
         type(dd) :: r(size(a))
-        call dd_unary_v(ddsqrt, a, r)
+        call dd_unary_v(ddsqrtv, a, r)
     end function sqrt_dd_v
 
     function sqrt_qd_v(a) result(r)
         type(qd), intent(in) :: a(:)
         type(qd) :: r(size(a))
-        call qd_unary_v(qdsqrt, a, r)
+        call qd_unary_v(qdsqrtv, a, r)
     end function sqrt_qd_v
 
     function exp_dd_v(a) result(r)

@@ -18,9 +18,9 @@ function tf = binotetra_failed (name, varargin)
 %   TF = BINOTETRA_FAILED (NAME, R)
 %   TF = BINOTETRA_FAILED (NAME, R, A)
 %
-%   R (and A) may be dd or qd numbers, whose components are used: the
-%   result of exp (X) for a dd X is that of ddexpv, so
-%   BINOTETRA_FAILED ('ddexpv', exp (X)) tells which elements failed.
+%   R (and A) may be dd or qd numbers, whose components are used.  The
+%   functions of the dd and qd classes (exp (X) ...) call bitetra's forms
+%   ddexpv ..., which give no failure answers.
 %
 %   The functions warn when they give a failure answer: the warning
 %   binotetra:failure, switched off by warning ('off', 'binotetra:failure').

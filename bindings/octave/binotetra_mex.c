@@ -55,8 +55,9 @@
  *   binotetra_mex ('table')        the exports: name, library, shape, k,
  *                                  kernel, parameters, available
  *   binotetra_mex ('native', 'op', k [, 'shape', ...])  the export of the
- *       kernel dd_op (k = 2) or qd_op (k = 4) of the first of the shapes
- *       that has one (element-wise, then scalar, when none is named), or
+ *       kernel ieee_dd_op, else dd_op (k = 2; qd_ for k = 4) of the first of
+ *       the shapes that has one (element-wise, then scalar, when none is
+ *       named), or
  *       with op '' the first export of the shape; '' when none.  The
  *       methods of dd and qd find their exports so.
  *
@@ -1004,21 +1005,33 @@ static mxArray *table_of_exports(void) {
     return s;
 }
 
+/* Whether `kernel` computes the native function `op` for numbers of k
+ * words: the kernel ieee_dd_op (ieee 1) or dd_op (ieee 0), qd_ for k = 4. */
+static int kernel_is(const char *kernel, int k, const char *op, int ieee) {
+    const char *prefix = k == 2 ? "dd_" : "qd_";
+    if (kernel == NULL) return 0;
+    if (ieee) {
+        if (strncmp(kernel, "ieee_", 5) != 0) return 0;
+        kernel += 5;
+    }
+    return strncmp(kernel, prefix, 3) == 0 && strcmp(kernel + 3, op) == 0;
+}
+
 /* The export of the native function `op` for numbers of k words: the
- * first export of the first of the shapes whose kernel is op with the
- * prefix of the number type (dd_exp for exp of a dd), or with op "" the
- * first export of the shape (ddgauss of gauss); "" when none. */
+ * first export of the first of the shapes whose kernel is bitetra's
+ * IEEE-grade one, ieee_dd_op (ieee_qd_op), else the first whose kernel is
+ * dd_op (qd_op) (dd_exp for exp of a dd), or with op "" the first export of
+ * the shape (ddgauss of gauss); "" when none. */
 static const char *native(const char *op, int k, const char *const *shapes, int nshapes) {
     struct entry e;
     size_t i;
-    int s;
-    const char *prefix = k == 2 ? "dd_" : "qd_";
-    for (s = 0; s < nshapes; s++)
-        for (i = 0; lookup_entry(NULL, i, &e); i++)
-            if (e.k == k && strcmp(e.shape_name, shapes[s]) == 0 &&
-                (op[0] == '\0' || (e.kernel != NULL && strncmp(e.kernel, prefix, 3) == 0 &&
-                                   strcmp(e.kernel + 3, op) == 0)))
-                return e.name;
+    int s, ieee;
+    for (ieee = 1; ieee >= 0; ieee--)
+        for (s = 0; s < nshapes; s++)
+            for (i = 0; lookup_entry(NULL, i, &e); i++)
+                if (e.k == k && strcmp(e.shape_name, shapes[s]) == 0 &&
+                    (op[0] == '\0' ? ieee == 0 : kernel_is(e.kernel, k, op, ieee)))
+                    return e.name;
     return "";
 }
 

@@ -1,21 +1,21 @@
 function varargout = ddexpv (a_hi, a_lo)
-% DDEXPV  Double-double exponential of every element, array form.
+% DDEXPV  IEEE-grade double-double exponential of every element.
 %
 %   [R_HI, R_LO] = DDEXPV (A_HI, A_LO)
 %
 %   A_HI and A_LO are real double arrays of one size, the high and low
 %   components of the argument; the results have that size.
-%   One call for the whole array: bit for bit what DDEXP gives for
-%   every element, its special values and failure answers included.
+%   One call for the whole array.  The value of an element is the exact
+%   sum of its components.  +Inf exactly where e^x >= 2^1024 - 2^970,
+%   accurate down into the subnormal results (relative error at most
+%   2^-100), +0 below; exp(-Inf) is +0, a NaN component gives NaN in
+%   every component.  Never a failure answer; on its identity domain bit
+%   for bit what DDEXP gives.
 %
 %   All arguments are real double arrays; numbers are given by their
 %   component arrays, leading component first.  Lower components left out
 %   are zero, and a scalar lower component applies to every element.  Only
 %   the outputs asked for are returned.
-%
-%   A call that gives a failure answer raises the warning binotetra:failure
-%   (warning ('off', 'binotetra:failure') switches it off); binotetra_failed
-%   tells which elements hold one.
 %
 %   See also ddexp, qdexpv.
   if (nargin < 1)

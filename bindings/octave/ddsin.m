@@ -5,10 +5,10 @@ function varargout = ddsin (a_hi, a_lo)
 %
 %   A_HI and A_LO are real double arrays of one size, the high and low
 %   components of the argument; the results have that size.  NaN and
-%   infinities give NaN.  When the argument reduction fails (for many |a|
-%   beyond about 1e31, and for about 44 % of |a| between 2.83e16 and
-%   5.66e16) the answer is the marker (0, 10) or (0, 20), not a value of
-%   the function.
+%   infinities give NaN.  When the argument reduction fails (every finite
+%   |a| from 2^106, 8.1e31, beyond its range, some from about 1e31, and about
+%   44 % of |a| between 2.83e16 and 5.66e16) the answer is the marker
+%   (0, 10) or (0, 20), not a value of the function.
 %
 %   All arguments are real double arrays; numbers are given by their
 %   component arrays, leading component first.  Lower components left out

@@ -1,21 +1,21 @@
 function varargout = qdexpv (a0, a1, a2, a3)
-% QDEXPV  Quad-double exponential of every element, array form.
+% QDEXPV  IEEE-grade quad-double exponential of every element.
 %
 %   [C0, C1, C2, C3] = QDEXPV (A0, A1, A2, A3)
 %
 %   A0 .. A3 are real double arrays of one size, the four components of the
 %   argument; the results have that size.
-%   One call for the whole array: bit for bit what QDEXP gives for
-%   every element, its special values and failure answers included.
+%   One call for the whole array.  The value of an element is the exact
+%   sum of its components.  +Inf exactly where e^x >= 2^1024 - 2^970,
+%   accurate down into the subnormal results (relative error at most
+%   2^-204), +0 below; exp(-Inf) is +0, a NaN component gives NaN in
+%   every component.  Never a failure answer; on its identity domain bit
+%   for bit what QDEXP gives.
 %
 %   All arguments are real double arrays; numbers are given by their
 %   component arrays, leading component first.  Lower components left out
 %   are zero, and a scalar lower component applies to every element.  Only
 %   the outputs asked for are returned.
-%
-%   A call that gives a failure answer raises the warning binotetra:failure
-%   (warning ('off', 'binotetra:failure') switches it off); binotetra_failed
-%   tells which elements hold one.
 %
 %   See also qdexp, ddexpv.
   if (nargin < 1)

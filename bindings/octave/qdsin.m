@@ -5,7 +5,7 @@ function varargout = qdsin (a0, a1, a2, a3)
 %
 %   A0 .. A3 are real double arrays of one size, the four components of the
 %   argument; the results have that size.  NaN and infinities give NaN.
-%   Where the argument reduction leaves its range (all |a| from about 1e300,
+%   Where the argument reduction leaves its range (every finite |a| from 2^212,
 %   about 28 % of |a| between 1.42e16 and 5.66e16, about 1 % from 1.4e32)
 %   the answer is the marker (0, 0, 0, 1), not a value of the function.
 %

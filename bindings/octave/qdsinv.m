@@ -1,21 +1,20 @@
 function varargout = qdsinv (a0, a1, a2, a3)
-% QDSINV  Quad-double sine of every element, array form.
+% QDSINV  IEEE-grade quad-double sine of every element.
 %
 %   [C0, C1, C2, C3] = QDSINV (A0, A1, A2, A3)
 %
 %   A0 .. A3 are real double arrays of one size, the four components of the
 %   argument; the results have that size.
-%   One call for the whole array: bit for bit what QDSIN gives for
-%   every element, its special values and failure answers included.
+%   One call for the whole array.  The value of an element is the exact
+%   sum of its components; relative error at most 2^-204 for every finite
+%   argument, next to the zeros too.  An infinite or NaN argument gives
+%   NaN in every component.  Never a failure answer; on its identity
+%   domain bit for bit what QDSIN gives.
 %
 %   All arguments are real double arrays; numbers are given by their
 %   component arrays, leading component first.  Lower components left out
 %   are zero, and a scalar lower component applies to every element.  Only
 %   the outputs asked for are returned.
-%
-%   A call that gives a failure answer raises the warning binotetra:failure
-%   (warning ('off', 'binotetra:failure') switches it off); binotetra_failed
-%   tells which elements hold one.
 %
 %   See also qdsin, ddsinv.
   if (nargin < 1)

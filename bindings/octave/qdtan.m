@@ -5,7 +5,7 @@ function varargout = qdtan (a0, a1, a2, a3)
 %
 %   A0 .. A3 are real double arrays of one size, the four components of the
 %   argument; the results have that size.  NaN, infinities and arguments
-%   where the argument reduction leaves its range (all |a| from about 1e300,
+%   where the argument reduction leaves its range (every finite |a| from 2^212,
 %   some from about 1.4e16, as for qdsin) give NaN.
 %
 %   All arguments are real double arrays; numbers are given by their

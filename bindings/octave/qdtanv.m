@@ -1,21 +1,20 @@
 function varargout = qdtanv (a0, a1, a2, a3)
-% QDTANV  Quad-double tangent of every element, array form.
+% QDTANV  IEEE-grade quad-double tangent of every element.
 %
 %   [C0, C1, C2, C3] = QDTANV (A0, A1, A2, A3)
 %
 %   A0 .. A3 are real double arrays of one size, the four components of the
 %   argument; the results have that size.
-%   One call for the whole array: bit for bit what QDTAN gives for
-%   every element, its special values and failure answers included.
+%   One call for the whole array.  The value of an element is the exact
+%   sum of its components; relative error at most 2^-204 for every finite
+%   argument, next to the zeros and poles too.  An infinite or NaN
+%   argument gives NaN in every component.  Never a failure answer; on its identity
+%   domain bit for bit what QDTAN gives.
 %
 %   All arguments are real double arrays; numbers are given by their
 %   component arrays, leading component first.  Lower components left out
 %   are zero, and a scalar lower component applies to every element.  Only
 %   the outputs asked for are returned.
-%
-%   A call that gives a failure answer raises the warning binotetra:failure
-%   (warning ('off', 'binotetra:failure') switches it off); binotetra_failed
-%   tells which elements hold one.
 %
 %   See also qdtan, ddtanv.
   if (nargin < 1)

@@ -19,7 +19,8 @@
 //
 // Range: split() multiplies by 2^27 + 1, so an operand of magnitude above
 // about 2^996 (1.34e300) overflows there; products and quotients that split
-// such an operand come out NaN.  Nothing is rescaled.
+// such an operand come out NaN.  Nothing is rescaled, except in dd_sqrt at
+// the top of the range (its comment).
 //
 // One source for every word type (core/word.hpp): the operations are the
 // static members of dd_kernels<W>, W = double or lanes<N>, and the scalar
@@ -328,6 +329,33 @@ struct dd_kernels {
     // square root x of the high word, c = (a - x^2) / (2x) with x^2 formed
     // exactly.  Note the order (xh * 2) * xl of the cross term, which differs
     // from two_sqr.
+    static dd dd_sqrt_steps(dd a) {
+        W const x = word_sqrt(a.hi);
+        dd const pe = sqrt_square(x);
+        W const p = pe.hi;
+        W const e = pe.lo;
+        W const c = (((a.hi - p) - e) + a.lo) / (2.0 * x);
+        return quick_two_sum(x, c);
+    }
+
+    // The square root by dd_sqrt_steps, with two rules on top.
+    //
+    // The top of the range: for a0 from 0x1.ffffff8p+1023 up to DBL_MAX the
+    // square x^2 of the binary64 root, or the square xh^2 of its high half,
+    // rounds beyond DBL_MAX and the steps give a non-finite word.  Where a0
+    // is finite and positive and the steps give a non-finite word, the
+    // result is the same steps on (a0/4, a1/4) with both words multiplied
+    // by 2.  For a normalised a this happens only at the top of the range,
+    // where a0/4 and a1/4 are exact (a1 is there far above the subnormals)
+    // and the root of a0/4 is x/2 exactly: every intermediate is the plain
+    // one times an exact power of two, the steps of a0/4 (near 2^1022) stay
+    // finite, and the doubling is exact, so the result has the accuracy of
+    // the steps anywhere else (a few units of 2^-104 relative).  Wherever
+    // the plain steps are finite and a1/4 is exact, the scaled ones give the
+    // same bits; only the words that need it take the scaled form, by a
+    // select.  (Other operands that reach the rule, such as a non-finite a1
+    // or an unnormalised a1 far above a0, give a non-finite word either
+    // way.)
     //
     // Zero (both words equal to zero, of either sign) gives (a0, +0): the
     // root of a zero is that zero, as IEEE sqrt gives it, instead of the 0/0
@@ -336,12 +364,15 @@ struct dd_kernels {
     // high word and a NaN low word; a negative high word gives NaN in both
     // words.
     static dd dd_sqrt(dd a) {
-        W const x = word_sqrt(a.hi);
-        dd const pe = sqrt_square(x);
-        W const p = pe.hi;
-        W const e = pe.lo;
-        W const c = (((a.hi - p) - e) + a.lo) / (2.0 * x);
-        dd const r = quick_two_sum(x, c);
+        dd r = dd_sqrt_steps(a);
+        W const top = word<W>(0x1.fffffffffffffp+1023);
+        auto const finite_positive = both(a.hi > 0.0, a.hi <= top);
+        auto const lost = either(!(word_abs(r.hi) <= top), !(word_abs(r.lo) <= top));
+        auto const rescale = both(finite_positive, lost);
+        if (any(rescale)) {
+            dd const q = dd_sqrt_steps({a.hi * 0.25, a.lo * 0.25});
+            r = dd_select(rescale, dd{q.hi * 2.0, q.lo * 2.0}, r);
+        }
         auto const zero = both(a.hi == 0.0, a.lo == 0.0);
         return {select(zero, a.hi, r.hi), select(zero, word<W>(0.0), r.lo)};
     }

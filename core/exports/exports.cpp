@@ -86,6 +86,42 @@
         return 0;                                                                              \
     }
 
+// convert: K = 4 reads quad-doubles and writes double-doubles, K = 2 the
+// other way.
+#define BT_DEFINE_convert_4(name, VALUE, LANES)                                       \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                             \
+        double *r0, double *r1, double const *a0, double const *a1, double const *a2, \
+        double const *a3, int32_t const *m, int32_t const *n) {                       \
+        ::binotetra::map_convert_lanes<::binotetra::dd_value, ::binotetra::qd_value>( \
+            {{r0, r1}}, {{a0, a1, a2, a3}}, m, n, VALUE, LANES);                      \
+        return 0;                                                                     \
+    }
+#define BT_DEFINE_convert_2(name, VALUE, LANES)                                             \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                                   \
+        double *r0, double *r1, double *r2, double *r3, double const *a0, double const *a1, \
+        int32_t const *m, int32_t const *n) {                                               \
+        ::binotetra::map_convert_lanes<::binotetra::qd_value, ::binotetra::dd_value>(       \
+            {{r0, r1, r2, r3}}, {{a0, a1}}, m, n, VALUE, LANES);                            \
+        return 0;                                                                           \
+    }
+#define BT_DEFINE_compare_2(name, VALUE, LANES)                                                \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                                      \
+        int32_t *r, double const *a0, double const *a1, double const *b0, double const *b1,    \
+        int32_t const *m, int32_t const *n) {                                                  \
+        ::binotetra::map_compare_lanes<::binotetra::dd_value>(r, {{a0, a1}}, {{b0, b1}}, m, n, \
+                                                              VALUE, LANES);                   \
+        return 0;                                                                              \
+    }
+#define BT_DEFINE_compare_4(name, VALUE, LANES)                                                   \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                                         \
+        int32_t *r, double const *a0, double const *a1, double const *a2, double const *a3,       \
+        double const *b0, double const *b1, double const *b2, double const *b3, int32_t const *m, \
+        int32_t const *n) {                                                                       \
+        ::binotetra::map_compare_lanes<::binotetra::qd_value>(                                    \
+            r, {{a0, a1, a2, a3}}, {{b0, b1, b2, b3}}, m, n, VALUE, LANES);                       \
+        return 0;                                                                                 \
+    }
+
 #define BT_DEFINE_LANES(f, name, shape, k)                        \
     BT_DEFINE_##shape##_##k(name, ::binotetra::kernel::f<double>, \
                             ::binotetra::lanes_##shape{BT_CHOSEN_LANES().name})

@@ -39,7 +39,10 @@ using L = native_lanes;
 // AMD Zen 5, the AVX2 path forced; docs/performance.md).  More blocks than
 // that spill registers; the short kernels, the trigonometric ones (whose
 // flattened code on blocks takes minutes to compile) and the paths of one
-// and two words keep one.  Every word gets the scalar bits either way.
+// and two words keep one; of bitetra's IEEE-grade kernels only the
+// double-double exponential gains (the others' careful paths, out of line,
+// take their blocks through memory).  Every word gets the scalar bits
+// either way.
 [[maybe_unused]] constexpr int kernel_blocks(char const *kernel) {
     struct choice {
         char const *kernel;
@@ -47,10 +50,8 @@ using L = native_lanes;
         int avx512;
     };
     constexpr choice kChoices[] = {
-        {"qd_sqrt", 3, 2},
-        {"qd_div", 2, 2},
-        {"qd_exp", 2, 2},
-        {"dd_exp", 2, 2},
+        {"qd_sqrt", 3, 2}, {"qd_div", 2, 2},      {"qd_exp", 2, 2},
+        {"dd_exp", 2, 2},  {"ieee_dd_exp", 2, 2},
     };
     for (choice const &c : kChoices) {
         if (same_name(kernel, c.kernel)) {
@@ -110,6 +111,65 @@ void dual_lanes(double *const *r, double *const *s, double const *const *a, std:
                           });
 }
 
+// r[i] = f(a[i]), a of K words, r of the other type's count (a
+// conversion), a block read before its results are written.
+template <std::size_t K, class F>
+void convert_lanes(double *const *r, double const *const *a, std::int64_t n, F f) {
+    constexpr std::size_t R = K == 2 ? 4 : 2;
+    using V = number_of_words<K, L>;
+    using Rv = number_of_words<R, L>;
+    sweep_numbers_convert<V, Rv>(
+        n, a, r, [f](double const *const *x, double *const *y, std::int64_t i) {
+            lane_numbers<R, L>::store(y, i, flat_call(f, lane_numbers<K, L>::load(x, i)));
+        });
+}
+
+// r[i] = the code f(a[i], b[i]) (a small integer held in binary64), stored
+// as int32_t: N elements at a time, the tail in a block padded with zeros.
+template <std::size_t K, class F>
+void compare_lanes(std::int32_t *r, double const *const *a, double const *const *b, std::int64_t n,
+                   F f) {
+    constexpr std::size_t width = L::width;
+    constexpr auto step = static_cast<std::int64_t>(width);
+    double codes[width];
+    std::int64_t i = 0;
+    for (; i + step <= n; i += step) {
+        store_word(codes,
+                   flat_call(f, lane_numbers<K, L>::load(a, i), lane_numbers<K, L>::load(b, i)));
+        for (std::size_t j = 0; j < width; ++j) {
+            r[i + static_cast<std::int64_t>(j)] = static_cast<std::int32_t>(codes[j]);
+        }
+    }
+    std::int64_t const rest = n - i;
+    if (rest > 0) {
+        double block[2 * K][width] = {};
+        double const *x[K];
+        double const *y[K];
+        for (std::size_t j = 0; j < K; ++j) {
+            for (std::int64_t e = 0; e < rest; ++e) {
+                block[j][static_cast<std::size_t>(e)] = a[j][i + e];
+                block[K + j][static_cast<std::size_t>(e)] = b[j][i + e];
+            }
+            x[j] = block[j];
+            y[j] = block[K + j];
+        }
+        store_word(codes,
+                   flat_call(f, lane_numbers<K, L>::load(x, 0), lane_numbers<K, L>::load(y, 0)));
+        for (std::int64_t e = 0; e < rest; ++e) {
+            r[i + e] = static_cast<std::int32_t>(codes[static_cast<std::size_t>(e)]);
+        }
+    }
+}
+
+#define BT_LANES_convert(f, name, k)                                              \
+    void name##_lanes(double *const *r, double const *const *a, std::int64_t n) { \
+        convert_lanes<k>(r, a, n, [](auto x) { return kernel::f<L>(x); });        \
+    }
+#define BT_LANES_compare(f, name, k)                                                     \
+    void name##_lanes(std::int32_t *r, double const *const *a, double const *const *b,   \
+                      std::int64_t n) {                                                  \
+        compare_lanes<k>(r, a, b, n, [](auto x, auto y) { return kernel::f<L>(x, y); }); \
+    }
 #define BT_LANES_elementwise(f, name, k)                                                         \
     void name##_lanes(double *const *r, double const *const *a, std::int64_t n) {                \
         elementwise_lanes<k, BT_WORD_OF(f)>(r, a, n,                                             \

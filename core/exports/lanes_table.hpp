@@ -48,6 +48,11 @@ using lanes_binary = void (*)(double *const *r, double const *const *a, double c
 // (r[i], s[i]) = f(a[i]).
 using lanes_dual = void (*)(double *const *r, double *const *s, double const *const *a,
                             std::int64_t n);
+// r[i] = a[i] as the other number type (K words in, the other count out).
+using lanes_convert = void (*)(double *const *r, double const *const *a, std::int64_t n);
+// r[i] = the int32_t code comparing a[i] with b[i].
+using lanes_compare = void (*)(std::int32_t *r, double const *const *a, double const *const *b,
+                               std::int64_t n);
 // r[0] = f(a[0]), a scalar export (called with n = 1).
 using lanes_scalar = lanes_elementwise;
 #endif

@@ -11,9 +11,13 @@
 //
 // Accuracy: the reduction subtracts 2 pi z with an error of about |a| 1e-32
 // absolute (the error of dd_2pi times z), which every result inherits; the
-// series and the combination add a few units of 2^-104.  Beyond about 1e31
-// the reduction is meaningless and the range checks of j and k usually
-// catch it.
+// series and the combination add a few units of 2^-104.  From |a| = 2^106 on
+// that error reaches the size of the result, so no bit of it would be right:
+// every finite argument with |a_hi| >= 2^106 gives the quadrant marker
+// without being reduced (DD_TRIG_LIMIT).  Below, the reduction still runs
+// out of bits from about 1e31 on, where the range checks of j and k catch
+// many arguments; others (from about 2^92) give plain values or zeros
+// within the absolute error |a| 2^-106.
 //
 // The value kernels are flattened (every kernel they call inlined into
 // them), and each factor that enters several products, and each constant
@@ -32,6 +36,8 @@
 // end.  So every lane gets exactly the bits of the scalar code.
 #ifndef BINOTETRA_CORE_FUN_DD_TRIG_HPP
 #define BINOTETRA_CORE_FUN_DD_TRIG_HPP
+
+#include <limits>
 
 #include "core/dd/dd.hpp"
 #include "core/fun/dd_tables.hpp"
@@ -65,6 +71,12 @@ using dd_sin_cos = dd_sin_cos_t<double>;
 // Fixed answers of a failed reduction (not values of the functions).
 constexpr dd_value DD_TRIG_QUADRANT_MARKER = {0.0, 10.0};  // j outside -2 .. 2
 constexpr dd_value DD_TRIG_STEP_MARKER = {0.0, 20.0};      // |k| above 4
+
+// The end of the reduction's range: a finite argument (both words finite)
+// whose high word has a magnitude of at least 2^106 gives the quadrant
+// marker.  The absolute error of the reduction, about |a| 2^-106, is there
+// at least 1, as large as any value of sin and cos.
+constexpr double DD_TRIG_LIMIT = 0x1p106;  // 0x4690000000000000
 
 template <class W>
 struct dd_trig_kernels {
@@ -104,20 +116,36 @@ struct dd_trig_kernels {
         return {j, k, t};
     }
 
-    // The reduction and its checks: the failure is NaN (a NaN j or k), the
-    // quadrant marker, or the table-step marker; the table-step test comes
-    // second, so it wins when both fail.
+    // Where a lies beyond the reduction's range: both words finite and
+    // |a_hi| >= DD_TRIG_LIMIT.  NaN and infinite words compare false.
+    static M dd_trig_beyond(dd a) {
+        W const top = word<W>(0x1.fffffffffffffp+1023);
+        auto const finite = both(word_abs(a.hi) <= top, word_abs(a.lo) <= top);
+        return both(finite, word_abs(a.hi) >= DD_TRIG_LIMIT);
+    }
+
+    // The reduction and its checks: the failure is the quadrant marker for
+    // an argument beyond the range (dd_trig_beyond; those words are reduced
+    // as zeros, so that nothing of their reduction reaches a result), NaN (a
+    // NaN j or k), the quadrant marker, or the table-step marker; the
+    // table-step test comes after the quadrant test, so it wins when both
+    // fail.
     static checked dd_trig_reduce_checked(dd a) {
-        reduced const r = dd_trig_reduce(a);
+        auto const beyond = dd_trig_beyond(a);
+        dd const quadrant_marker = N::constant(DD_TRIG_QUADRANT_MARKER);
+        if (all(beyond)) {
+            dd const z = N::zero();
+            return {{z.hi, z.hi, z}, beyond, quadrant_marker};
+        }
+        reduced const r = dd_trig_reduce(K::dd_select(beyond, N::zero(), a));
         auto const nan = either(r.j != r.j, r.k != r.k);
         auto const quadrant = either((r.j < -2.0), (r.j > 2.0));
         auto const step = word_abs(r.k) > 4.0;
-        auto const failed = either(nan, either(quadrant, step));
+        auto const failed = either(beyond, either(nan, either(quadrant, step)));
         dd failure = K::dd_nan();
         if (any(failed)) {
-            dd const marker = K::dd_select(step, N::constant(DD_TRIG_STEP_MARKER),
-                                           N::constant(DD_TRIG_QUADRANT_MARKER));
-            failure = K::dd_select(nan, failure, marker);
+            dd const marker = K::dd_select(step, N::constant(DD_TRIG_STEP_MARKER), quadrant_marker);
+            failure = K::dd_select(beyond, quadrant_marker, K::dd_select(nan, failure, marker));
         }
         return {r, failed, failure};
     }

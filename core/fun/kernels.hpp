@@ -14,6 +14,11 @@
 #include "core/fun/log.hpp"
 #include "core/fun/qd_exp.hpp"
 #include "core/fun/qd_trig.hpp"
+#include "core/ieee/convert.hpp"
+#include "core/ieee/dd_arith.hpp"
+#include "core/ieee/exp.hpp"
+#include "core/ieee/qd_arith.hpp"
+#include "core/ieee/trig.hpp"
 #include "core/qd/qd.hpp"
 
 namespace binotetra {
@@ -70,6 +75,50 @@ inline qd_t<W> qd_sqrt(qd_t<W> a) {
     return qd_kernels<W>::qd_sqrt(a);
 }
 
+// bitetra's IEEE-grade double-double arithmetic (core/ieee/dd_arith.hpp).
+template <class W>
+inline dd_t<W> ieee_dd_add(dd_t<W> a, dd_t<W> b) {
+    return ieee_dd_kernels<W>::add(a, b);
+}
+template <class W>
+inline dd_t<W> ieee_dd_sub(dd_t<W> a, dd_t<W> b) {
+    return ieee_dd_kernels<W>::sub(a, b);
+}
+template <class W>
+inline dd_t<W> ieee_dd_mul(dd_t<W> a, dd_t<W> b) {
+    return ieee_dd_kernels<W>::mul(a, b);
+}
+template <class W>
+inline dd_t<W> ieee_dd_div(dd_t<W> a, dd_t<W> b) {
+    return ieee_dd_kernels<W>::div(a, b);
+}
+template <class W>
+inline dd_t<W> ieee_dd_sqrt(dd_t<W> a) {
+    return ieee_dd_kernels<W>::sqrt(a);
+}
+
+// bitetra's IEEE-grade quad-double arithmetic (core/ieee/qd_arith.hpp).
+template <class W>
+[[gnu::always_inline]] inline qd_t<W> ieee_qd_add(qd_t<W> a, qd_t<W> b) {
+    return ieee_qd_kernels<W>::add(a, b);
+}
+template <class W>
+[[gnu::always_inline]] inline qd_t<W> ieee_qd_sub(qd_t<W> a, qd_t<W> b) {
+    return ieee_qd_kernels<W>::sub(a, b);
+}
+template <class W>
+[[gnu::always_inline]] inline qd_t<W> ieee_qd_mul(qd_t<W> a, qd_t<W> b) {
+    return ieee_qd_kernels<W>::mul(a, b);
+}
+template <class W>
+[[gnu::always_inline]] inline qd_t<W> ieee_qd_div(qd_t<W> a, qd_t<W> b) {
+    return ieee_qd_kernels<W>::div(a, b);
+}
+template <class W>
+[[gnu::always_inline]] inline qd_t<W> ieee_qd_sqrt(qd_t<W> a) {
+    return ieee_qd_kernels<W>::sqrt(a);
+}
+
 // The elementary functions of core/fun/.
 template <class W>
 inline dd_t<W> dd_exp(dd_t<W> a) {
@@ -104,6 +153,42 @@ inline qd_t<W> qd_tan(qd_t<W> a) {
     return qd_trig_kernels<W>::qd_tan(a);
 }
 
+// The IEEE-grade exponentials of bitetra (core/ieee/exp.hpp).
+template <class W>
+inline dd_t<W> ieee_dd_exp(dd_t<W> a) {
+    return ieee_exp_kernels<W>::ieee_dd_exp(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_exp(qd_t<W> a) {
+    return ieee_exp_kernels<W>::ieee_qd_exp(a);
+}
+
+// bitetra's IEEE-grade trigonometric functions of core/ieee/trig.hpp.
+template <class W>
+inline dd_t<W> ieee_dd_sin(dd_t<W> a) {
+    return ieee_trig_kernels<W>::ieee_dd_sin(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_cos(dd_t<W> a) {
+    return ieee_trig_kernels<W>::ieee_dd_cos(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_tan(dd_t<W> a) {
+    return ieee_trig_kernels<W>::ieee_dd_tan(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_sin(qd_t<W> a) {
+    return ieee_trig_kernels<W>::ieee_qd_sin(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_cos(qd_t<W> a) {
+    return ieee_trig_kernels<W>::ieee_qd_cos(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_tan(qd_t<W> a) {
+    return ieee_trig_kernels<W>::ieee_qd_tan(a);
+}
+
 // The logarithm of core/fun/log.hpp, one element at a time.
 template <class W>
 inline dd_t<W> dd_log(dd_t<W> a) {
@@ -112,6 +197,25 @@ inline dd_t<W> dd_log(dd_t<W> a) {
 template <class W>
 inline qd_t<W> qd_log(qd_t<W> a) {
     return ::binotetra::qd_log(a);
+}
+
+// bitetra's conversions and comparisons (core/ieee/convert.hpp); a code
+// of a comparison is a small integer held in a binary64 word.
+template <class W>
+inline dd_t<W> ieee_qd_todd(qd_t<W> a) {
+    return convert_kernels<W>::qd_to_dd(a);
+}
+template <class W>
+inline qd_t<W> ieee_dd_toqd(dd_t<W> a) {
+    return convert_kernels<W>::dd_to_qd(a);
+}
+template <class W>
+inline W ieee_dd_cmp(dd_t<W> a, dd_t<W> b) {
+    return convert_kernels<W>::dd_cmp(a, b);
+}
+template <class W>
+inline W ieee_qd_cmp(qd_t<W> a, qd_t<W> b) {
+    return convert_kernels<W>::qd_cmp(a, b);
 }
 
 }  // namespace kernel

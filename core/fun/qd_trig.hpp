@@ -13,9 +13,12 @@
 // The reduction subtracts 2 pi n with the 212-bit 2 pi, so the remainder
 // carries an absolute error of about |x| 2^-212: results are within a few
 // units of 2^-205 absolute for |x| up to a few hundred, and lose one bit
-// for each doubling of |x| beyond.  For |x| around 1e300 the remainder is
-// no longer small, j or k leaves its range and the callers answer with the
-// out-of-range marker (0, 0, 0, 1).
+// for each doubling of |x| beyond.  From |x| = 2^212 on that error reaches
+// the size of the result, so no bit of it would be right: every finite
+// argument with |x0| >= 2^212 gives the out-of-range marker (0, 0, 0, 1)
+// without being reduced (QD_TRIG_LIMIT), and the tangent the marker over
+// itself.  Below, from about 2^203, the results are plain values or zeros
+// within the absolute error |x| 2^-212.
 //
 // The value kernels are flattened (every kernel they call inlined into
 // them, so no quad-double passes through memory between them), and each
@@ -34,6 +37,7 @@
 #define BINOTETRA_CORE_FUN_QD_TRIG_HPP
 
 #include <cmath>
+#include <limits>
 
 #include "core/dd/dd.hpp"
 #include "core/fun/qd_tables.hpp"
@@ -67,6 +71,12 @@ using qd_sin_cos = qd_sin_cos_t<double>;
 // zero c0 with c3 = 1.
 constexpr qd_value QD_TRIG_MARKER = {0.0, 0.0, 0.0, 1.0};
 
+// The end of the reduction's range: a finite argument (every component
+// finite) whose leading component has a magnitude of at least 2^212 gives
+// the marker.  The absolute error of the reduction, about |x| 2^-212, is
+// there at least 1, as large as any value of sin and cos.
+constexpr double QD_TRIG_LIMIT = 0x1p212;  // 0x4D30000000000000
+
 template <class W>
 struct qd_trig_kernels {
     using K = qd_kernels<W>;
@@ -89,19 +99,36 @@ struct qd_trig_kernels {
         return {j, k, t};
     }
 
+    // Where a lies beyond the reduction's range: every component finite and
+    // |a0| >= QD_TRIG_LIMIT.  NaN and infinite components compare false.
+    static M qd_trig_beyond(qd a) {
+        W const top = word<W>(0x1.fffffffffffffp+1023);
+        M const finite = both(both(word_abs(a.c0) <= top, word_abs(a.c1) <= top),
+                              both(word_abs(a.c2) <= top, word_abs(a.c3) <= top));
+        return both(finite, word_abs(a.c0) >= QD_TRIG_LIMIT);
+    }
+
     // The reduction and its checks: failed holds where the reduction gives
     // no usable j and k, failure is then NaN (a NaN j or k, from a NaN or
-    // infinite argument) or the marker (j outside -2 .. 2 or |k| above 256).
+    // infinite argument) or the marker (an argument beyond the range, whose
+    // words are reduced as zeros so that nothing of their reduction reaches
+    // a result; j outside -2 .. 2 or |k| above 256).
     struct checked {
         reduced r;
         M failed;
         qd failure;
     };
     static checked qd_trig_reduce_checked(qd a) {
-        reduced const r = qd_trig_reduce(a);
+        M const beyond = qd_trig_beyond(a);
+        qd const marker = N::constant(QD_TRIG_MARKER);
+        if (all(beyond)) {
+            qd const z = N::zero();
+            return {{z.c0, z.c0, z}, beyond, marker};
+        }
+        reduced const r = qd_trig_reduce(K::qd_select(beyond, N::zero(), a));
         M const nan = either(!(r.j == r.j), !(r.k == r.k));
         M const out = either(word_abs(r.j) > 2.0, word_abs(r.k) > 256.0);
-        return {r, either(nan, out), K::qd_select(nan, K::qd_nan(), N::constant(QD_TRIG_MARKER))};
+        return {r, either(beyond, either(nan, out)), K::qd_select(nan, K::qd_nan(), marker)};
     }
 
     // sin x = x - x^3/3! + x^5/5! - ... + x^17/17!: eight terms, no
@@ -279,6 +306,10 @@ struct qd_trig_kernels {
     // argument NaN in both, an argument beyond the reduction's range the
     // marker in both.
     static sin_cos qd_sincos(qd a) {
+        if (all(qd_trig_beyond(a))) {
+            qd const marker = N::constant(QD_TRIG_MARKER);
+            return {marker, marker};
+        }
         M const z = a.c0 == 0.0;
         checked const ch = qd_trig_reduce_checked(a);
         W const j = ch.r.j;

@@ -64,6 +64,21 @@ template <class V, class Body>
                                                  Body body) {
     sweep_numbers<V>(n, a, b, r, body, std::make_index_sequence<number_traits<V>::words>{});
 }
+// A conversion: the input arrays the words of a number of type V, the
+// output arrays those of a number of type R.
+template <class V, class R, class Body, std::size_t... J, std::size_t... I>
+[[gnu::always_inline]] inline void sweep_numbers_convert(std::int64_t n, double const *const *a,
+                                                         double *const *r, Body body,
+                                                         std::index_sequence<J...> /*in*/,
+                                                         std::index_sequence<I...> /*out*/) {
+    sweep<typename number_traits<V>::word_type>(n, {a[J]...}, {r[I]...}, body);
+}
+template <class V, class R, class Body>
+[[gnu::always_inline]] inline void sweep_numbers_convert(std::int64_t n, double const *const *a,
+                                                         double *const *r, Body body) {
+    sweep_numbers_convert<V, R>(n, a, r, body, std::make_index_sequence<number_traits<V>::words>{},
+                                std::make_index_sequence<number_traits<R>::words>{});
+}
 // Two results: the output arrays the K of r, then the K of s.
 template <class V, class Body>
 [[gnu::always_inline]] inline void sweep_numbers_dual(std::int64_t n, double const *const *a,

@@ -32,6 +32,14 @@ int main() {
     bt::dd const r = sqrt(bt::dd(2));  // 1.4142135623730950488016887242096981
     expect("sqrt(dd(2)).hi", r.hi, 0x3FF6A09E667F3BCDu);
     expect("sqrt(dd(2)).lo", r.lo, 0xBC9BDD3413B26455u);
+    // binofun's square root, called through its C declaration: the same bits
+    // at 2 as bitetra's IEEE-grade one that sqrt(bt::dd) calls.
+    double const two_hi = 2.0, two_lo = 0.0;
+    double d_hi = 0.0, d_lo = 0.0;
+    std::int32_t const one = 1;
+    ::ddsqrt(&d_hi, &d_lo, &two_hi, &two_lo, &one, &one);
+    expect("ddsqrt(2).hi", d_hi, 0x3FF6A09E667F3BCDu);
+    expect("ddsqrt(2).lo", d_lo, 0xBC9BDD3413B26455u);
     bt::dd const third = bt::dd(1) / 3;
     expect("(dd(1) / 3).hi", third.hi, 0x3FD5555555555555u);
     expect("(dd(1) / 3).lo", third.lo, 0x3C75555555555555u);
@@ -48,6 +56,14 @@ int main() {
         std::cout << "FAIL sum or qd sqrt: " << s << " " << q << "\n";
         ++failures;
     }
+    // tetrafun's square root, called through its C declaration: 2 at 4, as
+    // bitetra's that sqrt(bt::qd) calls.
+    double const four[4] = {4.0, 0.0, 0.0, 0.0};
+    double root[4] = {};
+    ::qdsqrt(&root[0], &root[1], &root[2], &root[3], &four[0], &four[1], &four[2], &four[3], &one,
+             &one);
+    expect("qdsqrt(4).c0", root[0], 0x4000000000000000u);
+    expect("qdsqrt(4).c1", root[1], 0x0000000000000000u);
     std::cout << "sqrt(dd(2)) = " << std::setprecision(0) << r << "\n";
     if (failures == 0) {
         std::cout << "consumer.cpp: all checks passed\n";

@@ -89,9 +89,74 @@ int words_of(char const *name) {
     return name[0] == 'q' ? 4 : 2;
 }
 
+// Lower words at the extremes of a normalised number behind w[0]: each one
+// (chosen afresh) random, or half an ulp of the word before, or one or two
+// of its own ulps less, of either sign (halved where a half ulp would not be
+// normalised), or zero from there on.
+void extreme_tail(rng &g, double *w, int k) {
+    random_tail(g, w, k);
+    for (int i = 1; i < k; ++i) {
+        std::int64_t const c = uniform_int(g, 0, 3);
+        if (c == 0 || w[i - 1] == 0.0) {
+            for (int j = i; j < k; ++j) w[j] = 0.0;
+            return;
+        }
+        if (c < 3) {
+            double const less[3] = {0.0, 0x1p-53, 0x1p-52};
+            w[i] = random_sign(g) * (0.5 - less[uniform_int(g, 0, 2)]) * ulp(w[i - 1]);
+            while (w[i - 1] + w[i] != w[i - 1]) w[i] *= 0.5;
+            random_tail(g, w + i, k - i);
+        }
+    }
+}
+
+// A leading word at an extreme of [lo, hi] (magnitudes for a symmetric
+// range, either sign): an end, or a few ulps inside it, or a power of two
+// inside the range (for a range reaching zero, of the top 64 binades), or
+// a few ulps next to one.
+double extreme_lead(rng &g, double lo, double hi, bool symmetric) {
+    double const top = std::fmax(std::fabs(lo), std::fabs(hi));
+    double x;
+    if (uniform(g) < 0.5) {
+        bool const low = uniform(g) < 0.5;
+        x = low ? lo : hi;
+        for (std::int64_t n = uniform_int(g, 0, 3); n > 0; --n) {
+            x = std::nextafter(x, low ? hi : lo);
+        }
+    } else {
+        double const bottom =
+            lo > 0.0 || (symmetric && lo != 0.0) ? std::fabs(lo) : std::ldexp(top, -64);
+        int const e0 = std::ilogb(bottom), e1 = std::ilogb(top);
+        x = std::ldexp(1.0, static_cast<int>(uniform_int(g, e0, e1)));
+        std::int64_t const n = uniform_int(g, -2, 2);
+        for (std::int64_t i = 0; i < n; ++i) x = std::nextafter(x, 2.0 * x);
+        for (std::int64_t i = 0; i > n; --i) x = std::nextafter(x, 0.0);
+        if (!symmetric && lo < 0.0 && uniform(g) < 0.5) x = -x;
+        if (!symmetric && (x < lo || x > hi)) x = std::fmin(std::fmax(x, lo), hi);
+        if (symmetric && (x < std::fabs(lo) || x > std::fabs(hi))) {
+            x = std::fmin(std::fmax(x, std::fabs(lo)), std::fabs(hi));
+        }
+    }
+    return symmetric ? random_sign(g) * x : x;
+}
+
 // A random argument of an elementary-function range: the leading word by the
-// range's sampling, the lower words random and normalised.
+// range's sampling, the lower words random and normalised.  One argument in
+// eight has a leading word at an extreme of the range (extreme_lead), and
+// one in four lower words at the extremes of a normalised number
+// (extreme_tail): the ends of a range and its powers of two are where a
+// sequence meets exact zeros, ties and words that leave gaps.
 void draw(rng &g, range const &r, double *w, int k) {
+    bool const lead_extreme = uniform(g) < 0.125, tail_extreme = uniform(g) < 0.25;
+    if (lead_extreme && r.how != sampling::bits) {
+        w[0] = extreme_lead(g, r.lo, r.hi, r.how == sampling::log_sym);
+        if (tail_extreme) {
+            extreme_tail(g, w, k);
+        } else {
+            random_tail(g, w, k);
+        }
+        return;
+    }
     switch (r.how) {
         case sampling::uniform:
             w[0] = uniform(g, r.lo, r.hi);
@@ -119,7 +184,11 @@ void draw(rng &g, range const &r, double *w, int k) {
             break;
         }
     }
-    random_tail(g, w, k);
+    if (tail_extreme && std::fabs(w[0]) <= 0x1p1000) {
+        extreme_tail(g, w, k);
+    } else {
+        random_tail(g, w, k);
+    }
 }
 
 // kind::one_plus: the k words nearest 1 + t, t drawn by the range's
@@ -170,8 +239,8 @@ void near_one(rng &g, range const &r, double *w) {
 
 fn function_of(char const *name) {
     std::string const s = name + 2;
-    if (s == "sqrt") return fn::sqrt;
-    if (s == "exp") return fn::exp;
+    if (s == "sqrt" || s == "sqrtv") return fn::sqrt;
+    if (s == "exp" || s == "expv") return fn::exp;
     if (s == "sin") return fn::sin;
     if (s == "cos") return fn::cos;
     if (s == "tan") return fn::tan;
@@ -225,13 +294,17 @@ using qd_array = int32_t (*)(double *, double *, double *, double *, double cons
 
 dd_array dd_array_export(std::string const &s) {
     if (s == "ddsqrt") return ddsqrt;
+    if (s == "ddsqrtv") return ddsqrtv;
     if (s == "ddlog") return ddlog;
+    if (s == "ddexpv") return ddexpv;
     return nullptr;
 }
 
 qd_array qd_array_export(std::string const &s) {
     if (s == "qdsqrt") return qdsqrt;
+    if (s == "qdsqrtv") return qdsqrtv;
     if (s == "qdlog") return qdlog;
+    if (s == "qdexpv") return qdexpv;
     return nullptr;
 }
 
@@ -287,13 +360,92 @@ void call_elementary(std::string const &s, double const *x, double *y, double e 
     }
 }
 
-void run_elementary(range const &r, long count, rng &g, outcome &o) {
+// Arguments found hard (by the extremes of the ranges, the fuzz targets or
+// users), as words: each range of the functions named measures those that
+// lie inside it besides its samples, so that a bound holds at an argument
+// found on one range in every range that holds it (a trigonometric argument
+// serves sine, cosine and tangent; e != 0 is qdpow's exponent).
+struct hard_argument {
+    char const *fns;  // the exports, separated by spaces
+    std::uint64_t w[4];
+    double e;
+};
+
+std::vector<hard_argument> const &hard_arguments() {
+    static std::vector<hard_argument> const table = {
+        // qdtan of a leading word of exactly +-2^-26 with a short tail.
+        {"qdsin qdcos qdtan", {0x3E50000000000000, 0x3AE1EB851EB851EC, 0, 0}, 0},
+        {"qdsin qdcos qdtan",
+         {0xBE50000000000000, 0xBAE06A3B2F19F374, 0x377960D9192E65B4, 0xB40CD5CEBD10D3F8},
+         0},
+        // Just below a power of two, lower words of half an ulp.
+        {"qdsin qdcos qdtan",
+         {0x3F4FFFFFFFFFFFFE, 0x3BEFFFFFFFFFFFFE, 0xB88FFFFFFFFFFFFC, 0x352FFFFFFFFFFFFC},
+         0},
+        {"qdsin qdcos qdtan",
+         {0x3F0FFFFFFFFFFFFE, 0x3BAFFFFFFFFFFFFE, 0xB84FFFFFFFFFFFFE, 0x34EFFFFFFFFFFFFC},
+         0},
+        {"qdexp", {0x3F9FFFFFFFFFFFFE, 0x3C3FFFFFFFFFFFFE, 0xB8DFFFFFFFFFFFFE, 0}, 0},
+        // The reduction failing between 5.7e16 and 1.4e32.
+        {"qdsin qdcos qdtan",
+         {0xC53A5B33F237FDDE, 0xC122C6B9F731D000, 0xBDCAB694CBEA9362, 0x3A6999B2F32A6654},
+         0},
+        {"qdsin qdcos qdtan", {0xC396273321101A9B, 0, 0, 0}, 0},
+        {"qdsin qdcos qdtan",
+         {0x4633F0EA1FF9F48A, 0xC2CD6BDCAB3F7044, 0x3F53251511F7D954, 0xBBFFBB7443E708D6},
+         0},
+        // Powers next to 2 and 1, and of a base near 2^-449.
+        {"qdpow",
+         {0xBFFFFFFFFFFFFFFE, 0xBC9FFFFFFFFFFFFE, 0x393FFFFFFFFFFFFE, 0xB5DFFFFFFFFFFFFC},
+         7.67},
+        {"qdpow",
+         {0x3FEFFFFFFFFFFFFE, 0x3C8FFFFFFFFFFFFE, 0xB926DBCB30C3EE76, 0xB5CFFFFFFFFFFFFE},
+         251.5},
+        {"qdpow",
+         {0x3FEFFFFFFFFFFFFE, 0x3C8FFFFFFFFFFFFE, 0xB92FFFFFFFFFFFFC, 0x35CFFFFFFFFFFFFC},
+         -839.1},
+        {"qdpow",
+         {0xA3E0000000000001, 0xA045E0625650C760, 0x9CDCF8736A889CE8, 0x9906D07DE43AE300},
+         2.9},
+    };
+    return table;
+}
+
+// Whether hard argument h is one of range r: its function, inside the
+// range (for qdpow the power and the base), words with gaps exactly on the
+// ranges of gapped words.
+bool hard_in(range const &r, hard_argument const &h, double const *x, int k) {
+    std::string const fns = std::string(" ") + h.fns + " ";
+    if (fns.find(std::string(" ") + r.fn + " ") == std::string::npos) return false;
+    if ((r.k == kind::gapped) == tight(x, k)) return false;
+    if (function_of(r.fn) == fn::pow) {
+        return inside(r, std::trunc(h.e)) &&
+               (r.k == kind::near_one ? 1.0 - r.xhi * 0x1p-53 <= std::fabs(x[0]) &&
+                                            std::fabs(x[0]) <= 1.0 + r.xhi * 0x1p-52
+                                      : r.xlo <= std::fabs(x[0]) && std::fabs(x[0]) <= r.xhi);
+    }
+    return r.k != kind::one_plus && inside(r, x[0]);
+}
+
+void run_elementary(range const &r, long samples, rng &g, outcome &o) {
     std::string const s = r.fn;
     int const k = words_of(r.fn);
     fn const f = function_of(r.fn);
+    std::vector<hard_argument const *> hard;
+    for (hard_argument const &h : hard_arguments()) {
+        double x[4];
+        std::memcpy(x, h.w, sizeof x);
+        if (hard_in(r, h, x, k)) hard.push_back(&h);
+    }
+    long const count = samples + static_cast<long>(hard.size());
     std::vector<double> in(static_cast<std::size_t>(count) * 4), out(in.size());
     std::vector<double> expo(static_cast<std::size_t>(count));
-    for (long i = 0; i < count; ++i) {
+    for (long i = samples; i < count; ++i) {
+        hard_argument const &h = *hard[static_cast<std::size_t>(i - samples)];
+        std::memcpy(&in[static_cast<std::size_t>(i) * 4], h.w, sizeof h.w);
+        expo[static_cast<std::size_t>(i)] = h.e;
+    }
+    for (long i = 0; i < samples; ++i) {
         double *x = &in[static_cast<std::size_t>(i) * 4];
         if (f == fn::pow) {
             // A non-integral exponent: its integer part is the power.
@@ -308,6 +460,9 @@ void run_elementary(range const &r, long count, rng &g, outcome &o) {
                 n < 0 ? static_cast<double>(n) - frac : static_cast<double>(n) + frac;
             if (r.k == kind::near_one) {
                 near_one(g, r, x);
+            } else if (uniform(g) < 0.125) {
+                x[0] = extreme_lead(g, r.xlo, r.xhi, true);
+                extreme_tail(g, x, k);
             } else {
                 x[0] = random_sign(g) * uniform(g, r.xlo, r.xhi);
                 random_tail(g, x, k);
@@ -357,9 +512,17 @@ void draw_vectors(rng &g, range const &r, std::size_t n, int k, std::vector<doub
         x[j].assign(n, 0.0);
         if (y) y[j].assign(n, 0.0);
     }
+    // One element in eight has a leading word that is a power of two (of
+    // the magnitude drawn) and lower words at the extremes of a normalised
+    // number (extreme_tail).
     auto element = [&](std::vector<double> *v, std::size_t i, double lead) {
         double w[4] = {lead, 0, 0, 0};
-        random_tail(g, w, k);
+        if (lead != 0.0 && uniform(g) < 0.125) {
+            w[0] = std::copysign(std::ldexp(1.0, std::ilogb(lead)), lead);
+            extreme_tail(g, w, k);
+        } else {
+            random_tail(g, w, k);
+        }
         for (int j = 0; j < k; ++j) v[j][i] = w[j];
     };
     auto lead_of = [&]() -> double {
@@ -619,13 +782,23 @@ struct plot_spec {
 };
 
 plot_spec const plots[] = {
-    {"ddsqrt", 1e-300, 1e300, true}, {"ddexp", -708.0, 708.9, false},
-    {"ddlog", 1e-300, 1e300, true},  {"ddsin", -10.0, 10.0, false},
-    {"ddcos", -10.0, 10.0, false},   {"ddtan", -10.0, 10.0, false},
-    {"qdsqrt", 1e-250, 1e250, true}, {"qdexp", -708.0, 708.9, false},
-    {"qdlog", 1e-300, 1e300, true},  {"qdpow", -1000.0, 1000.0, false},
-    {"qdsin", -10.0, 10.0, false},   {"qdcos", -10.0, 10.0, false},
+    {"ddsqrt", 1e-300, 1e300, true},
+    {"ddsqrtv", 1e-320, 1e308, true},
+    {"ddexp", -708.0, 708.9, false},
+    {"ddlog", 1e-300, 1e300, true},
+    {"ddsin", -10.0, 10.0, false},
+    {"ddcos", -10.0, 10.0, false},
+    {"ddtan", -10.0, 10.0, false},
+    {"qdsqrt", 1e-250, 1e250, true},
+    {"qdexp", -708.0, 708.9, false},
+    {"qdlog", 1e-300, 1e300, true},
+    {"qdpow", -1000.0, 1000.0, false},
+    {"qdsin", -10.0, 10.0, false},
+    {"qdcos", -10.0, 10.0, false},
     {"qdtan", -10.0, 10.0, false},
+    {"ddexpv", -671.0, 709.78, false},
+    {"qdexpv", -598.0, 709.78, false},
+    {"qdsqrtv", 0x1p-1074, 0x1.fffffffffffffp1023, true},
 };
 
 void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {
@@ -673,22 +846,25 @@ struct unmeasured_export {
 };
 
 unmeasured_export const unmeasured[] = {
-    {"ddadd", "the bits of the double-double addition kernel"},
-    {"ddsub", "the bits of the double-double subtraction kernel"},
-    {"ddmul", "the bits of the double-double multiplication kernel"},
-    {"dddiv", "the bits of the double-double division kernel"},
+    {"ddadd", "a binary operation: measured against MPFR by tests/bitetra/test_ieee_dd.cpp"},
+    {"ddsub", "a binary operation: measured against MPFR by tests/bitetra/test_ieee_dd.cpp"},
+    {"ddmul", "a binary operation: measured against MPFR by tests/bitetra/test_ieee_dd.cpp"},
+    {"dddiv", "a binary operation: measured against MPFR by tests/bitetra/test_ieee_dd.cpp"},
     {"qdadd", "the bits of the quad-double addition kernel"},
     {"qdsub", "the bits of the quad-double subtraction kernel"},
     {"qdmul", "the bits of the quad-double multiplication kernel"},
     {"qddiv", "the bits of the quad-double division kernel"},
-    {"ddexpv", "the bits of ddexp"},
-    {"ddsinv", "the bits of ddsin"},
-    {"ddcosv", "the bits of ddcos"},
-    {"ddtanv", "the bits of ddtan"},
-    {"qdexpv", "the bits of qdexp"},
-    {"qdsinv", "the bits of qdsin"},
-    {"qdcosv", "the bits of qdcos"},
-    {"qdtanv", "the bits of qdtan"},
+    {"qdtodd",
+     "exact: the nearest double-double, checked bit for bit against MPFR (tests/bitetra)"},
+    {"ddtoqd", "exact: the value itself, checked against MPFR (tests/bitetra)"},
+    {"ddcmp", "exact: a comparison code, checked against MPFR (tests/bitetra)"},
+    {"qdcmp", "exact: a comparison code, checked against MPFR (tests/bitetra)"},
+    {"ddsinv", "IEEE-grade: measured against MPFR by tests/bitetra/test_ieee_trig.cpp"},
+    {"ddcosv", "IEEE-grade: measured against MPFR by tests/bitetra/test_ieee_trig.cpp"},
+    {"ddtanv", "IEEE-grade: measured against MPFR by tests/bitetra/test_ieee_trig.cpp"},
+    {"qdsinv", "IEEE-grade: measured against MPFR by tests/bitetra/test_ieee_trig.cpp"},
+    {"qdcosv", "IEEE-grade: measured against MPFR by tests/bitetra/test_ieee_trig.cpp"},
+    {"qdtanv", "IEEE-grade: measured against MPFR by tests/bitetra/test_ieee_trig.cpp"},
     {"ddtostr", "decimal text, correctly rounded"},
     {"qdtostr", "decimal text, correctly rounded"},
     {"ddfromstr", "the nearest words to decimal text"},

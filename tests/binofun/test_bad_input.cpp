@@ -64,9 +64,17 @@ std::vector<row> trig_common() {
         {"-inf", {-Inf, 0.0}, {NaN, NaN}, 0},
         {"NaN low word", {1.0, NaN}, {NaN, NaN}, 0},
         {"infinite low word", {1.0, Inf}, {NaN, NaN}, 0},
-        {"quadrant out of range", {H(0x46815E6F773F01A3), 0.0}, {0.0, 10.0}, 0},    // 4.4e31
-        {"table step out of range", {H(0x788488204BEB8AAB), 0.0}, {0.0, 20.0}, 0},  // 3.5e272
-        {"beyond 8.4e300 the quotient's split overflows", {BIG, 0.0}, {NaN, NaN}, 0},
+        {"quadrant out of range", {H(0x46815E6F773F01A3), 0.0}, {0.0, 10.0}, 0},  // 4.4e31
+        {"not normalised: a low word of 2^120 takes the table step out of range",
+         {1.0, H(0x4770000000000000)},
+         {0.0, 20.0},
+         0},
+        {"2^106, beyond the reduction's range", {H(0x4690000000000000), 0.0}, {0.0, 10.0}, 0},
+        {"3.5e272, beyond the range", {H(0x788488204BEB8AAB), 0.0}, {0.0, 10.0}, 0},
+        {"1e301, beyond the range", {BIG, 0.0}, {0.0, 10.0}, 0},
+        {"largest binary64, beyond the range", {-MAX, 0.0}, {0.0, 10.0}, 0},
+        {"beyond the range with a NaN low word", {BIG, NaN}, {NaN, NaN}, 0},
+        {"beyond the range with an infinite low word", {BIG, -Inf}, {NaN, NaN}, 0},
         {"not normalised: (1, 1) is about f(2)", {1.0, 1.0}, {0, 0}, 100},
     };
 }
@@ -92,8 +100,11 @@ TEST(BadInput, Ddsqrt) {
         {"least subnormal: an exact root", {TINY, 0.0}, {H(0x1E60000000000000), 0.0}, 0},
         {"2^1000, beyond the splitting limit", {P2_1000, 0.0}, {H(0x5F30000000000000), 0.0}, 0},
         {"1e301", {BIG, 0.0}, {0, 0}, 102},
-        // The high half of the root rounds to 2^512, whose square overflows.
-        {"largest binary64", {MAX, 0.0}, {-Inf, NaN}, 0},
+        // The high half of the root rounds to 2^512, whose square overflows:
+        // the steps on a/4, doubled.
+        {"largest binary64", {MAX, 0.0}, {0, 0}, 104},
+        {"largest binary64 and a low word", {MAX, H(0x7C8FFFFFFFFFFFFF)}, {0, 0}, 104},
+        {"0x1.ffffff8p+1023", {H(0x7FEFFFFF80000000), 0.0}, {0, 0}, 104},
         {"not normalised: (1, 1) gives (1.5, 0)", {1.0, 1.0}, {1.5, 0.0}, 0},
     };
     check_scalar(

@@ -2,10 +2,14 @@
 // size cells passed by address.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "binofun.h"
 #include "tests/support/bits.hpp"
+#include "tests/support/mpfr.hpp"
+#include "tests/support/random.hpp"
 
 using bt_test::H;
 
@@ -94,4 +98,43 @@ TEST(Ddsqrt, InPlaceEqualsSeparateArrays) {
         EXPECT_BITS(r_hi[i], hi[i]) << "element " << i;
         EXPECT_BITS(r_lo[i], lo[i]) << "element " << i;
     }
+}
+
+// The top of the range, from 0x1.ffffff7ffffffp+1023 to the largest
+// binary64, where the square of the root's high half overflows and the
+// steps are taken on a/4 and doubled: every element finite and within
+// 2^-104 relative of the true root, in one array (so the lane paths see
+// the scaled and the plain elements side by side).
+TEST(Ddsqrt, TopOfTheRangeAgainstMpfr) {
+    std::uint64_t const seed = 0x5157A7E0;
+    std::printf("ddsqrt at the top of the range: seed 0x%llX\n",
+                static_cast<unsigned long long>(seed));
+    bt_acc::rng rng{seed};
+    double const start = H(0x7FEFFFFF7FFFFFFF), top = H(0x7FEFFFFFFFFFFFFF);
+    std::vector<double> hi = {start, H(0x7FEFFFFF80000000), std::nextafter(top, 0.0),
+                              top,   H(0x7FE0000000000000), 4.0};
+    std::vector<double> lo(hi.size(), 0.0);
+    for (int i = 0; i < 2000; ++i) {
+        double const h =
+            i % 4 == 3 ? bt_acc::uniform(rng, 0x1p1023, start) : bt_acc::uniform(rng, start, top);
+        hi.push_back(h);
+        lo.push_back(i % 5 == 0 ? 0.0 : bt_acc::uniform(rng, -0.5, 0.5) * bt_acc::ulp(h));
+    }
+    std::int32_t const m = 1, n = static_cast<std::int32_t>(hi.size());
+    std::vector<double> r_hi(hi.size()), r_lo(hi.size());
+    EXPECT_EQ(0, ddsqrt(r_hi.data(), r_lo.data(), hi.data(), lo.data(), &m, &n));
+    double worst = 1e9;
+    for (std::size_t i = 0; i < hi.size(); ++i) {
+        bt_mp::number a, root;
+        bt_mp::set_dd(a, hi[i], lo[i]);
+        mpfr_sqrt(root, a, MPFR_RNDN);
+        double const y[2] = {r_hi[i], r_lo[i]};
+        double const bits = bt_mp::rel_bits(y, 2, root);
+        worst = std::fmin(worst, bits);
+        ASSERT_TRUE(std::isfinite(r_hi[i]) && std::isfinite(r_lo[i]))
+            << "ddsqrt(" << bt_test::show(hi[i]) << ", " << bt_test::show(lo[i]) << ")";
+        EXPECT_GE(bits, 104.0) << "ddsqrt(" << bt_test::show(hi[i]) << ", " << bt_test::show(lo[i])
+                               << ")";
+    }
+    RecordProperty("worst_bits", std::to_string(worst));
 }

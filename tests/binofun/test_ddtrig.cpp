@@ -114,23 +114,49 @@ TEST(Ddtrig, EveryQuadrantAndTableStep) {
     }
 }
 
-// The reduction failures give fixed answers, not values: (0.0, 10.0) when
+// The reduction failures give fixed answers, not values: (0.0, 10.0) for a
+// finite argument beyond the reduction's range (|a_hi| >= 2^106) and when
 // the quadrant leaves -2 .. 2, (0.0, 20.0) when the table step leaves
-// -4 .. 4 (tested second, so it wins when both fail), (NaN, NaN) for NaN,
-// infinities and arguments whose quotient by 2 pi overflows.
+// -4 .. 4 (tested second, so it wins when both fail), (NaN, NaN) for NaN
+// and infinite words, also beyond the range.
 TEST(Ddtrig, FailedReductionsAndNaN) {
+    double const below_limit = H(0x468FFFFFFFFFFFFF);  // 2^106 (1 - 2^-53)
     struct {
         double a_hi, a_lo, r_hi, r_lo;
     } const cases[] = {
         {H(0x46815E6F773F01A3), 0.0, 0.0, 10.0},  // 4.403536344177765e+31: j = -3
-        {H(0x788488204BEB8AAB), 0.0, 0.0, 20.0},  // 3.4709783805843574e+272: j, k
+        // Unnormalised: the low word 2^120 takes j and k out of range.
+        {1.0, H(0x4770000000000000), 0.0, 20.0},
+        // Beyond the range, whatever the reduction would give: 2^106 and
+        // above, with low words of both signs, 3.4709783805843574e+272
+        // (whose reduction fails both tests), 1e301 (whose quotient by 2 pi
+        // overflows in split) and the largest binary64.
+        {H(0x4690000000000000), 0.0, 0.0, 10.0},
+        {-H(0x4690000000000000), 0.0, 0.0, 10.0},
+        {H(0x4690000000000000), -H(0x4330000000000000), 0.0, 10.0},  // 2^106 - 2^52
+        {H(0x4690000000000001), H(0x4330000000000000), 0.0, 10.0},
+        {H(0x788488204BEB8AAB), 0.0, 0.0, 10.0},
+        {1e301, 0.0, 0.0, 10.0},
+        {-1e301, 0.0, 0.0, 10.0},
+        {H(0x7FEFFFFFFFFFFFFF), 0.0, 0.0, 10.0},
+        {-H(0x7FEFFFFFFFFFFFFF), -H(0x7C80000000000000), 0.0, 10.0},
         {NaN, 0.0, NaN, NaN},
         {1.0, NaN, NaN, NaN},
         {Inf, 0.0, NaN, NaN},
         {-Inf, 0.0, NaN, NaN},
-        {1e301, 0.0, NaN, NaN},
-        {-1e301, 0.0, NaN, NaN},
+        {H(0x46D0000000000000), NaN, NaN, NaN},  // 2^110 with a NaN low word
+        {H(0x46D0000000000000), Inf, NaN, NaN},
     };
+    // Just below the range the reduction runs and gives a value.
+    for (auto const &fn : ALL) {
+        for (double a : {below_limit, -below_limit}) {
+            dd_result const r = call(fn, a, 0.0);
+            EXPECT_FALSE(r.hi == 0.0 && (r.lo == 10.0 || r.lo == 20.0))
+                << fn.name << "(" << bt_test::show(a) << ")";
+            EXPECT_TRUE(std::isfinite(r.hi) && std::isfinite(r.lo))
+                << fn.name << "(" << bt_test::show(a) << ")";
+        }
+    }
     for (auto const &fn : ALL) {
         for (auto const &c : cases) {
             dd_result const r = call(fn, c.a_hi, c.a_lo);
@@ -141,7 +167,8 @@ TEST(Ddtrig, FailedReductionsAndNaN) {
 }
 
 TEST(Ddtrig, InPlaceEqualsSeparateArrays) {
-    double const args[] = {0.0, 1.0, -2.0, 3.0, 0.4, 1e-9, 100.0, 1e20, 4.403536344177765e+31, NaN};
+    double const args[] = {0.0,  1.0,   -2.0, 3.0, 0.4, 1e-9, 100.0, 1e20, 4.403536344177765e+31,
+                           1e32, 1e300, NaN};
     for (auto const &fn : ALL) {
         for (double a : args) {
             double const lo = a * 0x1p-60;

@@ -1,6 +1,8 @@
 // Golden bits of ddexp, ddsin, ddcos and ddtan over arguments spread across
-// their domains, computed by a separate transcription of the algorithms in
-// Python binary64 arithmetic (tools/binofun_reference.py).  The accuracy
+// their domains, and of ddsin, ddcos, ddtan and ddsqrt on both sides of the
+// ends of their ranges (2^106 for the trigonometric functions, the top
+// binade for the square root), computed by a separate transcription of the
+// algorithms in Python binary64 arithmetic (tools/binofun_reference.py).  The accuracy
 // tests cannot see a product taken in the other operand order or a sum
 // grouped differently, since both are accurate; these bits do.  They also
 // fail on any build that contracts a*b+c into a fused multiply-add.
@@ -51,4 +53,19 @@ TEST(Golden, Ddcos) {
 
 TEST(Golden, Ddtan) {
     expect_golden("ddtan", ddtan, bt_test::GOLDEN_TAN);
+}
+
+// Below 2^106 the values of the reduction, from 2^106 on the quadrant
+// marker; at the top of the range the square root's scaled steps.
+TEST(Golden, EndsOfTheRanges) {
+    expect_golden("ddsin", ddsin, bt_test::GOLDEN_SIN_EDGE);
+    expect_golden("ddcos", ddcos, bt_test::GOLDEN_COS_EDGE);
+    expect_golden("ddtan", ddtan, bt_test::GOLDEN_TAN_EDGE);
+    expect_golden(
+        "ddsqrt",
+        [](double *r_hi, double *r_lo, double const *a_hi, double const *a_lo) {
+            std::int32_t const one = 1;
+            return ddsqrt(r_hi, r_lo, a_hi, a_lo, &one, &one);
+        },
+        bt_test::GOLDEN_SQRT_EDGE);
 }

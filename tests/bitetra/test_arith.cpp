@@ -1,14 +1,17 @@
 // ddadd ... qddiv through the public header against the kernel operations
-// they are defined by (dd_add, dd_sub, dd_mul(a, b), dd_div(a, b), and the
-// qd_ ones): the same bits on random and special arrays of every tail
-// length 0 .. 15, out of place and in place, and the element count of the
-// two size cells.
+// they are defined by (the IEEE-grade double-double and quad-double
+// operations of core/ieee/dd_arith.hpp and core/ieee/qd_arith.hpp): the same
+// bits on random and special arrays of every tail length 0 .. 15, out of
+// place and in place, and the element count of the two size cells.  Their
+// accuracy and special values: test_ieee_dd.cpp, test_ieee_qd.cpp.
 #include <array>
 #include <cstdint>
 #include <random>
 #include <vector>
 
 #include "core/dd/dd.hpp"
+#include "core/ieee/dd_arith.hpp"
+#include "core/ieee/qd_arith.hpp"
 #include "core/qd/qd.hpp"
 #include "tests/bitetra/calls.hpp"
 #include "tests/bitetra/numbers.hpp"
@@ -16,6 +19,8 @@
 using namespace bt_bitetra;
 using binotetra::dd_value;
 using binotetra::qd_value;
+using ieee_dd = binotetra::ieee_dd_kernels<double>;
+using ieee_qd = binotetra::ieee_qd_kernels<double>;
 
 namespace {
 
@@ -184,24 +189,24 @@ void check_shifted(char const *name, F f, Op op, std::uint64_t seed) {
 }  // namespace
 
 TEST(BitetraArith, ShiftedOutputsKeepTheOneElementLoop) {
-    check_shifted<2>("ddadd shifted", ddadd, binotetra::dd_add, 0xB17E7A09);
-    check_shifted<2>("dddiv shifted", dddiv, binotetra::dd_div, 0xB17E7A0A);
-    check_shifted<4>("qdmul shifted", qdmul, binotetra::qd_mul, 0xB17E7A0B);
-    check_shifted<4>("qdsub shifted", qdsub, binotetra::qd_sub, 0xB17E7A0C);
+    check_shifted<2>("ddadd shifted", ddadd, ieee_dd::add, 0xB17E7A09);
+    check_shifted<2>("dddiv shifted", dddiv, ieee_dd::div, 0xB17E7A0A);
+    check_shifted<4>("qdmul shifted", qdmul, ieee_qd::mul, 0xB17E7A0B);
+    check_shifted<4>("qdsub shifted", qdsub, ieee_qd::sub, 0xB17E7A0C);
 }
 
 TEST(BitetraArith, DoubleDoubleAsTheKernels) {
-    check_binary<2>("ddadd", ddadd, binotetra::dd_add, 0xB17E7A01);
-    check_binary<2>("ddsub", ddsub, binotetra::dd_sub, 0xB17E7A02);
-    check_binary<2>("ddmul", ddmul, binotetra::dd_mul, 0xB17E7A03);
-    check_binary<2>("dddiv", dddiv, binotetra::dd_div, 0xB17E7A04);
+    check_binary<2>("ddadd", ddadd, ieee_dd::add, 0xB17E7A01);
+    check_binary<2>("ddsub", ddsub, ieee_dd::sub, 0xB17E7A02);
+    check_binary<2>("ddmul", ddmul, ieee_dd::mul, 0xB17E7A03);
+    check_binary<2>("dddiv", dddiv, ieee_dd::div, 0xB17E7A04);
 }
 
 TEST(BitetraArith, QuadDoubleAsTheKernels) {
-    check_binary<4>("qdadd", qdadd, binotetra::qd_add, 0xB17E7A05);
-    check_binary<4>("qdsub", qdsub, binotetra::qd_sub, 0xB17E7A06);
-    check_binary<4>("qdmul", qdmul, binotetra::qd_mul, 0xB17E7A07);
-    check_binary<4>("qddiv", qddiv, binotetra::qd_div, 0xB17E7A08);
+    check_binary<4>("qdadd", qdadd, ieee_qd::add, 0xB17E7A05);
+    check_binary<4>("qdsub", qdsub, ieee_qd::sub, 0xB17E7A06);
+    check_binary<4>("qdmul", qdmul, ieee_qd::mul, 0xB17E7A07);
+    check_binary<4>("qddiv", qddiv, ieee_qd::div, 0xB17E7A08);
 }
 
 TEST(BitetraArith, CountIsTheProductOfTheSizes) {

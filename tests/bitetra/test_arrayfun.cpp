@@ -2,9 +2,13 @@
 // what the scalar export of binofun or tetrafun (ddexp ... qdtan) gives for
 // element i, on random arguments, special words and the arguments of the
 // failure answers (exp overflow and underflow, the trigonometric markers),
-// for every tail length 0 .. 15 and in place.
+// for every tail length 0 .. 15 and in place.  The array forms keep the
+// scalar exports' bits on their identity domains (`domain` below); outside
+// them element i is what the array form gives for that element alone.
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -29,8 +33,44 @@ std::vector<double> leading_words() {
     return v;
 }
 
+// Where an array form keeps the bits of its scalar export (its identity
+// domain, docs/bitetra.md): normalised arguments with |x0| below `below`,
+// for the trigonometric forms also a non-zero x0, and for cos and tan
+// |x0 -+ pi/2| >= 1/16 (`pole`).
+struct domain {
+    double below;
+    bool nonzero;
+    bool pole;
+};
+domain const EXP_DD{8.0, false, false};
+domain const EXP_QD{32.0, false, false};
+domain const SIN{0x1.8000000000001p+1, true, false};  // |x| <= 3
+domain const POLE{0x1.8000000000001p+1, true, true};
+
+template <std::size_t K>
+bool in_domain(std::array<double, K> const &x, domain const &d) {
+    for (std::size_t j = 0; j + 1 < K; ++j) {
+        if (!(x[j] + x[j + 1] == x[j])) {
+            return false;
+        }
+    }
+    double const h = std::fabs(x[0]);
+    bool ok = h < d.below && (!d.nonzero || x[0] != 0.0);
+    if (d.pole) {
+        ok = ok && std::fabs(h - 1.5707963267948966) >= 0.0625;
+    }
+    return ok;
+}
+
+// The bits element x must get from the array form vf: the scalar export's
+// on the domain, elsewhere what the array form gives for x alone.
 template <std::size_t K, class V, class S>
-void check_array_form(char const *name, V vf, S sf, std::uint64_t seed) {
+std::array<double, K> expected(V vf, S sf, domain const &d, std::array<double, K> const &x) {
+    return in_domain<K>(x, d) ? scalar(sf, x) : one(vf, x);
+}
+
+template <std::size_t K, class V, class S>
+void check_array_form(char const *name, V vf, S sf, std::uint64_t seed, domain const &d) {
     std::mt19937_64 g = seeded(name, seed);
     std::vector<double> const lead = leading_words();
     for (std::size_t count = 0; count <= 15; ++count) {
@@ -55,7 +95,7 @@ void check_array_form(char const *name, V vf, S sf, std::uint64_t seed) {
         std::int32_t const m = 1, n = static_cast<std::int32_t>(count);
         ASSERT_EQ(0, call(vf, rp, ac, &m, &n));
         for (std::size_t i = 0; i < count; ++i) {
-            EXPECT_TRUE(same_number<K>(scalar(sf, a.at(i)), r.at(i)))
+            EXPECT_TRUE(same_number<K>(expected<K>(vf, sf, d, a.at(i)), r.at(i)))
                 << name << " element " << i << " of " << count << ", argument "
                 << bt_test::show(a.at(i)[0]);
         }
@@ -72,38 +112,38 @@ void check_array_form(char const *name, V vf, S sf, std::uint64_t seed) {
 }  // namespace
 
 TEST(BitetraArrayForms, DoubleDoubleAsTheScalarExports) {
-    check_array_form<2>("ddexpv", ddexpv, ddexp, 0xA4A70001);
-    check_array_form<2>("ddsinv", ddsinv, ddsin, 0xA4A70002);
-    check_array_form<2>("ddcosv", ddcosv, ddcos, 0xA4A70003);
-    check_array_form<2>("ddtanv", ddtanv, ddtan, 0xA4A70004);
+    check_array_form<2>("ddexpv", ddexpv, ddexp, 0xA4A70001, EXP_DD);
+    check_array_form<2>("ddsinv", ddsinv, ddsin, 0xA4A70002, SIN);
+    check_array_form<2>("ddcosv", ddcosv, ddcos, 0xA4A70003, POLE);
+    check_array_form<2>("ddtanv", ddtanv, ddtan, 0xA4A70004, POLE);
 }
 
 TEST(BitetraArrayForms, QuadDoubleAsTheScalarExports) {
-    check_array_form<4>("qdexpv", qdexpv, qdexp, 0xA4A70005);
-    check_array_form<4>("qdsinv", qdsinv, qdsin, 0xA4A70006);
-    check_array_form<4>("qdcosv", qdcosv, qdcos, 0xA4A70007);
-    check_array_form<4>("qdtanv", qdtanv, qdtan, 0xA4A70008);
+    check_array_form<4>("qdexpv", qdexpv, qdexp, 0xA4A70005, EXP_QD);
+    check_array_form<4>("qdsinv", qdsinv, qdsin, 0xA4A70006, SIN);
+    check_array_form<4>("qdcosv", qdcosv, qdcos, 0xA4A70007, POLE);
+    check_array_form<4>("qdtanv", qdtanv, qdtan, 0xA4A70008, POLE);
 }
 
-// The failure answers come through the array forms as they are: the
-// overflow answers of exp and a marker of the trigonometric reduction.
+// Where the scalar exports give a failure answer the array forms give the
+// value: e^709.5 = 1.35e308 for the exponentials, sin(5e16) where ddsin
+// gives the quadrant marker (tests/bitetra/test_ieee_trig.cpp measures
+// both).
 TEST(BitetraArrayForms, FailureAnswers) {
     std::int32_t const one = 1;
     double const big = 709.5, z = 0.0;
     double r_hi, r_lo;
     ddexpv(&r_hi, &r_lo, &big, &z, &one, &one);
-    EXPECT_BITS(0.0, r_hi);
-    EXPECT_BITS(1.0, r_lo);
+    EXPECT_TRUE(r_hi > 1.35e308 && r_hi < 1.36e308) << bt_test::show(r_hi);
     double c[4];
     qdexpv(&c[0], &c[1], &c[2], &c[3], &big, &z, &z, &z, &one, &one);
-    EXPECT_BITS(0.0, c[0]);
-    EXPECT_BITS(1.0, c[1]);
-    EXPECT_BITS(2.0, c[2]);
-    EXPECT_BITS(3.0, c[3]);
+    EXPECT_TRUE(c[0] > 1.35e308 && c[0] < 1.36e308) << bt_test::show(c[0]);
     double const far = 5e16;  // a / 2 pi between 2^52 and 2^53: the quadrant marker
-    ddsinv(&r_hi, &r_lo, &far, &z, &one, &one);
+    ddsin(&r_hi, &r_lo, &far, &z);
     EXPECT_BITS(0.0, r_hi);
     EXPECT_BITS(10.0, r_lo);
+    ddsinv(&r_hi, &r_lo, &far, &z, &one, &one);
+    EXPECT_BITS(-0x1.f122b465c36f2p-1, r_hi);  // sin(5e16) = -0.97096790067891293...
 }
 
 // Outputs one element further on than the arguments (r = a + 1): element i
@@ -114,10 +154,11 @@ TEST(BitetraArrayForms, ShiftedOutputsKeepTheOneElementLoop) {
         char const *name;
         dd_unary_fn vf;
         dd_scalar_fn sf;
-    } const fns[] = {{"ddexpv", ddexpv, ddexp},
-                     {"ddsinv", ddsinv, ddsin},
-                     {"ddcosv", ddcosv, ddcos},
-                     {"ddtanv", ddtanv, ddtan}};
+        domain d;
+    } const fns[] = {{"ddexpv", ddexpv, ddexp, EXP_DD},
+                     {"ddsinv", ddsinv, ddsin, SIN},
+                     {"ddcosv", ddcosv, ddcos, POLE},
+                     {"ddtanv", ddtanv, ddtan, POLE}};
     std::size_t const count = 21;
     for (auto const &f : fns) {
         arrays<2> a(count + 1);
@@ -127,7 +168,7 @@ TEST(BitetraArrayForms, ShiftedOutputsKeepTheOneElementLoop) {
         }
         arrays<2> want = a;
         for (std::size_t i = 0; i < count; ++i) {
-            want.set(i + 1, scalar(f.sf, want.at(i)));
+            want.set(i + 1, expected<2>(f.vf, f.sf, f.d, want.at(i)));
         }
         double *rp[2] = {a.p(0) + 1, a.p(1) + 1};
         double const *ac[2] = {a.c(0), a.c(1)};

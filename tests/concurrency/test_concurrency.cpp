@@ -131,6 +131,28 @@ words run_export(bt_export const &x, std::uint64_t seed) {
         }
         append(out, r, k);
         append(out, s, shape == "dual" ? k : 0);
+    } else if (shape == "convert") {
+        std::size_t const n = length(g);
+        int const kr = bt_other_k(k);
+        arrays a = random_arrays(g, k, n);
+        arrays r = random_arrays(g, kr, n);
+        std::int32_t const m = static_cast<std::int32_t>(n), one = 1;
+        views const av = view(a, k), rv = view(r, kr);
+        bt_call_convert(&x, f, rv.out, av.in, &m, &one);
+        append(out, r, kr);
+    } else if (shape == "compare") {
+        std::size_t const n = length(g);
+        arrays a = random_arrays(g, k, n);
+        arrays b = random_arrays(g, k, n);
+        for (std::size_t i = 0; i < n; i += 3) {
+            for (int j = 0; j < k; ++j) b.c[j][i] = a.c[j][i];
+        }
+        std::vector<std::int32_t> codes(n, -9);
+        std::int32_t const m = static_cast<std::int32_t>(n), one = 1;
+        views const av = view(a, k), bv = view(b, k);
+        bt_call_compare(&x, f, codes.data(), av.in, bv.in, &one, &m);
+        for (std::int32_t c : codes)
+            out.push_back(static_cast<std::uint64_t>(static_cast<std::int64_t>(c)));
     } else if (shape == "scalar") {
         double a[4] = {scalar_arg(g), 0, 0, 0}, r[4];
         bt_acc::random_tail(g, a, k);
@@ -214,9 +236,9 @@ struct job {
 };
 
 bool known_shape(bt_export const &x) {
-    static char const *const shapes[] = {"elementwise", "binary", "dual",   "power", "scalar",
-                                         "sum",         "ip",     "norm",   "gauss", "lu",
-                                         "inv",         "tostr",  "fromstr"};
+    static char const *const shapes[] = {"elementwise", "binary", "dual",    "power",   "scalar",
+                                         "sum",         "ip",     "norm",    "gauss",   "lu",
+                                         "inv",         "tostr",  "fromstr", "convert", "compare"};
     for (char const *s : shapes) {
         if (bt_is_shape(&x, s)) return bt_export_regular(&x) != 0;
     }

@@ -265,12 +265,69 @@ std::size_t order_of(record const &r) {
     return static_cast<std::size_t>(r.in[0].rows);
 }
 
+// Whether the native forms of the header stand for the export `name`: the
+// hosts' rule, read from the table's kernel names.  The native function f of
+// numbers of K words is the export of the kernel ieee_dd_f (ieee_qd_f),
+// else of dd_f (qd_f), element-wise before scalar; an export written by hand
+// is its own native form.  Another export of the same operation (ddsqrt
+// beside ddsqrtv, ddexp beside ddexpv) is checked through its C declaration.
+bool native_form(std::string const &name) {
+    struct entry {
+        char const *name, *shape, *kernel;
+        int k;
+    };
+    static entry const table[] = {
+#define BT_LIBRARY(library, k, description)
+#define BT_LANES(f) #f
+#define BT_VALUE(f) #f
+#define BT_HAND nullptr
+#define BT_EXPORT(library, name, shape, k, kernel, params) {#name, #shape, kernel, k},
+#include "exports/exports.def"
+#undef BT_LIBRARY
+#undef BT_LANES
+#undef BT_VALUE
+#undef BT_HAND
+#undef BT_EXPORT
+    };
+    auto const op_of = [](entry const &e, bool *ieee) -> std::string {
+        std::string kernel = e.kernel;
+        *ieee = kernel.compare(0, 5, "ieee_") == 0;
+        return kernel.substr(*ieee ? 8 : 3);
+    };
+    entry const *self = nullptr;
+    for (entry const &e : table) {
+        if (name == e.name) {
+            self = &e;
+        }
+    }
+    if (self == nullptr || self->kernel == nullptr) {
+        return true;
+    }
+    bool ieee = false;
+    std::string const op = op_of(*self, &ieee);
+    for (bool const want_ieee : {true, false}) {
+        for (char const *shape : {"elementwise", "binary", "scalar"}) {
+            for (entry const &e : table) {
+                bool e_ieee = false;
+                if (e.kernel != nullptr && e.k == self->k && std::strcmp(e.shape, shape) == 0 &&
+                    op_of(e, &e_ieee) == op && e_ieee == want_ieee) {
+                    return name == e.name;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 template <class T>
 bool check_case(record const &r) {
     using A = typename types<T>::array;
+    if (!native_form(r.name)) {
+        return false;
+    }
     std::string const op = r.name.substr(2);
     std::size_t const k = types<T>::k;
-    if (op == "sqrt") {
+    if (op == "sqrt" || op == "sqrtv") {
         check_unary<T>(
             r, [](T const &x) { return sqrt(x); },
             [](auto const &...x) -> decltype(bt::sqrt(x...)) { return bt::sqrt(x...); });
@@ -428,7 +485,27 @@ bool check_raw(record const &r) {
     } else if (bt_is_shape(x, "dual") != 0 && ip.size() == k && op.size() == 2 * k) {
         bt_call_dual(x, f, op.data(), op.data() + k, ip.data(), &m, &n);
     } else if (bt_is_shape(x, "scalar") != 0 && ip.size() == k && op.size() == k) {
-        bt_call_scalar(x, f, op.data(), ip.data());
+        // One number a call: every element of the listed arrays in turn.
+        std::size_t const count = in[0].size();
+        for (std::size_t i = 0; i < count; ++i) {
+            std::vector<double const *> ie(ip);
+            std::vector<double *> oe(op);
+            for (std::size_t j = 0; j < k; ++j) {
+                ie[j] += i;
+                oe[j] += i;
+            }
+            bt_call_scalar(x, f, oe.data(), ie.data());
+        }
+    } else if (bt_is_shape(x, "convert") != 0 && ip.size() == k &&
+               op.size() == static_cast<std::size_t>(bt_other_k(x->k))) {
+        bt_call_convert(x, f, op.data(), ip.data(), &m, &n);
+    } else if (bt_is_shape(x, "compare") != 0 && ip.size() == 2 * k && op.size() == 1) {
+        // The codes, listed held in binary64.
+        std::vector<std::int32_t> codes(out[0].size(), -9);
+        bt_call_compare(x, f, codes.data(), ip.data(), ip.data() + k, &m, &n);
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            out[0][i] = static_cast<double>(codes[i]);
+        }
     } else {
         return false;
     }
@@ -611,6 +688,205 @@ void check_comparisons() {
     std::cout << "comparisons: " << checked << " random pairs exact\n";
 }
 
+// ---- the edges of the range ------------------------------------------------
+
+// The native numbers where they meet the ends of their range: arguments far
+// beyond a reduction by a double-double pi, next to the zeros and poles of
+// the trigonometric functions, at the ends of exp's range, infinities, zeros
+// of either sign, overflowing sums, operands next to the largest binary64, a
+// difference that cancels.  Each gives either exactly the words IEEE 754's
+// rules give (infinities, signed zeros, NaN as 0x7FF8000000000000 in every
+// word) or the true value: MPFR's value of the exact argument, the leading
+// word its nearest binary64 and the relative error within the function's
+// bound (an absolute error of a few units of 2^-1074 for results below
+// 2^-969, where the format holds fewer bits).
+
+// Whether the kernel of the export `name` is one of bitetra's IEEE-grade
+// kernels (ieee_...).
+bool ieee_export(char const *name) {
+    struct entry {
+        char const *name, *kernel;
+    };
+    static entry const table[] = {
+#define BT_LIBRARY(library, k, description)
+#define BT_LANES(f) #f
+#define BT_VALUE(f) #f
+#define BT_HAND ""
+#define BT_EXPORT(library, name, shape, k, kernel, params) {#name, kernel},
+#include "exports/exports.def"
+#undef BT_LIBRARY
+#undef BT_LANES
+#undef BT_VALUE
+#undef BT_HAND
+#undef BT_EXPORT
+    };
+    for (entry const &e : table) {
+        if (std::strcmp(e.name, name) == 0) {
+            return std::strncmp(e.kernel, "ieee_", 5) == 0;
+        }
+    }
+    return false;
+}
+
+double word_of(char const *h) {
+    return from_bits(std::stoull(h, nullptr, 16));
+}
+
+// The exact value of the four words of x into r (2200 bits hold it).
+void set_exact(mpfr_t r, bt::qd const &x) {
+    mpfr_set_zero(r, 1);
+    mpfr_t t;
+    mpfr_init2(t, 53);
+    for (double const w : {x.c0, x.c1, x.c2, x.c3}) {
+        mpfr_set_d(t, w, MPFR_RNDN);
+        mpfr_add(r, r, t, MPFR_RNDN);
+    }
+    mpfr_clear(t);
+}
+
+void check_edges() {
+    using bt::dd;
+    using bt::qd;
+    double const inf = HUGE_VAL;
+    dd const pi51("3.14159265358979323846264338327950288419716939937510");
+    dd const a(0x1.27457fa579b6cp+0, -0x1.fed5d2960e845p-54);
+    dd const b(0x1.27457fa579b6bp+0, 0x1.ff79316a52c70p-54);
+
+    // Results with every word given by IEEE 754's rules.
+    struct exact_case {
+        char const *what;
+        qd got;
+        char const *want[4];
+    };
+    char const *const z = "0000000000000000";
+    exact_case const exact[] = {
+        {"dd(1) / 0", dd(1.0) / 0.0, {"7ff0000000000000", z, z, z}},
+        {"dd(-1) / 0", dd(-1.0) / 0.0, {"fff0000000000000", z, z, z}},
+        {"dd(1) / dd(-0)", dd(1.0) / dd(-0.0), {"fff0000000000000", z, z, z}},
+        {"dd(inf) + 1", dd(inf) + 1.0, {"7ff0000000000000", z, z, z}},
+        {"dd(inf) * 2", dd(inf) * 2.0, {"7ff0000000000000", z, z, z}},
+        {"dd(1e308) + dd(1e308)", dd(1e308) + dd(1e308), {"7ff0000000000000", z, z, z}},
+        {"dd(-0) + dd(-0)", dd(-0.0) + dd(-0.0), {"8000000000000000", z, z, z}},
+        {"dd(-0) * 5", dd(-0.0) * 5.0, {"8000000000000000", z, z, z}},
+        {"dd(0) * -1", dd(0.0) * -1.0, {"8000000000000000", z, z, z}},
+        {"dd(0) / 0", dd(0.0) / 0.0, {"7ff8000000000000", "7ff8000000000000", z, z}},
+        {"dd(inf) - dd(inf)", dd(inf) - dd(inf), {"7ff8000000000000", "7ff8000000000000", z, z}},
+        {"exp(dd(710))", exp(dd(710.0)), {"7ff0000000000000", z, z, z}},
+        {"exp(dd(-746))", exp(dd(-746.0)), {z, z, z, z}},
+        {"sin(dd(inf))", sin(dd(inf)), {"7ff8000000000000", "7ff8000000000000", z, z}},
+        {"sin(dd(-0, -0))", sin(dd(-0.0, -0.0)), {"8000000000000000", z, z, z}},
+        {"exp(qd(710))", exp(qd(710.0)), {"7ff0000000000000", z, z, z}},
+    };
+    for (exact_case const &c : exact) {
+        double const w[4] = {c.got.c0, c.got.c1, c.got.c2, c.got.c3};
+        for (int j = 0; j < 4; ++j) {
+            if (bits(w[j]) != bits(word_of(c.want[j]))) {
+                fail(std::string("edge ") + c.what + ": word " + std::to_string(j) + " " +
+                     hex(bits(w[j])) + ", expected " + c.want[j]);
+            }
+        }
+    }
+
+    // Results with the true value: the leading word the nearest binary64 of
+    // it, the whole value within 2^-bound of it.
+    enum fn { f_sin, f_cos, f_tan, f_exp, f_sqrt, f_mul, f_div, f_sub };
+    struct value_case {
+        char const *what;
+        char const *hi;  // the nearest binary64 of the true value
+        qd x, y;         // the argument (and the second operand)
+        qd got;
+        fn f;
+        int bound;
+        bool needs_ieee_qd_sqrt;
+    };
+    dd const p2 = pi51 / 2.0;
+    value_case const values[] = {
+        {"sin(dd(1e300))", "bfea2c16b010e385", dd(1e300), 0.0, sin(dd(1e300)), f_sin, 100, false},
+        {"cos(dd(1e300))", "bfe2699022adc4c1", dd(1e300), 0.0, cos(dd(1e300)), f_cos, 100, false},
+        {"tan(dd(1e300))", "3ff6be411f37ac77", dd(1e300), 0.0, tan(dd(1e300)), f_tan, 100, false},
+        {"sin(qd(1e100))", "bfd85c5e5b929359", qd(1e100), 0.0, sin(qd(1e100)), f_sin, 204, false},
+        {"sin(dd(1e30))", "3f831c608f107767", dd(1e30), 0.0, sin(dd(1e30)), f_sin, 100, false},
+        {"sin(dd(1e22))", "bfeb453ab76bf397", dd(1e22), 0.0, sin(dd(1e22)), f_sin, 100, false},
+        {"sin(pi51)", "b92f1976b7ed8fbc", pi51, 0.0, sin(pi51), f_sin, 100, false},
+        {"cos(pi51 / 2)", "b91f1976b7ed8fbc", p2, 0.0, cos(p2), f_cos, 100, false},
+        {"tan(pi51 / 2)", "c6c0769b1bb38249", p2, 0.0, tan(p2), f_tan, 100, false},
+        {"exp(dd(709.5))", "7fe81e9b4b52d0c9", dd(709.5), 0.0, exp(dd(709.5)), f_exp, 100, false},
+        {"exp(dd(-709.5))", "00054e90c99fb878", dd(-709.5), 0.0, exp(dd(-709.5)), f_exp, 100,
+         false},
+        {"dd(1.4e300) * 1", "7e40b95d9266b8ba", dd(1.4e300), 1.0, dd(1.4e300) * 1.0, f_mul, 103,
+         false},
+        {"dd(3) / 1e305", "00b5111453dbe818", dd(3.0), 1e305, dd(3.0) / 1e305, f_div, 103, false},
+        {"dd(1e301) * 1e-10", "7c59a742461887f7", dd(1e301), 1e-10, dd(1e301) * 1e-10, f_mul, 103,
+         false},
+        {"b - a (cancelling)", "bc1b0fbff9eb4b00", b, a, b - a, f_sub, 104, false},
+        {"sqrt(qd(1e-301))", "20b08febd069895a", qd(1e-301), 0.0, sqrt(qd(1e-301)), f_sqrt, 206,
+         true},
+        {"sqrt(qd(1e301))", "5f2ee9eda5891d4d", qd(1e301), 0.0, sqrt(qd(1e301)), f_sqrt, 206, true},
+        {"sqrt(qd(1e299))", "5ef8bb24846db10b", qd(1e299), 0.0, sqrt(qd(1e299)), f_sqrt, 206, true},
+    };
+    // The quad-double square root is checked at the edges once its export
+    // is IEEE-grade.
+    bool const ieee_qd_sqrt = ieee_export("qdsqrtv");
+    mpfr_t x, y, t, e;
+    for (mpfr_t *m : {&x, &y, &t, &e}) {
+        mpfr_init2(*m, 2200);
+    }
+    for (value_case const &c : values) {
+        if (c.needs_ieee_qd_sqrt && !ieee_qd_sqrt) {
+            continue;
+        }
+        set_exact(x, c.x);
+        set_exact(y, c.y);
+        switch (c.f) {
+            case f_sin:
+                mpfr_sin(t, x, MPFR_RNDN);
+                break;
+            case f_cos:
+                mpfr_cos(t, x, MPFR_RNDN);
+                break;
+            case f_tan:
+                mpfr_tan(t, x, MPFR_RNDN);
+                break;
+            case f_exp:
+                mpfr_exp(t, x, MPFR_RNDN);
+                break;
+            case f_sqrt:
+                mpfr_sqrt(t, x, MPFR_RNDN);
+                break;
+            case f_mul:
+                mpfr_mul(t, x, y, MPFR_RNDN);
+                break;
+            case f_div:
+                mpfr_div(t, x, y, MPFR_RNDN);
+                break;
+            case f_sub:
+                mpfr_sub(t, x, y, MPFR_RNDN);
+                break;
+        }
+        double const nearest = mpfr_get_d(t, MPFR_RNDN);
+        set_exact(e, c.got);
+        mpfr_sub(e, e, t, MPFR_RNDN);
+        mpfr_abs(e, e, MPFR_RNDN);
+        // |error| <= 2^-bound |true| + 4 * 2^-1074.
+        mpfr_abs(y, t, MPFR_RNDN);
+        mpfr_mul_2si(y, y, -c.bound, MPFR_RNDN);
+        mpfr_set_d(x, 0x1p-1072, MPFR_RNDN);
+        mpfr_add(y, y, x, MPFR_RNDN);
+        if (bits(c.got.c0) != bits(nearest) || bits(nearest) != bits(word_of(c.hi)) ||
+            mpfr_cmp(e, y) > 0) {
+            fail(std::string("edge ") + c.what + ": " + hex(bits(c.got.c0)) + " " +
+                 hex(bits(c.got.c1)) + ", the nearest binary64 of the true value " +
+                 hex(bits(nearest)) + " (listed " + c.hi + "), error " +
+                 std::to_string(mpfr_get_d(e, MPFR_RNDN)));
+        }
+    }
+    for (mpfr_t *m : {&x, &y, &t, &e}) {
+        mpfr_clear(*m);
+    }
+    std::cout << "edges: " << std::size(exact) << " exact answers, " << std::size(values)
+              << " true values" << (ieee_qd_sqrt ? "" : " (the qd square roots left out)") << "\n";
+}
+
 // ---- widening, raw calls, output ------------------------------------------
 
 bool same_bits(bt::qd const &x, bt::qd const &y) {
@@ -664,15 +940,30 @@ void check_mixing() {
     if (!same_bits(bt::abs(-a), a) || !same_bits(bt::abs(-b), b) || !same_bits(bt::abs(a), a)) {
         fail("abs");
     }
-    // The failure answers are told from results, and from nothing else.
-    bool const answers[] = {bt::is_failure_answer(exp(bt::dd(710.0))),
-                            bt::is_failure_answer(exp(bt::qd(710.0))),
-                            bt::is_failure_answer(sin(bt::qd(1e300))),
-                            bt::is_failure_answer(cos(bt::dd(4.403536344177765e+31)))};
-    bool const values[] = {
-        bt::is_failure_answer(exp(bt::dd(700.0))), bt::is_failure_answer(bt::dd(1.0)),
-        bt::is_failure_answer(bt::qd(0.0, 1.0, 2.0, 3.5)), bt::is_failure_answer(sin(bt::qd(1e10))),
-        bt::is_failure_answer(bt::dd(-0.0, 10.0))};
+    // The failure answers of the C exports of binofun and tetrafun, called
+    // directly, are told from results, and from nothing else; the native
+    // functions give none (at the same arguments they give values, or +inf).
+    bt::dd const big(710.0), reduced(4.403536344177765e+31);
+    bt::qd const qbig(710.0), qhuge(1e300);
+    bt::dd raw_exp, raw_cos;
+    bt::qd raw_qexp, raw_qsin;
+    ::ddexp(&raw_exp.hi, &raw_exp.lo, &big.hi, &big.lo);
+    ::ddcos(&raw_cos.hi, &raw_cos.lo, &reduced.hi, &reduced.lo);
+    ::qdexp(&raw_qexp.c0, &raw_qexp.c1, &raw_qexp.c2, &raw_qexp.c3, &qbig.c0, &qbig.c1, &qbig.c2,
+            &qbig.c3);
+    ::qdsin(&raw_qsin.c0, &raw_qsin.c1, &raw_qsin.c2, &raw_qsin.c3, &qhuge.c0, &qhuge.c1, &qhuge.c2,
+            &qhuge.c3);
+    bool const answers[] = {bt::is_failure_answer(raw_exp), bt::is_failure_answer(raw_qexp),
+                            bt::is_failure_answer(raw_qsin), bt::is_failure_answer(raw_cos)};
+    bool const values[] = {bt::is_failure_answer(exp(bt::dd(700.0))),
+                           bt::is_failure_answer(bt::dd(1.0)),
+                           bt::is_failure_answer(bt::qd(0.0, 1.0, 2.0, 3.5)),
+                           bt::is_failure_answer(sin(bt::qd(1e10))),
+                           bt::is_failure_answer(bt::dd(-0.0, 10.0)),
+                           bt::is_failure_answer(exp(big)),
+                           bt::is_failure_answer(exp(qbig)),
+                           bt::is_failure_answer(sin(qhuge)),
+                           bt::is_failure_answer(cos(reduced))};
     for (bool const f : answers) {
         if (!f) {
             fail("a failure answer not recognised");
@@ -734,6 +1025,7 @@ void check_output() {
 int main() {
     check_listing(std::cin);
     check_comparisons();
+    check_edges();
     check_mixing();
     check_output();
     if (failures != 0) {

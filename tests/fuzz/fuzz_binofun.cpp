@@ -90,6 +90,9 @@ void fuzz_scalar(input &in, char const *name, scalar f, bt_mp::fn which) {
         }
     } else if (std::isnan(x[0]) || std::isinf(x[0])) {
         expect(std::isnan(y[0]) && std::isnan(y[1]), "expected NaN", name);
+    } else if (std::isfinite(x[1]) && std::fabs(x[0]) >= 0x1p106) {
+        expect(same(y[0], 0.0) && same(y[1], 10.0),
+               "beyond the reduction's range the answer is not (0, 10)", name);
     }
     check_elementary(name, which, x, y, 2);
 }

@@ -1,61 +1,46 @@
-// Fuzz target of bitetra: every element-wise and binary export of the
-// library (the arithmetic, the array functions, the logarithms), in the
-// order of the export table (tests/fuzz/fuzz_picks.h).
+// Fuzz target of bitetra: every element-wise, binary, conversion and
+// comparison export of the library (the IEEE-grade arithmetic, square
+// roots, exponentials and trigonometric functions, the logarithms, the
+// conversions and comparisons), in the order of the export table
+// (tests/fuzz/fuzz_picks.h).
 //
 // The first byte picks the export; the rest gives the sizes and the words
-// of the arguments.  Each call must pass the checks of its shape
-// (fuzz_shapes.hpp: return 0, stay inside its arrays, leave its inputs
-// alone, give the same bits in place as out of place and element by element
-// as for the whole array, and the bits of the scalar export of the same
-// kernel for an array function); element i must be the kernel operation on
-// element i (arithmetic) or the fixed answer of a special argument
-// (logarithm).
+// of the arguments, over the whole binary64 range (raw bit patterns, special
+// values, any exponent, words that are not normalised).  Each call must pass
+// the checks of its shape (fuzz_shapes.hpp: return 0, stay inside its
+// arrays, leave its inputs alone, give the same bits in place as out of
+// place and element by element as for the whole array); then element i must
+// be:
+//   - for an IEEE-grade export (ddadd ... qdtanv, the table ieee_exports
+//     below): the exact result of the operation on the values of the
+//     operands, computed by MPFR, within the bound of docs/bitetra.md under
+//     the accuracy rule (relative for results of magnitude >= 2^-969
+//     double-double, 2^-863 quad-double; below, 8 units of 2^-1074 plus the
+//     relative part), normalised; a NaN result 0x7FF8000000000000 in every
+//     word, an infinite or zero result with +0 lower words and the sign of
+//     the exact result, an infinity exactly where the exact result reaches
+//     2^1024 - 2^970; the answers of C99 Annex F at special arguments; and
+//     on the identity domain of a function the bits of the defined export
+//     it names;
+//   - the fixed answer of a special argument (logarithm);
+//   - the nearest double-double or the exact value of the argument's words
+//     (conversions, against MPFR);
+//   - the exact order of the operands' values (comparisons).
+// Every check finds its reference on the first input or fails: an
+// IEEE-grade export of the table without an entry below, an entry without
+// its export, or a defined export of an identity domain that is not linked.
+#include <mpfr.h>
+
 #include <algorithm>
+#include <cinttypes>
 #include <cstring>
 
-#include "core/dd/dd.hpp"
-#include "core/qd/qd.hpp"
 #include "tests/fuzz/fuzz_shapes.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 
 using namespace bt_fuzz;
 
 namespace {
-
-// The arithmetic of a binary export's kernel (the table's kernel column),
-// on one element.
-struct kernel_op {
-    char const *kernel;
-    binotetra::dd_value (*dd)(binotetra::dd_value, binotetra::dd_value);
-    binotetra::qd_value (*qd)(binotetra::qd_value, binotetra::qd_value);
-};
-
-kernel_op const kernel_ops[] = {
-    {"dd_add", binotetra::dd_add, nullptr}, {"dd_sub", binotetra::dd_sub, nullptr},
-    {"dd_mul", binotetra::dd_mul, nullptr}, {"dd_div", binotetra::dd_div, nullptr},
-    {"qd_add", nullptr, binotetra::qd_add}, {"qd_sub", nullptr, binotetra::qd_sub},
-    {"qd_mul", nullptr, binotetra::qd_mul}, {"qd_div", nullptr, binotetra::qd_div},
-};
-
-kernel_op const *kernel_of(bt_export const &x) {
-    for (kernel_op const &o : kernel_ops) {
-        if (std::strcmp(o.kernel, x.kernel) == 0) return &o;
-    }
-    return nullptr;
-}
-
-// What element i of the result must be, in want[0 .. k-1].
-void expected(kernel_op const &o, double const *x, double const *y, double *want) {
-    if (o.dd != nullptr) {
-        binotetra::dd_value const v = o.dd({x[0], x[1]}, {y[0], y[1]});
-        want[0] = v.hi;
-        want[1] = v.lo;
-    } else {
-        binotetra::qd_value const v = o.qd({x[0], x[1], x[2], x[3]}, {y[0], y[1], y[2], y[3]});
-        double const w[4] = {v.c0, v.c1, v.c2, v.c3};
-        std::copy(w, w + 4, want);
-    }
-}
 
 // The fixed answers of the logarithm.
 void check_log(char const *name, int k, double const *x, double const *r) {
@@ -79,26 +64,529 @@ void check_log(char const *name, int k, double const *x, double const *r) {
     }
 }
 
+// x rounded to the nearest binary64 as IEEE 754 rounds (subnormals,
+// overflow).
+double nearest_double(mpfr_srcptr x) {
+    mpfr_exp_t const emin = mpfr_get_emin(), emax = mpfr_get_emax();
+    mpfr_set_emin(-1073);
+    mpfr_set_emax(1024);
+    bt_mp::number t(53);
+    int inex = mpfr_set(t.v, x, MPFR_RNDN);
+    inex = mpfr_check_range(t.v, inex, MPFR_RNDN);
+    mpfr_subnormalize(t.v, inex, MPFR_RNDN);
+    double const d = mpfr_get_d(t.v, MPFR_RNDN);
+    mpfr_set_emin(emin);
+    mpfr_set_emax(emax);
+    return d;
+}
+
+constexpr mpfr_prec_t exact_bits = 2200;  // any sum of binary64 words exactly
+
+bool all_finite(double const *w, int k) {
+    for (int j = 0; j < k; ++j) {
+        if (!std::isfinite(w[j])) return false;
+    }
+    return true;
+}
+
+// A conversion of the k words x into got (the other type's words).
+void check_convert(char const *name, int k, double const *x, double const *got) {
+    int const kr = bt_other_k(k);
+    double want[4] = {0.0, 0.0, 0.0, 0.0};
+    if (!all_finite(x, k)) {
+        double v = x[0];
+        for (int j = 1; j < k; ++j) v += x[j];
+        bool const nan = std::isnan(v);
+        for (int j = 0; j < kr; ++j) {
+            want[j] = nan ? bt_guard::from_bits(0x7FF8000000000000ull) : j == 0 ? v : 0.0;
+        }
+    } else {
+        bt_mp::number v(exact_bits);
+        bt_mp::set_sum(v.v, x, k);
+        want[0] = nearest_double(v.v);
+        if (std::isfinite(want[0])) {
+            mpfr_sub_d(v.v, v.v, want[0], MPFR_RNDN);
+            want[1] = nearest_double(v.v) + 0.0;
+        }
+        if (want[0] == 0.0) {
+            bool negative_zeros = true;
+            for (int j = 0; j < k; ++j)
+                negative_zeros = negative_zeros && to_bits(x[j]) == to_bits(-0.0);
+            want[0] = negative_zeros ? -0.0 : 0.0;
+        }
+    }
+    for (int j = 0; j < kr; ++j) {
+        expect(to_bits(got[j]) == to_bits(want[j]),
+               kr == 2 ? "not the nearest double-double" : "not the exact value", name);
+    }
+}
+
+// A comparison of the k words of x with those of y.
+void check_compare(char const *name, int k, double const *x, double const *y, std::int32_t got) {
+    if (!all_finite(x, k) || !all_finite(y, k)) {
+        double u = x[0], v = y[0];
+        for (int j = 1; j < k; ++j) {
+            u += x[j];
+            v += y[j];
+        }
+        if (std::isnan(u) || std::isnan(v)) expect(got == 2, "not unordered", name);
+        return;
+    }
+    bt_mp::number u(exact_bits), v(exact_bits);
+    bt_mp::set_sum(u.v, x, k);
+    bt_mp::set_sum(v.v, y, k);
+    int const c = mpfr_cmp(u.v, v.v);
+    expect(got == (c < 0 ? -1 : c > 0 ? 1 : 0), "not the exact order", name);
+}
+
+// ---------------------------------------------------------------------------
+// The IEEE-grade exports
+// ---------------------------------------------------------------------------
+
+enum class ieee_op { add, sub, mul, div, sqrt, exp, sin, cos, tan };
+
+// An IEEE-grade export: its operation, the relative bound of docs/bitetra.md
+// in bits, the bound for an argument whose words leave gaps (bt_acc::tight
+// fails on its canonical form) where the docs claim less, and the defined
+// export whose bits it gives on its identity domain (none for the
+// arithmetic and qdsqrtv, which claim no such domain).  qdexpv, qdsinv,
+// qdcosv, qdtanv: arguments whose words leave gaps keep about 200 bits on the
+// identity domain, as the defined kernels do on such words (docs/bitetra.md;
+// the accuracy report measures 198.8 for qdexpv, fuzzing found 199.4 for
+// qdsinv), held to 196.
+struct ieee_export {
+    char const *name;
+    ieee_op op;
+    double bound;
+    double gapped_bound;
+    char const *peer;
+};
+
+ieee_export const ieee_exports[] = {
+    {"ddadd", ieee_op::add, 104, 104, nullptr},     {"ddsub", ieee_op::sub, 104, 104, nullptr},
+    {"ddmul", ieee_op::mul, 103, 103, nullptr},     {"dddiv", ieee_op::div, 103, 103, nullptr},
+    {"qdadd", ieee_op::add, 208, 208, nullptr},     {"qdsub", ieee_op::sub, 208, 208, nullptr},
+    {"qdmul", ieee_op::mul, 206, 206, nullptr},     {"qddiv", ieee_op::div, 206, 206, nullptr},
+    {"ddsqrtv", ieee_op::sqrt, 103, 103, "ddsqrt"}, {"qdsqrtv", ieee_op::sqrt, 206, 206, nullptr},
+    {"ddexpv", ieee_op::exp, 100, 100, "ddexp"},    {"qdexpv", ieee_op::exp, 204, 196, "qdexp"},
+    {"ddsinv", ieee_op::sin, 100, 100, "ddsin"},    {"ddcosv", ieee_op::cos, 100, 100, "ddcos"},
+    {"ddtanv", ieee_op::tan, 100, 100, "ddtan"},    {"qdsinv", ieee_op::sin, 204, 196, "qdsin"},
+    {"qdcosv", ieee_op::cos, 204, 196, "qdcos"},    {"qdtanv", ieee_op::tan, 204, 196, "qdtan"},
+};
+
+bool is_ieee_kernel(bt_export const &x) {
+    return std::strncmp(x.kernel, "ieee_", 5) == 0 &&
+           (bt_is_shape(&x, "binary") || bt_is_shape(&x, "elementwise"));
+}
+
+bool is_arith(ieee_op o) {
+    return o == ieee_op::add || o == ieee_op::sub || o == ieee_op::mul || o == ieee_op::div;
+}
+
+// The entry of x, checked against the export table on the first input: every
+// bitetra export of an IEEE-grade kernel (binary or element-wise) has an
+// entry, every entry an export of such a kernel that is linked, and every
+// defined export an entry names is linked with the same number of words.
+ieee_export const *ieee_entry(bt_export const &x) {
+    static bool const checked = [] {
+        for (int i = 0; i < BT_SHAPE_COUNT; ++i) {
+            bt_export const &e = bt_exports[i];
+            if (std::strcmp(e.library, "bitetra") != 0 || !is_ieee_kernel(e)) continue;
+            bool found = false;
+            for (ieee_export const &t : ieee_exports)
+                found = found || std::strcmp(t.name, e.name) == 0;
+            expect(found, "an IEEE-grade export without checks in the fuzz target", e.name);
+        }
+        for (ieee_export const &t : ieee_exports) {
+            bt_export const *const e = bt_export_named(t.name);
+            expect(e != nullptr && std::strcmp(e->library, "bitetra") == 0 && is_ieee_kernel(*e),
+                   "not an IEEE-grade export of bitetra", t.name);
+            expect(bt_export_fn(e) != nullptr, "an IEEE-grade export is not linked", t.name);
+            expect(bt_is_shape(e, "binary") == is_arith(t.op), "of the wrong shape", t.name);
+            if (t.peer != nullptr) {
+                bt_export const *const p = bt_export_named(t.peer);
+                expect(p != nullptr && bt_export_regular(p) && p->k == e->k &&
+                           (bt_is_shape(p, "scalar") || bt_is_shape(p, "elementwise")),
+                       "the defined export of an identity domain is not in the table", t.peer);
+                expect(bt_export_fn(p) != nullptr,
+                       "the defined export of an identity domain is not linked", t.peer);
+            }
+        }
+        return true;
+    }();
+    (void)checked;
+    for (ieee_export const &t : ieee_exports) {
+        if (std::strcmp(t.name, x.name) == 0) return &t;
+    }
+    return nullptr;
+}
+
+constexpr std::uint64_t NAN_BITS = 0x7FF8000000000000ull;
+
+// Whether the words pass the normalisation check of the IEEE-grade kernels,
+// fl(w[j] + w[j+1]) = w[j] for every j (false for a NaN or infinite word).
+bool passes(double const *w, int k) {
+    for (int j = 0; j < k; ++j) {
+        if (!std::isfinite(w[j])) return false;
+    }
+    for (int j = 0; j + 1 < k; ++j) {
+        if (w[j] + w[j + 1] != w[j]) return false;
+    }
+    return true;
+}
+
+// The canonical form c of the finite words w: w itself when the words pass
+// the normalisation check, else each word the binary64 nearest to what the
+// words before it leave of their exact sum (exact for two words; a leading
+// word beyond DBL_MAX is an infinity, with +0 below it).
+void canonical_words(double const *w, int k, double *c) {
+    if (passes(w, k)) {
+        std::copy(w, w + k, c);
+        return;
+    }
+    bt_mp::number s(exact_bits);
+    bt_mp::set_sum(s.v, w, k);
+    c[0] = nearest_double(s.v) + 0.0;
+    for (int j = 1; j < k; ++j) {
+        mpfr_sub_d(s.v, s.v, c[j - 1], MPFR_RNDN);  // exact
+        c[j] = std::isinf(c[0]) ? 0.0 : nearest_double(s.v) + 0.0;
+    }
+}
+
+// v = the value of the k words w as the arithmetic and the square roots
+// take it: a NaN word, or infinite words of both signs, NaN; other infinite
+// words that infinity; finite words the value of their canonical form.  A
+// zero value has the sign of the leading word when every lower word is a
+// zero, +0 when non-zero words cancel.
+void arith_value(mpfr_ptr v, double const *w, int k) {
+    if (!all_finite(w, k)) {
+        bt_mp::set_sum(v, w, k);
+        return;
+    }
+    double c[4];
+    canonical_words(w, k, c);
+    bt_mp::set_sum(v, c, k);
+    if (mpfr_zero_p(v)) {
+        bool lower_zero = true;
+        for (int j = 1; j < k; ++j) lower_zero = lower_zero && w[j] == 0.0;
+        mpfr_set_zero(v, lower_zero && std::signbit(w[0]) ? -1 : 1);
+    }
+}
+
+// Whether the value of the finite words w, in its canonical form, has words
+// with gaps (bt_acc::tight fails: a lower word far below half an ulp of the
+// word before).
+bool gapped(double const *w, int k) {
+    double c[4];
+    canonical_words(w, k, c);
+    return std::isfinite(c[0]) && !bt_acc::tight(c, k);
+}
+
+// v = the value of the words as the exponentials and the trigonometric
+// functions take it: their exact sum, normalised or not (a zero sum -0 only
+// when every word is -0; NaN and infinities as above).
+void function_value(mpfr_ptr v, double const *w, int k) {
+    bt_mp::set_sum(v, w, k);
+}
+
+// y = o(a, b) (o(a) for a function) on MPFR values, IEEE special values
+// included (MPFR gives those of IEEE 754: inf - inf NaN, x / -0 -inf, the
+// signs of zeros in round-to-nearest).  A sum or difference is exact.
+void ieee_reference(ieee_op o, mpfr_ptr y, mpfr_srcptr a, mpfr_srcptr b) {
+    switch (o) {
+        case ieee_op::add:
+            mpfr_add(y, a, b, MPFR_RNDN);
+            break;
+        case ieee_op::sub:
+            mpfr_sub(y, a, b, MPFR_RNDN);
+            break;
+        case ieee_op::mul:
+            mpfr_mul(y, a, b, MPFR_RNDN);
+            break;
+        case ieee_op::div:
+            mpfr_div(y, a, b, MPFR_RNDN);
+            break;
+        case ieee_op::sqrt:
+            mpfr_sqrt(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::exp:
+            mpfr_exp(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::sin:
+            mpfr_sin(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::cos:
+            mpfr_cos(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::tan:
+            mpfr_tan(y, a, MPFR_RNDN);
+            break;
+    }
+}
+
+// The answers of C99 Annex F at the special arguments, leading words (the
+// lower words +0; a NaN answer 0x7FF8000000000000 in every word; a NaN
+// argument gives NaN).
+struct special_row {
+    ieee_op op;
+    std::uint64_t pos_zero, neg_zero, pos_inf, neg_inf;
+};
+special_row const special_rows[] = {
+    {ieee_op::sqrt, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull, NAN_BITS},
+    {ieee_op::exp, 0x3FF0000000000000ull, 0x3FF0000000000000ull, 0x7FF0000000000000ull,
+     0x0000000000000000ull},
+    {ieee_op::sin, 0x0000000000000000ull, 0x8000000000000000ull, NAN_BITS, NAN_BITS},
+    {ieee_op::cos, 0x3FF0000000000000ull, 0x3FF0000000000000ull, NAN_BITS, NAN_BITS},
+    {ieee_op::tan, 0x0000000000000000ull, 0x8000000000000000ull, NAN_BITS, NAN_BITS},
+};
+
+// Prints the operands and the result of a failing element and stops.
+[[noreturn]] void ieee_fail(char const *what, char const *name, int k, double const *a,
+                            double const *b, bool binary, double const *r, double bits,
+                            double bound) {
+    auto words = [k](char const *label, double const *w) {
+        std::fprintf(stderr, " %s", label);
+        for (int j = 0; j < k; ++j) std::fprintf(stderr, " 0x%016" PRIX64, to_bits(w[j]));
+    };
+    std::fprintf(stderr, "fuzz: %s:", name);
+    words("a", a);
+    if (binary) words("b", b);
+    words("gives", r);
+    if (bound > 0.0) std::fprintf(stderr, ": %.1f bits, bound %.0f", bits, bound);
+    std::fprintf(stderr, "\n");
+    fail(what, name);
+}
+
+// 2^1024 - 2^970, where a leading word rounds beyond DBL_MAX.
+void overflow_threshold(mpfr_ptr t) {
+    mpfr_set_ui_2exp(t, 1, 1024, MPFR_RNDN);
+    bt_mp::number d(64);
+    mpfr_set_ui_2exp(d, 1, 970, MPFR_RNDN);
+    mpfr_sub(t, t, d, MPFR_RNDN);
+}
+
+// Whether the argument lies on the identity domain of docs/bitetra.md,
+// where the function gives the bits of its defined export: normalised
+// words and
+//   ddsqrtv  a leading word in [2^-900, 2^996];
+//   ddexpv   |a_hi| < 8;  qdexpv |a0| < 32;
+//   sin, cos, tan  a non-zero leading word, |x| <= 3, for cos and tan also
+//            |x -+ pi/2| >= 1/16, and for a quad-double x farther than
+//            2^-24 or nearer than 2^-28 from every multiple of pi/1024 (each
+//            limit with a margin of 2^-10 of itself, far above the error of
+//            the kernels' binary64 estimate of that distance).
+bool on_identity_domain(ieee_op o, int k, double const *a, mpfr_srcptr x) {
+    if (!bt_acc::normalised(a, k)) return false;
+    switch (o) {
+        case ieee_op::sqrt:
+            return k == 2 && 0x1p-900 <= a[0] && a[0] <= 0x1p996;
+        case ieee_op::exp:
+            return std::fabs(a[0]) < (k == 2 ? 8.0 : 32.0);
+        case ieee_op::sin:
+        case ieee_op::cos:
+        case ieee_op::tan:
+            break;
+        default:
+            return false;
+    }
+    if (a[0] == 0.0 || mpfr_cmpabs_ui(x, 3) > 0) return false;
+    bt_mp::number t(bt_mp::PREC), pi(bt_mp::PREC);
+    mpfr_const_pi(pi, MPFR_RNDN);
+    if (o != ieee_op::sin) {  // ||x| - pi/2| >= 1/16
+        mpfr_abs(t, x, MPFR_RNDN);
+        bt_mp::number half_pi(bt_mp::PREC);
+        mpfr_div_2ui(half_pi, pi, 1, MPFR_RNDN);
+        mpfr_sub(t, t, half_pi, MPFR_RNDN);
+        mpfr_abs(t, t, MPFR_RNDN);
+        if (mpfr_cmp_d(t, 0.0625) < 0) return false;
+    }
+    if (k == 4) {  // the distance from the nearest multiple of pi/1024
+        mpfr_mul_ui(t, x, 1024, MPFR_RNDN);
+        mpfr_div(t, t, pi, MPFR_RNDN);
+        bt_mp::number n(bt_mp::PREC);
+        mpfr_round(n, t);
+        mpfr_sub(t, t, n, MPFR_RNDN);
+        mpfr_abs(t, t, MPFR_RNDN);
+        mpfr_mul(t, t, pi, MPFR_RNDN);
+        mpfr_div_ui(t, t, 1024, MPFR_RNDN);
+        bool const near = mpfr_cmp_d(t, 0x1p-28 * (1.0 - 0x1p-10)) <= 0;
+        bool const far = mpfr_cmp_d(t, 0x1p-24 * (1.0 + 0x1p-10)) >= 0;
+        return near || far;
+    }
+    return true;
+}
+
+// The defined export's result for the one argument a.
+void peer_result(char const *peer, int k, double const *a, double *r) {
+    bt_export const &p = *bt_export_named(peer);
+    cells a1[4], r1[4], none[4], e = make_cells(0);
+    for (int j = 0; j < 4; ++j) {
+        a1[j] = make_cells(j < k ? 1 : 0, j < k ? a[j] : 0.0);
+        r1[j] = make_cells(j < k ? 1 : 0);
+        none[j] = make_cells(0);
+    }
+    std::int32_t const one[2] = {1, 1};
+    bool const scalar = bt_is_shape(&p, "scalar");
+    std::vector<cells *> const ins = all_of(a1, k);
+    watched(p.name, joined(ins, all_of(r1, k)), ins,
+            scalar ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{1, 1},
+            scalar ? nullptr : one, [&] {
+                return call_shape(p, r1, none, a1, none, e, scalar ? nullptr : &one[0],
+                                  scalar ? nullptr : &one[1]);
+            });
+    for (int j = 0; j < k; ++j) r[j] = r1[j][0];
+}
+
+// Whether the finite words r of a result are normalised as docs/bitetra.md
+// says: a double-double hi = fl(hi + lo); a quad-double |c(k+1)| <=
+// ulp(ck)/2 (the canonical form of a value may hold a lower word of exactly
+// half an ulp, with the rest of the opposite sign, where fl(ck + c(k+1))
+// rounds away from ck); a zero word only zeros below it.
+bool result_normalised(double const *r, int k) {
+    if (k == 2) return bt_acc::normalised(r, k);
+    for (int j = 0; j + 1 < k; ++j) {
+        double const c = std::fabs(r[j]);
+        double const next = std::nextafter(c, std::numeric_limits<double>::infinity());
+        double const up = std::isinf(next) ? 0x1p971 : next - c;  // 0 for a zero word
+        if (std::fabs(r[j + 1]) > 0.5 * up || (c == 0.0 && r[j + 1] != 0.0)) return false;
+    }
+    return true;
+}
+
+// One element of an IEEE-grade export: operands a (and b), result r.
+void check_ieee(ieee_export const &t, int k, double const *a, double const *b, double const *r) {
+    char const *const name = t.name;
+    bool const binary = is_arith(t.op);
+    auto bad = [&](char const *what, double bits = 0.0, double bound = 0.0) {
+        ieee_fail(what, name, k, a, b, binary, r, bits, bound);
+    };
+    bool const arith_rule = binary || t.op == ieee_op::sqrt;
+    bt_mp::number x(exact_bits), z(exact_bits);
+    (arith_rule ? arith_value : function_value)(x.v, a, k);
+    if (binary) arith_value(z.v, b, k);
+    bt_mp::number y(binary && (t.op == ieee_op::add || t.op == ieee_op::sub) ? exact_bits + 64
+                                                                             : bt_mp::PREC);
+    ieee_reference(t.op, y.v, x.v, z.v);
+
+    // Special arguments of a function: the table.
+    if (!binary && (mpfr_nan_p(x.v) || mpfr_inf_p(x.v) || mpfr_zero_p(x.v))) {
+        std::uint64_t want = NAN_BITS;
+        for (special_row const &s : special_rows) {
+            if (s.op != t.op || mpfr_nan_p(x.v)) continue;
+            bool const neg = mpfr_signbit(x.v) != 0;
+            want =
+                mpfr_zero_p(x.v) ? (neg ? s.neg_zero : s.pos_zero) : (neg ? s.neg_inf : s.pos_inf);
+        }
+        for (int j = 0; j < k; ++j) {
+            std::uint64_t const w = j == 0 || want == NAN_BITS ? want : 0;
+            if (to_bits(r[j]) != w) bad("not the answer of C99 Annex F at a special argument");
+        }
+        return;
+    }
+    if (mpfr_nan_p(y.v)) {
+        for (int j = 0; j < k; ++j) {
+            if (to_bits(r[j]) != NAN_BITS) bad("not the NaN 0x7FF8000000000000 in every word");
+        }
+        return;
+    }
+    for (int j = 0; j < k; ++j) {
+        if (std::isnan(r[j])) bad("a NaN word where the exact result is a number");
+    }
+    bool const negative = mpfr_signbit(y.v) != 0;
+    auto is_signed_zero_or_inf = [&](double lead) {
+        if (to_bits(r[0]) != to_bits(negative ? -lead : lead)) return false;
+        for (int j = 1; j < k; ++j) {
+            if (to_bits(r[j]) != 0) return false;
+        }
+        return true;
+    };
+    double const inf = std::numeric_limits<double>::infinity();
+    if (mpfr_zero_p(y.v)) {
+        if (!is_signed_zero_or_inf(0.0)) bad("not the zero of the exact result, lower words +0");
+        return;
+    }
+    // Infinities: at and beyond 2^1024 - 2^970.  The double-double
+    // arithmetic and the tangent decide on their computed value, so there
+    // the results within the bound of the threshold may fall either side.
+    bt_mp::number limit(64), mag(mpfr_get_prec(y.v));  // |y| exactly
+    overflow_threshold(limit.v);
+    mpfr_abs(mag, y.v, MPFR_RNDN);
+    bool const band = (binary && k == 2) || t.op == ieee_op::tan;
+    if (std::isinf(r[0])) {
+        if (!is_signed_zero_or_inf(inf))
+            bad("not the infinity of the exact result, lower words +0");
+        bt_mp::number low(bt_mp::PREC);
+        mpfr_mul_d(low, limit, band ? 1.0 - std::ldexp(1.0, -static_cast<int>(t.bound)) : 1.0,
+                   MPFR_RNDN);
+        if (mpfr_cmp(mag, low) < 0) bad("an infinity below the overflow threshold");
+        return;
+    }
+    if (mpfr_inf_p(y.v) || mpfr_cmp(mag, limit) >= 0) {
+        bt_mp::number high(bt_mp::PREC);
+        mpfr_mul_d(high, limit, band ? 1.0 + std::ldexp(1.0, -static_cast<int>(t.bound)) : 1.0,
+                   MPFR_RNDN);
+        if (mpfr_inf_p(y.v) || mpfr_cmp(mag, high) >= 0)
+            bad("not infinite at the overflow threshold");
+    }
+    // A number: normalised, zero lower words +0, within the bound.
+    for (int j = 0; j < k; ++j) {
+        if (!std::isfinite(r[j])) bad("a non-finite word where the exact result is a number");
+    }
+    if (!result_normalised(r, k)) bad("the result is not normalised");
+    for (int j = 1; j < k; ++j) {
+        if (r[j] == 0.0 && to_bits(r[j]) != 0) bad("a zero lower word that is not +0");
+    }
+    if (r[0] == 0.0 && std::signbit(r[0]) != negative) bad("a zero of the wrong sign");
+    bt_mp::number got(exact_bits), err(bt_mp::PREC), allow(bt_mp::PREC);
+    bt_mp::set_sum(got.v, r, k);
+    mpfr_sub(err, got, y, MPFR_RNDN);
+    mpfr_abs(err, err, MPFR_RNDN);
+    double const bound = t.gapped_bound < t.bound && gapped(a, k) ? t.gapped_bound : t.bound;
+    mpfr_mul_2si(allow, mag, -static_cast<long>(bound), MPFR_RNDN);
+    if (mpfr_cmp_d(mag, k == 2 ? 0x1p-969 : 0x1p-863) < 0) {
+        mpfr_add_d(allow, allow, 8 * 0x1p-1074, MPFR_RNDN);  // the accuracy rule's floor
+    }
+    if (mpfr_cmp(err, allow) > 0) {
+        bad("result below its accuracy bound", bt_mp::bits_of(err, mag), bound);
+    }
+    // The bits of the defined export on the identity domain.
+    if (t.peer != nullptr && on_identity_domain(t.op, k, a, x.v)) {
+        double p[4];
+        peer_result(t.peer, k, a, p);
+        for (int j = 0; j < k; ++j) {
+            if (to_bits(p[j]) != to_bits(r[j])) {
+                bad("not the bits of the defined export on its identity domain");
+            }
+        }
+    }
+}
+
 void fuzz(input &in, bt_export const &x) {
     shape_call const c = fuzz_shape(in, x);
     bool const is_log =
         std::strcmp(x.kernel, "dd_log") == 0 || std::strcmp(x.kernel, "qd_log") == 0;
-    kernel_op const *const op = bt_is_shape(&x, "binary") ? kernel_of(x) : nullptr;
+    ieee_export const *const ieee = ieee_entry(x);
+    bool const convert = bt_is_shape(&x, "convert");
+    bool const compare = bt_is_shape(&x, "compare");
+    expect(ieee != nullptr || is_log || convert || compare, "an export without checks", x.name);
+    bool const binary = bt_is_shape(&x, "binary") || compare;
     int const k = c.k;
+    int const kr = convert ? bt_other_k(k) : compare ? 0 : k;
     for (std::size_t i = 0; i < c.count; ++i) {
-        double a[4] = {}, b[4] = {}, got[4] = {}, want[4] = {};
+        double a[4] = {}, b[4] = {}, got[4] = {};
         for (int j = 0; j < k; ++j) {
             a[j] = c.a[j][i];
-            if (op != nullptr) b[j] = c.b[j][i];
-            got[j] = c.r[j][i];
+            if (binary) b[j] = c.b[j][i];
         }
-        if (is_log) {
+        for (int j = 0; j < kr; ++j) got[j] = c.r[j][i];
+        if (convert) {
+            check_convert(x.name, k, a, got);
+        } else if (compare) {
+            check_compare(x.name, k, a, b, c.code(i));
+        } else if (is_log) {
             check_log(x.name, k, a, got);
-        } else if (op != nullptr) {
-            expected(*op, a, b, want);
-            for (int j = 0; j < k; ++j) {
-                expect(same(got[j], want[j]), "an element differs from its reference", x.name);
-            }
+        } else {
+            check_ieee(*ieee, k, a, b, got);
         }
     }
 }
@@ -110,6 +598,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const *data, std::size_t size
     std::uint8_t const pick = u8(in);
     in.clean = pick >= 128;
     bt_export const &x = picked("bitetra", pick);
-    if (bt_export_fn(&x) != nullptr) fuzz(in, x);  // an export that is not built is skipped
+    expect(bt_export_fn(&x) != nullptr, "a picked export is not linked", x.name);
+    fuzz(in, x);
     return 0;
 }

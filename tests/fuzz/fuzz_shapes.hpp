@@ -1,12 +1,14 @@
 // The fuzzing of an export by its shape alone (elementwise, binary, dual,
-// power, scalar), through its caller in tests/support/shape_calls.h: the targets
+// power, scalar, convert, compare), through its caller in tests/support/shape_calls.h: the targets
 // use it for every export of their library that they have no checks of
 // their own for (tests/fuzz/fuzz_picks.h), bitetra's target for all of its
 // exports, adding its references.
 //
 // The input gives the sizes (each in -6 .. 6), a power's exponent, then
-// each element of a (and, for a binary export, of b right after it); a
-// scalar export takes one number.  The call must return 0, stay inside its
+// each element of a (and, for a binary export or a comparison, of b right
+// after it); a scalar export takes one number.  A conversion writes the
+// other number type's words; a comparison's int32_t codes are held in the
+// cells of c.codes (two codes a cell), read with code().  The call must return 0, stay inside its
 // arrays, leave its inputs and size cells alone, give the same bits with the
 // results over each operand (a dual export's first or second results over
 // its argument) as out of place and, for the array shapes, the
@@ -90,8 +92,20 @@ struct shape_call {
     int k = 0;
     std::size_t count = 0;  // elements
     std::int32_t sz[2] = {1, 1};
-    cells a[4], b[4], r[4], s[4], e;
+    cells a[4], b[4], r[4], s[4], e, codes;
+
+    // Code i of a comparison.
+    std::int32_t code(std::size_t i) const {
+        std::int32_t v;
+        std::memcpy(&v, reinterpret_cast<char const *>(codes.data()) + i * sizeof v, sizeof v);
+        return v;
+    }
 };
+
+// The codes array of a comparison held in the cells c.
+inline std::int32_t *codes_of(cells &c) {
+    return reinterpret_cast<std::int32_t *>(c.data());
+}
 
 // The component arrays of c, as the callers take them.
 struct views {
@@ -117,8 +131,13 @@ inline std::int32_t call_shape(bt_export const &x, cells *r, cells *s, cells con
                                cells const *b, cells const &e, std::int32_t const *m,
                                std::int32_t const *n) {
     bt_any_fn const f = bt_export_fn(&x);
-    views const out = outputs(r, x.k), out2 = outputs(s, x.k), av = inputs(a, x.k),
+    int const kr = bt_is_shape(&x, "convert") ? bt_other_k(x.k) : x.k;
+    views const out = outputs(r, kr), out2 = outputs(s, x.k), av = inputs(a, x.k),
                 bv = inputs(b, x.k);
+    if (bt_is_shape(&x, "convert")) return bt_call_convert(&x, f, out.out, av.in, m, n);
+    // A comparison's codes are in the cells r[0].
+    if (bt_is_shape(&x, "compare"))
+        return bt_call_compare(&x, f, codes_of(r[0]), av.in, bv.in, m, n);
     if (bt_is_shape(&x, "binary")) return bt_call_binary(&x, f, out.out, av.in, bv.in, m, n);
     if (bt_is_shape(&x, "dual")) return bt_call_dual(&x, f, out.out, out2.out, av.in, m, n);
     if (bt_is_shape(&x, "power")) return bt_call_power(&x, f, out.out, av.in, e.data(), m, n);
@@ -148,19 +167,24 @@ inline shape_call fuzz_shape(input &in, bt_export const &x) {
     c.k = x.k;
     int const k = x.k;
     bool const arrays = !bt_is_shape(&x, "scalar");
-    bool const binary = bt_is_shape(&x, "binary");
+    bool const compare = bt_is_shape(&x, "compare");
+    bool const binary = bt_is_shape(&x, "binary") || compare;
     bool const dual = bt_is_shape(&x, "dual");
+    bool const convert = bt_is_shape(&x, "convert");
+    int const kr = convert ? bt_other_k(k) : compare ? 1 : k;  // result arrays
     if (arrays) {
         c.sz[0] = int_in(in, -6, 6);
         c.sz[1] = int_in(in, -6, 6);
     }
     c.e = make_cells(1, bt_is_shape(&x, "power") ? exponent(in) : 0.0);
     c.count = static_cast<std::size_t>(std::max<std::int64_t>(0, std::int64_t{c.sz[0]} * c.sz[1]));
-    for (int j = 0; j < k; ++j) {
-        c.a[j] = make_cells(c.count);
-        c.b[j] = make_cells(binary ? c.count : 0);
-        c.r[j] = make_cells(c.count);
-        c.s[j] = make_cells(dual ? c.count : 0);
+    // (A comparison's codes: two to a cell.)
+    std::size_t const result_cells = compare ? (c.count + 1) / 2 : c.count;
+    for (int j = 0; j < 4; ++j) {
+        c.a[j] = make_cells(j < k ? c.count : 0);
+        c.b[j] = make_cells(j < k && binary ? c.count : 0);
+        c.r[j] = make_cells(j < kr ? result_cells : 0);
+        c.s[j] = make_cells(j < k && dual ? c.count : 0);
     }
     for (std::size_t i = 0; i < c.count; ++i) {
         double w[4];
@@ -175,13 +199,33 @@ inline shape_call fuzz_shape(input &in, bt_export const &x) {
         arrays ? std::vector<std::int32_t>{c.sz[0], c.sz[1]} : std::vector<std::int32_t>{};
     std::int32_t const *const cells_of = arrays ? c.sz : nullptr;
     std::vector<cells *> const operands = joined(joined(all_of(c.a, k), all_of(c.b, k)), {&c.e});
-    std::vector<cells *> const results = joined(all_of(c.r, k), all_of(c.s, k));
+    std::vector<cells *> const results = joined(all_of(c.r, kr), all_of(c.s, k));
     watched(name, joined(operands, results), operands, sizes, cells_of,
             [&] { return call_shape(x, c.r, c.s, c.a, c.b, c.e, &c.sz[0], &c.sz[1]); });
+    if (compare) {
+        c.codes = c.r[0];
+    }
 
     // In place: the results over a; then for a binary export over b, for a
-    // dual export its second results over a.
-    for (int over = 0; over < (binary || dual ? 2 : 1); ++over) {
+    // dual export its second results over a; a conversion's results over
+    // the first of a's words, or a's words under the first of them.  (A
+    // comparison's codes may not overlap its operands.)
+    if (convert) {
+        cells p[4], none[4];
+        for (int j = 0; j < 4; ++j) {
+            p[j] = j < k ? c.a[j] : make_cells(j < kr ? c.count : 0);
+            none[j] = make_cells(0);
+        }
+        std::vector<cells *> const rest = {&c.e};
+        watched(name, joined(all_of(p, std::max(k, kr)), rest), rest, sizes, cells_of,
+                [&] { return call_shape(x, p, none, p, c.b, c.e, &c.sz[0], &c.sz[1]); });
+        for (std::size_t i = 0; i < c.count; ++i) {
+            for (int j = 0; j < kr; ++j) {
+                expect(same(p[j][i], c.r[j][i]), "in place differs", name);
+            }
+        }
+    }
+    for (int over = 0; !convert && !compare && over < (binary || dual ? 2 : 1); ++over) {
         cells p[4], q[4];  // the results of this call
         for (int j = 0; j < k; ++j) {
             p[j] = over == 0 ? c.a[j] : binary ? c.b[j] : make_cells(c.count);
@@ -208,16 +252,21 @@ inline shape_call fuzz_shape(input &in, bt_export const &x) {
     for (std::size_t i = 0; arrays && i < c.count; ++i) {
         std::int32_t const one[2] = {1, 1};
         cells a1[4], b1[4], r1[4], s1[4];
-        for (int j = 0; j < k; ++j) {
-            a1[j] = make_cells(1, c.a[j][i]);
-            b1[j] = make_cells(binary ? 1 : 0, binary ? c.b[j][i] : 0.0);
-            r1[j] = make_cells(1);
-            s1[j] = make_cells(dual ? 1 : 0);
+        for (int j = 0; j < 4; ++j) {
+            a1[j] = make_cells(j < k ? 1 : 0, j < k ? c.a[j][i] : 0.0);
+            b1[j] = make_cells(j < k && binary ? 1 : 0, j < k && binary ? c.b[j][i] : 0.0);
+            r1[j] = make_cells(j < kr ? 1 : 0);
+            s1[j] = make_cells(j < k && dual ? 1 : 0);
         }
         std::vector<cells *> const ops = joined(joined(all_of(a1, k), all_of(b1, k)), {&c.e});
-        watched(name, joined(ops, joined(all_of(r1, k), all_of(s1, k))), ops, {1, 1}, one,
+        watched(name, joined(ops, joined(all_of(r1, kr), all_of(s1, k))), ops, {1, 1}, one,
                 [&] { return call_shape(x, r1, s1, a1, b1, c.e, &one[0], &one[1]); });
-        for (int j = 0; j < k; ++j) {
+        if (compare) {
+            std::int32_t v;
+            std::memcpy(&v, r1[0].data(), sizeof v);
+            expect(v == c.code(i), "an element differs from the same element alone", name);
+        }
+        for (int j = 0; !compare && j < kr; ++j) {
             expect(same(r1[j][0], c.r[j][i]), "an element differs from the same element alone",
                    name);
             if (dual) {

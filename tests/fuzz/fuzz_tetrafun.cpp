@@ -140,6 +140,14 @@ void fuzz_scalar(input &in, char const *name, scalar f, bt_mp::fn which) {
                "wrong answer for a zero leading word", name);
     } else if (!std::isfinite(x[0])) {
         for (double v : y) expect(std::isnan(v), "expected NaN", name);
+    } else if (std::isfinite(x[1]) && std::isfinite(x[2]) && std::isfinite(x[3]) &&
+               std::fabs(x[0]) >= 0x1p212) {
+        if (which == bt_mp::fn::tan) {
+            for (double v : y) expect(std::isnan(v), "beyond the range qdtan is not NaN", name);
+        } else {
+            expect(same(y[0], 0.0) && same(y[1], 0.0) && same(y[2], 0.0) && same(y[3], 1.0),
+                   "beyond the reduction's range the answer is not the marker", name);
+        }
     }
     check_elementary(name, which, x, y, 4);
 }

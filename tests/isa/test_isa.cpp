@@ -537,7 +537,7 @@ std::vector<offsets> offsets_for(std::int64_t n) {
 // The lane kernels of the export table
 // ---------------------------------------------------------------------------
 
-enum class shape { elementwise, binary, dual };
+enum class shape { elementwise, binary, dual, convert, compare };
 
 struct lane_case {
     char const *library;
@@ -549,8 +549,11 @@ struct lane_case {
     binotetra::lanes_elementwise (*elementwise)();
     binotetra::lanes_binary (*binary)();
     binotetra::lanes_dual (*dual)();
+    binotetra::lanes_convert (*convert)();
+    binotetra::lanes_compare (*compare)();
     // The scalar kernel on one element: r = f(a) or f(a, b), k words each;
-    // of a dual kernel the first result at r and the second at r + 4.
+    // of a dual kernel the first result at r and the second at r + 4; of a
+    // conversion the other type's words at r; of a comparison the code at r.
     void (*scalar)(double *r, double const *a, double const *b);
 };
 
@@ -582,6 +585,27 @@ void scalar_dual(double *r, double const *a, double const *) {
     N::put(v.second, r + 4);
 }
 
+// The words of the other number type than K's.
+constexpr int other_k(int k) {
+    return k == 2 ? 4 : 2;
+}
+
+template <int K, auto F>
+void scalar_convert(double *r, double const *a, double const *) {
+    typename number<K>::type x;
+    std::memcpy(&x, a, sizeof x);
+    number<other_k(K)>::put(F(x), r);
+}
+
+template <int K, auto F>
+void scalar_compare(double *r, double const *a, double const *b) {
+    typename number<K>::type x;
+    typename number<K>::type y;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    r[0] = F(x, y);
+}
+
 #define BT_CASE_elementwise(f, library, name, k)              \
     {#library,                                                \
      #name,                                                   \
@@ -589,6 +613,8 @@ void scalar_dual(double *r, double const *a, double const *) {
      shape::elementwise,                                      \
      k,                                                       \
      [] { return binotetra::library##_chosen_lanes().name; }, \
+     nullptr,                                                 \
+     nullptr,                                                 \
      nullptr,                                                 \
      nullptr,                                                 \
      &scalar_elementwise<k, &binotetra::kernel::f<double>>},
@@ -601,6 +627,8 @@ void scalar_dual(double *r, double const *a, double const *) {
      nullptr,                                                 \
      [] { return binotetra::library##_chosen_lanes().name; }, \
      nullptr,                                                 \
+     nullptr,                                                 \
+     nullptr,                                                 \
      &scalar_binary<k, &binotetra::kernel::f<double>>},
 #define BT_CASE_dual(f, library, name, k)                     \
     {#library,                                                \
@@ -611,7 +639,33 @@ void scalar_dual(double *r, double const *a, double const *) {
      nullptr,                                                 \
      nullptr,                                                 \
      [] { return binotetra::library##_chosen_lanes().name; }, \
+     nullptr,                                                 \
+     nullptr,                                                 \
      &scalar_dual<k, &binotetra::kernel::f<double>>},
+#define BT_CASE_convert(f, library, name, k)                  \
+    {#library,                                                \
+     #name,                                                   \
+     #f,                                                      \
+     shape::convert,                                          \
+     k,                                                       \
+     nullptr,                                                 \
+     nullptr,                                                 \
+     nullptr,                                                 \
+     [] { return binotetra::library##_chosen_lanes().name; }, \
+     nullptr,                                                 \
+     &scalar_convert<k, &binotetra::kernel::f<double>>},
+#define BT_CASE_compare(f, library, name, k)                  \
+    {#library,                                                \
+     #name,                                                   \
+     #f,                                                      \
+     shape::compare,                                          \
+     k,                                                       \
+     nullptr,                                                 \
+     nullptr,                                                 \
+     nullptr,                                                 \
+     nullptr,                                                 \
+     [] { return binotetra::library##_chosen_lanes().name; }, \
+     &scalar_compare<k, &binotetra::kernel::f<double>>},
 #define BT_CASE_LANES(f, library, name, shape, k) BT_CASE_##shape(f, library, name, k)
 // A BT_VALUE export's member is the loop of one element on the kernel's
 // double instantiation compiled for the instruction set; a scalar export's
@@ -644,6 +698,18 @@ void check_case(lane_case const &c, checker &ck, bt_acc::rng &r, leading_word wo
     guarded b(k, n, o.b);
     fill(a, r, word);
     fill(b, r, word);
+    if (c.form == shape::compare) {
+        // Equal operands now and then, and operands one word apart.
+        for (std::int64_t i = 0; i < n; ++i) {
+            int const j = static_cast<int>(bt_acc::uniform_int(r, 0, k - 1));
+            for (int w = 0; w < k && i % 3 != 2; ++w) {
+                b.at(w, i) = a.at(w, i);
+            }
+            if (i % 3 == 1) {
+                b.at(j, i) = std::nextafter(b.at(j, i), 0.0);
+            }
+        }
+    }
     std::vector<double> want(static_cast<std::size_t>(n) * 8);
     for (std::int64_t i = 0; i < n; ++i) {
         double x[4];
@@ -663,7 +729,44 @@ void check_case(lane_case const &c, checker &ck, bt_acc::rng &r, leading_word wo
     };
     std::string const at = " (offsets " + std::to_string(o.a) + ", " + std::to_string(o.b) + ", " +
                            std::to_string(o.r) + ")";
-    if (c.form == shape::elementwise) {
+    if (c.form == shape::convert) {
+        binotetra::lanes_convert const f = c.convert();
+        int const kr = other_k(k);
+        guarded out(kr, n, o.r);
+        poisoned_call({&a, &out}, [&] { f(out.out(), a.in(), n); });
+        compare("out of place" + at, out);
+        // In place: the result's words over the operand's first ones.
+        guarded x(std::max(k, kr), n, o.a);
+        copy(x, a);
+        poisoned_call({&x}, [&] { f(x.out(), x.in(), n); });
+        guarded x_result(kr, n, o.r);
+        for (int j = 0; j < kr; ++j) {
+            for (std::int64_t i = 0; i < n; ++i) {
+                x_result.at(j, i) = x.at(j, i);
+            }
+        }
+        compare("in place" + at, x_result);
+        ck.guards("the operand", n, a);
+    } else if (c.form == shape::compare) {
+        binotetra::lanes_compare const f = c.compare();
+        // The codes with a guard code on either side.
+        std::vector<std::int32_t> codes(static_cast<std::size_t>(n) + 2, -99);
+        poisoned_call({&a, &b}, [&] { f(codes.data() + 1, a.in(), b.in(), n); });
+        for (std::int64_t i = 0; i < n; ++i) {
+            ++ck.words;
+            double const w = want[static_cast<std::size_t>(i) * 8];
+            std::int32_t const got = codes[static_cast<std::size_t>(i) + 1];
+            if (static_cast<double>(got) != w && ++ck.bad <= 10) {
+                ADD_FAILURE() << ck.what << at << ", n = " << n << ": element " << i << " is "
+                              << got << ", the scalar kernel gives " << w;
+            }
+        }
+        if ((codes.front() != -99 || codes.back() != -99) && ++ck.bad <= 10) {
+            ADD_FAILURE() << ck.what << at << ", n = " << n << ": a code outside the array";
+        }
+        ck.guards("the first operand", n, a);
+        ck.guards("the second operand", n, b);
+    } else if (c.form == shape::elementwise) {
         binotetra::lanes_elementwise const f = c.elementwise();
         guarded out(k, n, o.r);
         poisoned_call({&a, &out}, [&] { f(out.out(), a.in(), n); });
@@ -736,6 +839,8 @@ TEST_P(LaneKernel, GivesTheScalarKernelsBits) {
     BT_RUN_ISA(run, line);
     ASSERT_NE(c.form == shape::elementwise ? reinterpret_cast<void const *>(c.elementwise())
               : c.form == shape::binary    ? reinterpret_cast<void const *>(c.binary())
+              : c.form == shape::convert   ? reinterpret_cast<void const *>(c.convert())
+              : c.form == shape::compare   ? reinterpret_cast<void const *>(c.compare())
                                            : reinterpret_cast<void const *>(c.dual()),
               nullptr)
         << c.library << "'s lane table has no " << c.name;

@@ -21,6 +21,9 @@
  * vector), each as it stands after the call.  A reduction's result is one
  * 1x1 output per component.
  *
+ * A comparison's int32_t codes are listed as one output of the codes held
+ * in binary64 (-1, 0, 1 and 2 as 0xbff0000000000000 .. 0x4000000000000000).
+ *
  * The string exports have records of their own: the number printed is one
  * "in 1 1 HEX" line per component, then "digits D" and "size S" (the
  * arguments), "status S" and the text written, "text "..."" (between the
@@ -220,12 +223,25 @@ static arrays element_of(comp *x, int i) {
 
 /* ---- element-wise and scalar exports ------------------------------------ */
 
-static const double specials[] = {2.0, 0.0, -0.0, -1.0, INFINITY, -INFINITY, NAN, 1e-300, 4.0};
+/* The special values, the largest binary64 and 0x1.ffffff8p+1023 (the top
+ * binade, where the double-double root takes its steps on a/4). */
+static const double specials[] = {2.0,
+                                  0.0,
+                                  -0.0,
+                                  -1.0,
+                                  INFINITY,
+                                  -INFINITY,
+                                  NAN,
+                                  1e-300,
+                                  4.0,
+                                  0x1.fffffffffffffp+1023,
+                                  0x1.ffffff8p+1023};
+enum { SPECIALS = (int)(sizeof specials / sizeof specials[0]) };
 
 /* Square roots of an m-by-n array: m and n are its two dimensions.  The
  * special values come first, random values of magnitude 2^e fill the rest. */
 static void case_sqrt(int k, int32_t m, int32_t n, int e) {
-    comp a = listed_comp(k, specials, 9, m * n - 9, e);
+    comp a = listed_comp(k, specials, SPECIALS, m * n - SPECIALS, e);
     a.rows = m;
     a.cols = n;
     comp r = make(k, m, n);
@@ -275,7 +291,12 @@ static const double trig_args[] = {0.0,
                                    4.403536344177765e+31,
                                    3.4709783805843574e+272,
                                    INFINITY,
-                                   NAN};
+                                   NAN,
+                                   0x1.fffffffffffffp+105,
+                                   0x1p+106,
+                                   0x1.fffffffffffffp+211,
+                                   -0x1p+212,
+                                   1e301};
 
 static void case_scalars(int k) {
     const int ne = (int)(sizeof exp_args / sizeof exp_args[0]);
@@ -469,8 +490,63 @@ static void case_dual(const char *name, const double *lead, int count) {
     record(x->name, &a, 1, rs, 2);
 }
 
+/* The words of the conversions and comparisons: not normalised (1 + 3,
+ * overlapping, cancelling), ties at either word, the ends of the range,
+ * signed zeros and the special values, by leading word and one lower word
+ * (the k-th word below it), then random normalised numbers. */
+static const double convert_lead[] = {1.0,      1.0,       0x1p1000, 0x1.fffffffffffffp+1023,
+                                      2.0,      -0.0,      0.0,      1.0,
+                                      INFINITY, -INFINITY, NAN,      0x1p-1074,
+                                      -1.0,     0x1p-1022, 1e300,    -0x1.fffffffffffffp+1023};
+static const double convert_low[] = {
+    3.0, 0x1p-53,  -0x1p1000, 0x1p970,   -0x1p-53,  -0.0,       -0.0,      -1.0,
+    1.0, INFINITY, 0.0,       0x1p-1074, 0x1p-1074, -0x1p-1074, 0x1p-1074, -0x1p970};
+
+static comp convert_args(int k) {
+    const int count = (int)(sizeof convert_lead / sizeof convert_lead[0]);
+    comp a = listed_comp(k, convert_lead, count, 4, 3);
+    for (int i = 0; i < count; i++) a.c[k - 1][i] = convert_low[i];
+    return a;
+}
+
+/* qdtodd and ddtoqd on the conversion words, in one call. */
+static void case_convert(const char *name) {
+    const bt_export *x = export_of(name);
+    comp a = convert_args(x->k);
+    comp r = make(bt_other_k(x->k), 1, a.cols);
+    int32_t m = 1, n = a.cols;
+    bt_call_convert(x, bt_export_fn(x), arrays_of(&r).out, arrays_of(&a).in, &m, &n);
+    record(x->name, &a, 1, &r, 1);
+}
+
+/* ddcmp and qdcmp of the conversion words against themselves, against the
+ * words shifted by one element and against their last word moved by its
+ * last bit, in one call of three rows. */
+static void case_compare(const char *name) {
+    const bt_export *x = export_of(name);
+    const int k = x->k;
+    comp a0 = convert_args(k);
+    const int count = a0.cols;
+    comp in[2] = {make(k, 3, count), make(k, 3, count)};
+    for (int i = 0; i < count; i++) {
+        for (int j = 0; j < k; j++) {
+            double const w = a0.c[j][i];
+            for (int row = 0; row < 3; row++) in[0].c[j][row + 3 * i] = w;
+            in[1].c[j][3 * i] = w;
+            in[1].c[j][1 + 3 * i] = a0.c[j][(i + 1) % count];
+            in[1].c[j][2 + 3 * i] = j == k - 1 ? nextafter(w, INFINITY) : w;
+        }
+    }
+    int32_t codes[3 * MAXN];
+    int32_t m = 3, n = count;
+    bt_call_compare(x, bt_export_fn(x), codes, arrays_of(&in[0]).in, arrays_of(&in[1]).in, &m, &n);
+    comp r = make(1, 3, count);
+    for (int i = 0; i < 3 * count; i++) r.c[0][i] = (double)codes[i];
+    record(x->name, in, 2, &r, 1);
+}
+
 /* The arguments of the scalar functions, and the ones where quad-double
- * argument reduction fails (from about 1e300). */
+ * argument reduction fails (1e300, beyond 2^212). */
 static const double trigv_args[] = {0.0,
                                     -0.0,
                                     1.0,
@@ -483,6 +559,11 @@ static const double trigv_args[] = {0.0,
                                     3.4709783805843574e+272,
                                     INFINITY,
                                     NAN,
+                                    0x1.fffffffffffffp+105,
+                                    0x1p+106,
+                                    0x1.fffffffffffffp+211,
+                                    -0x1p+212,
+                                    1e301,
                                     1e300,
                                     -1e300};
 
@@ -533,6 +614,80 @@ static void case_log(int k) {
     const bt_export *x = export_of(NAME(k, log));
     bt_call_elementwise(x, bt_export_fn(x), arrays_of(&r).out, arrays_of(&a).in, &m, &n);
     record(x->name, &a, 1, &r, 1);
+}
+
+/* ---- bitetra: the edges of the range ----------------------------------- */
+
+/* An array form on elements given in full: count elements of k words each,
+ * element after element, in one call of m = 1 and n = count. */
+static void case_words(const char *name, const double *w, int count) {
+    const bt_export *x = export_of(name);
+    comp a = make(x->k, 1, count);
+    for (int i = 0; i < count; i++)
+        for (int j = 0; j < x->k; j++) a.c[j][i] = w[i * x->k + j];
+    comp r = make(x->k, 1, count);
+    int32_t m = 1, n = count;
+    bt_call_elementwise(x, bt_export_fn(x), arrays_of(&r).out, arrays_of(&a).in, &m, &n);
+    record(x->name, &a, 1, &r, 1);
+}
+
+/* A binary export on pairs given in full: count pairs of k-word elements
+ * (a's words, then b's, pair after pair), in one call of m = 1. */
+static void case_pairs(const char *name, const double *w, int count) {
+    const bt_export *x = export_of(name);
+    const int k = x->k;
+    comp in[2] = {make(k, 1, count), make(k, 1, count)};
+    for (int i = 0; i < count; i++)
+        for (int j = 0; j < k; j++) {
+            in[0].c[j][i] = w[i * 2 * k + j];
+            in[1].c[j][i] = w[i * 2 * k + k + j];
+        }
+    comp r = make(k, 1, count);
+    binary(x, &r, &in[0], &in[1]);
+    record(name, in, 2, &r, 1);
+}
+
+/* The words of the double-double nearest to
+ * 3.14159265358979323846264338327950288419716939937510 (pi to 51 digits),
+ * and of its half: their sine, cosine and tangent lie next to a zero or a
+ * pole of the function. */
+#define DD_PI51 0x1.921fb54442d18p+1, 0x1.1a62633145c07p-54
+#define DD_PI51_HALF 0x1.921fb54442d18p+0, 0x1.1a62633145c07p-55
+
+/* Where the numbers of every host meet the ends of their range: arguments
+ * far beyond the reach of a reduction by a double-double pi, next to the
+ * zeros and poles of the trigonometric functions, at the ends of the
+ * exponential's range; sums, products and quotients with infinities, zeros
+ * of either sign, overflowing sums and operands next to the largest binary64;
+ * a difference that cancels all but its last bits; square roots of the
+ * extremes.  bitetra's forms give the true value (or +-inf, NaN and signed
+ * zeros as IEEE 754 gives them) for each. */
+static void case_edges(void) {
+    static const double dd_trig[] = {1e300, 0.0, 1e30, 0.0, 1e22, 0.0, DD_PI51, DD_PI51_HALF};
+    static const double qd_trig[] = {1e100, 0.0, 0.0, 0.0, 1e300, 0.0, 0.0, 0.0};
+    static const double dd_exp[] = {709.5, 0.0, -709.5, 0.0, 709.78, 0.0, -745.1, 0.0};
+    static const double qd_sqrt[] = {INFINITY, 0.0, 0.0, 0.0, 1e-301, 0.0, 0.0, 0.0,
+                                     1e301,    0.0, 0.0, 0.0, 1e299,  0.0, 0.0, 0.0};
+    static const double dd_div[] = {1.0, 0.0, 0.0,  0.0, -1.0, 0.0, 0.0,   0.0,
+                                    1.0, 0.0, -0.0, 0.0, 3.0,  0.0, 1e305, 0.0};
+    static const double dd_add[] = {INFINITY, 0.0, 1.0,  0.0, 1e308, 0.0,
+                                    1e308,    0.0, -0.0, 0.0, -0.0,  0.0};
+    static const double dd_mul[] = {INFINITY, 0.0, 2.0,  0.0, 1.4e300, 0.0, 1.0, 0.0, 1e301, 0.0,
+                                    1e-10,    0.0, -0.0, 0.0, 5.0,     0.0, 0.0, 0.0, -1.0,  0.0};
+    static const double dd_sub[] = {0x1.27457fa579b6bp+0, 0x1.ff79316a52c70p-54,
+                                    0x1.27457fa579b6cp+0, -0x1.fed5d2960e845p-54};
+    for (int j = 0; j < 3; j++) {
+        static const char *const dd_names[] = {"ddsinv", "ddcosv", "ddtanv"};
+        static const char *const qd_names[] = {"qdsinv", "qdcosv", "qdtanv"};
+        case_words(dd_names[j], dd_trig, 5);
+        case_words(qd_names[j], qd_trig, 2);
+    }
+    case_words("ddexpv", dd_exp, 4);
+    case_words("qdsqrtv", qd_sqrt, 4);
+    case_pairs("dddiv", dd_div, 4);
+    case_pairs("ddadd", dd_add, 3);
+    case_pairs("ddmul", dd_mul, 5);
+    case_pairs("ddsub", dd_sub, 1);
 }
 
 /* ---- bitetra: decimal strings -------------------------------------------- */
@@ -691,6 +846,11 @@ int main(void) {
     case_arrays(4);
     case_log(4);
     case_strings(4);
+    case_convert("qdtodd");
+    case_convert("ddtoqd");
+    case_compare("ddcmp");
+    case_compare("qdcmp");
+    case_edges();
     if (!default_cases()) return EXIT_FAILURE;
     return fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -106,6 +106,7 @@ typedef struct {
     int nparams;
     double v[MAXP][MAXE];
     int32_t size[MAXP];
+    int32_t codes[MAXE]; /* the codes of a comparison */
 } frame;
 
 /* The exports of the table (tests/support/shape_calls.h). */
@@ -115,7 +116,8 @@ typedef bt_export export_entry;
 /* ---- shapes -------------------------------------------------------------- */
 
 /* The array parameters of a shape come in groups: K arrays (one per
- * component) or one array, each of a length given by the sizes. */
+ * component), the other number type's count (a conversion's result) or one
+ * array, each of a length given by the sizes. */
 enum length { L_ONE, L_K, L_MN, L_N, L_NN };
 
 typedef struct {
@@ -142,6 +144,8 @@ static const shape_entry shapes[] = {
     {"inv", 3, {{1, L_NN}, {1, L_NN}, {1, L_N}}, 1},
     {"binary", 3, {{1, L_MN}, {1, L_MN}, {1, L_MN}}, 2},
     {"dual", 3, {{1, L_MN}, {1, L_MN}, {1, L_MN}}, 2},
+    {"convert", 2, {{2, L_MN}, {1, L_MN}}, 2},
+    {"compare", 3, {{0, L_MN}, {1, L_MN}, {1, L_MN}}, 2},
 };
 
 /* The string exports (text in or out) are listed by string_calls below. */
@@ -157,7 +161,7 @@ static const shape_entry *shape_of(const export_entry *x) {
 }
 
 static int arrays_of(const shape_entry *s, int k, int g) {
-    return s->g[g].per_component ? k : 1;
+    return s->g[g].per_component == 2 ? bt_other_k(k) : s->g[g].per_component ? k : 1;
 }
 
 /* The first parameter of group g. */
@@ -240,6 +244,7 @@ static void start(frame *fr, const export_entry *x, sizes z) {
     fr->nparams = x->nparams;
     for (int p = 0; p < MAXP; p++)
         for (int i = 0; i < MAXE; i++) fr->v[p][i] = from_bits(UNWRITTEN);
+    for (int i = 0; i < MAXE; i++) fr->codes[i] = -99;
     int const p0 = first_param(s, x->k, s->ngroups);
     if (s->nsizes == 2) {
         fr->size[p0] = z.m;
@@ -256,11 +261,13 @@ static void run(frame *fr, const export_entry *x, sizes z) {
     memcpy(before, fr->v, sizeof before);
     double *words[MAXP];
     int32_t const *cells[MAXP];
+    int32_t *codes[MAXP];
     for (int p = 0; p < fr->nparams; p++) {
         words[p] = fr->v[p];
         cells[p] = &fr->size[p];
+        codes[p] = fr->codes;
     }
-    int32_t const rc = bt_call_params(x, bt_export_fn(x), words, cells, NULL, NULL);
+    int32_t const rc = bt_call_params(x, bt_export_fn(x), words, cells, codes, NULL);
     if (rc != 0) {
         fprintf(stderr, "wide_listing: %s returned %d\n", x->name, (int)rc);
         exit(EXIT_FAILURE);
@@ -271,6 +278,11 @@ static void run(frame *fr, const export_entry *x, sizes z) {
         int const len = length_of(s->g[g].length, x->k, z);
         for (int j = 0; j < arrays_of(s, x->k, g); j++, p++) {
             char const kind = x->kinds[p];
+            if (kind == 'V') {
+                printf(" %s>", x->names[p]);
+                for (int i = 0; i < len; i++) printf(" %d", (int)fr->codes[i]);
+                continue;
+            }
             if (kind != 'O') put_words(x->names[p], '<', before[p], len);
             if (kind != 'I') put_words(x->names[p], '>', fr->v[p], len);
         }
@@ -532,7 +544,7 @@ static void fill_inputs(frame *fr, const export_entry *x, sizes z) {
     int const kind = (int)(next_u64() % 6);
     for (int g = 0; g < s->ngroups; g++) {
         int const p = first_param(s, x->k, g);
-        if (x->kinds[p] == 'O') continue;
+        if (x->kinds[p] == 'O' || x->kinds[p] == 'V') continue;
         int const len = length_of(s->g[g].length, x->k, z);
         if (!s->g[g].per_component)
             fr->v[p][0] = exponent();
@@ -546,7 +558,8 @@ static void fill_inputs(frame *fr, const export_entry *x, sizes z) {
 static sizes random_sizes(const shape_entry *s) {
     sizes z = {1, 1};
     if (strcmp(s->shape, "elementwise") == 0 || strcmp(s->shape, "power") == 0 ||
-        strcmp(s->shape, "binary") == 0 || strcmp(s->shape, "dual") == 0) {
+        strcmp(s->shape, "binary") == 0 || strcmp(s->shape, "dual") == 0 ||
+        strcmp(s->shape, "convert") == 0 || strcmp(s->shape, "compare") == 0) {
         z.m = int_between(-2, 6);
         z.n = int_between(-2, 6);
     } else if (strcmp(s->shape, "sum") == 0) {
@@ -872,7 +885,7 @@ static void corpus_by_shape(input *in, frame *fr, const export_entry *x) {
     }
     start(fr, x, z);
     if (bt_is_shape(x, "power")) fr->v[a + k][0] = in_exponent(in);
-    int const b = bt_is_shape(x, "binary") ? first_param(s, k, 2) : -1;
+    int const b = bt_is_shape(x, "binary") || bt_is_shape(x, "compare") ? first_param(s, k, 2) : -1;
     int const len = s->nsizes == 2 ? length_of(L_MN, k, z) : 1;
     for (int i = 0; i < len; i++) {
         frame_number(in, fr, a, k, i);

@@ -63,7 +63,7 @@ constexpr std::ptrdiff_t kPad = 8;  // words around every array
 
 bool elementwise_like(bt_export const &x) {
     return bt_is_shape(&x, "elementwise") || bt_is_shape(&x, "binary") || bt_is_shape(&x, "dual") ||
-           bt_is_shape(&x, "power") || bt_is_shape(&x, "scalar");
+           bt_is_shape(&x, "power") || bt_is_shape(&x, "scalar") || bt_is_shape(&x, "convert");
 }
 
 bool reduction(bt_export const &x) {
@@ -71,10 +71,11 @@ bool reduction(bt_export const &x) {
 }
 
 // The shapes whose arrays may not be shared: the matrix routines overwrite
-// theirs, the string exports take text.
+// theirs, the string exports take text, the comparisons write int32_t codes
+// that must not overlap their operands.
 bool sharing_undocumented(bt_export const &x) {
     return bt_is_shape(&x, "gauss") || bt_is_shape(&x, "lu") || bt_is_shape(&x, "inv") ||
-           bt_is_shape(&x, "tostr") || bt_is_shape(&x, "fromstr");
+           bt_is_shape(&x, "tostr") || bt_is_shape(&x, "fromstr") || bt_is_shape(&x, "compare");
 }
 
 std::vector<std::string> reuse_exports() {
@@ -231,14 +232,18 @@ std::vector<layout> layouts(bt_export const &x, std::size_t n, rng &g) {
         }
     }
     if (elementwise_like(x)) {
-        // Each group of K outputs (a dual export has two) over each operand.
+        // Each group of K outputs (a dual export has two) over each operand;
+        // a conversion's outputs over the first of its operand's words (or
+        // all of them over the first of its outputs).
         std::size_t const k = static_cast<std::size_t>(x.k);
-        for (std::size_t go = 0; go < outs.size(); go += k) {
-            for (std::size_t gi = 0; gi < ins.size(); gi += k) {
+        bool const convert = bt_is_shape(&x, "convert");
+        std::size_t const ko = convert ? outs.size() : k, ki = convert ? ins.size() : k;
+        for (std::size_t go = 0; go < outs.size(); go += ko) {
+            for (std::size_t gi = 0; gi < ins.size(); gi += ki) {
                 for (int s : {0, 1, -1}) {
                     layout l = base;
                     l.what = "";
-                    for (std::size_t j = 0; j < k; ++j) {
+                    for (std::size_t j = 0; j < std::min(ko, ki); ++j) {
                         at(l, outs[go + j]) = at(l, ins[gi + j]) + s;
                         l.what += std::string(j > 0 ? ", " : "") + x.names[outs[go + j]] + " = " +
                                   x.names[ins[gi + j]] + shift_text(s);
@@ -247,7 +252,7 @@ std::vector<layout> layouts(bt_export const &x, std::size_t n, rng &g) {
                 }
             }
         }
-        if (outs.size() == 2 * k) {
+        if (!convert && outs.size() == 2 * k) {
             // Both results over the argument, the second written last; the
             // second results over the first, apart from the argument.
             layout both = base, same = base;

@@ -17,13 +17,15 @@
  *   bt_call_dual(x, f, r, s, a, m, n)
  *   bt_call_power(x, f, r, a, e, m, n)        bt_call_norm(x, f, result, xv, n)
  *   bt_call_scalar(x, f, r, a)                bt_call_gauss(x, f, xv, a, b, n)
+ *   bt_call_convert(x, f, r, a, m, n)         bt_call_compare(x, f, codes, a, b, m, n)
  *   bt_call_fromstr(x, f, r, status, text)    bt_call_lu(x, f, l, u, a, n)
  *   bt_call_tostr(x, f, text, status, size, a, digits)
  *                                             bt_call_inv(x, f, ainv, a, y, n)
  *
  * (bt_call_matrix for any of the three matrix shapes), where x is the
  * entry, f the function (bt_export_fn(x), or a symbol a program looked up
- * itself) and r, a, b, ... arrays of K component arrays.
+ * itself) and r, a, b, ... arrays of K component arrays (the r of a
+ * conversion of bt_other_k(K)).
  * bt_call_params calls any export with one array or cell per parameter.
  * A caller may be used only on an export whose parameters are those of its
  * shape (bt_export_regular: the table's parameter kinds against
@@ -351,6 +353,12 @@ static inline int bt_is_shape(bt_export const *x, char const *shape) {
     return strcmp(x->shape, shape) == 0;
 }
 
+/* The components of the other number type: a conversion of k-component
+ * numbers writes numbers of bt_other_k(k). */
+static inline int bt_other_k(int k) {
+    return k == 2 ? 4 : 2;
+}
+
 /*
  * The parameter kinds of a shape for numbers of k components, into out
  * (at least BT_SHAPE_MAXP + 1 bytes): 1, or 0 for a shape this header has
@@ -358,14 +366,15 @@ static inline int bt_is_shape(bt_export const *x, char const *shape) {
  */
 static inline int bt_shape_layout(char const *shape, int k, char *out) {
     /* Upper case: k parameters of that kind (one per component); lower
-     * case: one. */
+     * case: one; R: the other number type's count of outputs (a
+     * conversion's result). */
     static struct {
         char const *shape, *groups;
     } const layouts[] = {{"elementwise", "OIss"}, {"binary", "OIIss"}, {"dual", "OOIss"},
                          {"power", "OIiss"},      {"scalar", "OI"},    {"sum", "oIss"},
                          {"ip", "oIIs"},          {"norm", "oIs"},     {"gauss", "OBBs"},
                          {"lu", "OOBs"},          {"inv", "OBBs"},     {"tostr", "txsIs"},
-                         {"fromstr", "Oxc"}};
+                         {"fromstr", "Oxc"},      {"convert", "RIss"}, {"compare", "vIIss"}};
     size_t i;
     if (k < 1 || k > BT_SHAPE_MAXK) return 0;
     for (i = 0; i < sizeof layouts / sizeof layouts[0]; ++i) {
@@ -373,9 +382,10 @@ static inline int bt_shape_layout(char const *shape, int k, char *out) {
             char const *g;
             for (g = layouts[i].groups; *g != '\0'; ++g) {
                 int const upper = *g >= 'A' && *g <= 'Z';
+                int const count = *g == 'R' ? bt_other_k(k) : upper ? k : 1;
+                char const kind = *g == 'R' ? 'O' : upper ? *g : BT_SHAPE_TO(char, *g - 'a' + 'A');
                 int j;
-                for (j = 0; j < (upper ? k : 1); ++j)
-                    *out++ = BT_SHAPE_TO(char, upper ? *g : *g - 'a' + 'A');
+                for (j = 0; j < count; ++j) *out++ = kind;
             }
             *out = '\0';
             return 1;
@@ -489,6 +499,29 @@ static inline int32_t bt_call_power(bt_export const *x, bt_any_fn f, double *con
     bt_arg v[BT_SHAPE_MAXP];
     int p = bt_put_in(v, bt_put_out(v, 0, x->k, r), x->k, a);
     v[p++].in = e;
+    v[p++].cell = m;
+    v[p].cell = n;
+    return x->call(f, v);
+}
+
+/* r[i] = a[i] as the other number type (r of bt_other_k(k) arrays). */
+static inline int32_t bt_call_convert(bt_export const *x, bt_any_fn f, double *const *r,
+                                      double const *const *a, int32_t const *m, int32_t const *n) {
+    bt_arg v[BT_SHAPE_MAXP];
+    int p = bt_put_in(v, bt_put_out(v, 0, bt_other_k(x->k), r), x->k, a);
+    v[p++].cell = m;
+    v[p].cell = n;
+    return x->call(f, v);
+}
+
+/* codes[i] = the comparison of a[i] with b[i]. */
+static inline int32_t bt_call_compare(bt_export const *x, bt_any_fn f, int32_t *codes,
+                                      double const *const *a, double const *const *b,
+                                      int32_t const *m, int32_t const *n) {
+    bt_arg v[BT_SHAPE_MAXP];
+    int p;
+    v[0].status = codes;
+    p = bt_put_in(v, bt_put_in(v, 1, x->k, a), x->k, b);
     v[p++].cell = m;
     v[p].cell = n;
     return x->call(f, v);

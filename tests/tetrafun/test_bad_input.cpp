@@ -17,10 +17,11 @@ using bt_test::H;
 namespace {
 
 double const NaN = bt_test::NaN, Inf = bt_test::Inf;
-double const TINY = H(0x0000000000000001);   // 2^-1074
-double const E300 = H(0x01A56E1FC2F8F359);   // 1e-300
-double const E300P = H(0x7E37E43C8800759C);  // 1e300
-double const BIG = H(0x7EA2AA4F4A405BE2);    // 1e302, beyond 2 pi 2^997
+double const TINY = H(0x0000000000000001);    // 2^-1074
+double const E300 = H(0x01A56E1FC2F8F359);    // 1e-300
+double const E300P = H(0x7E37E43C8800759C);   // 1e300
+double const BIG = H(0x7EA2AA4F4A405BE2);     // 1e302, beyond 2 pi 2^997
+double const P2_212 = H(0x4D30000000000000);  // 2^212, the end of the trigonometric range
 
 // A row: the four argument words and either the expected result words (NaN
 // meaning any NaN, Z a zero of either sign) or, with near > 0, a result
@@ -75,7 +76,11 @@ std::vector<row> trig_common() {
         {"NaN second word", {1.0, NaN, 0, 0}, {NaN, NaN, NaN, NaN}, 0},
         {"NaN last word", {1.0, 0, 0, NaN}, {NaN, NaN, NaN, NaN}, 0},
         {"infinite third word", {1.0, 0, Inf, 0}, {NaN, NaN, NaN, NaN}, 0},
-        {"beyond 1e301 the reduction overflows", {BIG, 0, 0, 0}, {NaN, NaN, NaN, NaN}, 0},
+        {"beyond the range with a NaN last word", {BIG, 0, 0, NaN}, {NaN, NaN, NaN, NaN}, 0},
+        {"beyond the range with an infinite second word",
+         {-BIG, Inf, 0, 0},
+         {NaN, NaN, NaN, NaN},
+         0},
         {"not normalised: (1, 1, 0, 0) is about f(2)", {1.0, 1.0, 0, 0}, {}, 200},
     };
 }
@@ -235,31 +240,43 @@ TEST(BadInput, Qdpow) {
 
 TEST(BadInput, Qdsin) {
     std::vector<row> rows = trig_common();
-    rows.insert(rows.end(),
-                {
-                    {"-0", {-0.0, 0, 0, 0}, {0.0, 0.0, 0.0, 0.0}, 0},
-                    {"zero leading word: the rest is not read",
-                     {0.0, NaN, Inf, 1.0},
-                     {0.0, 0.0, 0.0, 0.0},
-                     0},
-                    {"1e300: the out-of-range marker", {E300P, 0, 0, 0}, {0.0, 0.0, 0.0, 1.0}, 0},
-                    {"least subnormal", {TINY, 0, 0, 0}, {TINY, Z, Z, Z}, 0},
-                });
+    rows.insert(
+        rows.end(),
+        {
+            {"-0", {-0.0, 0, 0, 0}, {0.0, 0.0, 0.0, 0.0}, 0},
+            {"zero leading word: the rest is not read",
+             {0.0, NaN, Inf, 1.0},
+             {0.0, 0.0, 0.0, 0.0},
+             0},
+            {"1e300: the out-of-range marker", {E300P, 0, 0, 0}, {0.0, 0.0, 0.0, 1.0}, 0},
+            {"2^212, beyond the reduction's range: the marker",
+             {P2_212, 0, 0, 0},
+             {0.0, 0.0, 0.0, 1.0},
+             0},
+            {"1e302, beyond the range: the marker", {BIG, 0, 0, 0}, {0.0, 0.0, 0.0, 1.0}, 0},
+            {"least subnormal", {TINY, 0, 0, 0}, {TINY, Z, Z, Z}, 0},
+        });
     check_rows("qdsin", bt_test::available(qdsin), scalar_call(qdsin), bt_mp::fn::sin, rows);
 }
 
 TEST(BadInput, Qdcos) {
     std::vector<row> rows = trig_common();
-    rows.insert(rows.end(),
-                {
-                    {"-0", {-0.0, 0, 0, 0}, {1.0, 0.0, 0.0, 0.0}, 0},
-                    {"zero leading word: the rest is not read",
-                     {0.0, NaN, Inf, 1.0},
-                     {1.0, 0.0, 0.0, 0.0},
-                     0},
-                    {"1e300: the out-of-range marker", {E300P, 0, 0, 0}, {0.0, 0.0, 0.0, 1.0}, 0},
-                    {"least subnormal", {TINY, 0, 0, 0}, {1.0, Z, Z, Z}, 0},
-                });
+    rows.insert(
+        rows.end(),
+        {
+            {"-0", {-0.0, 0, 0, 0}, {1.0, 0.0, 0.0, 0.0}, 0},
+            {"zero leading word: the rest is not read",
+             {0.0, NaN, Inf, 1.0},
+             {1.0, 0.0, 0.0, 0.0},
+             0},
+            {"1e300: the out-of-range marker", {E300P, 0, 0, 0}, {0.0, 0.0, 0.0, 1.0}, 0},
+            {"2^212, beyond the reduction's range: the marker",
+             {P2_212, 0, 0, 0},
+             {0.0, 0.0, 0.0, 1.0},
+             0},
+            {"1e302, beyond the range: the marker", {BIG, 0, 0, 0}, {0.0, 0.0, 0.0, 1.0}, 0},
+            {"least subnormal", {TINY, 0, 0, 0}, {1.0, Z, Z, Z}, 0},
+        });
     check_rows("qdcos", bt_test::available(qdcos), scalar_call(qdcos), bt_mp::fn::cos, rows);
 }
 
@@ -275,6 +292,11 @@ TEST(BadInput, Qdtan) {
              0},
             // The marker divided by itself.
             {"1e300: the marker over the marker", {E300P, 0, 0, 0}, {NaN, NaN, NaN, NaN}, 0},
+            {"2^212, beyond the reduction's range: the marker over the marker",
+             {P2_212, 0, 0, 0},
+             {NaN, NaN, NaN, NaN},
+             0},
+            {"1e302: the marker over the marker", {BIG, 0, 0, 0}, {NaN, NaN, NaN, NaN}, 0},
             {"least subnormal", {TINY, 0, 0, 0}, {TINY, Z, Z, Z}, 0},
         });
     check_rows("qdtan", bt_test::available(qdtan), scalar_call(qdtan), bt_mp::fn::tan, rows);

@@ -210,12 +210,73 @@ TEST(QdTrig, FixedAnswers) {
         {{-Inf, 0.0, 0.0, 0.0}, NAN4, NAN4, NAN4},
         {{NaN, 0.0, 0.0, 0.0}, NAN4, NAN4, NAN4},
         {{0.5, 0.0, NaN, 0.0}, NAN4, NAN4, NAN4},
-        // The remainder of 1e300 is no longer small: the marker, and for
-        // the tangent the marker over itself, NaN.
+        // Beyond the reduction's range (a finite argument with |c0| >= 2^212)
+        // the marker, and for the tangent the marker over itself, NaN:
+        // 2^212, 1e300, 1e302 (where the products of the reduction would
+        // overflow) and the largest binary64, with lower components.
+        {{H(0x4D30000000000000), 0.0, 0.0, 0.0}, MARKER, MARKER, NAN4},
+        {{-H(0x4D30000000000000), H(0x49D0000000000000), 0.0, 0.0}, MARKER, MARKER, NAN4},
+        {{H(0x4D30000000000000), -H(0x49D0000000000000), H(0x4670000000000000), 0.0},
+         MARKER,
+         MARKER,
+         NAN4},
         {{H(0x7E37E43C8800759C), 0.0, 0.0, 0.0}, MARKER, MARKER, NAN4},
         {{-H(0x7E37E43C8800759C), 0.0, 0.0, 0.0}, MARKER, MARKER, NAN4},
-        // From about 1e301 the products of the reduction overflow.
-        {{1e302, 0.0, 0.0, 0.0}, NAN4, NAN4, NAN4},
+        {{1e302, 0.0, 0.0, 0.0}, MARKER, MARKER, NAN4},
+        {{-H(0x7FEFFFFFFFFFFFFF), -H(0x7C80000000000000), 0.0, 0.0}, MARKER, MARKER, NAN4},
+        // A NaN or infinite component gives NaN, also beyond the range.
+        {{1e302, 0.0, NaN, 0.0}, NAN4, NAN4, NAN4},
+        {{1e302, 0.0, 0.0, -Inf}, NAN4, NAN4, NAN4},
+    };
+    for (auto const &c : cases) {
+        std::string const what = " of " + bt_test::show(c.a[0]) + ", " + bt_test::show(c.a[1]);
+        expect_qd4(c.sin, call(SIN, c.a), "qdsin" + what);
+        expect_qd4(c.cos, call(COS, c.a), "qdcos" + what);
+        expect_qd4(c.tan, call(TAN, c.a), "qdtan" + what);
+    }
+}
+
+// Both sides of the end of the reduction's range, 2^212: below it the
+// values of the reduction (bit for bit; the absolute error |a| 2^-212 leaves
+// no right bit here, and some arguments give exact zeros and ones), from it
+// on the marker, and for the tangent the marker over itself.
+TEST(QdTrig, BothSidesOfTheEndOfTheRange) {
+    struct {
+        qd4 a, sin, cos, tan;
+    } const cases[] = {
+        {{H(0x4D2FFFFFFFFFFFFF), 0.0, 0.0, 0.0},
+         {H(0x3FE326AF0DCFCAB1), H(0xBC8FD42734161659), H(0x3925C960857D18F5),
+          H(0x35C14AAAF9564799)},
+         {H(0xBFE9A2F7EF858B7D), H(0xBC7587CFAA17E973), H(0x391AE20382CB90C1),
+          H(0x35AC46F7D5C60CC8)},
+         {H(0xBFE7E79B4E00BB15), H(0x3C84D92DDFF31690), H(0x39255B458A71440D),
+          H(0xB5BD453B2E51A86C)}},
+        {{H(0xCD2FFFFFFFFFFFFF), H(0x49C0000000000000), H(0xC660000000000000), 0.0},
+         {H(0xBFEFEB7A9B2C6D8B), H(0x3C70C8F40129A886), H(0xB91FB2D9BC23994C),
+          H(0x35BAB1DFE4D74220)},
+         {H(0x3FB21BD54FC5F9A7), H(0x3C50FCB936B1CE7E), H(0xB8FE476591596A26),
+          H(0x359370984087B20F)},
+         {H(0xC02C33ED50B88777), H(0xBCC697584F023122), H(0xB95F7738390938D2),
+          H(0x35F05B738037CCD7)}},
+        // The reduction cancels exactly: plain zero and one.
+        {{H(0x4D2FFFFFFFFFFFFE), H(0xC9B8000000000000), H(0x4630000000000000),
+          H(0xC2E0000000000000)},
+         ZERO,
+         ONE,
+         ZERO},
+        {{H(0x4CC5000000000000), H(0x4950000000000000), 0.0, 0.0},
+         {H(0xBFED9E7C646DB7E4), H(0x3C640D67D5A9B456), H(0x3904823EDB2C39B5),
+          H(0x35A341138A967744)},
+         {H(0xBFD83989FB4E2095), H(0x3C62345CFBA062DA), H(0x38E207385D6D1484),
+          H(0x35872D2C155692C0)},
+         {H(0x40039016E92F4375), H(0xBCA7168983DB3A60), H(0xB932C6E8A15D3B1E),
+          H(0xB5D1CB140B9BCB3E)}},
+        {{H(0x4D30000000000000), 0.0, 0.0, 0.0}, MARKER, MARKER, NAN4},
+        {{H(0x4D30000000000000), -H(0x49D0000000000000), 0.0, 0.0}, MARKER, MARKER, NAN4},
+        {{-H(0x4D30000000000001), H(0x49E0000000000000), -H(0x4670000000000000), 0.0},
+         MARKER,
+         MARKER,
+         NAN4},
     };
     for (auto const &c : cases) {
         std::string const what = " of " + bt_test::show(c.a[0]) + ", " + bt_test::show(c.a[1]);

@@ -516,7 +516,98 @@ contains
         call comparisons()
         call comparison_paths()
         call sign_and_text()
+        call edges()
     end subroutine native_checks
+
+    ! The numbers at the edges of their range: each native result has the
+    ! bits of the raw call of bitetra's export, and its leading words are
+    ! those IEEE 754's rules give (every word) or the nearest binary64 of the
+    ! true value (the leading word alone).
+    subroutine edges()
+        character(16), parameter :: z = '0000000000000000', pinf = '7ff0000000000000', &
+                                    ninf = 'fff0000000000000', nz = '8000000000000000', &
+                                    nanw = '7ff8000000000000'
+        type(dd) :: p, h, a, b, one, zero, nzero, inf
+        p = dd('3.14159265358979323846264338327950288419716939937510')
+        h = p/2.0_dp
+        a = dd(from_hex('3ff27457fa579b6c'), -from_hex('3c9fed5d2960e845'))
+        b = dd(from_hex('3ff27457fa579b6b'), from_hex('3c9ff79316a52c70'))
+        one = dd(1.0_dp)
+        zero = dd(0.0_dp)
+        nzero = dd(-0.0_dp)
+        inf = dd(from_hex(pinf))
+        call edge('sin(dd(1e300))', sin(dd(1e300_dp)), unary(ddsinv, dd(1e300_dp)), ['bfea2c16b010e385'])
+        call edge('cos(dd(1e300))', cos(dd(1e300_dp)), unary(ddcosv, dd(1e300_dp)), ['bfe2699022adc4c1'])
+        call edge('tan(dd(1e300))', tan(dd(1e300_dp)), unary(ddtanv, dd(1e300_dp)), ['3ff6be411f37ac77'])
+        call edge('sin(dd(1e30))', sin(dd(1e30_dp)), unary(ddsinv, dd(1e30_dp)), ['3f831c608f107767'])
+        call edge('sin(dd(1e22))', sin(dd(1e22_dp)), unary(ddsinv, dd(1e22_dp)), ['bfeb453ab76bf397'])
+        call edge('sin(p)', sin(p), unary(ddsinv, p), ['b92f1976b7ed8fbc'])
+        call edge('cos(p/2)', cos(h), unary(ddcosv, h), ['b91f1976b7ed8fbc'])
+        call edge('tan(p/2)', tan(h), unary(ddtanv, h), ['c6c0769b1bb38249'])
+        call edge('dd(1)/0', one/0.0_dp, pair(dddiv, one, zero), [pinf, z])
+        call edge('dd(-1)/0', (-one)/0.0_dp, pair(dddiv, -one, zero), [ninf, z])
+        call edge('dd(1)/dd(-0)', one/nzero, pair(dddiv, one, nzero), [ninf, z])
+        call edge('dd(inf)+1', inf + 1.0_dp, pair(ddadd, inf, one), [pinf, z])
+        call edge('dd(inf)*2', inf*2.0_dp, pair(ddmul, inf, dd(2.0_dp)), [pinf, z])
+        call edge('dd(1e308)+dd(1e308)', dd(1e308_dp) + dd(1e308_dp), &
+                  pair(ddadd, dd(1e308_dp), dd(1e308_dp)), [pinf, z])
+        call edge('dd(0)/0', zero/0.0_dp, pair(dddiv, zero, zero), [nanw, nanw])
+        call edge('dd(1.4e300)*1', dd(1.4e300_dp)*1.0_dp, pair(ddmul, dd(1.4e300_dp), one), &
+                  ['7e40b95d9266b8ba'])
+        call edge('dd(3)/1e305', dd(3.0_dp)/1e305_dp, pair(dddiv, dd(3.0_dp), dd(1e305_dp)), &
+                  ['00b5111453dbe818'])
+        call edge('dd(1e301)*1e-10', dd(1e301_dp)*1e-10_dp, &
+                  pair(ddmul, dd(1e301_dp), dd(1e-10_dp)), ['7c59a742461887f7'])
+        call edge('exp(dd(709.5))', exp(dd(709.5_dp)), unary(ddexpv, dd(709.5_dp)), ['7fe81e9b4b52d0c9'])
+        call edge('exp(dd(-709.5))', exp(dd(-709.5_dp)), unary(ddexpv, dd(-709.5_dp)), &
+                  ['00054e90c99fb878'])
+        call edge('b - a', b - a, pair(ddsub, b, a), ['bc1b0fbff9eb4b00'])
+        call edge('dd(-0)+dd(-0)', nzero + nzero, pair(ddadd, nzero, nzero), [nz, z])
+        call edge('dd(-0)*5', nzero*5.0_dp, pair(ddmul, nzero, dd(5.0_dp)), [nz, z])
+        call edge('dd(0)*-1', zero*(-1.0_dp), pair(ddmul, zero, dd(-1.0_dp)), [nz, z])
+        call edge_qd('sin(qd(1e100))', sin(qd(1e100_dp)), qd(1e100_dp), ['bfd85c5e5b929359'])
+    end subroutine edges
+
+    subroutine edge(what, got, c, want)
+        character(*), intent(in) :: what
+        type(dd), intent(in) :: got, c
+        character(16), intent(in) :: want(:)
+        real(dp) :: w(2)
+        call same_dd(what, [got], [c])
+        w = [got%hi, got%lo]
+        call expect(what, w(1:size(want)), want)
+    end subroutine edge
+
+    ! sin of a qd against qdsinv called directly.
+    subroutine edge_qd(what, got, x, want)
+        character(*), intent(in) :: what
+        type(qd), intent(in) :: got, x
+        character(16), intent(in) :: want(:)
+        real(dp) :: c(1, 4)
+        call status(qdsinv(c(:, 1), c(:, 2), c(:, 3), c(:, 4), [x%c0], [x%c1], [x%c2], [x%c3], &
+                           1_c_int32_t, 1_c_int32_t))
+        call same_qd(what, [got], [qd(c(1, 1), c(1, 2), c(1, 3), c(1, 4))])
+        call expect(what, [got%c0], want)
+    end subroutine edge_qd
+
+    ! f of one dd through the raw call of its export.
+    function unary(f, x) result(r)
+        procedure(ddsqrtv) :: f
+        type(dd), intent(in) :: x
+        type(dd) :: r
+        real(dp) :: h(1), l(1)
+        call status(f(h, l, [x%hi], [x%lo], 1_c_int32_t, 1_c_int32_t))
+        r = dd(h(1), l(1))
+    end function unary
+
+    function pair(f, x, y) result(r)
+        procedure(ddadd) :: f
+        type(dd), intent(in) :: x, y
+        type(dd) :: r
+        type(dd) :: v(1)
+        v = raw_dd(f, [x], [y])
+        r = v(1)
+    end function pair
 
     ! A dd with a qd is the qd export on the widened dd; a binary64 x is
     ! (x, 0) or (x, 0, 0, 0), on either side.
@@ -565,11 +656,11 @@ contains
         big = huge(1.0_dp)
         inf = from_bits(int(z'7FF0000000000000', int64))
         nan = from_bits(int(z'7FF8000000000000', int64))
-        ! Values 2^-106 apart whose ddsub rounds to 0; the comparison sees
-        ! the difference.
+        ! Values 2^-106 apart (the first in words that are not normalised);
+        ! the comparison sees the difference, and ddsub gives it exactly.
         call order_case(w(1 + u, -u/2), w(1.0_dp, u/2 - 2.0_dp**(-106)), 'FTFFTT')
-        if (.not. (dd(1 + u, -u/2) - dd(1.0_dp, u/2 - 2.0_dp**(-106)) == 0.0_dp)) then
-            print '(a)', '# FAIL the rounded difference of the first comparison case is not 0'
+        if (.not. (dd(1 + u, -u/2) - dd(1.0_dp, u/2 - 2.0_dp**(-106)) == 2.0_dp**(-106))) then
+            print '(a)', '# FAIL the difference of the first comparison case is not 2^-106'
             failures = failures + 1
         end if
         ! Equal values in other words, signed zeros, a tiny difference.
@@ -945,11 +1036,11 @@ contains
             call put_dd(g, dd_op(name(3:5), dds(x), dds(x(3:)), rank))
         case ('qdadd', 'qdsub', 'qdmul', 'qddiv')
             call put_qd(g, qd_op(name(3:5), qds(x), qds(x(5:)), rank))
-        case ('ddsqrt', 'ddexp', 'ddexpv', 'ddsin', 'ddsinv', 'ddcos', 'ddcosv', 'ddtan', 'ddtanv', &
-              'ddlog')
+        ! The module's sqrt, exp, sin, cos, tan of a dd call ddsqrtv, ddexpv ...
+        ! ddtanv, of a qd qdsqrtv, qdexpv ... qdtanv.
+        case ('ddsqrtv', 'ddexpv', 'ddsinv', 'ddcosv', 'ddtanv', 'ddlog')
             call put_dd(g, dd_op(name(3:5), dds(x), dds(x), rank))
-        case ('qdsqrt', 'qdexp', 'qdexpv', 'qdsin', 'qdsinv', 'qdcos', 'qdcosv', 'qdtan', 'qdtanv', &
-              'qdlog')
+        case ('qdsqrtv', 'qdexpv', 'qdsinv', 'qdcosv', 'qdtanv', 'qdlog')
             call put_qd(g, qd_op(name(3:5), qds(x), qds(x), rank))
         case default
             found = .false.

@@ -16,11 +16,12 @@ classdef binotetra_number
 %   nothing is rounded on the way.  Element-wise operators take operands
 %   of one size or of sizes compatible as Octave's broadcasting has them.
 %
-%   The element-wise exports that can give a failure answer (exp, sin, cos,
-%   tan through ddexpv ... qdtanv) warn as the raw functions do: the warning
-%   binotetra:failure names the export; binotetra_failed tells which
-%   elements hold one (BINOTETRA_FAILED ('ddexpv', Y) for a dd Y, or
-%   BINOTETRA_FAILED ('qdtanv', Y, X) with the argument X for qdtanv).
+%   The operators and functions call bitetra's IEEE-grade exports (ddadd
+%   ... dddiv, ddsqrtv, ddexpv ... qdtanv), which give no failure answers:
+%   the value, or +-Inf, NaN and signed zeros as IEEE 754 gives them for
+%   binary64 (exp (dd (800)) is Inf, dd (1) ./ dd (-0) is -Inf).  The raw
+%   functions of binofun and tetrafun (ddexp, qdsin ...) keep theirs and
+%   the warning binotetra:failure.
 %
 %   See also dd, qd, binotetra_failed.
 
@@ -218,9 +219,9 @@ classdef binotetra_number
 
     %% Functions, through the exports of their kernels ---------------------
     % Each is the export that the export table generates from the value
-    % kernel of its name (dd_exp for exp of a dd, qd_exp of a qd): the
-    % element-wise export (ddexpv) rather than a scalar one (ddexp), one
-    % call for the whole array.  The functions of Octave's names below that
+    % kernel of its name (bitetra's ieee_dd_exp for exp of a dd, before
+    % dd_exp; qd likewise): the element-wise export (ddexpv) rather than a
+    % scalar one (ddexp), one call for the whole array.  The functions of Octave's names below that
     % the table has no export for are errors saying so; an export of such a
     % kernel added to the table makes the function work.
     function r = sqrt (x)

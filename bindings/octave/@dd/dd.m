@@ -15,7 +15,7 @@ classdef dd < binotetra_number
 %   A; == ~= < <= > >= by exact value; sqrt, exp, sin, cos, tan, log;
 %   indexing, assignment, end, size, numel, [ , ; ], transposes; disp,
 %   display and num2str print the decimal text of DDTOSTR.  Every result is
-%   the result of one of the C exports (ddadd, ddsub, ddmul, dddiv, ddsqrt,
+%   the result of one of the C exports (ddadd, ddsub, ddmul, dddiv, ddsqrtv,
 %   ddexpv, ddsinv, ddcosv, ddtanv, ddlog, ddgauss).  X .^ N multiplies by
 %   ddmul (help binotetra_number.power).  COMPONENTS (X) gives HI, LO.
 %

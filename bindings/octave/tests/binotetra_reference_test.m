@@ -234,12 +234,10 @@ function failures = binotetra_reference_test (program, page, table)
   cases = {"ddexp", {[1 800 NaN], [0 0 0]}, [0 1 0], {zero, one};
            "qdexp", {[709 -1], 0, 0, 0}, [1 0], {zero, one, "4000000000000000", "4008000000000000"};
            "ddsin", {x, z}, [1 0 1 1 0 0 1 0], {zero, "4024000000000000"};
-           "ddtan", {3.4709783805843574e272, 0}, 1, {zero, "4034000000000000"};
-           "qdsin", {[1e300 0.5], 0, 0, 0}, [1 0], {zero, zero, zero, one};
-           "qdcos", {1e300, 0, 0, 0}, 1, {zero, zero, zero, one};
-           "ddexpv", {[1 800 NaN], [0 0 0]}, [0 1 0], {zero, one};
-           "ddsinv", {x, z}, [1 0 1 1 0 0 1 0], {zero, "4024000000000000"};
-           "qdcosv", {[0.5 1e300], 0, 0, 0}, [0 1], {zero, zero, zero, one}};
+           "ddtan", {[1 3.4709783805843574e272 1], [2^120 0 0]}, [1 1 0], {zero, "4034000000000000"};
+           "ddcos", {[2^106 1 -1e301], [0 0 0]}, [1 0 1], {zero, "4024000000000000"};
+           "qdsin", {[1e300 0.5 1e302], 0, 0, 0}, [1 0 1], {zero, zero, zero, one};
+           "qdcos", {1e300, 0, 0, 0}, 1, {zero, zero, zero, one}};
   for j = 1:size (cases, 1)
     [name, args, want, answer] = cases{j, :};
     if (! binotetra_mex ("available", name))
@@ -261,6 +259,16 @@ function failures = binotetra_reference_test (program, page, table)
     endif
     k = find (want, 1);
     failures += expect ([name " failure answer"], cellfun (@(c) c(k), r), answer);
+    %% bitetra's form of the function on the same arguments: values (or
+    %% Inf, NaN as IEEE 754 says), no failure answer, no warning.
+    if (binotetra_mex ("available", [name "v"]))
+      lastwarn ("");
+      [r{:}] = feval ([name "v"], args{:});
+      if (! isempty (lastwarn ()) || any (binotetra_failed ([name "v"], r{:})(:)))
+        printf ("FAIL %sv: a warning '%s' or a failure answer\n", name, lastwarn ());
+        failures += 1;
+      endif
+    endif
   endfor
   if (binotetra_mex ("available", "qdtan"))
     a = [1e300 NaN 0.5];
@@ -279,7 +287,9 @@ function failures = binotetra_reference_test (program, page, table)
     lastwarn ("");
     [c0, c1, c2, c3] = qdtanv (a);
     tf = binotetra_failed ("qdtanv", c0, c1, c2, c3, a, 0 * a, 0 * a, 0 * a);
-    if (! isequal (tf, logical ([1 0 0])) || isempty (strfind (lastwarn (), "qdtanv: 1 element")))
+    %% tan (1e300) itself, NaN of NaN, no warning.
+    if (any (tf) || ! isempty (lastwarn ()) || ! strcmp (num2hex (c0(1)), "3ff6be411f37ac77")
+        || ! isnan (c0(2)))
       printf ("FAIL qdtanv: failure answers %s, warning '%s'\n", mat2str (tf), lastwarn ());
       failures += 1;
     endif
@@ -498,14 +508,18 @@ function n = table_checks (table, made_up)
   % the element-wise export before a scalar one; a kernel with no Octave
   % function of its name (dd_sqr: Octave has no sqr) has none.
   x = {dd([0.5 2]) / 3, qd([0.5 2]) / 3};
+  % The hosts' rule: the export of the IEEE-grade kernel ieee_dd_f before
+  % the one of dd_f, element-wise before scalar.
   preferred = struct ();
-  for shape = {"elementwise", "scalar"}
-    for t = want
-      t = t{1};
-      kernel = regexp (t{5}, '^BT_\w+\(([dq]d_\w+)\)$', "tokens", "once");
-      if (strcmp (t{3}, shape{1}) && ! isempty (kernel) && ! isfield (preferred, kernel{1}))
-        preferred.(kernel{1}) = t{2};
-      endif
+  for ieee = {"ieee_", ""}
+    for shape = {"elementwise", "scalar"}
+      for t = want
+        t = t{1};
+        kernel = regexp (t{5}, ['^BT_\w+\(' ieee{1} '([dq]d_\w+)\)$'], "tokens", "once");
+        if (strcmp (t{3}, shape{1}) && ! isempty (kernel) && ! isfield (preferred, kernel{1}))
+          preferred.(kernel{1}) = t{2};
+        endif
+      endfor
     endfor
   endfor
   for kernel = fieldnames (preferred)'
@@ -689,16 +703,102 @@ function n = native_checks ()
   check ("A \\ [b1 b2]", hex (dd (A) \ [dd([1; 2]), [x; 0]]), raw ([g0 e0], [g1 e1]));
   check ("x \\ 2", hex (x \ 2), hex (2 / x));
   n += expect_error ("binotetra:size", @() dd (ones (2, 3)) \ dd ([1; 2]), "square");
-  % Failure answers: the warning of the array export, binotetra_failed.
+  % No failure answers: exp (dd (800)) is Inf, without a warning.
   lastwarn ("");
   y = exp (dd ([1 800]));
-  [msg, id] = lastwarn ();
-  if (! strcmp (id, "binotetra:failure") || isempty (strfind (msg, "ddexpv: 1 element"))
-      || ! isequal (binotetra_failed ("ddexpv", y), logical ([0 1])))
-    printf ("FAIL exp (dd ([1 800])): warning %s '%s'\n", id, msg);
+  if (! isempty (lastwarn ()) || any (binotetra_failed ("ddexpv", y)))
+    printf ("FAIL exp (dd ([1 800])): warning '%s'\n", lastwarn ());
     n += 1;
   endif
-  check ("exp (dd (800))", hex (y(2)), raw (0, 1));
+  check ("exp (dd (800))", hex (y(2)), raw (Inf, 0));
+  n += edge_checks (hex, raw);
+endfunction
+
+% The numbers at the edges of their range: each native result has the bits
+% of the raw call of bitetra's export, and its leading words are those IEEE
+% 754's rules give (every word) or the nearest binary64 of the true value
+% (the leading word).
+function n = edge_checks (hex, raw)
+  n = 0;
+  z = "0000000000000000";
+  inf = "7ff0000000000000";
+  ninf = "fff0000000000000";
+  nz = "8000000000000000";
+  nanw = "7ff8000000000000";
+  p = dd ("3.14159265358979323846264338327950288419716939937510");
+  [p0, p1] = components (p);
+  [h0, h1] = components (p / 2);
+  a = dd (hex2num ("3ff27457fa579b6c"), -hex2num ("3c9fed5d2960e845"));
+  b = dd (hex2num ("3ff27457fa579b6b"), hex2num ("3c9ff79316a52c70"));
+  [a0, a1] = components (a);
+  [b0, b1] = components (b);
+  sq = @(varargin) edge_raw ("qdsqrtv", 4, varargin{:});
+  edges = {"sin (dd (1e300))", sin(dd(1e300)), edge_raw("ddsinv", 2, 1e300), {"bfea2c16b010e385"};
+           "cos (dd (1e300))", cos(dd(1e300)), edge_raw("ddcosv", 2, 1e300), {"bfe2699022adc4c1"};
+           "tan (dd (1e300))", tan(dd(1e300)), edge_raw("ddtanv", 2, 1e300), {"3ff6be411f37ac77"};
+           "sin (qd (1e100))", sin(qd(1e100)), edge_raw("qdsinv", 4, 1e100), {"bfd85c5e5b929359"};
+           "sin (dd (1e30))", sin(dd(1e30)), edge_raw("ddsinv", 2, 1e30), {"3f831c608f107767"};
+           "sin (dd (1e22))", sin(dd(1e22)), edge_raw("ddsinv", 2, 1e22), {"bfeb453ab76bf397"};
+           "sin (p)", sin(p), edge_raw("ddsinv", 2, p0, p1), {"b92f1976b7ed8fbc"};
+           "cos (p / 2)", cos(p / 2), edge_raw("ddcosv", 2, h0, h1), {"b91f1976b7ed8fbc"};
+           "tan (p / 2)", tan(p / 2), edge_raw("ddtanv", 2, h0, h1), {"c6c0769b1bb38249"};
+           "dd (1) / 0", dd(1) / 0, edge_raw("dddiv", 2, 1, 0, 0, 0), {inf, z};
+           "dd (-1) / 0", dd(-1) / 0, edge_raw("dddiv", 2, -1, 0, 0, 0), {ninf, z};
+           "dd (1) / dd (-0)", dd(1) / dd(-0), edge_raw("dddiv", 2, 1, 0, -0, 0), {ninf, z};
+           "dd (Inf) + 1", dd(Inf) + 1, edge_raw("ddadd", 2, Inf, 0, 1, 0), {inf, z};
+           "dd (Inf) * 2", dd(Inf) * 2, edge_raw("ddmul", 2, Inf, 0, 2, 0), {inf, z};
+           "dd (1e308) + dd (1e308)", dd(1e308) + dd(1e308), ...
+           edge_raw("ddadd", 2, 1e308, 0, 1e308, 0), {inf, z};
+           "dd (0) / 0", dd(0) / 0, edge_raw("dddiv", 2, 0, 0, 0, 0), {nanw, nanw};
+           "dd (1.4e300) * 1", dd(1.4e300) * 1, edge_raw("ddmul", 2, 1.4e300, 0, 1, 0), ...
+           {"7e40b95d9266b8ba"};
+           "dd (3) / 1e305", dd(3) / 1e305, edge_raw("dddiv", 2, 3, 0, 1e305, 0), ...
+           {"00b5111453dbe818"};
+           "dd (1e301) * 1e-10", dd(1e301) * 1e-10, edge_raw("ddmul", 2, 1e301, 0, 1e-10, 0), ...
+           {"7c59a742461887f7"};
+           "exp (dd (709.5))", exp(dd(709.5)), edge_raw("ddexpv", 2, 709.5), {"7fe81e9b4b52d0c9"};
+           "exp (dd (-709.5))", exp(dd(-709.5)), edge_raw("ddexpv", 2, -709.5), ...
+           {"00054e90c99fb878"};
+           "b - a", b - a, edge_raw("ddsub", 2, b0, b1, a0, a1), {"bc1b0fbff9eb4b00"};
+           "dd (-0) + dd (-0)", dd(-0) + dd(-0), edge_raw("ddadd", 2, -0, 0, -0, 0), {nz, z};
+           "dd (-0) * 5", dd(-0) * 5, edge_raw("ddmul", 2, -0, 0, 5, 0), {nz, z};
+           "dd (0) * -1", dd(0) * -1, edge_raw("ddmul", 2, 0, 0, -1, 0), {nz, z}};
+  % The quad-double square roots, once the table's qd sqrt is IEEE-grade.
+  if (binotetra_mex ("available", "qdsqrtv") && qd_sqrt_is_ieee ())
+    edges = [edges;
+             {"sqrt (qd (Inf))", sqrt(qd(Inf)), sq(Inf), {inf, z, z, z};
+              "sqrt (qd (1e-301))", sqrt(qd(1e-301)), sq(1e-301), {"20b08febd069895a"};
+              "sqrt (qd (1e301))", sqrt(qd(1e301)), sq(1e301), {"5f2ee9eda5891d4d"};
+              "sqrt (qd (1e299))", sqrt(qd(1e299)), sq(1e299), {"5ef8bb24846db10b"}}];
+  endif
+  lastwarn ("");
+  for j = 1:rows (edges)
+    [what, got, c, want] = edges{j, :};
+    words = strsplit (hex (got), " ");
+    if (! strcmp (hex (got), c) || ! isequal (words(1:numel (want)), want))
+      printf ("FAIL edge %s: %s, the C export %s\n", what, hex (got), c);
+      n += 1;
+    endif
+  endfor
+  if (! isempty (lastwarn ()))
+    printf ("FAIL the edges warned: %s\n", lastwarn ());
+    n += 1;
+  endif
+  printf ("%d cases at the edges of the range\n", rows (edges));
+endfunction
+
+% The words of the raw call of the export `name` (k components) as hex.
+function t = edge_raw (name, k, varargin)
+  r = cell (1, k);
+  [r{:}] = feval (name, varargin{:});
+  t = strjoin (cellstr (num2hex (cat (2, r{:})(:)))', " ");
+endfunction
+
+% Whether the table's qdsqrtv is generated from an IEEE-grade kernel.
+function t = qd_sqrt_is_ieee ()
+  here = fileparts (mfilename ("fullpath"));
+  text = fileread (fullfile (here, "..", "..", "..", "exports", "exports.def"));
+  t = ! isempty (regexp (text, "BT_EXPORT\\(bitetra, qdsqrtv, [a-z]+, 4, BT_LANES\\(ieee_", "once"));
 endfunction
 
 function c = comps (x)
@@ -722,8 +822,17 @@ function [n, compared] = check_native (name, ins, outs, fields)
   endif
   op = name(3:end);
   ops = struct ("add", @plus, "sub", @minus, "mul", @times, "div", @rdivide);
-  funs = struct ("sqrt", @sqrt, "exp", @exp, "expv", @exp, "sin", @sin, "sinv", @sin, ...
-                 "cos", @cos, "cosv", @cos, "tan", @tan, "tanv", @tan, "log", @log);
+  funs = struct ("sqrt", @sqrt, "sqrtv", @sqrt, "exp", @exp, "expv", @exp, "sin", @sin, ...
+                 "sinv", @sin, "cos", @cos, "cosv", @cos, "tan", @tan, "tanv", @tan, "log", @log);
+  % Only the export that the native function stands for (the gateway's
+  % choice: ddsqrtv, of the IEEE-grade kernel, not ddsqrt, for sqrt of a dd).
+  if (isfield (funs, op))
+    base = regexprep (op, "v$", "");
+    if (! strcmp (binotetra_mex ("native", base, k), name))
+      compared = 0;
+      return;
+    endif
+  endif
   state = warning ("off", "binotetra:failure");
   if (isfield (ops, op))
     r = ops.(op) (make (ins{1:k}), make (ins{k+1:2*k}));

@@ -24,9 +24,12 @@ see the ``_library`` module for where the libraries are looked for
 fractions and mpmath numbers are exact.
 
 The fixed failure answers of ddexp, qdexp and the trigonometric functions
-and of their array forms (overflow, failed argument reduction) are not values: by default a call
-that returns one warns (see ``errstate``, ``failed`` and the ``failure=``
-keyword).
+of binofun and tetrafun (overflow, failed argument reduction) are not
+values: by default a call that returns one warns (see ``errstate``,
+``failed`` and the ``failure=`` keyword).  bitetra's forms (ddexpv ...
+qdtanv, ddsqrtv, the arithmetic), which the operators and the functions
+``bt.exp`` ... and numpy's ufuncs call, never give one: they give the value,
+or +-inf, NaN and signed zeros as IEEE 754 gives them.
 
 See docs/hosts/python.md for the whole interface.
 """

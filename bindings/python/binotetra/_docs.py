@@ -19,12 +19,18 @@ DOCS = {
     of x (element by element: the export is called once per distinct
     exponent, bit pattern by bit pattern, on the elements that have it);
     any other shape raises ValueError.""",
-    "ddadd": """Double-double a + b, element by element (shapes broadcast).""",
-    "ddsub": """Double-double a - b, its own sequence: a - b and a + (-b) can differ
-    in the sign of a zero word.""",
-    "ddmul": """Double-double a * b; not symmetric in its last bits.  An operand above
-    about 1.3e300 can give NaN (the splitting of a word overflows).""",
-    "dddiv": """Double-double a / b; a zero leading word of b gives infinities or
+    "ddadd": """Double-double a + b, element by element (shapes broadcast), IEEE-grade:
+    both words added exactly before renormalising (relative error at most
+    2^-104, cancellation included), over the whole binary64 range;
+    infinities, NaN (0x7FF8000000000000 in both words) and signed zeros as
+    binary64 gives them (-0 + -0 = -0).""",
+    "ddsub": """Double-double a - b, its own sequence, IEEE-grade as ddadd (x - x = +0).""",
+    "ddmul": """Double-double a * b, IEEE-grade: relative error at most 2^-103 over
+    the whole range (no NaN from operands next to DBL_MAX), +-inf on
+    overflow, 0 * inf NaN, signed zeros as binary64 (-0 * 5 = -0).  Not
+    symmetric in its last bits.""",
+    "dddiv": """Double-double a / b, IEEE-grade: relative error at most 2^-103 over
+    the whole range, x / +-0 = +-inf by the sign rule, 0 / 0 and inf / inf
     NaN.""",
     "qdadd": """Quad-double a + b, element by element (shapes broadcast).""",
     "qdsub": """Quad-double a - b, its own sequence (not qdadd(a, -b)).""",
@@ -35,34 +41,46 @@ DOCS = {
     component or an infinite lower one gives NaN in both words.""",
     "qdlog": """Quad-double natural logarithm of every element; special elements as
     for ddlog, in all four words.""",
-    "ddexpv": """ddexp of every element in one call: the same bits and failure
-    answers as ddexp.""",
-    "ddsinv": """ddsin of every element in one call (failure answers as ddsin).""",
-    "ddcosv": """ddcos of every element in one call (failure answers as ddcos).""",
-    "ddtanv": """ddtan of every element in one call (failure answers as ddtan).""",
-    "qdexpv": """qdexp of every element in one call (failure answers as qdexp).""",
-    "qdsinv": """qdsin of every element in one call (failure answers as qdsin).""",
-    "qdcosv": """qdcos of every element in one call (failure answers as qdcos).""",
-    "qdtanv": """qdtan of every element in one call (failure answers as qdtan).""",
+    "ddsqrtv": """IEEE-grade double-double square root of every element: relative
+    error at most 2^-103 from the subnormals up to DBL_MAX, sqrt(+-0) = +-0,
+    sqrt(+inf) = +inf, a negative or NaN element NaN in both words.""",
+    "qdsqrtv": """Quad-double square root of every element (bitetra's form, which the
+    native sqrt of QuadDouble calls).""",
+    "ddexpv": """IEEE-grade double-double e^x of every element: +inf exactly where
+    e^x >= 2^1024 - 2^970, accurate down into the subnormal results, +0
+    below; never a failure answer.  On its identity domain the bits of
+    ddexp.""",
+    "ddsinv": """IEEE-grade double-double sine of every element: relative error at most
+    2^-100 for every finite argument, next to the zeros too; sin(+-inf) and
+    NaN give NaN; never a failure answer.""",
+    "ddcosv": """IEEE-grade double-double cosine of every element (as ddsinv).""",
+    "ddtanv": """IEEE-grade double-double tangent of every element (as ddsinv; relative
+    at the poles too).""",
+    "qdexpv": """IEEE-grade quad-double e^x of every element (as ddexpv, relative error
+    at most 2^-204).""",
+    "qdsinv": """IEEE-grade quad-double sine of every element (as ddsinv, 2^-204).""",
+    "qdcosv": """IEEE-grade quad-double cosine of every element (as ddsinv, 2^-204).""",
+    "qdtanv": """IEEE-grade quad-double tangent of every element (as ddtanv, 2^-204).""",
     "ddexp": """Double-double exponential of every element.  hi >= 709 (or +inf)
     gives the overflow answer (0.0, 1.0), a failure answer; hi <= -709
     gives (0, 0).""",
     "ddsin": """Double-double sine of every element.  Failed argument reduction gives
-    the failure answers (0.0, 10.0) or (0.0, 20.0): for many |x| beyond
-    about 1e31, and for about 44 % of |x| between 2.83e16 and 5.66e16.""",
+    the failure answers (0.0, 10.0) or (0.0, 20.0): for every finite |x| from
+    2^106 (8.1e31, beyond the reduction's range), for some from about 1e31,
+    and for about 44 % of |x| between 2.83e16 and 5.66e16.""",
     "ddcos": """Double-double cosine of every element; failures as for ddsin.""",
     "ddtan": """Double-double tangent of every element; failures as for ddsin.""",
     "qdexp": """Quad-double exponential of every element.  c0 >= 709 (or +inf) gives
     the overflow answer (0, 1, 2, 3), a failure answer; c0 <= -709 gives
     zero.""",
     "qdsin": """Quad-double sine of every element.  Where the argument reduction
-    leaves its range (all |x| from about 1e300, about 28 % of |x| between
-    1.42e16 and 5.66e16, about 1 % from 1.4e32) the answer is the failure
-    answer (0, 0, 0, 1).""",
+    leaves its range (every finite |x| from 2^212, about 6.6e63, about 28 % of
+    |x| between 1.42e16 and 5.66e16, about 1 % from 1.4e32) the answer is the
+    failure answer (0, 0, 0, 1).""",
     "qdcos": """Quad-double cosine of every element; failures as for qdsin.""",
     "qdtan": """Quad-double tangent of every element; where the argument reduction
-    leaves its range (or overflows, from about 1e301) it gives NaN, the
-    failure answer of qdtan when the argument is finite.""",
+    leaves its range (every finite |x| from 2^212 among them) it gives NaN,
+    the failure answer of qdtan when the argument is finite.""",
     "ddsum": """Sum of all elements (C order), a 0-d DoubleDouble; empty gives 0.""",
     "ddip": """Inner product sum of x[i] * y[i] over all elements (C order).""",
     "ddnorm_two": """Euclidean norm of all elements, without scaling (squares beyond about

@@ -17,11 +17,12 @@ qdexp                      (0, 1, 2, 3): a0 >= 709 or +inf (overflow)
 qdsin, qdcos               (0, 0, 0, 1.0): the reduction left its range
 qdtan                      NaN in all four components from an argument
                            whose components are all finite (the marker
-                           divided by itself, or the reduction overflowed)
+                           divided by itself)
 =========================  ===========================================
 
-The array forms ddexpv, ..., qdtanv give the answers of their scalar
-functions and are checked the same way.  None of these answers is a value the functions can give otherwise (a zero
+bitetra's forms ddexpv, ..., qdtanv (which the native functions call) are
+IEEE-grade and give no failure answers, so they are not checked.  None of
+these answers is a value the functions can give otherwise (a zero
 leading component with a nonzero lower one is not a normalised number, and
 qdtan of a finite argument is otherwise finite), so the test is exact.  A
 NaN result of a NaN (or infinite) argument is not a failure answer.
@@ -61,8 +62,8 @@ KERNEL_ANSWERS = {
     "qd_tan": ((_NAN4, "argument reduction out of range (NaN of a finite argument)"),),
 }
 # export -> its answers: every export of the table generated from one of
-# these kernels (the scalar exports ddexp ... and their array forms ddexpv
-# ... alike) gives them.
+# these kernels gives them (bitetra's IEEE-grade kernels ieee_dd_exp ...
+# have none).
 FAILURE_ANSWERS = {e.name: KERNEL_ANSWERS[e.kernel] for e in _table.EXPORTS.values()
                    if e.kernel in KERNEL_ANSWERS}
 

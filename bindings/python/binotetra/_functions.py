@@ -30,8 +30,9 @@ side only moves component arrays in and out.
 - any other shape: the function is bound by the kinds of its parameters
   (see :func:`by_kinds`).
 
-The exports whose kernels have failure answers (ddexp, ddsin, ... and
-their element-wise forms) take ``failure=`` (see _failures).
+The exports whose kernels have failure answers (binofun's ddexp, ddsin,
+... and tetrafun's twins) take ``failure=`` (see _failures); bitetra's
+IEEE-grade forms have none and take no such keyword.
 """
 
 import ctypes

@@ -120,21 +120,34 @@ def prefix(k):
 
 def operation(export):
     """The name of what a generated export computes, its kernel's name
-    without the number type's prefix ('exp' for dd_exp), or None for an
-    export written by hand or a kernel without that prefix."""
-    if export.kernel is None or not export.kernel.startswith(prefix(export.k) + "_"):
+    without the number type's prefix ('exp' for dd_exp, and for bitetra's
+    IEEE-grade ieee_dd_exp), or None for an export written by hand or a
+    kernel without that prefix."""
+    kernel = export.kernel
+    if kernel is not None and kernel.startswith("ieee_"):
+        kernel = kernel[len("ieee_"):]
+    if kernel is None or not kernel.startswith(prefix(export.k) + "_"):
         return None
-    return export.kernel[len(prefix(export.k)) + 1:]
+    return kernel[len(prefix(export.k)) + 1:]
+
+
+def is_ieee(export):
+    """Whether an export is generated from one of bitetra's IEEE-grade
+    kernels (ieee_dd_add, ieee_qd_exp, ...)."""
+    return export.kernel is not None and export.kernel.startswith("ieee_")
 
 
 def regular(shapes=("elementwise", "scalar")):
     """{(operation, K): export} of the generated exports of the given shapes:
     for each operation and number type the export that computes it, an
-    element-wise export before a scalar one of the same kernel."""
+    export of an IEEE-grade kernel (ieee_dd_exp) before one of the kernel of
+    the four libraries (dd_exp), and among those an element-wise export
+    before a scalar one of the same kernel."""
     found = {}
-    for shape in shapes:
-        for e in EXPORTS.values():
-            op = operation(e)
-            if e.shape == shape and op is not None:
-                found.setdefault((op, e.k), e)
+    for ieee in (True, False):
+        for shape in shapes:
+            for e in EXPORTS.values():
+                op = operation(e)
+                if e.shape == shape and op is not None and is_ieee(e) == ieee:
+                    found.setdefault((op, e.k), e)
     return found

@@ -1,6 +1,7 @@
 """Failure answers: the fixed answers of ddexp, qdexp and the trigonometric
-functions, and of their array forms, are found (bt.failed), and the setting (bt.errstate, failure=)
-warns, raises, leaves them or turns them into NaN."""
+functions are found (bt.failed), and the setting (bt.errstate, failure=)
+warns, raises, leaves them or turns them into NaN; bitetra's forms of the
+same functions give values instead."""
 
 import math
 import threading
@@ -22,18 +23,36 @@ CASES = [
      ["0x0000000000000000", "0x3FF0000000000000", "0x4000000000000000", "0x4008000000000000"]),
     ("ddsin", [4.403536344177765e+31, 1.0, NAN], [1, 0, 0],
      ["0x0000000000000000", "0x4024000000000000"]),
-    ("ddsin", [3.4709783805843574e+272, math.inf], [1, 0],
-     ["0x0000000000000000", "0x4034000000000000"]),
+    # Beyond the reduction's range (finite, |x| >= 2^106) the quadrant answer.
+    ("ddsin", [3.4709783805843574e+272, math.inf, 2.0 ** 106, -1e301, 2.0 ** 106 - 2.0 ** 53],
+     [1, 0, 1, 1, 0], ["0x0000000000000000", "0x4024000000000000"]),
     ("ddcos", [4.403536344177765e+31, 2.0], [1, 0], ["0x0000000000000000", "0x4024000000000000"]),
     ("ddtan", [4.403536344177765e+31, 0.5], [1, 0], ["0x0000000000000000", "0x4024000000000000"]),
-    ("qdsin", [1e300, 0.5, NAN], [1, 0, 0],
+    ("qdsin", [1e300, 0.5, NAN, 1e302, -(2.0 ** 212)], [1, 0, 0, 1, 1],
      ["0x0000000000000000", "0x0000000000000000", "0x0000000000000000", "0x3FF0000000000000"]),
     ("qdcos", [1e300, 0.5], [1, 0],
      ["0x0000000000000000", "0x0000000000000000", "0x0000000000000000", "0x3FF0000000000000"]),
-    ("qdtan", [1e300, 0.5, NAN, math.inf], [1, 0, 0, 0], ["nan"] * 4),
+    ("qdtan", [1e300, 0.5, NAN, math.inf, 1e302], [1, 0, 0, 0, 1], ["nan"] * 4),
 ]
-# The array forms give the answers of their scalar functions.
-CASES += [(name + "v", args, want, answer) for name, args, want, answer in CASES]
+
+
+# bitetra's forms of the same functions at the same arguments: values (or
+# +inf, NaN as IEEE 754 gives them), never a failure answer, and no
+# failure= keyword.  (export, arguments, the leading words of the results:
+# the nearest binary64 of the true value, +inf, NaN.)
+IEEE_FORMS = [
+    ("ddexpv", [800.0, 709.0, math.inf, -800.0],
+     ["0x7FF0000000000000", "0x7FDD422D2BE5DC9B", "0x7FF0000000000000", "0x0000000000000000"]),
+    ("qdexpv", [709.0, math.inf], ["0x7FDD422D2BE5DC9B", "0x7FF0000000000000"]),
+    ("ddsinv", [4.403536344177765e+31, 2.0 ** 106, -1e301, math.inf],
+     ["0x3FA37BF567220E85", "0x3FEED00982553C41", "0x3FC36F4DA8C7E6C8", "nan"]),
+    ("ddcosv", [4.403536344177765e+31], ["0xBFEFFA10E95B1B77"]),
+    ("ddtanv", [4.403536344177765e+31], ["0xBFA37F9304B904D8"]),
+    ("qdsinv", [1e300, 1e302, -(2.0 ** 212)],
+     ["0xBFEA2C16B010E385", "0xBFE28BA9C4999F87", "0x3FD6925734934CDE"]),
+    ("qdcosv", [1e300], ["0xBFE2699022ADC4C1"]),
+    ("qdtanv", [1e300, 1e302], ["0x3FF6BE411F37AC77", "0xBFE6C1CCB8587717"]),
+]
 
 
 def _bits(texts):
@@ -63,6 +82,33 @@ def test_failed_finds_exactly_the_failure_answers(name, args, want, answer):
     assert_bits(n.components[:, ~want], r.components[:, ~want], name)
 
 
+@pytest.mark.parametrize("name,args,lead", IEEE_FORMS)
+def test_bitetra_forms_give_values_not_failure_answers(name, args, lead):
+    need(name)
+    assert name not in bt.FAILURE_ANSWERS
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        r = getattr(bt, name)(args)
+    assert not bt.failed(r, name, args).any()
+    assert_bits(r.components[0], _bits(lead), name)
+    with pytest.raises(TypeError):
+        getattr(bt, name)(args, failure="ignore")
+
+
+def test_the_table_step_answer_is_a_failure():
+    """(0.0, 20.0): a low word far above its high word takes ddsin's table
+    step out of range; ddsinv gives the sine of the exact sum."""
+    need("ddsin")
+    x = bt.DoubleDouble([1.0, 1.0], [2.0 ** 120, 0.0])
+    r = bt.ddsin(x, failure="ignore")
+    assert bt.failed(r, "ddsin").tolist() == [True, False]
+    assert_bits(r.components[:, 0], _bits(["0x0000000000000000", "0x4034000000000000"]), "ddsin")
+    need("ddsinv")
+    v = bt.ddsinv(x)
+    assert not bt.failed(v, "ddsinv").any()
+    assert_bits(v.components[:, 1], r.components[:, 1], "ddsinv(1) keeps ddsin's bits")
+
+
 def test_the_issue_examples_are_failures():
     """float() of these results looks like a number; failed() says it is not."""
     for name in ("ddexp", "qdexp", "qdsin", "ddsin"):
@@ -84,8 +130,8 @@ def test_no_failure_answers_for_the_other_exports():
         bt.failed(bt.QuadDouble(NAN), "qdtan")
 
 
-@pytest.mark.parametrize("name", ["ddexp", "ddexpv"])
-def test_default_warns_with_the_function_and_the_count(name):
+def test_default_warns_with_the_function_and_the_count():
+    name = "ddexp"
     need(name)
     with pytest.warns(bt.FailureAnswerWarning, match=rf"{name}: 2 of 3 elements") as rec:
         r = getattr(bt, name)([800.0, 1.0, 900.0])

@@ -15,6 +15,7 @@ import numpy as np
 import pytest
 
 import binotetra as bt
+from binotetra import _table
 from binotetra._values import exact_value, nearest_double
 from conftest import assert_bits, need, reference_listing
 
@@ -23,15 +24,34 @@ OPS = {"add": operator.add, "sub": operator.sub, "mul": operator.mul, "div": ope
 FUNCS = ("sqrt", "exp", "sin", "cos", "tan", "log")
 
 
+def _native_exports():
+    """The exports the native forms stand for, by the hosts' rule read from
+    the table: for each operation and number type the export of its
+    IEEE-grade kernel (ieee_dd_sqrt) if there is one, else of the four
+    libraries' kernel (dd_sqrt), element-wise before scalar."""
+    chosen = {}
+    for ieee in (True, False):
+        for shape in ("binary", "elementwise", "scalar"):
+            for e in bt._table.EXPORTS.values():
+                kernel = e.kernel or ""
+                if e.shape != shape or kernel.startswith("ieee_") != ieee:
+                    continue
+                plain = kernel[len("ieee_"):] if ieee else kernel
+                if plain[:3] in ("dd_", "qd_"):
+                    chosen.setdefault((plain[3:], e.k), e.name)
+    return set(chosen.values())
+
+
 def _listing_cases():
     listing = reference_listing()
     if listing is None:
         return [pytest.param(None, None, None, marks=pytest.mark.skip(
             reason="BINOTETRA_REFERENCE is not set (CTest sets it)"))]
-    params, seen = [], {}
+    params, seen, natives = [], {}, _native_exports()
     for name, ins, outs in listing:
         base = name[2:-1] if name.endswith("v") else name[2:]
-        if ins is None or isinstance(ins, dict) or (base not in OPS and base not in FUNCS):
+        if (ins is None or isinstance(ins, dict) or (base not in OPS and base not in FUNCS)
+                or name not in natives):
             continue
         seen[name] = seen.get(name, 0) + 1
         params.append(pytest.param(name, ins, outs, id=f"{name}-{seen[name]}"))
@@ -41,17 +61,18 @@ def _listing_cases():
 @pytest.mark.parametrize("name,ins,outs", _listing_cases())
 def test_native_forms_match_c(name, ins, outs):
     """a + b, a - b, a * b, a / b and bt.exp(x), np.exp(x) ... give the bits
-    the C exports give on the listing's inputs (failure answers included)."""
+    the C exports give on the listing's inputs (its edges of the range
+    included)."""
     cls = DD if name.startswith("dd") else QD
     args = [cls(*ins[i:i + cls.K]) for i in range(0, len(ins), cls.K)]
     base = name[2:-1] if name.endswith("v") else name[2:]
     if base in OPS:
         got = [OPS[base](args[0], args[1])]
     else:
-        kw = {"failure": "ignore"} if base in ("exp", "sin", "cos", "tan") else {}
-        got = [getattr(bt, base)(args[0], **kw)]
-        with bt.errstate(failure="ignore"):
-            got.append(getattr(np, base)(args[0]))
+        # The natives never give a failure answer: under failure='raise'
+        # nothing is raised.
+        with bt.errstate(failure="raise"):
+            got = [getattr(bt, base)(args[0]), getattr(np, base)(args[0])]
     for r in got:
         assert type(r) is cls
         assert_bits(r.components, np.stack(outs), name)
@@ -172,22 +193,100 @@ def test_comparisons_mix_kinds_and_numbers():
         bool(DD([1.0, 2.0]))
 
 
-def test_failure_setting_applies_to_the_native_functions():
+def test_the_native_functions_give_no_failure_answers():
+    """The failure setting is for the raw calls of binofun and tetrafun; the
+    native functions call bitetra's forms, which give values or +inf."""
     need("ddexpv")
     x = DD([1.0, 800.0])
     with bt.errstate(failure="raise"):
+        with warnings.catch_warnings():
+            warnings.simplefilter("error")
+            for r in (np.exp(x), bt.exp(x), bt.exp(QD(x))):
+                assert_bits(r.components[0, 1], np.inf, "exp(800)")
+            assert float(bt.sin(QD(1e300))) == -0.8178819121159085
         with pytest.raises(bt.FailureAnswerError):
-            np.exp(x)
-        with pytest.raises(bt.FailureAnswerError):
-            bt.sin(QD(1e300))
-    with pytest.warns(bt.FailureAnswerWarning) as rec:
-        bt.exp(x)
-        np.exp(x)
-    assert [r.filename for r in rec] == [__file__] * 2  # the warnings name the caller
-    assert np.isnan(bt.exp(x, failure="nan").components[:, 1]).all()
-    with warnings.catch_warnings():
-        warnings.simplefilter("error")
+            bt.ddexp(x)  # the raw call keeps its failure detection
+    with pytest.raises(TypeError):
         bt.exp(x, failure="ignore")
+
+
+def _h(text):
+    return np.uint64(int(text, 16)).view(np.float64)
+
+
+PI51 = "3.14159265358979323846264338327950288419716939937510"
+_A = (float.fromhex("0x1.27457fa579b6cp+0"), -float.fromhex("0x1.fed5d2960e845p-54"))
+_B = (float.fromhex("0x1.27457fa579b6bp+0"), float.fromhex("0x1.ff79316a52c70p-54"))
+Z, INF, NINF, NZ, NAN_W = ("0000000000000000", "7ff0000000000000", "fff0000000000000",
+                           "8000000000000000", "7ff8000000000000")
+# The native numbers at the edges of their range: (what, the native
+# expression, the same through the raw call of bitetra's export, the words
+# the result must have: every word where IEEE 754's rules give them, else
+# the leading word alone, the nearest binary64 of the true value).
+EDGES = [
+    ("sin(DD(1e300))", lambda: bt.sin(DD(1e300)), lambda: bt.ddsinv(1e300), ["bfea2c16b010e385"]),
+    ("cos(DD(1e300))", lambda: np.cos(DD(1e300)), lambda: bt.ddcosv(1e300), ["bfe2699022adc4c1"]),
+    ("tan(DD(1e300))", lambda: bt.tan(DD(1e300)), lambda: bt.ddtanv(1e300), ["3ff6be411f37ac77"]),
+    ("sin(QD(1e100))", lambda: bt.sin(QD(1e100)), lambda: bt.qdsinv(1e100), ["bfd85c5e5b929359"]),
+    ("sin(DD(1e30))", lambda: bt.sin(DD(1e30)), lambda: bt.ddsinv(1e30), ["3f831c608f107767"]),
+    ("sin(DD(1e22))", lambda: bt.sin(DD(1e22)), lambda: bt.ddsinv(1e22), ["bfeb453ab76bf397"]),
+    ("sin(p)", lambda: bt.sin(DD(PI51)), lambda: bt.ddsinv(bt.ddfromstr(PI51)),
+     ["b92f1976b7ed8fbc"]),
+    ("cos(p/2)", lambda: bt.cos(DD(PI51) / 2), lambda: bt.ddcosv(bt.dddiv(bt.ddfromstr(PI51), 2.0)),
+     ["b91f1976b7ed8fbc"]),
+    ("tan(p/2)", lambda: np.tan(DD(PI51) / 2), lambda: bt.ddtanv(bt.dddiv(bt.ddfromstr(PI51), 2.0)),
+     ["c6c0769b1bb38249"]),
+    ("DD(1)/0", lambda: DD(1) / 0, lambda: bt.dddiv(1.0, 0.0), [INF, Z]),
+    ("DD(-1)/0", lambda: DD(-1) / 0, lambda: bt.dddiv(-1.0, 0.0), [NINF, Z]),
+    ("DD(1)/DD(-0.0)", lambda: DD(1) / DD(-0.0), lambda: bt.dddiv(1.0, -0.0), [NINF, Z]),
+    ("DD(inf)+1", lambda: DD(math.inf) + 1, lambda: bt.ddadd(math.inf, 1.0), [INF, Z]),
+    ("DD(inf)*2", lambda: DD(math.inf) * 2, lambda: bt.ddmul(math.inf, 2.0), [INF, Z]),
+    ("DD(1e308)+DD(1e308)", lambda: DD(1e308) + DD(1e308), lambda: bt.ddadd(1e308, 1e308),
+     [INF, Z]),
+    ("DD(0)/0", lambda: DD(0.0) / 0, lambda: bt.dddiv(0.0, 0.0), [NAN_W, NAN_W]),
+    ("DD(1.4e300)*1.0", lambda: DD(1.4e300) * 1.0, lambda: bt.ddmul(1.4e300, 1.0),
+     ["7e40b95d9266b8ba"]),
+    ("DD(3)/1e305", lambda: DD(3) / 1e305, lambda: bt.dddiv(3.0, 1e305), ["00b5111453dbe818"]),
+    ("DD(1e301)*1e-10", lambda: DD(1e301) * 1e-10, lambda: bt.ddmul(1e301, 1e-10),
+     ["7c59a742461887f7"]),
+    ("exp(DD(709.5))", lambda: bt.exp(DD(709.5)), lambda: bt.ddexpv(709.5), ["7fe81e9b4b52d0c9"]),
+    ("exp(DD(-709.5))", lambda: np.exp(DD(-709.5)), lambda: bt.ddexpv(-709.5),
+     ["00054e90c99fb878"]),
+    ("b - a", lambda: DD(*_B) - DD(*_A), lambda: bt.ddsub(DD(*_B), DD(*_A)), ["bc1b0fbff9eb4b00"]),
+    ("DD(-0.0)+DD(-0.0)", lambda: DD(-0.0) + DD(-0.0), lambda: bt.ddadd(-0.0, -0.0), [NZ, Z]),
+    ("DD(-0.0)*5", lambda: DD(-0.0) * 5, lambda: bt.ddmul(-0.0, 5.0), [NZ, Z]),
+    ("DD(0.0)*-1", lambda: DD(0.0) * -1, lambda: bt.ddmul(0.0, -1.0), [NZ, Z]),
+]
+# The quad-double square roots, once the table's qd sqrt is IEEE-grade.
+QD_SQRT_EDGES = [
+    ("sqrt(QD(inf))", lambda: bt.sqrt(QD(math.inf)), lambda: bt.qdsqrtv(math.inf), [INF, Z, Z, Z]),
+    ("sqrt(QD(1e-301))", lambda: bt.sqrt(QD(1e-301)), lambda: bt.qdsqrtv(1e-301),
+     ["20b08febd069895a"]),
+    ("sqrt(QD(1e301))", lambda: np.sqrt(QD(1e301)), lambda: bt.qdsqrtv(1e301),
+     ["5f2ee9eda5891d4d"]),
+    ("sqrt(QD(1e299))", lambda: bt.sqrt(QD(1e299)), lambda: bt.qdsqrtv(1e299),
+     ["5ef8bb24846db10b"]),
+]
+
+
+def _qd_sqrt_is_ieee():
+    e = bt._table.EXPORTS.get("qdsqrtv")
+    return e is not None and (e.kernel or "").startswith("ieee_")
+
+
+@pytest.mark.parametrize("what,native,raw,want", EDGES + (
+    QD_SQRT_EDGES if _qd_sqrt_is_ieee() else []))
+def test_the_edges_of_the_range(what, native, raw, want):
+    """True values, or +-inf, NaN and signed zeros as IEEE 754 says, with
+    the bits of the C exports; no failure answer, no warning."""
+    need("ddsinv")
+    with bt.errstate(failure="raise"):
+        with warnings.catch_warnings():
+            warnings.simplefilter("error")
+            got, c = native(), raw()
+    assert_bits(got.components, c.components, what)
+    w = got.components.reshape(-1)
+    assert [f"{int(u):016x}" for u in w[:len(want)].view(np.uint64)] == want, what
 
 
 @pytest.mark.parametrize("cls", [DD, QD])

@@ -82,23 +82,32 @@ def test_one_function_per_export():
     assert all(getattr(bt, n) is _functions.FUNCTIONS[n] and n in bt.__all__ for n in exports)
 
 
+def _plain(kernel):
+    """A kernel's name without the IEEE-grade mark: dd_add of ieee_dd_add."""
+    return kernel[len("ieee_"):] if kernel.startswith("ieee_") else kernel
+
+
 def test_native_functions_and_operators_come_from_the_kernels():
     """exp of a DoubleDouble is the element-wise export of dd_exp (ddexpv),
-    not the scalar one (ddexp); sqrt the one of dd_sqrt; + - * / the binary
-    exports of dd_add ... qd_div."""
+    not the scalar one (ddexp); sqrt the one of bitetra's IEEE-grade
+    ieee_dd_sqrt (ddsqrtv), which comes before dd_sqrt (ddsqrt); + - * / the
+    binary exports of dd_add ... qd_div (ieee_dd_add ... first)."""
     _, exports = _read(TABLE.read_text())
     want = {}
-    for shape in ("elementwise", "scalar"):
-        for name, (_, s, k, kernel, _) in exports.items():
-            if s == shape and kernel and kernel.startswith(("dd_", "qd_")):
-                want.setdefault(kernel, name)
+    for ieee in (True, False):
+        for shape in ("elementwise", "scalar"):
+            for name, (_, s, k, kernel, _) in exports.items():
+                if (s == shape and kernel and kernel.startswith("ieee_") == ieee
+                        and _plain(kernel).startswith(("dd_", "qd_"))):
+                    want.setdefault(_plain(kernel), name)
     assert want["dd_exp"] == "ddexpv" and want["qd_sin"] == "qdsinv"
+    assert want["dd_sqrt"] == "ddsqrtv"
     # A binary kernel other than the four operators has a native function
     # of two operands.
     binary = {}
     for name, (_, s, k, kernel, _) in exports.items():
-        if s == "binary" and kernel[3:] not in ("add", "sub", "mul", "div"):
-            binary.setdefault(kernel, name)
+        if s == "binary" and _plain(kernel)[3:] not in ("add", "sub", "mul", "div"):
+            binary.setdefault(_plain(kernel), name)
     assert set(bt.NATIVE) == {kernel[3:] for kernel in (*want, *binary)}
     y = bt.QuadDouble([0.25, -3.0]) / 7
     for kernel, name in binary.items():
@@ -121,11 +130,12 @@ def test_native_functions_and_operators_come_from_the_kernels():
                                           getattr(bt, name)(x, **fail).bits(), kernel)
     ops = {"add": "__add__", "sub": "__sub__", "mul": "__mul__", "div": "__truediv__"}
     for name, (_, shape, k, kernel, _) in exports.items():
-        if shape == "binary" and kernel[3:] in ops:
+        if shape == "binary" and _plain(kernel)[3:] in ops:
+            op = _plain(kernel)[3:]
             cls = bt.DoubleDouble if k == 2 else bt.QuadDouble
-            assert _native._ARITH[cls][kernel[3:]] is getattr(bt, name)
+            assert _native._ARITH[cls][op] is getattr(bt, name)
             a, b = cls([1.0, 3.0]) / 7, cls([2.0, -5.0]) / 3
-            np.testing.assert_array_equal(getattr(a, ops[kernel[3:]])(b).bits(),
+            np.testing.assert_array_equal(getattr(a, ops[op])(b).bits(),
                                           getattr(bt, name)(a, b).bits(), name)
 
 

@@ -102,12 +102,17 @@ bt_has <- function(name) {
 
 # The first export of the table of the given shape and number of
 # components, and of the operation `op` (its kernel's name without the
-# prefix) when given; the shapes in order of preference.  NULL if none.
+# prefix) when given: an export of an IEEE-grade kernel (ieee_dd_exp)
+# before one of the four libraries' kernel (dd_exp), and the shapes in
+# order of preference.  NULL if none.
 .bt_export_of <- function(shapes, k, op = NULL) {
-  for (shape in shapes) {
-    for (e in .bt$table$exports) {
-      if (e$shape == shape && e$k == k && (is.null(op) || identical(.bt_operation(e), op))) {
-        return(e$name)
+  for (ieee in if (is.null(op)) FALSE else c(TRUE, FALSE)) {
+    for (shape in shapes) {
+      for (e in .bt$table$exports) {
+        if (e$shape == shape && e$k == k &&
+            (is.null(op) || (identical(.bt_operation(e), op) && .bt_is_ieee(e) == ieee))) {
+          return(e$name)
+        }
       }
     }
   }
@@ -380,11 +385,15 @@ bt_failed <- function(result, name, a = NULL) {
 # kinds of its parameters for a shape without a function of its own).
 .bt_prefix <- function(k) if (k == 2) "dd" else "qd"
 # The operation of a generated export: its kernel's name without the
-# number type's prefix (exp of dd_exp), NA for one written by hand.
+# number type's prefix (exp of dd_exp, and of bitetra's IEEE-grade
+# ieee_dd_exp), NA for one written by hand.
 .bt_operation <- function(e) {
   p <- paste0(.bt_prefix(e$k), "_")
-  if (is.na(e$kernel) || !startsWith(e$kernel, p)) NA_character_ else substring(e$kernel, nchar(p) + 1)
+  kernel <- if (is.na(e$kernel)) NA_character_ else sub("^ieee_", "", e$kernel)
+  if (is.na(kernel) || !startsWith(kernel, p)) NA_character_ else substring(kernel, nchar(p) + 1)
 }
+# Whether an export is generated from an IEEE-grade kernel (ieee_dd_add).
+.bt_is_ieee <- function(e) !is.na(e$kernel) && startsWith(e$kernel, "ieee_")
 # The R names of the parameters: the table's, with a_c0 written a0.
 .bt_arg_names <- function(params) sub("_c([0-9])$", "\\1", params)
 # Formals of numbers: the leading component required, the lower ones 0.
@@ -960,9 +969,10 @@ Ops.bt_number <- function(e1, e2) {
 
 # A member of the Math group (sqrt, exp, sin, cos, tan, log ...) of every
 # element: the export generated from the kernel of that name (dd_exp for
-# exp of a dd), the element-wise one (one call for the whole array) rather
-# than a scalar one; the failure answers of exp, sin, cos and tan are
-# reported as options(binotetra.failure =) asks.
+# exp of a dd; bitetra's IEEE-grade ieee_dd_exp before it), the element-wise
+# one (one call for the whole array) rather than a scalar one.  bitetra's
+# forms give no failure answers: the value, or +-Inf, NaN and signed zeros as
+# IEEE 754 gives them.
 Math.bt_number <- function(x, ...) {
   f <- .Generic
   w <- unname(unclass(x))

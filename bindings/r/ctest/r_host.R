@@ -205,19 +205,24 @@ unlink(dir, recursive = TRUE)
 cat("# R host: exports added to the table are bound, the new kernel as a Math method\n")
 
 # The native functions come from the kernels: exp of a dd is the
-# element-wise export of dd_exp (ddexpv), not the scalar ddexp, and so on
-# for every operation of a generated element-wise or scalar export.
+# element-wise export of dd_exp (ddexpv), not the scalar ddexp, sqrt the
+# export of bitetra's IEEE-grade ieee_dd_sqrt (ddsqrtv) before the one of
+# dd_sqrt, and so on for every operation of a generated element-wise or
+# scalar export.
 x4 <- as.qd(c(0.5, 2)) / 3
+native_choice <- list()
 for (k in c(2L, 4L)) {
   x <- if (k == 2) as.dd(c(0.5, 2)) / 3 else x4
   ops <- character(0)
-  for (shape in c("elementwise", "scalar")) {
+  for (ieee in c(TRUE, FALSE)) for (shape in c("elementwise", "scalar")) {
     for (name in export_names[shape_of == shape]) {
       kern <- .bt$table$exports[[name]]$kernel
-      op <- sub("^[dq]d_", "", kern)
-      if (is.na(kern) || .bt$table$exports[[name]]$k != k || op %in% ops ||
-          !op %in% .bt_math_group) next
+      if (is.na(kern) || startsWith(kern, "ieee_") != ieee) next
+      op <- sub("^[dq]d_", "", sub("^ieee_", "", kern))
+      if (.bt$table$exports[[name]]$k != k || op %in% ops) next
       ops <- c(ops, op)
+      native_choice[[paste(op, k)]] <- name
+      if (!op %in% .bt_math_group) next
       got <- bt_bits(unlist(suppressWarnings(get(op)(x))))
       want <- bt_bits(unlist(suppressWarnings(do.call(get(name), unname(unclass(x))))))
       if (!identical(got, want)) fail("native", op, "of", .bt_type(k), "is not", name)
@@ -339,7 +344,7 @@ n2 <- function(w) as.dd(w)
 n4 <- function(w) as.qd(w)
 native <- list(
   add = function(x, y) x + y, sub = function(x, y) x - y, mul = function(x, y) x * y,
-  div = function(x, y) x / y, sqrt = sqrt, exp = exp, expv = exp, sin = sin, sinv = sin,
+  div = function(x, y) x / y, sqrt = sqrt, sqrtv = sqrt, exp = exp, expv = exp, sin = sin, sinv = sin,
   cos = cos, cosv = cos, tan = tan, tanv = tan, log = log, sum = sum,
   gauss = function(a, b) dd_solve(a, b))
 native_cases <- 0
@@ -369,6 +374,11 @@ for (rec in records) {
     got <- bt_bits(unlist(solve(number(ins[1:k]), number(ins[k + 1:k]))))
     want <- bt_bits(unlist(rec$outs[1:k]))
   } else if (op %in% names(native)) {
+    # Only the export that the native function stands for (ddsqrtv, not
+    # ddsqrt, for sqrt of a dd).
+    base <- sub("v$", "", op)
+    chosen <- native_choice[[paste(base, k)]]
+    if (!is.null(chosen) && chosen != name) next
     args <- if (length(ins) == 2 * k) list(number(ins[1:k]), number(ins[k + 1:k])) else
       list(number(ins))
     got <- bt_bits(unlist(suppressWarnings(do.call(native[[op]], args))))
@@ -403,7 +413,9 @@ if (bt_has("qdexp")) {
 # The scalar exports apply to every element, as one call per element does,
 # and keep the dimensions of the argument.
 x <- matrix(c(0.5, -1, 2, 710), 2, 2)
-for (name in c("ddexp", "ddsin", "ddcos", "ddtan", "qdexp", "qdsin", "qdcos", "qdtan")) {
+for (name in c("ddexp", "ddsin", "ddcos", "ddtan", "qdexp", "qdsin", "qdcos", "qdtan",
+                "ddexpv", "ddsinv", "ddcosv", "ddtanv", "qdexpv", "qdsinv", "qdcosv", "qdtanv")) {
+  if (!bt_has(name)) next
   f <- get(name)
   r <- suppressWarnings(f(x))
   one <- lapply(seq_along(x), function(i) unlist(suppressWarnings(f(x[i]))))
@@ -414,14 +426,22 @@ for (name in c("ddexp", "ddsin", "ddcos", "ddtan", "qdexp", "qdsin", "qdcos", "q
     fail(name, ": the results do not keep the dimensions of the argument")
   }
 }
-# The array forms give the bits of their scalar functions, in the shape of
-# the argument.
+# bitetra's forms give the bits of the scalar functions on their identity
+# domain (0.5, -1 and 2 here), no warning, and for exp(710) +Inf where
+# ddexp and qdexp give their overflow answer.
 for (name in c("ddexp", "ddsin", "ddcos", "ddtan", "qdexp", "qdsin", "qdcos", "qdtan")) {
   if (!bt_has(paste0(name, "v"))) next
-  r <- suppressWarnings(get(paste0(name, "v"))(x))
-  if (!identical(lapply(r, bt_bits), lapply(suppressWarnings(get(name)(x)), bt_bits)) ||
-      !all(vapply(r, function(v) identical(dim(v), dim(x)), TRUE))) {
-    fail(paste0(name, "v"), ": differs from", name, "on a matrix argument")
+  r <- withCallingHandlers(get(paste0(name, "v"))(x), warning = function(w) {
+    fail(paste0(name, "v"), ": warned:", conditionMessage(w))
+    invokeRestart("muffleWarning")
+  })
+  s <- suppressWarnings(get(name)(x))
+  if (!identical(lapply(r, function(v) bt_bits(v[1:3])), lapply(s, function(v) bt_bits(v[1:3])))) {
+    fail(paste0(name, "v"), ": differs from", name, "on its identity domain")
+  }
+  if (endsWith(name, "exp") && !identical(bt_bits(vapply(r, `[`, 0, 4)),
+                                          c("7ff0000000000000", rep(zero, length(r) - 1)))) {
+    fail(paste0(name, "v"), ": exp(710) is not +Inf")
   }
 }
 

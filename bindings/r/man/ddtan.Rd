@@ -12,7 +12,7 @@ ddtan(a_hi, a_lo = 0)
   \item{a_lo}{low components: zero when left out, a scalar applies to every element, otherwise as many elements as the high ones}
 }
 \details{
-NaN and infinities give NaN.  When the argument reduction fails the answer is the failure answer (0.0, 10.0) or (0.0, 20.0): for about 44 percent of the arguments between 2.83e16 and 5.66e16 and for many beyond about 1e31.  These failure answers are reported as the option \code{binotetra.failure} asks: a warning naming the function and the count (the default, "warn"; \code{suppressWarnings()} silences it), an error ("error"), nothing ("ignore"), or NaN in every component of the failed elements ("nan").  \code{\link{bt_failed}} tells which elements hold one.
+NaN and infinities give NaN.  When the argument reduction fails the answer is the failure answer (0.0, 10.0) or (0.0, 20.0): for every finite argument from 2^106 (8.1e31, beyond the reduction's range), for some from about 1e31 and for about 44 percent of the arguments between 2.83e16 and 5.66e16.  These failure answers are reported as the option \code{binotetra.failure} asks: a warning naming the function and the count (the default, "warn"; \code{suppressWarnings()} silences it), an error ("error"), nothing ("ignore"), or NaN in every component of the failed elements ("nan").  \code{\link{bt_failed}} tells which elements hold one.
 }
 \value{
 list(hi, lo), each component shaped like the leading argument.

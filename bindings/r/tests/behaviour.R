@@ -40,8 +40,9 @@ expect_error <- function(what, expr, pattern) {
 zero <- "0000000000000000"
 one <- "3ff0000000000000"
 
-# 1. Failure answers: a warning naming the function and the count, bt_failed()
-# telling which elements, NaN results of NaN arguments not counted.
+# 1. Failure answers of binofun and tetrafun: a warning naming the function
+# and the count, bt_failed() telling which elements, NaN results of NaN
+# arguments not counted.
 x <- seq(2.9e16, 3.0e16, length.out = 8)
 cases <- list(
   list("ddexp", function() ddexp(c(1, 800, NaN)), c(FALSE, TRUE, FALSE), c(zero, one)),
@@ -50,16 +51,31 @@ cases <- list(
   list("ddsin", function() ddsin(x), c(TRUE, FALSE, TRUE, TRUE, FALSE, FALSE, TRUE, FALSE),
        c(zero, "4024000000000000")),
   list("ddcos", function() ddcos(4.403536344177765e31), TRUE, c(zero, "4024000000000000")),
-  list("ddtan", function() ddtan(3.4709783805843574e272), TRUE, c(zero, "4034000000000000")),
-  list("qdsin", function() qdsin(c(1e300, 0.5)), c(TRUE, FALSE), c(zero, zero, zero, one)),
+  # A low word far above its high word takes the table step out of range.
+  list("ddtan", function() ddtan(c(1, 3.4709783805843574e272), c(2^120, 0)), c(TRUE, TRUE),
+       c(zero, "4034000000000000")),
+  # Beyond the reduction's range (finite, |x| >= 2^106) the quadrant answer.
+  list("ddsin", function() ddsin(c(2^106, 1, -1e301)), c(TRUE, FALSE, TRUE),
+       c(zero, "4024000000000000")),
+  list("qdsin", function() qdsin(c(1e300, 0.5, 1e302)), c(TRUE, FALSE, TRUE),
+       c(zero, zero, zero, one)),
   list("qdcos", function() qdcos(1e300), TRUE, c(zero, zero, zero, one))
 )
-# The array forms give the answers of their scalar functions.
-cases <- c(cases, lapply(cases, function(case) {
+# bitetra's forms of the same functions on the same arguments give values
+# (or +Inf, NaN as IEEE 754 says), no failure answer and no warning, even
+# under binotetra.failure = "error".
+old <- options(binotetra.failure = "error")
+for (case in cases) {
+  name <- paste0(case[[1]], "v")
+  if (!exists(name)) next
   call <- body(case[[2]])
-  call[[1]] <- as.name(paste0(case[[1]], "v"))
-  list(paste0(case[[1]], "v"), as.function(list(call), envir = globalenv()), case[[3]], case[[4]])
-}))
+  call[[1]] <- as.name(name)
+  got <- warnings_of(eval(call))
+  if (length(got$warnings) != 0 || any(bt_failed(got$value, name))) {
+    fail(name, ": warned or gave a failure answer:", got$warnings)
+  }
+}
+options(old)
 for (case in cases) {
   name <- case[[1]]
   got <- warnings_of(case[[2]]())

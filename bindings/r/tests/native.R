@@ -1,7 +1,7 @@
 # native.R: the classes dd and qd against the component-array functions
 # (the raw calls) they stand on: arithmetic with recycling, widening and
-# operand order, comparisons by exact value, the elementary functions and
-# their failure answers, sums, solving, text in and out, and the vector
+# operand order, comparisons by exact value, the elementary functions (no
+# failure answers), the edges of the range, sums, solving, text in and out, and the vector
 # methods.  Run by R CMD check on the installed package, and by the test
 # host.r.native on the sourced script.
 if (!exists("as.dd")) library(binotetra)
@@ -111,8 +111,8 @@ check("comparisons are element-wise and keep dimensions",
       identical(m > 1, matrix(c(FALSE, FALSE, FALSE, TRUE, TRUE, TRUE), 2, 3)))
 check("a NaN element compares as NA", identical(as.dd(c(1, NaN)) == 1, c(TRUE, NA)))
 
-# 3. Elementary functions through the array exports, failure answers
-# reported as the option asks.
+# 3. Elementary functions through the array exports, which give no failure
+# answers.
 for (f in c("sqrt", "exp", "sin", "cos", "tan", "log")) {
   raw <- c(sqrt = "sqrt", exp = "expv", sin = "sinv", cos = "cosv", tan = "tanv", log = "log")[[f]]
   same(paste0(f, "(dd)"), get(f)(m), as.dd(get(paste0("dd", raw))(unclass(m)$hi, unclass(m)$lo)))
@@ -120,13 +120,72 @@ for (f in c("sqrt", "exp", "sin", "cos", "tan", "log")) {
 }
 expect_error("abs", abs(x), "not provided")
 expect_error("log with a base", log(x, 2), "one argument")
-check("exp overflow warns", startsWith(warning_of(exp(as.dd(c(1, 800)))), "ddexpv: 1 element"))
-check("qd tan out of range warns", startsWith(warning_of(tan(as.qd(1e300))), "qdtanv: 1 element"))
-old <- options(binotetra.failure = "nan")
-check("binotetra.failure = nan", identical(is.na(exp(as.dd(c(1, 800)))), c(FALSE, TRUE)))
-options(binotetra.failure = "error")
-expect_error("binotetra.failure = error", sin(as.qd(1e300)), "qdsinv: 1 element")
+# The natives give no failure answers (bitetra's forms): no warning, and
+# under binotetra.failure = "error" no error; the raw calls keep theirs.
+old <- options(binotetra.failure = "error")
+check("exp(dd(800)) is +Inf, no warning", warning_of(r <- exp(as.dd(c(1, 800)))) == "" &&
+        identical(bits(r)[c(2, 4)], c("7ff0000000000000", "0000000000000000")))
+check("tan(qd(1e300)) is a value", warning_of(r <- tan(as.qd(1e300))) == "" &&
+        bits(r)[1] == "3ff6be411f37ac77")
+expect_error("the raw ddexp still reports", ddexp(800), "ddexp: 1 element")
 options(old)
+
+# The edges of the range: (what, the native result, the raw call of
+# bitetra's export, its leading words: every word where IEEE 754's rules
+# give them, else the leading word, the nearest binary64 of the true value).
+pi51 <- "3.14159265358979323846264338327950288419716939937510"
+a <- as.dd(list(0x1.27457fa579b6cp+0, -0x1.fed5d2960e845p-54))
+b <- as.dd(list(0x1.27457fa579b6bp+0, 0x1.ff79316a52c70p-54))
+p <- as.dd(pi51)
+zero <- "0000000000000000"
+inf <- "7ff0000000000000"
+ninf <- "fff0000000000000"
+nzero <- "8000000000000000"
+nanw <- "7ff8000000000000"
+edges <- list(
+  list("sin(dd(1e300))", sin(as.dd(1e300)), ddsinv(1e300), "bfea2c16b010e385"),
+  list("cos(dd(1e300))", cos(as.dd(1e300)), ddcosv(1e300), "bfe2699022adc4c1"),
+  list("tan(dd(1e300))", tan(as.dd(1e300)), ddtanv(1e300), "3ff6be411f37ac77"),
+  list("sin(qd(1e100))", sin(as.qd(1e100)), qdsinv(1e100), "bfd85c5e5b929359"),
+  list("sin(dd(1e30))", sin(as.dd(1e30)), ddsinv(1e30), "3f831c608f107767"),
+  list("sin(dd(1e22))", sin(as.dd(1e22)), ddsinv(1e22), "bfeb453ab76bf397"),
+  list("sin(p)", sin(p), do.call(ddsinv, unname(unclass(p))), "b92f1976b7ed8fbc"),
+  list("cos(p/2)", cos(p / 2), do.call(ddcosv, unname(unclass(p / 2))), "b91f1976b7ed8fbc"),
+  list("tan(p/2)", tan(p / 2), do.call(ddtanv, unname(unclass(p / 2))), "c6c0769b1bb38249"),
+  list("dd(1)/0", as.dd(1) / 0, dddiv(1, 0, 0, 0), c(inf, zero)),
+  list("dd(-1)/0", as.dd(-1) / 0, dddiv(-1, 0, 0, 0), c(ninf, zero)),
+  list("dd(1)/dd(-0)", as.dd(1) / as.dd(-0), dddiv(1, 0, -0, 0), c(ninf, zero)),
+  list("dd(Inf)+1", as.dd(Inf) + 1, ddadd(Inf, 0, 1, 0), c(inf, zero)),
+  list("dd(Inf)*2", as.dd(Inf) * 2, ddmul(Inf, 0, 2, 0), c(inf, zero)),
+  list("dd(1e308)+dd(1e308)", as.dd(1e308) + as.dd(1e308), ddadd(1e308, 0, 1e308, 0), c(inf, zero)),
+  list("dd(0)/0", as.dd(0) / 0, dddiv(0, 0, 0, 0), c(nanw, nanw)),
+  list("dd(1.4e300)*1", as.dd(1.4e300) * 1, ddmul(1.4e300, 0, 1, 0), "7e40b95d9266b8ba"),
+  list("dd(3)/1e305", as.dd(3) / 1e305, dddiv(3, 0, 1e305, 0), "00b5111453dbe818"),
+  list("dd(1e301)*1e-10", as.dd(1e301) * 1e-10, ddmul(1e301, 0, 1e-10, 0), "7c59a742461887f7"),
+  list("exp(dd(709.5))", exp(as.dd(709.5)), ddexpv(709.5), "7fe81e9b4b52d0c9"),
+  list("exp(dd(-709.5))", exp(as.dd(-709.5)), ddexpv(-709.5), "00054e90c99fb878"),
+  list("b - a", b - a, do.call(ddsub, c(unname(unclass(b)), unname(unclass(a)))), "bc1b0fbff9eb4b00"),
+  list("dd(-0)+dd(-0)", as.dd(-0) + as.dd(-0), ddadd(-0, 0, -0, 0), c(nzero, zero)),
+  list("dd(-0)*5", as.dd(-0) * 5, ddmul(-0, 0, 5, 0), c(nzero, zero)),
+  list("dd(0)*-1", as.dd(0) * -1, ddmul(0, 0, -1, 0), c(nzero, zero)))
+# The quad-double square roots, once the table's qd sqrt is IEEE-grade.
+qdsqrtv_kernel <- Filter(function(e) e$name == "qdsqrtv",
+                         get(".bt", envir = environment(as.dd))$table$exports)
+if (length(qdsqrtv_kernel) == 1 && startsWith(qdsqrtv_kernel[[1]]$kernel, "ieee_")) {
+  edges <- c(edges, list(
+    list("sqrt(qd(Inf))", sqrt(as.qd(Inf)), qdsqrtv(Inf), c(inf, zero, zero, zero)),
+    list("sqrt(qd(1e-301))", sqrt(as.qd(1e-301)), qdsqrtv(1e-301), "20b08febd069895a"),
+    list("sqrt(qd(1e301))", sqrt(as.qd(1e301)), qdsqrtv(1e301), "5f2ee9eda5891d4d"),
+    list("sqrt(qd(1e299))", sqrt(as.qd(1e299)), qdsqrtv(1e299), "5ef8bb24846db10b")))
+}
+for (e in edges) {
+  got <- bits(e[[2]])
+  if (!identical(got, bt_bits(unlist(e[[3]])))) {
+    fail(e[[1]], ": native", got, "\n#   the C export", bt_bits(unlist(e[[3]])))
+  }
+  if (!identical(got[seq_along(e[[4]])], e[[4]])) fail(e[[1]], ":", got, "\n#   expected", e[[4]])
+}
+cat("# R native:", length(edges), "cases at the edges of the range\n")
 
 # 4. Sums and the other Summary members.
 same("sum(dd)", sum(x), as.dd(as.list(ddsum(w$hi, w$lo))))
