@@ -177,7 +177,7 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdcmp(int32_t *r, double const *a0, double 
  * sqrt(+-0) = +-0, sqrt(+inf) = +inf, a negative value (-inf included) or
  * a NaN word gives 0x7FF8000000000000 in both words.  For normalised
  * arguments with a leading word in [2^-900, 2^996] the same bits as
- * binofun's ddsqrt.
+ * binofun's ddsqrt (a zero lower word as +0).
  */
 BINOTETRA_API int32_t BINOTETRA_CALL ddsqrtv(double *r_hi, double *r_lo, double const *a_hi,
                                              double const *a_lo, int32_t const *m,

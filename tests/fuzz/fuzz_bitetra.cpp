@@ -515,16 +515,20 @@ void check_ieee(ieee_export const &t, int k, double const *a, double const *b, d
     if (std::isinf(r[0])) {
         if (!is_signed_zero_or_inf(inf))
             bad("not the infinity of the exact result, lower words +0");
-        bt_mp::number low(bt_mp::PREC);
-        mpfr_mul_d(low, limit, band ? 1.0 - std::ldexp(1.0, -static_cast<int>(t.bound)) : 1.0,
-                   MPFR_RNDN);
+        // limit (1 - 2^-bound) in the band, exactly (1 - 2^-bound is no
+        // binary64), else limit.
+        bt_mp::number low(bt_mp::PREC), part(bt_mp::PREC);
+        mpfr_mul_2si(part, limit, -static_cast<long>(t.bound), MPFR_RNDN);
+        mpfr_sub(low, limit, part, MPFR_RNDN);
+        if (!band) mpfr_set(low, limit, MPFR_RNDN);
         if (mpfr_cmp(mag, low) < 0) bad("an infinity below the overflow threshold");
         return;
     }
     if (mpfr_inf_p(y.v) || mpfr_cmp(mag, limit) >= 0) {
-        bt_mp::number high(bt_mp::PREC);
-        mpfr_mul_d(high, limit, band ? 1.0 + std::ldexp(1.0, -static_cast<int>(t.bound)) : 1.0,
-                   MPFR_RNDN);
+        bt_mp::number high(bt_mp::PREC), part(bt_mp::PREC);
+        mpfr_mul_2si(part, limit, -static_cast<long>(t.bound), MPFR_RNDN);
+        mpfr_add(high, limit, part, MPFR_RNDN);
+        if (!band) mpfr_set(high, limit, MPFR_RNDN);
         if (mpfr_inf_p(y.v) || mpfr_cmp(mag, high) >= 0)
             bad("not infinite at the overflow threshold");
     }
@@ -549,10 +553,15 @@ void check_ieee(ieee_export const &t, int k, double const *a, double const *b, d
     if (mpfr_cmp(err, allow) > 0) {
         bad("result below its accuracy bound", bt_mp::bits_of(err, mag), bound);
     }
-    // The bits of the defined export on the identity domain.
+    // The bits of the defined export on the identity domain, but for a zero
+    // lower word, which bitetra gives as +0 (the defined square root can
+    // leave -0 there).
     if (t.peer != nullptr && on_identity_domain(t.op, k, a, x.v)) {
         double p[4];
         peer_result(t.peer, k, a, p);
+        for (int j = 1; j < k; ++j) {
+            p[j] = p[j] == 0.0 ? 0.0 : p[j];
+        }
         for (int j = 0; j < k; ++j) {
             if (to_bits(p[j]) != to_bits(r[j])) {
                 bad("not the bits of the defined export on its identity domain");
