@@ -8,13 +8,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "core/simd/dispatch.hpp"
 #include "tests/isa/exact_products.hpp"
+#include "tests/isa/probe_words.hpp"
 
 // The probes' declarations, one per instruction set built.
 #include "exact_probes.inc"
@@ -40,25 +40,9 @@ std::vector<probe_line> probes() {
     return v;
 }
 
-std::uint64_t bits(double x) {
-    std::uint64_t u;
-    std::memcpy(&u, &x, sizeof u);
-    return u;
-}
-
-// xorshift64*: a fixed, printed seed.
-struct rng {
-    std::uint64_t s;
-    std::uint64_t next() {
-        s ^= s >> 12;
-        s ^= s << 25;
-        s ^= s >> 27;
-        return s * 0x2545F4914F6CDD1Dull;
-    }
-    int between(int lo, int hi) {
-        return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1));
-    }
-};
+using bt_probe::bits;
+using bt_probe::hex;
+using bt_probe::rng;
 
 // A word of exponent e with a random significand and sign (e below -1022:
 // a subnormal, or zero below -1074).
@@ -130,13 +114,7 @@ sample make_sample(std::uint64_t seed, std::size_t n) {
 // which the compiler gives an instruction its operands; the exact products
 // do not define it).
 bool same_word(double x, double y) {
-    return bits(x) == bits(y) || (x != x && y != y);
-}
-
-std::string hex(double x) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "0x%016llx", static_cast<unsigned long long>(bits(x)));
-    return buf;
+    return bt_test::same(x, y);
 }
 
 // Both operands of a product in the exact range of the fused form.

@@ -10,12 +10,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/simd/dispatch.hpp"
 #include "tests/isa/lane_primitives.hpp"
+#include "tests/isa/probe_words.hpp"
 
 // The probes' declarations, one per instruction set built.
 #include "lane_probes.inc"
@@ -41,32 +41,10 @@ std::vector<probe_line> probes() {
     return v;
 }
 
-std::uint64_t bits(double x) {
-    std::uint64_t u;
-    std::memcpy(&u, &x, sizeof u);
-    return u;
-}
-double from_bits(std::uint64_t u) {
-    double x;
-    std::memcpy(&x, &u, sizeof x);
-    return x;
-}
-std::string hex(double x) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "0x%016llx", static_cast<unsigned long long>(bits(x)));
-    return buf;
-}
-
-// xorshift64*: a fixed, printed seed.
-struct rng {
-    std::uint64_t s;
-    std::uint64_t next() {
-        s ^= s >> 12;
-        s ^= s << 25;
-        s ^= s >> 27;
-        return s * 0x2545F4914F6CDD1Dull;
-    }
-};
+using bt_probe::bits;
+using bt_probe::from_bits;
+using bt_probe::hex;
+using bt_probe::rng;
 
 // Signed zeros, NaNs of both signs (one with a payload), the infinities,
 // subnormals, the largest number, and the edges of floor: halves, words
