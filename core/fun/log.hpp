@@ -174,63 +174,111 @@ struct ieee_log_kernels {
         });
     }
 
-    // Natural logarithm of a double-double.
-    BT_FLATTEN static dd dd_log(dd x) {
-        W w[2] = {x.hi, x.lo};
+    // The series of step 6: q = w P(w), w = s^2, so that atanh(s) = s + s q.
+    static dd dd_series(dd s) {
+        dd const s_sq = K::dd_sqr(s);
+        dd p = constant(dd_inv_odd[DD_INV_ODD_LAST - 1]);
+        for (int i = DD_INV_ODD_LAST - 2; i >= 0; --i) {
+            p = K::dd_add(K::dd_mul(p, s_sq), constant(dd_inv_odd[i]));
+        }
+        return K::dd_mul(s_sq, p);
+    }
+    static qd qd_series(qd s) {
+        qd const s_sq = K::qd_sqr(s);
+        qd p = constant(qd_inv_odd[QD_INV_ODD_LAST - 1]);
+        for (int i = QD_INV_ODD_LAST - 2; i >= 0; --i) {
+            p = K::qd_add(K::qd_mul(p, s_sq), constant(qd_inv_odd[i]));
+        }
+        return K::qd_mul(s_sq, p);
+    }
+
+    // The parts of the logarithm before its last sums: log x = k ln 2 +
+    // row + t, row = log(c_j) from the table and t = 2 atanh(s) (steps 1 to
+    // 6); special holds where the argument is special, its answer beside.
+    // The other logarithms of bitetra (log2, log10, asinh and acosh of huge
+    // arguments) combine the same parts in their own way.
+    template <class T>
+    struct parts {
         mask special;
+        T answer;
+        W k;
+        T row;
+        T t;
+    };
+
+    static parts<dd> dd_log_parts(dd x) {
+        W w[2] = {x.hi, x.lo};
+        parts<dd> r;
         W answer[2];
-        W const k = log_reduce<2>(w, special, answer);
+        r.k = log_reduce<2>(w, r.special, answer);
+        r.answer = {answer[0], answer[1]};
         dd const y = {w[0], w[1]};
         W const j = log_row(y.hi);
         W const c = log_point(j);
         dd const d = K::dd_add_d(y, -c);
         dd const n = K::dd_add_d(y, c);
         dd const s = K::dd_div(d, n);
-        dd const s_sq = K::dd_sqr(s);
-        dd p = constant(dd_inv_odd[DD_INV_ODD_LAST - 1]);
-        for (int i = DD_INV_ODD_LAST - 2; i >= 0; --i) {
-            p = K::dd_add(K::dd_mul(p, s_sq), constant(dd_inv_odd[i]));
-        }
-        dd const q = K::dd_mul(s_sq, p);
+        dd const q = dd_series(s);
         dd const s2 = K::dd_scale(s, word<W>(2.0));
-        dd const t = K::dd_add(s2, K::dd_mul(s2, q));
+        r.t = K::dd_add(s2, K::dd_mul(s2, q));
         word_set<W, 2> const row = log_table_row<2>(j);
-        dd const b = K::dd_add(K::dd_mul_d(constant(dd_ln2), k), dd{row.w[0], row.w[1]});
-        dd const r = K::dd_add(b, t);
-        // Step 8, then the special answers.
-        auto const nan = either(I::is_nan(r.hi), I::is_nan(r.lo));
-        dd const f = K::dd_select(nan, I::dd_nan(), r);
-        return K::dd_select(special, dd{answer[0], answer[1]}, f);
+        r.row = {row.w[0], row.w[1]};
+        return r;
     }
 
-    // Natural logarithm of a quad-double.
-    BT_FLATTEN static qd qd_log(qd x) {
+    static parts<qd> qd_log_parts(qd x) {
         W w[4] = {x.c0, x.c1, x.c2, x.c3};
-        mask special;
+        parts<qd> r;
         W answer[4];
-        W const k = log_reduce<4>(w, special, answer);
+        r.k = log_reduce<4>(w, r.special, answer);
+        r.answer = {answer[0], answer[1], answer[2], answer[3]};
         qd const y = {w[0], w[1], w[2], w[3]};
         W const j = log_row(y.c0);
         W const c = log_point(j);
         qd const d = K::qd_add_d(y, -c);
         qd const n = K::qd_add_d(y, c);
         qd const s = K::qd_div(d, n);
-        qd const s_sq = K::qd_sqr(s);
-        qd p = constant(qd_inv_odd[QD_INV_ODD_LAST - 1]);
-        for (int i = QD_INV_ODD_LAST - 2; i >= 0; --i) {
-            p = K::qd_add(K::qd_mul(p, s_sq), constant(qd_inv_odd[i]));
-        }
-        qd const q = K::qd_mul(s_sq, p);
+        qd const q = qd_series(s);
         qd const s2 = K::qd_scale(s, word<W>(2.0));
-        qd const t = K::qd_add(s2, K::qd_mul(s2, q));
+        r.t = K::qd_add(s2, K::qd_mul(s2, q));
         word_set<W, 4> const row = log_table_row<4>(j);
-        qd const b =
-            K::qd_add(K::qd_mul_d(constant(qd_ln2), k), qd{row.w[0], row.w[1], row.w[2], row.w[3]});
-        qd const r = K::qd_add(b, t);
+        r.row = {row.w[0], row.w[1], row.w[2], row.w[3]};
+        return r;
+    }
+
+    // Step 8, then the special answers.
+    static dd dd_finish(mask special, dd answer, dd r) {
+        auto const nan = either(I::is_nan(r.hi), I::is_nan(r.lo));
+        dd const f = K::dd_select(nan, I::dd_nan(), r);
+        return K::dd_select(special, answer, f);
+    }
+    static qd qd_finish(mask special, qd answer, qd r) {
         auto const nan = either(either(I::is_nan(r.c0), I::is_nan(r.c1)),
                                 either(I::is_nan(r.c2), I::is_nan(r.c3)));
         qd const f = K::qd_select(nan, I::qd_nan(), r);
-        return K::qd_select(special, qd{answer[0], answer[1], answer[2], answer[3]}, f);
+        return K::qd_select(special, answer, f);
+    }
+
+    // Step 7: (k ln 2 + row) + t, with the k given (k + 1 gives log 2x).
+    static dd dd_log_sum(parts<dd> const &p, W k) {
+        dd const b = K::dd_add(K::dd_mul_d(constant(dd_ln2), k), p.row);
+        return K::dd_add(b, p.t);
+    }
+    static qd qd_log_sum(parts<qd> const &p, W k) {
+        qd const b = K::qd_add(K::qd_mul_d(constant(qd_ln2), k), p.row);
+        return K::qd_add(b, p.t);
+    }
+
+    // Natural logarithm of a double-double.
+    BT_FLATTEN static dd dd_log(dd x) {
+        parts<dd> const p = dd_log_parts(x);
+        return dd_finish(p.special, p.answer, dd_log_sum(p, p.k));
+    }
+
+    // Natural logarithm of a quad-double.
+    BT_FLATTEN static qd qd_log(qd x) {
+        parts<qd> const p = qd_log_parts(x);
+        return qd_finish(p.special, p.answer, qd_log_sum(p, p.k));
     }
 
     // A constant in every word.
