@@ -245,6 +245,12 @@ fn function_of(char const *name) {
     if (s == "cos") return fn::cos;
     if (s == "tan") return fn::tan;
     if (s == "log") return fn::log;
+    if (s == "log1p") return fn::log1p;
+    if (s == "log2") return fn::log2;
+    if (s == "log10") return fn::log10;
+    if (s == "asinh") return fn::asinh;
+    if (s == "acosh") return fn::acosh;
+    if (s == "atanh") return fn::atanh;
     return fn::pow;
 }
 
@@ -297,6 +303,12 @@ dd_array dd_array_export(std::string const &s) {
     if (s == "ddsqrtv") return ddsqrtv;
     if (s == "ddlog") return ddlog;
     if (s == "ddexpv") return ddexpv;
+    if (s == "ddlog1p") return ddlog1p;
+    if (s == "ddlog2") return ddlog2;
+    if (s == "ddlog10") return ddlog10;
+    if (s == "ddasinh") return ddasinh;
+    if (s == "ddacosh") return ddacosh;
+    if (s == "ddatanh") return ddatanh;
     return nullptr;
 }
 
@@ -305,6 +317,12 @@ qd_array qd_array_export(std::string const &s) {
     if (s == "qdsqrtv") return qdsqrtv;
     if (s == "qdlog") return qdlog;
     if (s == "qdexpv") return qdexpv;
+    if (s == "qdlog1p") return qdlog1p;
+    if (s == "qdlog2") return qdlog2;
+    if (s == "qdlog10") return qdlog10;
+    if (s == "qdasinh") return qdasinh;
+    if (s == "qdacosh") return qdacosh;
+    if (s == "qdatanh") return qdatanh;
     return nullptr;
 }
 
@@ -799,6 +817,18 @@ plot_spec const plots[] = {
     {"ddexpv", -671.0, 709.78, false},
     {"qdexpv", -598.0, 709.78, false},
     {"qdsqrtv", 0x1p-1074, 0x1.fffffffffffffp1023, true},
+    {"ddlog1p", -0.99, 1e300, false},
+    {"ddlog2", 1e-300, 1e300, true},
+    {"ddlog10", 1e-300, 1e300, true},
+    {"ddasinh", -1e300, 1e300, false},
+    {"ddacosh", 1.0, 1e300, true},
+    {"ddatanh", -0.999, 0.999, false},
+    {"qdlog1p", -0.99, 1e300, false},
+    {"qdlog2", 1e-300, 1e300, true},
+    {"qdlog10", 1e-300, 1e300, true},
+    {"qdasinh", -1e300, 1e300, false},
+    {"qdacosh", 1.0, 1e300, true},
+    {"qdatanh", -0.999, 0.999, false},
 };
 
 void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {
