@@ -245,6 +245,7 @@ fn function_of(char const *name) {
     if (s == "cos") return fn::cos;
     if (s == "tan") return fn::tan;
     if (s == "log") return fn::log;
+    if (s == "cbrt") return fn::cbrt;
     return fn::pow;
 }
 
@@ -297,6 +298,7 @@ dd_array dd_array_export(std::string const &s) {
     if (s == "ddsqrtv") return ddsqrtv;
     if (s == "ddlog") return ddlog;
     if (s == "ddexpv") return ddexpv;
+    if (s == "ddcbrt") return ddcbrt;
     return nullptr;
 }
 
@@ -305,6 +307,7 @@ qd_array qd_array_export(std::string const &s) {
     if (s == "qdsqrtv") return qdsqrtv;
     if (s == "qdlog") return qdlog;
     if (s == "qdexpv") return qdexpv;
+    if (s == "qdcbrt") return qdcbrt;
     return nullptr;
 }
 
@@ -799,6 +802,8 @@ plot_spec const plots[] = {
     {"ddexpv", -671.0, 709.78, false},
     {"qdexpv", -598.0, 709.78, false},
     {"qdsqrtv", 0x1p-1074, 0x1.fffffffffffffp1023, true},
+    {"ddcbrt", 0x1p-1074, 0x1.fffffffffffffp1023, true},
+    {"qdcbrt", 0x1p-1074, 0x1.fffffffffffffp1023, true},
 };
 
 void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {
@@ -865,6 +870,8 @@ unmeasured_export const unmeasured[] = {
     {"qdsinv", "IEEE-grade: measured against MPFR by tests/bitetra/test_ieee_trig.cpp"},
     {"qdcosv", "IEEE-grade: measured against MPFR by tests/bitetra/test_ieee_trig.cpp"},
     {"qdtanv", "IEEE-grade: measured against MPFR by tests/bitetra/test_ieee_trig.cpp"},
+    {"ddhypot", "a binary function: measured against MPFR by tests/bitetra/test_power.cpp"},
+    {"qdhypot", "a binary function: measured against MPFR by tests/bitetra/test_power.cpp"},
     {"ddtostr", "decimal text, correctly rounded"},
     {"qdtostr", "decimal text, correctly rounded"},
     {"ddfromstr", "the nearest words to decimal text"},

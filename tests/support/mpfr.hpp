@@ -214,7 +214,7 @@ inline double log2_abs(mpfr_srcptr truth) {
 // Reference functions
 // ---------------------------------------------------------------------------
 
-enum class fn { sqrt, exp, sin, cos, tan, pow, log };
+enum class fn { sqrt, exp, sin, cos, tan, pow, log, cbrt };
 
 // y = f(x) (for pow, y = x^n).
 inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
@@ -239,6 +239,9 @@ inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
             break;
         case fn::log:  // zero at x = 1 only: measured by its relative error
             mpfr_log(y, x, MPFR_RNDN);
+            break;
+        case fn::cbrt:
+            mpfr_cbrt(y, x, MPFR_RNDN);
             break;
     }
 }
