@@ -1564,6 +1564,12 @@ f128 q_tan(f128 x) {
 f128 q_log(f128 x) {
     return logq(x);
 }
+f128 q_cbrt(f128 x) {
+    return cbrtq(x);
+}
+f128 q_hypot(f128 x, f128 y) {
+    return hypotq(x, y);
+}
 
 constexpr double kTrig = 10.0;  // sin, cos, tan and exp arguments in [-10, 10)
 
@@ -1645,6 +1651,12 @@ entry const kEntries[] = {
     {"qdcosv", 4, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(6), false},
     {"qdtanv", 4, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(6), false},
     {"qdlog", 4, entry::elementwise, kSqrtDraw, mpfr_log, q_log, 0, ratio_goal(1.5), false},
+    {"ddcbrt", 2, entry::elementwise, kArgDraw, mpfr_cbrt, q_cbrt, 0, ratio_goal(15), false},
+    {"qdcbrt", 4, entry::elementwise, kArgDraw, mpfr_cbrt, q_cbrt, 0, ratio_goal(3), false},
+    {"ddhypot", 2, entry::binary, kArgDraw, nullptr, nullptr, 0, ratio_goal(15), false, mpfr_hypot,
+     q_hypot},
+    {"qdhypot", 4, entry::binary, kArgDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_hypot,
+     q_hypot},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
     {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},
