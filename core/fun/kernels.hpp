@@ -208,14 +208,14 @@ inline qd_t<W> ieee_qd_tan(qd_t<W> a) {
     return ieee_trig_kernels<W>::ieee_qd_tan(a);
 }
 
-// The logarithm of core/fun/log.hpp, one element at a time.
+// The logarithm of core/fun/log.hpp.
 template <class W>
 inline dd_t<W> dd_log(dd_t<W> a) {
-    return ::binotetra::dd_log(a);
+    return ieee_log_kernels<W>::dd_log(a);
 }
 template <class W>
 inline qd_t<W> qd_log(qd_t<W> a) {
-    return ::binotetra::qd_log(a);
+    return ieee_log_kernels<W>::qd_log(a);
 }
 
 // bitetra's conversions and comparisons (core/ieee/convert.hpp); a code
