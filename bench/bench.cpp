@@ -251,6 +251,7 @@ struct draw {
     bool log_scale = false;
     std::size_t matrix_order = 0;  // entries of an n*n matrix come first
     double diag = 0.0;
+    bool whole = false;  // every value rounded to an integer
 };
 
 words generate(int k, std::size_t count, draw const &d, std::uint64_t seed) {
@@ -274,6 +275,9 @@ words generate(int k, std::size_t count, draw const &d, std::uint64_t seed) {
         std::size_t const n = d.matrix_order;
         if (n != 0 && i < n * n && i % n == i / n) {
             mpfr_add_d(u, u, d.diag, MPFR_RNDN);
+        }
+        if (d.whole) {
+            mpfr_round(u, u);
         }
         mpfr_set(x, u, MPFR_RNDN);
         double out[4] = {};
@@ -1570,6 +1574,12 @@ f128 q_cbrt(f128 x) {
 f128 q_hypot(f128 x, f128 y) {
     return hypotq(x, y);
 }
+f128 q_power(f128 x, f128 y) {
+    return powq(x, y);
+}
+
+draw const kPowerDraw{0.5, 2.0};                             // real x and y in [1/2, 2)
+draw const kWholePowerDraw{2.0, 30.0, false, 0, 0.0, true};  // whole x and y in [2, 30]
 
 constexpr double kTrig = 10.0;  // sin, cos, tan and exp arguments in [-10, 10)
 
@@ -1657,6 +1667,10 @@ entry const kEntries[] = {
      q_hypot},
     {"qdhypot", 4, entry::binary, kArgDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_hypot,
      q_hypot},
+    {"ddpower", 2, entry::binary, kPowerDraw, nullptr, nullptr, 0, ratio_goal(15), false, mpfr_pow,
+     q_power},
+    {"ddpower", 2, entry::binary, kWholePowerDraw, nullptr, nullptr, 0, ratio_goal(15), false,
+     mpfr_pow, q_power},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
     {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},

@@ -44,7 +44,7 @@ module binotetra
     public :: qdsum, qdip, qdnorm_two, qdgauss, qdlu, qdinv
     public :: ddadd, ddsub, ddmul, dddiv, qdadd, qdsub, qdmul, qddiv
     public :: ddsqrtv, qdsqrtv, ddexpv, ddsinv, ddcosv, ddtanv, ddlog, qdexpv, qdsinv, qdcosv, qdtanv, qdlog
-    public :: ddcbrt, qdcbrt, ddhypot, qdhypot
+    public :: ddcbrt, qdcbrt, ddhypot, qdhypot, ddpower
     public :: qdtodd, ddtoqd, ddcmp, qdcmp
     public :: ddtostr, qdtostr, ddfromstr, qdfromstr
     public :: operator(+), operator(-), operator(*), operator(/)
@@ -422,6 +422,16 @@ module binotetra
             integer(c_int32_t), intent(in) :: m, n
             integer(c_int32_t) :: status
         end function qdhypot
+
+        ! x(i)**y(i) of every pair, y real, i = 1 .. m*n.
+        function ddpower(r_hi, r_lo, a_hi, a_lo, b_hi, b_lo, m, n) result(status) &
+            bind(c, name="ddpower")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddpower
 
         ! The nearest double-double of every quad-double element's exact value.
         function qdtodd(r_hi, r_lo, a0, a1, a2, a3, m, n) result(status) bind(c, name="qdtodd")

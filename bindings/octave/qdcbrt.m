@@ -16,7 +16,7 @@ function varargout = qdcbrt (a0, a1, a2, a3)
 %   are zero, and a scalar lower component applies to every element.  Only
 %   the outputs asked for are returned.
 %
-%   See also ddcbrt, qdsqrtv, qdpower.
+%   See also ddcbrt, qdsqrtv, qdpow.
   if (nargin < 1)
     error ('binotetra:usage', 'qdcbrt: argument A0 is missing');
   end

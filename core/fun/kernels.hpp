@@ -120,7 +120,8 @@ template <class W>
     return ieee_qd_kernels<W>::sqrt(a);
 }
 
-// bitetra's IEEE-grade cube roots and hypotenuses (core/ieee/power.hpp).
+// bitetra's IEEE-grade cube roots, hypotenuses and powers
+// (core/ieee/power.hpp).
 template <class W>
 inline dd_t<W> ieee_dd_cbrt(dd_t<W> a) {
     return ieee_power_kernels<W>::ieee_dd_cbrt(a);
@@ -136,6 +137,10 @@ inline dd_t<W> ieee_dd_hypot(dd_t<W> a, dd_t<W> b) {
 template <class W>
 inline qd_t<W> ieee_qd_hypot(qd_t<W> a, qd_t<W> b) {
     return ieee_power_kernels<W>::ieee_qd_hypot(a, b);
+}
+template <class W>
+inline dd_t<W> ieee_dd_power(dd_t<W> a, dd_t<W> b) {
+    return ieee_power_kernels<W>::ieee_dd_power(a, b);
 }
 
 // The elementary functions of core/fun/.

@@ -1,7 +1,7 @@
-// IEEE-grade cube roots and hypotenuses of bitetra (the kernels
-// ieee_dd_cbrt, ieee_qd_cbrt of ddcbrt, qdcbrt and ieee_dd_hypot,
-// ieee_qd_hypot of ddhypot, qdhypot), following the conventions of
-// core/ieee/ieee.hpp.  u = 2^-53 throughout.
+// IEEE-grade cube roots, hypotenuses and powers of bitetra (the kernels
+// ieee_dd_cbrt, ieee_qd_cbrt of ddcbrt, qdcbrt, ieee_dd_hypot,
+// ieee_qd_hypot of ddhypot, qdhypot and ieee_dd_power of ddpower),
+// following the conventions of core/ieee/ieee.hpp.  u = 2^-53 throughout.
 //
 // Cube root.  cbrt(x) of the exact sum of the words, odd, over the whole
 // range (subnormals included); the results lie in [2^-358, 2^342) and are
@@ -73,6 +73,51 @@
 //     rounded once to a multiple of 2^-1074 and is renormalised, an error
 //     of a few units of 2^-1074.
 //
+// Power.  x^y of the exact sums of the words, y real (ieee_dd_power):
+//  1. x and y normalised exactly; the special cases of C99's pow decided on
+//     the values by masks (dd_power_cases), in this precedence: y = +-0 and
+//     x = +1 give 1 (even with a NaN); a NaN gives NaN; y = +-inf gives 1 at
+//     |x| = 1, else 0 or +inf by |x| against 1 and the sign of y; x = +-0
+//     or +-inf gives 0 or +inf by the sign of y, with the sign of x for an
+//     odd integer y; a finite x < 0 with a finite non-integer y gives NaN.
+//     y is an integer when each of its normalised words is (a lower word
+//     of a normalised number is at most half an ulp of the word above, so
+//     it cannot cancel a fraction of it); odd when an odd number of its
+//     words is odd (above 2^53 the lower word decides).  A negative x with
+//     an integer y takes |x| and the sign by parity.
+//  2. t = y log |x| carried in quad-double: log |x| by the quad-double
+//     logarithm (core/fun/log.hpp, relative error <= 2^-204, no loss next
+//     to 1 since y - c is formed exactly), the product by qd_core::mul.
+//     Next to 1, where |x| = 1 + u with |u| < 2^-400 (the leading word is 1),
+//     t = y u instead (log(1 + u) = u (1 - u/2 + ...), a relative change
+//     below 2^-400), formed as (y 2^-600) (u 2^600) so that no split
+//     overflows; for |x| farther from 1, |log x| > 2^-401 and
+//     |y| <= 1500 / |log x| < 2^412 keeps every product in range.  A
+//     |y log x| beyond 1500 saturates to +-1500 (+inf or +0 below).  So t
+//     carries an absolute error of at most 1500 2^-204 + 2^-212 < 2^-193.
+//  3. e^t = e^h (1 + l), h = (t0, t1), l = t2 + t3 (|l| <= 2^-96): e^h by
+//     the IEEE-grade exponential (core/ieee/exp.hpp, whole range, relative
+//     error <= 2^-101.1, +inf and +0 decided on h), times 1 + l by one
+//     binary64 product e0 l added with dd_add_d (its rounding 2^-149, the
+//     term l^2/2 below 2^-192).  Relative error <= 2^-101.1 + 2^-192 +
+//     2^-193 (from t) < 2^-101 in the normal range; below, the
+//     exponential's own few units of 2^-1074.
+//  4. An integer y with 1 <= |y| <= 512 (y's leading word alone) and a
+//     result of step 3 in the normal range takes the exact path
+//     (dd_integer_power), for a block only where some lane needs it: m^|y|
+//     in quad-double by repeated squaring, m = |x| 2^-e in [1, 2), error
+//     <= 2^-203 relative, rounded once to the nearest double-double (2^-106)
+//     and scaled back exactly.  Where x^y is a double-double D, the
+//     quad-double power lies within 2^-203 |D| of D, and the words of a
+//     power of a double-double leave no gap of 150 bits ((1 + d)^n with a
+//     non-zero d below 2^-53 has the term n d next to 1 and n(n-1)/2 d^2
+//     next to it), so rounding it to the nearest double-double gives D
+//     itself: 3^20, 10^22 and (1 + 2^-52)^2 = 1 + 2^-51 + 2^-104 come out
+//     exactly.
+// Error bound of ddpower: 2^-100 relative for results >= 2^-969 (measured
+// worst 2^-103.6 by tests/bitetra/test_power.cpp), a few units of 2^-1074
+// below.
+//
 // Written once for every word type W (core/word.hpp).
 #ifndef BINOTETRA_CORE_IEEE_POWER_HPP
 #define BINOTETRA_CORE_IEEE_POWER_HPP
@@ -81,7 +126,9 @@
 #include <cstdint>
 
 #include "core/dd/dd.hpp"
+#include "core/fun/log.hpp"
 #include "core/ieee/dd_arith.hpp"
+#include "core/ieee/exp.hpp"
 #include "core/ieee/ieee.hpp"
 #include "core/ieee/qd_arith.hpp"
 #include "core/qd/qd.hpp"
@@ -101,6 +148,12 @@ constexpr double CBRT_QD_SNAP = 0x1p-206;
 // A smaller leg below this, relative to the larger, is dropped (hypot's
 // step 3).
 constexpr double HYPOT_DROP = 0x1p-240;
+// The power: |y log x| beyond this saturates (e^1500 overflows, e^-1500 is
+// +0); x within this of 1 takes log x = x - 1; integer exponents up to this
+// magnitude take the exact path.
+constexpr double POWER_SATURATE = 1500.0;
+constexpr double POWER_NEAR_ONE = 0x1p-400;
+constexpr double POWER_INTEGER_MAX = 512.0;
 
 template <class W>
 struct ieee_power_kernels {
@@ -243,6 +296,129 @@ struct ieee_power_kernels {
         q = {q.c0, q.c1 + 0.0, q.c2 + 0.0, q.c3 + 0.0};
         q = K::qd_select(special, qd{x.c0, zero, zero, zero}, q);
         return K::qd_select(I::is_nan(x.c0), I::qd_nan(), q);
+    }
+
+    // ------------------------------------------------------------------
+    // Power
+    // ------------------------------------------------------------------
+
+    // Where exactly one of two masks holds.
+    template <class M>
+    static M differ(M m, M n) {
+        return either(both(m, !n), both(!m, n));
+    }
+
+    // Where a word (an integer or not) is odd: v / 2 exact and not whole.
+    static auto word_odd(W v) {
+        W const h = v * 0.5;
+        return word_floor(h) != h;
+    }
+
+    // The special cases of pow in the order of their precedence, on the
+    // normalised x, y (x = |x| with its sign xs): fixed holds where one of
+    // them decides, its answer in answer; neg where the result of |x|^y
+    // takes the sign minus (x < 0 and y an odd integer).
+    struct power_cases {
+        decltype(W() < W()) fixed, neg, integer;
+        dd answer;
+    };
+    static power_cases dd_power_cases(dd x, dd y) {
+        W const zero = word<W>(0.0), one = word<W>(1.0), inf = I::inf_word();
+        auto const y_zero = y.hi == 0.0;
+        auto const x_one = both(x.hi == 1.0, x.lo == 0.0);
+        auto const nan = either(I::is_nan(x.hi), I::is_nan(y.hi));
+        auto const y_inf = word_abs(y.hi) == inf;
+        auto const x_inf = word_abs(x.hi) == inf;
+        auto const x_zero = x.hi == 0.0;
+        auto const integer = both(both(word_floor(y.hi) == y.hi, word_floor(y.lo) == y.lo), !y_inf);
+        auto const odd = both(integer, differ(word_odd(y.hi), word_odd(y.lo)));
+        auto const y_neg = y.hi < 0.0;
+        W const ax = word_abs(x.hi);
+        auto const below_one =
+            either(ax < 1.0, both(ax == 1.0, (select(x.hi < 0.0, -x.lo, x.lo)) < 0.0));
+        auto const abs_one = both(ax == 1.0, x.lo == 0.0);
+        // y = +-inf: 1 at |x| = 1, else 0 or inf by |x| against 1 and y's sign.
+        W const by_inf = select(abs_one, one, select(differ(below_one, y_neg), zero, inf));
+        // x = +-0 or +-inf: 0 or inf by y's sign, the sign of x kept for an odd y.
+        W const mag = select(differ(x_zero, y_neg), zero, inf);
+        auto const x_neg = either(x.hi < 0.0, (word<W>(1.0) / x.hi) < 0.0);  // -0 included
+        W const by_x = select(both(odd, x_neg), -mag, mag);
+        auto const neg_fraction = both(both(x.hi < 0.0, !integer), !either(y_inf, x_inf));
+        W r = by_x;
+        r = select(y_inf, by_inf, r);
+        r = select(nan, I::nan_word(), r);
+        r = select(neg_fraction, I::nan_word(), r);
+        r = select(either(y_zero, x_one), one, r);
+        auto const fixed = either(either(either(y_zero, x_one), either(nan, y_inf)),
+                                  either(either(x_zero, x_inf), neg_fraction));
+        return {fixed, both(odd, x.hi < 0.0), integer, {r, select(I::is_nan(r), r, zero)}};
+    }
+
+    // x^n for the normalised |x| != 0 finite and a whole n, 1 <= |n| <= 512:
+    // m = |x| 2^-e in [1, 2) exactly, m^|n| by ten squarings and products in
+    // quad-double (qd_core::mul: m^|n| < 2^512, relative error <= 20
+    // 2^-209), its reciprocal for n < 0 (qd_div, 2^-206), rounded to the
+    // nearest double-double and scaled by 2^(e n) in two exact factors.
+    static dd dd_integer_power(dd ax, W n) {
+        W const zero = word<W>(0.0);
+        W const e = exponent_of(ax.hi);
+        word_set<W, 2> const f = two_factors(-e);
+        dd const m = K::dd_scale(K::dd_scale(ax, f.w[0]), f.w[1]);
+        qd b = {m.hi, m.lo, zero, zero};
+        qd acc = {word<W>(1.0), zero, zero, zero};
+        W left = word_abs(n);
+        for (int i = 0; i < 10; ++i) {
+            W const half = word_floor(left * 0.5);
+            auto const bit = left != half * 2.0;
+            acc = K::qd_select(bit, qd_core<W>::mul(acc, b), acc);
+            b = qd_core<W>::mul(b, b);
+            left = half;
+        }
+        acc = K::qd_select(n < 0.0, K::qd_div(qd{word<W>(1.0), zero, zero, zero}, acc), acc);
+        dd r = K::quick_two_sum(acc.c0, acc.c1 + (acc.c2 + acc.c3));
+        word_set<W, 2> const g = two_factors(e * n);
+        r = K::dd_scale(K::dd_scale(r, g.w[0]), g.w[1]);
+        return {r.hi, r.lo + 0.0};
+    }
+
+    BT_FLATTEN static dd ieee_dd_power(dd a, dd b) {
+        W const zero = word<W>(0.0), one = word<W>(1.0);
+        dd const x = D::normalise(a);
+        dd const y = D::normalise(b);
+        power_cases const c = dd_power_cases(x, y);
+        dd ax = dd_abs(x);
+        ax = K::dd_select(c.fixed, dd{one, zero}, ax);
+        dd const yy = K::dd_select(c.fixed, dd{zero, zero}, y);
+        // t = y log |x|: log |x| in quad-double (relative error <= 2^-204),
+        // or u = |x| - 1 itself where |u| < 2^-400 (|x|'s leading word is 1,
+        // u its lower word: log(1 + u) = u (1 - u/2 + ...)).
+        auto const near_one = both(ax.hi == 1.0, word_abs(ax.lo) < POWER_NEAR_ONE);
+        qd const l = ieee_log_kernels<W>::qd_log(qd{ax.hi, ax.lo, zero, zero});
+        W const u = ax.lo;
+        W const t0 = select(near_one, yy.hi * u, yy.hi * l.c0);
+        auto const saturate = !(word_abs(t0) <= POWER_SATURATE);
+        dd const ys = K::dd_select(saturate, dd{zero, zero}, yy);
+        qd const tl = qd_core<W>::mul(qd{ys.hi, ys.lo, zero, zero}, l);
+        dd const tu = K::dd_mul_d(K::dd_scale(ys, word<W>(0x1p-600)), u * 0x1p600);
+        qd t = K::qd_select(near_one, qd{tu.hi, tu.lo, zero, zero}, tl);
+        W const big = select(t0 > 0.0, word<W>(POWER_SATURATE), word<W>(-POWER_SATURATE));
+        t = K::qd_select(saturate, qd{big, zero, zero, zero}, t);
+        // e^t = e^h (1 + l) for h = (t0, t1), l = t2 + t3 (|l| <= 2^-96 |t|).
+        dd const eh = ieee_exp_kernels<W>::ieee_dd_exp(dd{t.c0, t.c1});
+        W const corr = eh.hi * (t.c2 + t.c3);
+        dd r = K::dd_select(I::finite(eh.hi), D::canonical(K::dd_add_d(eh, corr)), eh);
+        // Whole exponents 1 <= |n| <= 512 with a result in the normal range:
+        // the exact path.
+        auto const whole = both(both(c.integer, !c.fixed), word_abs(yy.hi) <= POWER_INTEGER_MAX);
+        auto const exact_path = both(whole, both(r.hi >= 0x1p-1022, I::finite(r.hi)));
+        if (any(exact_path)) {
+            dd const ri = dd_integer_power(K::dd_select(exact_path, ax, dd{one, zero}),
+                                           select(exact_path, yy.hi, one));
+            r = K::dd_select(exact_path, ri, r);
+        }
+        r = K::dd_select(c.neg, K::dd_neg(r), r);
+        r.lo = r.lo + 0.0;
+        return K::dd_select(c.fixed, c.answer, r);
     }
 
     // ------------------------------------------------------------------

@@ -547,3 +547,236 @@ TEST(BitetraPower, SpecialValuesOfCbrtAndHypot) {
         check("qdhypot", t.want, r, 4);
     }
 }
+
+// ---------------------------------------------------------------------------
+// Power
+// ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr double POWER_BOUND = 100.0;
+
+// x^y of the exact values against MPFR; a result that MPFR puts at or
+// beyond 2^1024 - 2^970 must be +-inf, a result of ours that is infinite
+// must lie within the bound of that threshold or beyond.
+void check_power_range(char const *name, cases<2> const &c) {
+    std::vector<std::array<double, 2>> const got = call_all<2>(ddpower, c.xs, c.ys);
+    double worst = 0.0, fewest = 999.0;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        mp_number x(EXACT_BITS), y(EXACT_BITS), want(REF_BITS), limit(REF_BITS), mag(REF_BITS);
+        exact<2>(x.v, c.xs[i]);
+        exact<2>(y.v, c.ys[i]);
+        mpfr_pow(want.v, x.v, y.v, MPFR_RNDN);
+        mpfr_set_ui_2exp(limit.v, 1, 1024, MPFR_RNDN);
+        mpfr_sub(limit.v, limit.v, mp_number(64).v, MPFR_RNDN);
+        {
+            mp_number d(64);
+            mpfr_set_ui_2exp(d.v, 1, 970, MPFR_RNDN);
+            mpfr_sub(limit.v, limit.v, d.v, MPFR_RNDN);
+        }
+        mpfr_abs(mag.v, want.v, MPFR_RNDN);
+        std::string const where = std::string(name) + " " + c.name + ": x " +
+                                  bt_test::show(c.xs[i][0]) + " " + bt_test::show(c.xs[i][1]) +
+                                  " y " + bt_test::show(c.ys[i][0]) + " " +
+                                  bt_test::show(c.ys[i][1]);
+        mp_number band(REF_BITS);
+        mpfr_mul_2si(band.v, limit.v, -99, MPFR_RNDN);
+        if (std::isinf(got[i][0])) {
+            mpfr_sub(band.v, limit.v, band.v, MPFR_RNDN);
+            EXPECT_GE(mpfr_cmp(mag.v, band.v), 0) << where << ": infinite below the threshold";
+            EXPECT_EQ(std::signbit(got[i][0]), mpfr_signbit(want.v) != 0) << where;
+            EXPECT_BITS(0.0, got[i][1]) << where;
+            continue;
+        }
+        mpfr_add(band.v, limit.v, band.v, MPFR_RNDN);
+        EXPECT_LT(mpfr_cmp(mag.v, band.v), 0) << where << ": finite beyond the threshold";
+        if (mpfr_cmp(mag.v, limit.v) >= 0) {
+            continue;
+        }
+        error_of const e = measure<2>(want.v, got[i], POWER_BOUND);
+        worst = e.units > worst ? e.units : worst;
+        fewest = e.rel_bits < fewest ? e.rel_bits : fewest;
+        EXPECT_LE(e.units, 1.0) << where << " result " << bt_test::show(got[i][0]) << " "
+                                << bt_test::show(got[i][1]);
+    }
+    std::printf("[ accuracy ] %s %-40s %5zu cases, least %.1f bits, worst %.3f of the bound\n",
+                name, c.name.c_str(), got.size(), fewest, worst);
+}
+
+std::array<double, 2> dd_of(double v) {
+    return {v, 0.0};
+}
+
+}  // namespace
+
+TEST(BitetraPower, PowerDoubleDoubleAgainstMpfr) {
+    std::mt19937_64 g = seeded("ddpower", 0x90E7DD01);
+    int const count = 300;
+    auto range = [&](char const *name, auto make) {
+        cases<2> c{name, {}, {}};
+        for (int i = 0; i < count; ++i) {
+            std::array<double, 2> x{}, y{};
+            make(x, y);
+            c.xs.push_back(x);
+            c.ys.push_back(y);
+        }
+        check_power_range("ddpower", c);
+    };
+    range("x in [1/2, 2], y in [-60, 60]", [&](auto &x, auto &y) {
+        x = number<2>(g, -1 + static_cast<int>(g() % 2), true);
+        y = number<2>(g, static_cast<int>(g() % 6));
+    });
+    range("x over every binade, |y log x| <= 700", [&](auto &x, auto &y) {
+        x = anywhere<2>(g, static_cast<int>(g() % 2098) - 1074);
+        x[0] = std::fabs(x[0]);
+        x[1] = x[0] < 0x1p-1022 ? 0.0 : std::fabs(x[1]);
+        double const l = std::log(x[0]);
+        y = number<2>(g, 0);
+        y[0] = l == 0.0 ? y[0] : uniform(g, -700.0, 700.0) / l;
+        y[1] = 0.0;
+    });
+    range("x = 1 +- 2^-k, y = c 2^k, |c| < 700", [&](auto &x, auto &y) {
+        int const k = 1 + static_cast<int>(g() % 1000);
+        double const d = ((g() & 1u) ? 1.0 : -1.0) * std::ldexp(1.0, -k);
+        x = k <= 52 ? std::array<double, 2>{1.0 + d, 0.0} : std::array<double, 2>{1.0, d};
+        y = number<2>(g, k + static_cast<int>(g() % 9));
+        if (std::fabs(y[0]) > std::ldexp(700.0, k)) {
+            y[0] *= 0.5;
+            y[1] *= 0.5;
+        }
+    });
+    range("results next to overflow", [&](auto &x, auto &y) {
+        x = number<2>(g, static_cast<int>(g() % 8), true);
+        y = {std::log(0x1.fffffffffffffp1023) / std::log(x[0]) *
+                 (1.0 + std::ldexp(uniform(g, -1.0, 1.0), -40)),
+             0.0};
+    });
+    range("results next to and below 2^-1022", [&](auto &x, auto &y) {
+        x = number<2>(g, static_cast<int>(g() % 8), true);
+        y = {uniform(g, -746.0, -700.0) / std::log(x[0]), 0.0};
+    });
+    range("x < 0, integer y in [-200, 200]", [&](auto &x, auto &y) {
+        x = number<2>(g, static_cast<int>(g() % 3) - 1, true);
+        x = {-x[0], -x[1]};
+        y = dd_of(static_cast<double>(static_cast<int>(g() % 401) - 200));
+    });
+    range("integer y above 2^53, x next to 1", [&](auto &x, auto &y) {
+        int const k = 53 + static_cast<int>(g() % 40);
+        x = {(g() & 1u) ? -1.0 : 1.0, std::ldexp(uniform(g, -1.0, 1.0), -k - 2)};
+        y = {std::ldexp(1.0, k), static_cast<double>(static_cast<int>(g() % 1001) - 500)};
+    });
+}
+
+// Integer exponents whose power is a double-double: exact; the sign of a
+// negative x by the parity of y, decided by the lower word above 2^53.
+TEST(BitetraPower, PowerExactForIntegerExponents) {
+    struct row {
+        std::array<double, 2> x, y, want;
+    };
+    std::vector<row> rows = {
+        {{3.0, 0.0}, {20.0, 0.0}, {3486784401.0, 0.0}},
+        {{10.0, 0.0}, {22.0, 0.0}, {1e22, 0.0}},
+        {{1.0 + 0x1p-52, 0.0}, {2.0, 0.0}, {1.0 + 0x1p-51, 0x1p-104}},
+        {{0x1p53, 1.0}, {2.0, 0.0}, {0x1p106 + 0x1p54, 1.0}},
+        {{-2.0, 0.0}, {3.0, 0.0}, {-8.0, 0.0}},
+        {{-2.0, 0.0}, {-3.0, 0.0}, {-0.125, 0.0}},
+        {{0.1, 0.0}, {1.0, 0.0}, {0.1, 0.0}},
+        {{-0.1, -0x1p-60}, {1.0, 0.0}, {-0.1, -0x1p-60}},
+        {{2.0, 0.0}, {-1074.0, 0.0}, {0x1p-1074, 0.0}},
+        {{0.5, 0.0}, {1023.0, 0.0}, {0x1p-1023, 0.0}},
+        {{2.0, 0.0}, {512.0, 0.0}, {0x1p512, 0.0}},
+        {{0.5, 0.0}, {-512.0, 0.0}, {0x1p512, 0.0}},
+        {{-1.0, 0.0}, {0x1p60, 1.0}, {-1.0, 0.0}},
+        {{-1.0, 0.0}, {0x1p60, 2.0}, {1.0, 0.0}},
+        {{-1.0, 0.0}, {0x1p60, -1.0}, {-1.0, 0.0}},
+        {{1.5, 0.0}, {-2.0, 0.0}, {0x1.c71c71c71c71cp-2, 0x1.c71c71c71c71cp-56}},
+    };
+    rows.pop_back();  // (1.5)^-2 = 4/9 is no double-double: measured elsewhere
+    std::mt19937_64 g = seeded("ddpower exact", 0x90E7DD02);
+    for (int i = 0; i < 300; ++i) {
+        // q an odd integer of b bits, q^n of at most 106 bits, times 2^j.
+        int const n = 2 + static_cast<int>(g() % 19);
+        int const b = 1 + static_cast<int>(g() % static_cast<unsigned>(106 / n));
+        double const q = static_cast<double>((g() >> (64 - b)) | 1u);
+        int const j = static_cast<int>(g() % 40) - 20;
+        double const sign = (g() & 1u) ? 1.0 : -1.0;
+        mp_number p(EXACT_BITS);
+        mpfr_set_d(p.v, sign * std::ldexp(q, j), MPFR_RNDN);
+        mpfr_pow_ui(p.v, p.v, static_cast<unsigned long>(n), MPFR_RNDN);
+        std::array<double, 2> want{};
+        want[0] = mpfr_get_d(p.v, MPFR_RNDN);
+        mpfr_sub_d(p.v, p.v, want[0], MPFR_RNDN);
+        want[1] = mpfr_get_d(p.v, MPFR_RNDN) + 0.0;
+        mpfr_sub_d(p.v, p.v, want[1], MPFR_RNDN);
+        ASSERT_TRUE(mpfr_zero_p(p.v));
+        rows.push_back({{sign * std::ldexp(q, j), 0.0}, dd_of(n), want});
+    }
+    std::vector<std::array<double, 2>> xs, ys;
+    for (row const &r : rows) {
+        xs.push_back(r.x);
+        ys.push_back(r.y);
+    }
+    std::vector<std::array<double, 2>> const got = call_all<2>(ddpower, xs, ys);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(same_number<2>(rows[i].want, got[i]))
+            << "ddpower of " << bt_test::show(rows[i].x[0]) << " " << bt_test::show(rows[i].x[1])
+            << " to " << bt_test::show(rows[i].y[0]) << " " << bt_test::show(rows[i].y[1]);
+    }
+}
+
+// The special cases of C99's pow, bit for bit, and a call in place.
+TEST(BitetraPower, PowerSpecialCases) {
+    double const nan = bt_test::NaN, q = QNAN, h = 0.5, big = 0x1p60;
+    using w2 = std::array<double, 2>;
+    struct row {
+        w2 x, y, want;
+    };
+    row const rows[] = {
+        {{nan, 0.0}, {0.0, 0.0}, {1.0, 0.0}},      {{nan, 0.0}, {-0.0, 0.0}, {1.0, 0.0}},
+        {{inf, 0.0}, {0.0, 0.0}, {1.0, 0.0}},      {{1.0, 0.0}, {nan, 0.0}, {1.0, 0.0}},
+        {{1.0, 0.0}, {inf, 0.0}, {1.0, 0.0}},      {{1.0, 0.0}, {-inf, 0.0}, {1.0, 0.0}},
+        {{nan, 0.0}, {1.0, 0.0}, {q, q}},          {{2.0, 0.0}, {nan, 0.0}, {q, q}},
+        {{2.0, nan}, {1.0, 0.0}, {q, q}},          {{-1.0, 0.0}, {inf, 0.0}, {1.0, 0.0}},
+        {{-1.0, 0.0}, {-inf, 0.0}, {1.0, 0.0}},    {{h, 0.0}, {-inf, 0.0}, {inf, 0.0}},
+        {{-h, 0.0}, {-inf, 0.0}, {inf, 0.0}},      {{2.0, 0.0}, {-inf, 0.0}, {0.0, 0.0}},
+        {{h, 0.0}, {inf, 0.0}, {0.0, 0.0}},        {{-2.0, 0.0}, {inf, 0.0}, {inf, 0.0}},
+        {{1.0, -0x1p-80}, {inf, 0.0}, {0.0, 0.0}}, {{1.0, 0x1p-80}, {inf, 0.0}, {inf, 0.0}},
+        {{0.0, 0.0}, {-3.0, 0.0}, {inf, 0.0}},     {{-0.0, 0.0}, {-3.0, 0.0}, {-inf, 0.0}},
+        {{-0.0, 0.0}, {-2.0, 0.0}, {inf, 0.0}},    {{-0.0, 0.0}, {-h, 0.0}, {inf, 0.0}},
+        {{-0.0, 0.0}, {-inf, 0.0}, {inf, 0.0}},    {{0.0, 0.0}, {3.0, 0.0}, {0.0, 0.0}},
+        {{-0.0, 0.0}, {3.0, 0.0}, {-0.0, 0.0}},    {{-0.0, 0.0}, {2.0, 0.0}, {0.0, 0.0}},
+        {{-0.0, 0.0}, {h, 0.0}, {0.0, 0.0}},       {{-0.0, 0.0}, {inf, 0.0}, {0.0, 0.0}},
+        {{-0.0, 0.0}, {big, 1.0}, {-0.0, 0.0}},    {{-0.0, 0.0}, {-big, 1.0}, {-inf, 0.0}},
+        {{-inf, 0.0}, {-3.0, 0.0}, {-0.0, 0.0}},   {{-inf, 0.0}, {-2.0, 0.0}, {0.0, 0.0}},
+        {{-inf, 0.0}, {3.0, 0.0}, {-inf, 0.0}},    {{-inf, 0.0}, {h, 0.0}, {inf, 0.0}},
+        {{inf, 0.0}, {-h, 0.0}, {0.0, 0.0}},       {{inf, 0.0}, {h, 0.0}, {inf, 0.0}},
+        {{-2.0, 0.0}, {h, 0.0}, {q, q}},           {{-2.0, 0.0}, {big, h}, {q, q}},
+        {{-2.0, 0.0}, {big, 1.0}, {-inf, 0.0}},    {{-2.0, 0.0}, {-big, 1.0}, {-0.0, 0.0}},
+        {{-h, 0.0}, {-big, -1.0}, {-inf, 0.0}},    {{2.0, 0.0}, {1e300, 0.0}, {inf, 0.0}},
+        {{2.0, 0.0}, {-1e300, 0.0}, {0.0, 0.0}},   {{2.0, 0.0}, {-1075.0, 0.0}, {0.0, 0.0}},
+        {{1.0, 1.0}, {2.0, 0.0}, {4.0, 0.0}},  // 2 in words not normalised
+    };
+    std::int32_t const n1 = 1;
+    for (row const &t : rows) {
+        w2 r{};
+        ddpower(&r[0], &r[1], &t.x[0], &t.x[1], &t.y[0], &t.y[1], &n1, &n1);
+        for (std::size_t j = 0; j < 2; ++j) {
+            EXPECT_EQ(bt_test::bits(t.want[j]), bt_test::bits(r[j]))
+                << "ddpower of " << bt_test::show(t.x[0]) << " " << bt_test::show(t.x[1]) << " to "
+                << bt_test::show(t.y[0]) << " " << bt_test::show(t.y[1]) << " word " << j << " is "
+                << bt_test::show(r[j]);
+        }
+    }
+    // In place: r over x, then over y.
+    std::vector<double> xh = {3.0, -2.0, 2.0}, xl = {0.0, 0.0, 0.0}, yh = {20.0, 3.0, 0.5},
+                        yl = {0.0, 0.0, 0.0};
+    std::int32_t const m3 = 3;
+    ddpower(xh.data(), xl.data(), xh.data(), xl.data(), yh.data(), yl.data(), &m3, &n1);
+    EXPECT_BITS(3486784401.0, xh[0]);
+    EXPECT_BITS(-8.0, xh[1]);
+    EXPECT_BITS(std::sqrt(2.0), xh[2]);
+    std::vector<double> ah = {10.0}, al = {0.0}, bh = {22.0}, bl = {0.0};
+    ddpower(bh.data(), bl.data(), ah.data(), al.data(), bh.data(), bl.data(), &n1, &n1);
+    EXPECT_BITS(1e22, bh[0]);
+    EXPECT_BITS(0.0, bl[0]);
+}

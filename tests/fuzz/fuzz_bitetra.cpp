@@ -143,7 +143,7 @@ void check_compare(char const *name, int k, double const *x, double const *y, st
 // The IEEE-grade exports
 // ---------------------------------------------------------------------------
 
-enum class ieee_op { add, sub, mul, div, sqrt, exp, sin, cos, tan, cbrt, hypot };
+enum class ieee_op { add, sub, mul, div, sqrt, exp, sin, cos, tan, cbrt, hypot, pow };
 
 // An IEEE-grade export: its operation, the relative bound of docs/bitetra.md
 // in bits, the bound for an argument whose words leave gaps (bt_acc::tight
@@ -174,6 +174,7 @@ ieee_export const ieee_exports[] = {
     {"qdcosv", ieee_op::cos, 204, 196, "qdcos"},    {"qdtanv", ieee_op::tan, 204, 196, "qdtan"},
     {"ddcbrt", ieee_op::cbrt, 102, 102, nullptr},   {"qdcbrt", ieee_op::cbrt, 205, 205, nullptr},
     {"ddhypot", ieee_op::hypot, 102, 102, nullptr}, {"qdhypot", ieee_op::hypot, 205, 205, nullptr},
+    {"ddpower", ieee_op::pow, 100, 100, nullptr},
 };
 
 bool is_ieee_kernel(bt_export const &x) {
@@ -185,9 +186,10 @@ bool is_arith(ieee_op o) {
     return o == ieee_op::add || o == ieee_op::sub || o == ieee_op::mul || o == ieee_op::div;
 }
 
-// The operations of two operands: the arithmetic and the hypotenuse.
+// The operations of two operands: the arithmetic, the hypotenuse and the
+// power.
 bool is_binary(ieee_op o) {
-    return is_arith(o) || o == ieee_op::hypot;
+    return is_arith(o) || o == ieee_op::hypot || o == ieee_op::pow;
 }
 
 // The entry of x, checked against the export table on the first input: every
@@ -333,6 +335,9 @@ void ieee_reference(ieee_op o, mpfr_ptr y, mpfr_srcptr a, mpfr_srcptr b) {
             break;
         case ieee_op::hypot:  // +inf when either is infinite, even with a NaN
             mpfr_hypot(y, a, b, MPFR_RNDN);
+            break;
+        case ieee_op::pow:  // the special cases of C99's pow
+            mpfr_pow(y, a, b, MPFR_RNDN);
             break;
     }
 }
@@ -521,13 +526,14 @@ void check_ieee(ieee_export const &t, int k, double const *a, double const *b, d
         return;
     }
     // Infinities: at and beyond 2^1024 - 2^970.  The double-double
-    // arithmetic, the tangent and the hypotenuse decide on their computed
-    // value, so there
+    // arithmetic, the tangent, the hypotenuse and the power decide on their
+    // computed value, so there
     // the results within the bound of the threshold may fall either side.
     bt_mp::number limit(64), mag(mpfr_get_prec(y.v));  // |y| exactly
     overflow_threshold(limit.v);
     mpfr_abs(mag, y.v, MPFR_RNDN);
-    bool const band = (binary && k == 2) || t.op == ieee_op::tan || t.op == ieee_op::hypot;
+    bool const band = (binary && k == 2) || t.op == ieee_op::tan || t.op == ieee_op::hypot ||
+                      t.op == ieee_op::pow;
     if (std::isinf(r[0])) {
         if (!is_signed_zero_or_inf(inf))
             bad("not the infinity of the exact result, lower words +0");
