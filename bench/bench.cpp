@@ -2138,8 +2138,14 @@ std::string workload_of(entry const &e, std::size_t order) {
                                                                           : "";
             return what + std::to_string(kCount) + " elements";
         }
-        case entry::binary:
-            return "[-1, 1], " + std::to_string(kCount) + " elements";
+        case entry::binary: {
+            std::string const name = e.name;
+            std::string const what = name == "ddhypot" || name == "qdhypot" ? "[-10, 10], "
+                                     : e.d.whole ? "whole x, y in [2, 30], "
+                                     : name == "ddpower" || name == "qdpower" ? "x, y in [1/2, 2], "
+                                                                              : "[-1, 1], ";
+            return what + std::to_string(kCount) + " elements";
+        }
         case entry::dual:
             return "[-1, 1], " + std::to_string(kCount) + " elements, two results each";
         case entry::tostr:

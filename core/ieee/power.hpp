@@ -102,8 +102,8 @@
 //     term l^2/2 below 2^-192).  Relative error <= 2^-101.1 + 2^-192 +
 //     2^-193 (from t) < 2^-101 in the normal range; below, the
 //     exponential's own few units of 2^-1074.
-//  4. An integer y with 1 <= |y| <= 512 (y's leading word alone) and a
-//     result of step 3 in the normal range takes the exact path
+//  4. An integer y with 1 <= |y| <= 512 (y's leading word alone) whose
+//     power lies in the normal range takes the exact path instead
 //     (dd_integer_power), for a block only where some lane needs it: m^|y|
 //     in quad-double by repeated squaring, m = |x| 2^-e in [1, 2), error
 //     <= 2^-203 relative, rounded once to the nearest double-double (2^-106)
@@ -355,11 +355,18 @@ struct ieee_power_kernels {
     }
 
     // x^n for the normalised |x| != 0 finite and a whole n, 1 <= |n| <= 512:
-    // m = |x| 2^-e in [1, 2) exactly, m^|n| by ten squarings and products in
+    // m = |x| 2^-e in [1, 2) exactly, m^|n| by repeated squaring in
     // quad-double (qd_core::mul: m^|n| < 2^512, relative error <= 20
-    // 2^-209), its reciprocal for n < 0 (qd_div, 2^-206), rounded to the
-    // nearest double-double and scaled by 2^(e n) in two exact factors.
-    static dd dd_integer_power(dd ax, W n) {
+    // 2^-209; the loop runs while some lane has bits of |n| left, and a
+    // lane without keeps its product), its reciprocal for n < 0 (qd_div,
+    // 2^-206), rounded to the nearest double-double and scaled by 2^(e n)
+    // in two exact factors.  ok holds where |e n| <= 1100 (the factors are
+    // exact powers of two) and the result is normal and finite.
+    struct integer_power_t {
+        dd r;
+        decltype(W() < W()) ok;
+    };
+    static integer_power_t dd_integer_power(dd ax, W n) {
         W const zero = word<W>(0.0);
         W const e = exponent_of(ax.hi);
         word_set<W, 2> const f = two_factors(-e);
@@ -367,7 +374,7 @@ struct ieee_power_kernels {
         qd b = {m.hi, m.lo, zero, zero};
         qd acc = {word<W>(1.0), zero, zero, zero};
         W left = word_abs(n);
-        for (int i = 0; i < 10; ++i) {
+        while (any(left > 0.0)) {
             W const half = word_floor(left * 0.5);
             auto const bit = left != half * 2.0;
             acc = K::qd_select(bit, qd_core<W>::mul(acc, b), acc);
@@ -376,19 +383,17 @@ struct ieee_power_kernels {
         }
         acc = K::qd_select(n < 0.0, K::qd_div(qd{word<W>(1.0), zero, zero, zero}, acc), acc);
         dd r = K::quick_two_sum(acc.c0, acc.c1 + (acc.c2 + acc.c3));
-        word_set<W, 2> const g = two_factors(e * n);
+        W const en = e * n;
+        auto const in_range = word_abs(en) <= 1100.0;
+        word_set<W, 2> const g = two_factors(select(in_range, en, zero));
         r = K::dd_scale(K::dd_scale(r, g.w[0]), g.w[1]);
-        return {r.hi, r.lo + 0.0};
+        auto const ok = both(in_range, both(r.hi >= 0x1p-1022, I::finite(r.hi)));
+        return {{r.hi, r.lo + 0.0}, ok};
     }
 
-    BT_FLATTEN static dd ieee_dd_power(dd a, dd b) {
-        W const zero = word<W>(0.0), one = word<W>(1.0);
-        dd const x = D::normalise(a);
-        dd const y = D::normalise(b);
-        power_cases const c = dd_power_cases(x, y);
-        dd ax = dd_abs(x);
-        ax = K::dd_select(c.fixed, dd{one, zero}, ax);
-        dd const yy = K::dd_select(c.fixed, dd{zero, zero}, y);
+    // |x|^y for the normalised |x| and y of no special case (steps 2, 3).
+    static dd dd_general_power(dd ax, dd yy) {
+        W const zero = word<W>(0.0);
         // t = y log |x|: log |x| in quad-double (relative error <= 2^-204),
         // or u = |x| - 1 itself where |u| < 2^-400 (|x|'s leading word is 1,
         // u its lower word: log(1 + u) = u (1 - u/2 + ...)).
@@ -406,15 +411,31 @@ struct ieee_power_kernels {
         // e^t = e^h (1 + l) for h = (t0, t1), l = t2 + t3 (|l| <= 2^-96 |t|).
         dd const eh = ieee_exp_kernels<W>::ieee_dd_exp(dd{t.c0, t.c1});
         W const corr = eh.hi * (t.c2 + t.c3);
-        dd r = K::dd_select(I::finite(eh.hi), D::canonical(K::dd_add_d(eh, corr)), eh);
-        // Whole exponents 1 <= |n| <= 512 with a result in the normal range:
-        // the exact path.
+        return K::dd_select(I::finite(eh.hi), D::canonical(K::dd_add_d(eh, corr)), eh);
+    }
+
+    BT_FLATTEN static dd ieee_dd_power(dd a, dd b) {
+        W const zero = word<W>(0.0), one = word<W>(1.0);
+        dd const x = D::normalise(a);
+        dd const y = D::normalise(b);
+        power_cases const c = dd_power_cases(x, y);
+        dd ax = dd_abs(x);
+        ax = K::dd_select(c.fixed, dd{one, zero}, ax);
+        dd const yy = K::dd_select(c.fixed, dd{zero, zero}, y);
+        // Whole exponents 1 <= |n| <= 512 with a result in the normal range
+        // take the exact path, every other lane the general one; each path
+        // runs for a block only where some lane takes it.
         auto const whole = both(both(c.integer, !c.fixed), word_abs(yy.hi) <= POWER_INTEGER_MAX);
-        auto const exact_path = both(whole, both(r.hi >= 0x1p-1022, I::finite(r.hi)));
-        if (any(exact_path)) {
-            dd const ri = dd_integer_power(K::dd_select(exact_path, ax, dd{one, zero}),
-                                           select(exact_path, yy.hi, one));
-            r = K::dd_select(exact_path, ri, r);
+        auto exact = both(whole, !whole);
+        dd r = {one, zero};
+        if (any(whole)) {
+            integer_power_t const ip =
+                dd_integer_power(K::dd_select(whole, ax, dd{one, zero}), select(whole, yy.hi, one));
+            exact = both(whole, ip.ok);
+            r = ip.r;
+        }
+        if (!all(exact)) {
+            r = K::dd_select(exact, r, dd_general_power(ax, yy));
         }
         r = K::dd_select(c.neg, K::dd_neg(r), r);
         r.lo = r.lo + 0.0;
