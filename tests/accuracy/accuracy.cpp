@@ -251,6 +251,7 @@ fn function_of(char const *name) {
     if (s == "asinh") return fn::asinh;
     if (s == "acosh") return fn::acosh;
     if (s == "atanh") return fn::atanh;
+    if (s == "cbrt") return fn::cbrt;
     return fn::pow;
 }
 
@@ -309,6 +310,7 @@ dd_array dd_array_export(std::string const &s) {
     if (s == "ddasinh") return ddasinh;
     if (s == "ddacosh") return ddacosh;
     if (s == "ddatanh") return ddatanh;
+    if (s == "ddcbrt") return ddcbrt;
     return nullptr;
 }
 
@@ -323,6 +325,7 @@ qd_array qd_array_export(std::string const &s) {
     if (s == "qdasinh") return qdasinh;
     if (s == "qdacosh") return qdacosh;
     if (s == "qdatanh") return qdatanh;
+    if (s == "qdcbrt") return qdcbrt;
     return nullptr;
 }
 
@@ -829,6 +832,8 @@ plot_spec const plots[] = {
     {"qdasinh", -1e300, 1e300, false},
     {"qdacosh", 1.0, 1e300, true},
     {"qdatanh", -0.999, 0.999, false},
+    {"ddcbrt", 0x1p-1074, 0x1.fffffffffffffp1023, true},
+    {"qdcbrt", 0x1p-1074, 0x1.fffffffffffffp1023, true},
 };
 
 void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {
@@ -895,6 +900,9 @@ unmeasured_export const unmeasured[] = {
     {"qdsinv", "IEEE-grade: measured against MPFR by tests/bitetra/test_ieee_trig.cpp"},
     {"qdcosv", "IEEE-grade: measured against MPFR by tests/bitetra/test_ieee_trig.cpp"},
     {"qdtanv", "IEEE-grade: measured against MPFR by tests/bitetra/test_ieee_trig.cpp"},
+    {"ddhypot", "a binary function: measured against MPFR by tests/bitetra/test_power.cpp"},
+    {"qdhypot", "a binary function: measured against MPFR by tests/bitetra/test_power.cpp"},
+    {"ddpower", "a binary function: measured against MPFR by tests/bitetra/test_power.cpp"},
     {"ddtostr", "decimal text, correctly rounded"},
     {"qdtostr", "decimal text, correctly rounded"},
     {"ddfromstr", "the nearest words to decimal text"},

@@ -158,7 +158,10 @@ enum class ieee_op {
     log10,
     asinh,
     acosh,
-    atanh
+    atanh,
+    cbrt,
+    hypot,
+    pow,
 };
 
 // An IEEE-grade export: its operation, the relative bound of docs/bitetra.md
@@ -194,6 +197,9 @@ ieee_export const ieee_exports[] = {
     {"ddasinh", ieee_op::asinh, 100, 100, nullptr}, {"qdasinh", ieee_op::asinh, 204, 204, nullptr},
     {"ddacosh", ieee_op::acosh, 100, 100, nullptr}, {"qdacosh", ieee_op::acosh, 204, 204, nullptr},
     {"ddatanh", ieee_op::atanh, 100, 100, nullptr}, {"qdatanh", ieee_op::atanh, 204, 204, nullptr},
+    {"ddcbrt", ieee_op::cbrt, 102, 102, nullptr},   {"qdcbrt", ieee_op::cbrt, 205, 205, nullptr},
+    {"ddhypot", ieee_op::hypot, 102, 102, nullptr}, {"qdhypot", ieee_op::hypot, 205, 205, nullptr},
+    {"ddpower", ieee_op::pow, 100, 100, nullptr},
 };
 
 bool is_ieee_kernel(bt_export const &x) {
@@ -203,6 +209,12 @@ bool is_ieee_kernel(bt_export const &x) {
 
 bool is_arith(ieee_op o) {
     return o == ieee_op::add || o == ieee_op::sub || o == ieee_op::mul || o == ieee_op::div;
+}
+
+// The operations of two operands: the arithmetic, the hypotenuse and the
+// power.
+bool is_binary(ieee_op o) {
+    return is_arith(o) || o == ieee_op::hypot || o == ieee_op::pow;
 }
 
 // The entry of x, checked against the export table on the first input: every
@@ -224,7 +236,7 @@ ieee_export const *ieee_entry(bt_export const &x) {
             expect(e != nullptr && std::strcmp(e->library, "bitetra") == 0 && is_ieee_kernel(*e),
                    "not an IEEE-grade export of bitetra", t.name);
             expect(bt_export_fn(e) != nullptr, "an IEEE-grade export is not linked", t.name);
-            expect(bt_is_shape(e, "binary") == is_arith(t.op), "of the wrong shape", t.name);
+            expect(bt_is_shape(e, "binary") == is_binary(t.op), "of the wrong shape", t.name);
             if (t.peer != nullptr) {
                 bt_export const *const p = bt_export_named(t.peer);
                 expect(p != nullptr && bt_export_regular(p) && p->k == e->k &&
@@ -361,6 +373,15 @@ void ieee_reference(ieee_op o, mpfr_ptr y, mpfr_srcptr a, mpfr_srcptr b) {
         case ieee_op::atanh:
             mpfr_atanh(y, a, MPFR_RNDN);
             break;
+        case ieee_op::cbrt:
+            mpfr_cbrt(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::hypot:  // +inf when either is infinite, even with a NaN
+            mpfr_hypot(y, a, b, MPFR_RNDN);
+            break;
+        case ieee_op::pow:  // the special cases of C99's pow
+            mpfr_pow(y, a, b, MPFR_RNDN);
+            break;
     }
 }
 
@@ -385,6 +406,8 @@ special_row const special_rows[] = {
      0xFFF0000000000000ull},
     {ieee_op::acosh, NAN_BITS, NAN_BITS, 0x7FF0000000000000ull, NAN_BITS},
     {ieee_op::atanh, 0x0000000000000000ull, 0x8000000000000000ull, NAN_BITS, NAN_BITS},
+    {ieee_op::cbrt, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull,
+     0xFFF0000000000000ull},
 };
 
 // Prints the operands and the result of a failing element and stops.
@@ -503,11 +526,11 @@ bool result_normalised(double const *r, int k) {
 // One element of an IEEE-grade export: operands a (and b), result r.
 void check_ieee(ieee_export const &t, int k, double const *a, double const *b, double const *r) {
     char const *const name = t.name;
-    bool const binary = is_arith(t.op);
+    bool const binary = is_binary(t.op);
     auto bad = [&](char const *what, double bits = 0.0, double bound = 0.0) {
         ieee_fail(what, name, k, a, b, binary, r, bits, bound);
     };
-    bool const arith_rule = binary || t.op == ieee_op::sqrt;
+    bool const arith_rule = binary || t.op == ieee_op::sqrt || t.op == ieee_op::cbrt;
     bt_mp::number x(exact_bits), z(exact_bits);
     (arith_rule ? arith_value : function_value)(x.v, a, k);
     if (binary) arith_value(z.v, b, k);
@@ -553,12 +576,14 @@ void check_ieee(ieee_export const &t, int k, double const *a, double const *b, d
         return;
     }
     // Infinities: at and beyond 2^1024 - 2^970.  The double-double
-    // arithmetic and the tangent decide on their computed value, so there
+    // arithmetic, the tangent, the hypotenuse and the power decide on their
+    // computed value, so there
     // the results within the bound of the threshold may fall either side.
     bt_mp::number limit(64), mag(mpfr_get_prec(y.v));  // |y| exactly
     overflow_threshold(limit.v);
     mpfr_abs(mag, y.v, MPFR_RNDN);
-    bool const band = (binary && k == 2) || t.op == ieee_op::tan;
+    bool const band = (binary && k == 2) || t.op == ieee_op::tan || t.op == ieee_op::hypot ||
+                      t.op == ieee_op::pow;
     if (std::isinf(r[0])) {
         if (!is_signed_zero_or_inf(inf))
             bad("not the infinity of the exact result, lower words +0");

@@ -280,6 +280,22 @@ double function_word(bt_acc::rng &r, std::int64_t) {
     }
 }
 
+// The operands of the power, bases and exponents alike: whole numbers
+// -40 .. 40 (the exact path of integer exponents), values in +-[1/8, 4)
+// (the general path, negative bases with fractions giving NaN) and draw()'s
+// words (the special cases), so that every path shares blocks.
+double power_word(bt_acc::rng &r, std::int64_t) {
+    switch (bt_acc::uniform_int(r, 0, 3)) {
+        case 0:
+            return static_cast<double>(bt_acc::uniform_int(r, -40, 40));
+        case 1:
+            return draw(r);
+        default:
+            return std::ldexp(bt_acc::uniform(r, -1.0, 1.0),
+                              static_cast<int>(bt_acc::uniform_int(r, -2, 2)));
+    }
+}
+
 struct lane_family {
     char const *name;
     char const *functions[6];  // the names of the kernels after dd_ or qd_
@@ -289,6 +305,7 @@ struct lane_family {
 lane_family const kFamilies[] = {
     {"elementary-function inputs", {"exp", "sin", "cos", "tan", "sincos"}, function_word},
     {"non-negative inputs", {"sqrt", "log"}, non_negative_word},
+    {"power operands", {"dd_power", "qd_power"}, power_word},  // ieee_dd_power, ieee_qd_power
 };
 lane_family const kDefaultFamily{"arithmetic inputs", {}, arithmetic_word};
 

@@ -214,7 +214,22 @@ inline double log2_abs(mpfr_srcptr truth) {
 // Reference functions
 // ---------------------------------------------------------------------------
 
-enum class fn { sqrt, exp, sin, cos, tan, pow, log, log1p, log2, log10, asinh, acosh, atanh };
+enum class fn {
+    sqrt,
+    exp,
+    sin,
+    cos,
+    tan,
+    pow,
+    log,
+    log1p,
+    log2,
+    log10,
+    asinh,
+    acosh,
+    atanh,
+    cbrt,
+};
 
 // y = f(x) (for pow, y = x^n).
 inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
@@ -257,6 +272,9 @@ inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
             break;
         case fn::atanh:
             mpfr_atanh(y, x, MPFR_RNDN);
+            break;
+        case fn::cbrt:
+            mpfr_cbrt(y, x, MPFR_RNDN);
             break;
     }
 }
