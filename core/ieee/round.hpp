@@ -1,0 +1,323 @@
+// bitetra's rounding functions to integers and the sign transfer, for
+// double-double and quad-double, exact: floor, ceil, trunc, round (halves
+// away from zero), rint (halves to even) of the exact sum x of the words,
+// normalised or not, and copysign.
+//
+// Conventions (core/ieee/ieee.hpp): a NaN result is 0x7FF8000000000000 in
+// every word, an infinite or zero result has +0 lower words, results are
+// normalised.  A number with a word that is not finite has the value of the
+// binary64 sum of its words (NaN, or the infinity), which passes through.  A
+// zero result has the sign of x (floor(-0) = -0, ceil(-0.5) = -0,
+// rint(-0.5) = -0); x itself zero is -0 only when the binary64 sum of its
+// words is -0.
+//
+// Method.  Words c0 .. c(K-1) that pass the normalisation check
+// (fl(ck + c(k+1)) = ck, core/ieee/qd_arith.hpp) or, in general, any
+// expansion whose words after a word c have a sum below the lowest set bit
+// of c in magnitude, are rounded word by word from the top:
+//   - every word up to the first one that is not an integer, cj, is an
+//     integer and stays;
+//   - cj is not an integer, so its fraction t = cj - floor(cj) (exact) is a
+//     multiple of its lowest set bit b, b <= t <= 1 - b, and the words after
+//     it add less than b: the fraction of x is t + (the words after cj),
+//     strictly inside (0, 1), and floor(x) = c0 + .. + c(j-1) + floor(cj);
+//   - the integer chosen is floor(x) + delta, delta in {0, 1} added to
+//     floor(cj) (|cj| < 2^52, so the sum is exact): ceil 1; trunc 1 for
+//     x < 0 (the sign of c0); round and rint by the sign of
+//     f - 1/2 = (t - 1/2) + (the words after cj), an exact sign of a sum of
+//     K words (t - 1/2 is exact for t >= 1/4 by Sterbenz's lemma, and
+//     below 1/4 the fraction is below 1/2), at f = 1/2 round by the sign of
+//     x and rint by the parity of floor(x): the parities of the integer
+//     words before cj (a word of 2^53 or more is even) and of floor(cj);
+//   - the words after cj become 0.
+// The integer words are renormalised exactly: double-double by two_sum;
+// quad-double by one pass of two_sum from the bottom, and a lane whose
+// result fails the normalisation check takes the careful path.
+//
+// Careful path (words that fail the check, or a quad-double result that
+// does): plain binary64 code per element (each_lane of
+// core/ieee/convert.hpp).  The words of 2^52 or more are integers and pass
+// to the result as they are; the others, each below 2^52, are summed into a
+// nonoverlapping expansion by Shewchuk's growing with two_sum (exact, no
+// overflow), and that expansion is rounded by the sequence above with the
+// sign of x and the parity of the large words given from outside.  The
+// integer words of both parts are summed exactly (exact_sum) and cut into
+// their canonical words (each the nearest binary64 to what is left).  The
+// integer result is the sum of at most K binary64 words (the large words
+// and, past the first non-integer one, one or two words below 2^54), so the
+// double-double result is always exact; the quad-double result is exact
+// whenever its canonical words hold it, as the tests check, and a result
+// at or beyond 2^1024 - 2^970 becomes an infinity, as for normalisation.
+//
+// Every lane runs the same sequence: the choices are masks and selects,
+// the careful path runs for a block only when any() lane needs it and is
+// merged lane by lane.
+//
+// copysign(x, y): the nearest normalised number of x, negated where the
+// sign bit of its leading word differs from that of y's leading word
+// (binary64's copysign on the words: -0 counts as negative, and so does a
+// NaN with its sign bit set).  A NaN x gives the NaN pattern (its sign is
+// not transferred).
+#ifndef BINOTETRA_CORE_IEEE_ROUND_HPP
+#define BINOTETRA_CORE_IEEE_ROUND_HPP
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/dd/dd.hpp"
+#include "core/ieee/convert.hpp"
+#include "core/ieee/dd_arith.hpp"
+#include "core/ieee/exact_sum.hpp"
+#include "core/ieee/ieee.hpp"
+#include "core/ieee/qd_arith.hpp"
+#include "core/qd/qd.hpp"
+#include "core/word.hpp"
+#include "core/word_each.hpp"
+
+namespace binotetra {
+inline namespace BT_KERNEL_NS {
+
+// The integer a rounding function chooses.
+enum class round_mode { floor, ceil, trunc, away, even };
+
+// The rounding sequence of the header comment on K words c, for any word
+// type.  negative: where x < 0 (its sign, given by the caller); parity: 0 or
+// 1 added to the parity of floor(x) (the careful path's large words).  The
+// words r are the integers before the first non-integer word, that word
+// rounded, zeros after it; not yet renormalised.
+template <class W, unsigned K>
+struct round_sequence {
+    template <class M>
+    static void run(W const (&c)[K], round_mode mode, M negative, W parity, W (&r)[K]) {
+        W const zero = word<W>(0.0);
+        W const one = word<W>(1.0);
+        auto before = zero == zero;  // every word so far an integer
+        auto seen = zero != zero;    // a non-integer word met (cj, at position j)
+        W n[K];
+        W x[K];
+        W nj = zero;
+        W small = zero;  // 1 where the fraction t of cj is below 1/4
+        for (unsigned i = 0; i < K; ++i) {
+            n[i] = word_floor(c[i]);
+            auto const integer = n[i] == c[i];
+            auto const at = both(before, !integer);
+            W const t = c[i] - n[i];
+            x[i] = select(at, t - 0.5, select(seen, c[i], zero));
+            nj = select(at, n[i], nj);
+            small = select(at, select(t < 0.25, one, zero), small);
+            // The parity of an integer word: n - 2 floor(n/2), 0 or 1.
+            W const half = word_floor(n[i] * 0.5);
+            W const p = n[i] - half * 2.0;
+            parity = select(both(before, integer), parity + p, parity);
+            r[i] = select(before, n[i], zero);
+            seen = either(seen, at);
+            before = both(before, integer);
+        }
+        W const pj = nj - word_floor(nj * 0.5) * 2.0;
+        W const odd = (parity + pj) - word_floor((parity + pj) * 0.5) * 2.0;
+        W const h = select(small == 1.0, -one, convert_kernels<W>::sign_of_sum(x));
+        W delta = zero;
+        switch (mode) {
+            case round_mode::floor:
+                break;
+            case round_mode::ceil:
+                delta = one;
+                break;
+            case round_mode::trunc:
+                delta = select(negative, one, zero);
+                break;
+            case round_mode::away:
+                delta = select(h > 0.0, one, select(h < 0.0, zero, select(negative, zero, one)));
+                break;
+            case round_mode::even:
+                delta = select(h > 0.0, one, select(h < 0.0, zero, odd));
+                break;
+        }
+        auto first = zero == zero;
+        for (unsigned i = 0; i < K; ++i) {
+            auto const at = both(first, r[i] != c[i]);
+            W const v = select(at, n[i] + delta, r[i]);
+            // A zero result of the leading word takes the sign of x.
+            W const z = select(negative, word<W>(-0.0), zero);
+            r[i] = i == 0 ? select(both(at, v == 0.0), z, v) : v + 0.0;
+            first = both(first, !at);
+        }
+    }
+};
+
+// The careful path on one element of K finite words c (see the header).
+template <unsigned K>
+inline void careful_round(double const *c, round_mode mode, double *out) {
+    using E = dd_kernels<double>;
+    exact_sum all;
+    double fsum = c[0];
+    for (unsigned i = 0; i < K; ++i) {
+        all.add(c[i]);
+        fsum = i == 0 ? fsum : fsum + c[i];
+    }
+    int const s = all.sign();
+    bool const negative = s < 0 || (s == 0 && std::signbit(fsum));
+    // The large words (integers) and the expansion of the others.
+    exact_sum result;
+    double parity = 0.0;
+    double h[K];
+    unsigned count = 0;
+    for (unsigned i = 0; i < K; ++i) {
+        if (std::fabs(c[i]) >= 0x1p52) {
+            result.add(c[i]);
+            double const half = std::floor(c[i] * 0.5);
+            parity += c[i] - half * 2.0;
+            continue;
+        }
+        double q = c[i];
+        for (unsigned k = 0; k < count; ++k) {
+            dd_value const t = E::two_sum(q, h[k]);
+            q = t.hi;
+            h[k] = t.lo;
+        }
+        h[count++] = q;
+    }
+    // The expansion from its largest word down, zeros dropped.
+    double e[K];
+    unsigned m = 0;
+    for (unsigned k = count; k > 0; --k) {
+        if (h[k - 1] != 0.0) {
+            e[m++] = h[k - 1];
+        }
+    }
+    for (unsigned k = m; k < K; ++k) {
+        e[k] = 0.0;
+    }
+    double r[K];
+    round_sequence<double, K>::run(e, mode, negative, parity, r);
+    for (unsigned i = 0; i < K; ++i) {
+        result.add(r[i]);
+    }
+    qd_value const w = result.round_words();
+    double const words[4] = {w.c0, w.c1, w.c2, w.c3};
+    for (unsigned i = 0; i < K; ++i) {
+        out[i] = words[i];
+    }
+    if (out[0] == 0.0) {
+        out[0] = negative ? -0.0 : 0.0;
+    }
+}
+
+template <class W>
+struct ieee_round_kernels {
+    using dd = dd_t<W>;
+    using qd = qd_t<W>;
+    using E = dd_kernels<W>;
+    using I = ieee_words<W>;
+
+    // The rounding of the K words c, special values and careful lanes
+    // included; normalised: the fast words' renormalisation (ok where it
+    // passes the check).
+    template <unsigned K, class R>
+    static word_set<W, K> round(W const (&c)[K], round_mode mode, R renorm) {
+        W const zero = word<W>(0.0);
+        auto finite = I::finite(c[0]);
+        auto normal = finite;
+        W sum = c[0];
+        for (unsigned i = 1; i < K; ++i) {
+            finite = both(finite, I::finite(c[i]));
+            normal = both(normal, c[i - 1] + c[i] == c[i - 1]);
+            sum = sum + c[i];
+        }
+        W r[K];
+        round_sequence<W, K>::run(c, mode, c[0] < 0.0, zero, r);
+        word_set<W, K> out = renorm(r);
+        auto ok = normal;
+        for (unsigned i = 1; i < K; ++i) {
+            ok = both(ok, out.w[i - 1] + out.w[i] == out.w[i - 1]);
+        }
+        auto const careful = both(finite, !ok);
+        if (any(careful)) {
+            word_set<W, K> const s = each_lane<K>(c, [mode](double const *x, double *y) {
+                bool fine = true;
+                for (unsigned i = 0; i < K; ++i) {
+                    fine = fine && (x[i] - x[i] == 0.0);
+                }
+                if (fine) {
+                    careful_round<K>(x, mode, y);
+                } else {
+                    for (unsigned i = 0; i < K; ++i) {
+                        y[i] = 0.0;
+                    }
+                }
+            });
+            for (unsigned i = 0; i < K; ++i) {
+                out.w[i] = select(careful, s.w[i], out.w[i]);
+            }
+        }
+        // Not finite: the binary64 sum of the words, NaN as its pattern.
+        auto const nan = I::is_nan(sum);
+        out.w[0] = select(finite, out.w[0], select(nan, I::nan_word(), sum));
+        for (unsigned i = 1; i < K; ++i) {
+            out.w[i] = select(finite, out.w[i], select(nan, I::nan_word(), zero));
+        }
+        return out;
+    }
+
+    // Double-double: (r0, r1) renormalised by two_sum; a zero r1 keeps r0
+    // (and its sign).
+    static dd dd_round(dd a, round_mode mode) {
+        W const c[2] = {a.hi, a.lo};
+        word_set<W, 2> const r = round<2>(c, mode, [](W const(&w)[2]) {
+            dd const s = E::two_sum(w[0], w[1]);
+            auto const keep = w[1] == 0.0;
+            word_set<W, 2> o;
+            o.w[0] = select(keep, w[0], s.hi);
+            o.w[1] = select(keep, word<W>(0.0), s.lo + 0.0);
+            return o;
+        });
+        return {r.w[0], r.w[1]};
+    }
+
+    // Quad-double: one pass of two_sum from the bottom; where the lower
+    // words are zeros the leading word stays (and its sign).
+    static qd qd_round(qd a, round_mode mode) {
+        W const c[4] = {a.c0, a.c1, a.c2, a.c3};
+        word_set<W, 4> const r = round<4>(c, mode, [](W const(&w)[4]) {
+            dd const p2 = E::two_sum(w[2], w[3]);
+            dd const p1 = E::two_sum(w[1], p2.hi);
+            dd const p0 = E::two_sum(w[0], p1.hi);
+            auto const keep = both(both(w[1] == 0.0, w[2] == 0.0), w[3] == 0.0);
+            W const z = word<W>(0.0);
+            word_set<W, 4> o;
+            o.w[0] = select(keep, w[0], p0.hi);
+            o.w[1] = select(keep, z, p0.lo + 0.0);
+            o.w[2] = select(keep, z, p1.lo + 0.0);
+            o.w[3] = select(keep, z, p2.lo + 0.0);
+            return o;
+        });
+        return {r.w[0], r.w[1], r.w[2], r.w[3]};
+    }
+
+    // 1 where the sign bit of x is set (-0 and a NaN with its sign bit
+    // included), 0 elsewhere.
+    static W sign_bit(W x) {
+        return each_word<1>(x, [](double v, double *o) { o[0] = std::signbit(v) ? 1.0 : 0.0; })
+            .w[0];
+    }
+
+    static dd dd_copysign(dd a, dd b) {
+        using D = ieee_dd_kernels<W>;
+        dd const x = D::canonical(D::normalise(a));
+        auto const flip = both(sign_bit(x.hi) != sign_bit(b.hi), !I::is_nan(x.hi));
+        return {select(flip, -x.hi, x.hi), select(flip, -x.lo, x.lo) + 0.0};
+    }
+
+    static qd qd_copysign(qd a, qd b) {
+        qd const x = ieee_qd_normalise(a);
+        auto const flip = both(sign_bit(x.c0) != sign_bit(b.c0), !I::is_nan(x.c0));
+        W const z = word<W>(0.0);
+        return {select(flip, -x.c0, x.c0), select(flip, -x.c1, x.c1) + z,
+                select(flip, -x.c2, x.c2) + z, select(flip, -x.c3, x.c3) + z};
+    }
+};
+
+}  // namespace BT_KERNEL_NS
+}  // namespace binotetra
+
+#endif  // BINOTETRA_CORE_IEEE_ROUND_HPP
