@@ -227,6 +227,9 @@ struct ieee_round_kernels {
         W r[K];
         round_sequence<W, K>::run(c, mode, c[0] < 0.0, zero, r);
         word_set<W, K> out = renorm(r);
+        // A zero result: the sign of x (of c0 where x is zero and c0 is).
+        W const z = select(c[0] < 0.0, word<W>(-0.0), select(c[0] == 0.0, c[0], zero));
+        out.w[0] = select(out.w[0] == 0.0, z, out.w[0]);
         auto ok = normal;
         for (unsigned i = 1; i < K; ++i) {
             ok = both(ok, out.w[i - 1] + out.w[i] == out.w[i - 1]);
