@@ -238,6 +238,41 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdcopysign(double *c0, double *c1, double *
                                                 int32_t const *m, int32_t const *n);
 
 /*
+ * ddfmod, qdfmod: x - trunc(x/y) y, C's fmod; ddremainder, qdremainder:
+ * x - n y with n the integer nearest x/y, halves to even, C's remainder;
+ * element-wise, exactly, for the values x of a and y of b (the exact sums
+ * of their words, normalised or not), over the whole range (the quotient
+ * may be 2^2000).  The result has the sign of x (fmod; |r| < |y|) or
+ * |r| <= |y|/2 (remainder), a zero result the sign of x.  It is the exact
+ * remainder whenever the format holds it, and otherwise its nearest
+ * number (the canonical words: each the binary64 nearest to what the words
+ * before it leave; a remainder's bits span from the lowest bit of x or y
+ * to the top of y, which can exceed the format).  Special values: a NaN
+ * word (or +inf and -inf in one number), x infinite, or y zero give
+ * 0x7FF8000000000000 in every word; x finite and y infinite give x,
+ * normalised; x zero and y not zero give x.  Zero lower words are +0.  The
+ * result may overwrite either operand.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddfmod(double *r_hi, double *r_lo, double const *a_hi,
+                                            double const *a_lo, double const *b_hi,
+                                            double const *b_lo, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddremainder(double *r_hi, double *r_lo, double const *a_hi,
+                                                 double const *a_lo, double const *b_hi,
+                                                 double const *b_lo, int32_t const *m,
+                                                 int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdfmod(double *c0, double *c1, double *c2, double *c3,
+                                            double const *a0, double const *a1, double const *a2,
+                                            double const *a3, double const *b0, double const *b1,
+                                            double const *b2, double const *b3, int32_t const *m,
+                                            int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdremainder(double *c0, double *c1, double *c2, double *c3,
+                                                 double const *a0, double const *a1,
+                                                 double const *a2, double const *a3,
+                                                 double const *b0, double const *b1,
+                                                 double const *b2, double const *b3,
+                                                 int32_t const *m, int32_t const *n);
+
+/*
  * Square root of every element, IEEE-grade: the value of an argument is the
  * exact sum of its words; relative error at most 2^-103 over the whole
  * range (subnormal arguments up to DBL_MAX), the result normalised.

@@ -219,8 +219,8 @@ inline W ieee_qd_cmp(qd_t<W> a, qd_t<W> b) {
     return convert_kernels<W>::qd_cmp(a, b);
 }
 
-// bitetra's rounding functions and sign transfer (core/ieee/round.hpp),
-// exact.
+// bitetra's rounding functions, sign transfer and remainders
+// (core/ieee/round.hpp), exact.
 template <class W>
 inline dd_t<W> ieee_dd_floor(dd_t<W> a) {
     return ieee_round_kernels<W>::dd_round(a, round_mode::floor);
@@ -268,6 +268,22 @@ inline qd_t<W> ieee_qd_rint(qd_t<W> a) {
 template <class W>
 inline qd_t<W> ieee_qd_copysign(qd_t<W> a, qd_t<W> b) {
     return ieee_round_kernels<W>::qd_copysign(a, b);
+}
+template <class W>
+inline dd_t<W> ieee_dd_fmod(dd_t<W> a, dd_t<W> b) {
+    return ieee_remainder_kernels<W>::dd_fmod(a, b);
+}
+template <class W>
+inline dd_t<W> ieee_dd_remainder(dd_t<W> a, dd_t<W> b) {
+    return ieee_remainder_kernels<W>::dd_remainder(a, b);
+}
+template <class W>
+inline qd_t<W> ieee_qd_fmod(qd_t<W> a, qd_t<W> b) {
+    return ieee_remainder_kernels<W>::qd_fmod(a, b);
+}
+template <class W>
+inline qd_t<W> ieee_qd_remainder(qd_t<W> a, qd_t<W> b) {
+    return ieee_remainder_kernels<W>::qd_remainder(a, b);
 }
 
 }  // namespace kernel

@@ -1,15 +1,16 @@
-// bitetra's rounding functions to integers and the sign transfer, for
-// double-double and quad-double, exact: floor, ceil, trunc, round (halves
-// away from zero), rint (halves to even) of the exact sum x of the words,
-// normalised or not, and copysign.
+// bitetra's rounding functions to integers, the sign transfer and the
+// remainders, for double-double and quad-double, exact: floor, ceil, trunc,
+// round (halves away from zero), rint (halves to even) of the exact sum x
+// of the words, normalised or not; copysign; fmod and remainder (below,
+// before their code: long division of the exact integers).
 //
 // Conventions (core/ieee/ieee.hpp): a NaN result is 0x7FF8000000000000 in
 // every word, an infinite or zero result has +0 lower words, results are
 // normalised.  A number with a word that is not finite has the value of the
 // binary64 sum of its words (NaN, or the infinity), which passes through.  A
 // zero result has the sign of x (floor(-0) = -0, ceil(-0.5) = -0,
-// rint(-0.5) = -0); x itself zero is -0 only when the binary64 sum of its
-// words is -0.
+// rint(-0.5) = -0); x itself zero is -0 only when its leading word is -0
+// and its lower words are zeros (the sign rule of normalisation).
 //
 // Method.  Words c0 .. c(K-1) that pass the normalisation check
 // (fl(ck + c(k+1)) = ck, core/ieee/qd_arith.hpp) or, in general, any
@@ -63,6 +64,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "core/dd/dd.hpp"
 #include "core/ieee/convert.hpp"
@@ -145,18 +147,26 @@ struct round_sequence {
     }
 };
 
+// Whether words whose sum is zero stand for -0: the leading word -0 and
+// every lower word a zero (the sign rule of normalisation).
+inline bool negative_zero(double const *c, unsigned k) {
+    bool z = std::signbit(c[0]) && c[0] == 0.0;
+    for (unsigned i = 1; i < k; ++i) {
+        z = z && c[i] == 0.0;
+    }
+    return z;
+}
+
 // The careful path on one element of K finite words c (see the header).
 template <unsigned K>
 inline void careful_round(double const *c, round_mode mode, double *out) {
     using E = dd_kernels<double>;
     exact_sum all;
-    double fsum = c[0];
     for (unsigned i = 0; i < K; ++i) {
         all.add(c[i]);
-        fsum = i == 0 ? fsum : fsum + c[i];
     }
     int const s = all.sign();
-    bool const negative = s < 0 || (s == 0 && std::signbit(fsum));
+    bool const negative = s < 0 || (s == 0 && negative_zero(c, K));
     // The large words (integers) and the expansion of the others.
     exact_sum result;
     double parity = 0.0;
@@ -317,6 +327,316 @@ struct ieee_round_kernels {
         W const z = word<W>(0.0);
         return {select(flip, -x.c0, x.c0), select(flip, -x.c1, x.c1) + z,
                 select(flip, -x.c2, x.c2) + z, select(flip, -x.c3, x.c3) + z};
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Remainders
+// ---------------------------------------------------------------------------
+
+// A non-negative integer of 35 limbs of 64 bits (2240 bits), in units of
+// 2^-1074: the magnitude of any sum of four finite binary64 words (below
+// 2^1026, so below 2^2100 units), and that magnitude doubled.  Plain
+// scalar code for the remainders' exact path; no allocation.
+class wide_magnitude {
+  public:
+    static constexpr int limbs = 35;
+
+    // |w[0] + .. + w[k-1]| for finite words; negative tells the sign of the
+    // sum (false for a zero sum).
+    static wide_magnitude of_sum(double const *w, int k, bool *negative) {
+        wide_magnitude a;
+        for (int i = 0; i < k; ++i) {
+            a.add_word(w[i]);
+        }
+        *negative = (a.v_[limbs - 1] >> 63) != 0;
+        if (*negative) {
+            a.negate();
+        }
+        return a;
+    }
+
+    bool is_zero() const {
+        for (std::uint64_t x : v_) {
+            if (x != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The position of the highest set bit (-1 for zero).
+    int top() const {
+        for (int i = limbs - 1; i >= 0; --i) {
+            if (v_[i] != 0) {
+                return i * 64 + 63 - __builtin_clzll(v_[i]);
+            }
+        }
+        return -1;
+    }
+
+    // -1, 0, 1 as this is below, equal to or above b.
+    int compare(wide_magnitude const &b) const {
+        for (int i = limbs - 1; i >= 0; --i) {
+            if (v_[i] != b.v_[i]) {
+                return v_[i] < b.v_[i] ? -1 : 1;
+            }
+        }
+        return 0;
+    }
+
+    // this -= b, for b <= this.
+    void subtract(wide_magnitude const &b) {
+        std::uint64_t borrow = 0;
+        for (int i = 0; i < limbs; ++i) {
+            std::uint64_t const d = v_[i] - b.v_[i];
+            std::uint64_t const b1 = v_[i] < b.v_[i] ? 1 : 0;
+            std::uint64_t const t = d - borrow;
+            std::uint64_t const b2 = d < borrow ? 1 : 0;
+            v_[i] = t;
+            borrow = b1 + b2;
+        }
+    }
+
+    // This times 2^s (s >= 0; the bits shifted out beyond the top limb are
+    // lost, which the callers' bounds exclude).
+    wide_magnitude shifted(int s) const {
+        wide_magnitude r;
+        int const limb = s / 64;
+        int const bit = s % 64;
+        for (int i = limbs - 1; i >= limb; --i) {
+            std::uint64_t x = v_[i - limb] << bit;
+            if (bit != 0 && i - limb - 1 >= 0) {
+                x |= v_[i - limb - 1] >> (64 - bit);
+            }
+            r.v_[i] = x;
+        }
+        return r;
+    }
+
+    // Adds the value (negated when negative) to e exactly, as binary64
+    // words of 52 bits each.
+    void add_to(exact_sum &e, bool negative) const {
+        for (int pos = 0; pos < limbs * 64; pos += 52) {
+            int const limb = pos / 64;
+            int const bit = pos % 64;
+            std::uint64_t chunk = v_[limb] >> bit;
+            if (bit > 12 && limb + 1 < limbs) {
+                chunk |= v_[limb + 1] << (64 - bit);
+            }
+            chunk &= (std::uint64_t{1} << 52) - 1;
+            if (chunk != 0) {
+                double const d = std::ldexp(static_cast<double>(chunk), pos - 1074);
+                e.add(negative ? -d : d);
+            }
+        }
+    }
+
+  private:
+    std::uint64_t v_[limbs] = {};
+
+    // Adds the finite word x, two's complement over the limbs.
+    void add_word(double x) {
+        std::uint64_t u;
+        std::memcpy(&u, &x, sizeof u);
+        int const e = static_cast<int>((u >> 52) & 0x7FF);
+        std::uint64_t m = u & 0x000FFFFFFFFFFFFFu;
+        int shift = 0;
+        if (e != 0) {
+            m |= std::uint64_t{1} << 52;
+            shift = e - 1;
+        }
+        if (m == 0) {
+            return;
+        }
+        wide_magnitude t;
+        t.v_[shift / 64] = m << (shift % 64);
+        if (shift % 64 != 0 && shift / 64 + 1 < limbs) {
+            t.v_[shift / 64 + 1] = m >> (64 - shift % 64);
+        }
+        if ((u >> 63) != 0) {
+            t.negate();
+        }
+        std::uint64_t carry = 0;
+        for (int i = 0; i < limbs; ++i) {
+            std::uint64_t const s1 = v_[i] + t.v_[i];
+            std::uint64_t const c1 = s1 < t.v_[i] ? 1 : 0;
+            std::uint64_t const s2 = s1 + carry;
+            std::uint64_t const c2 = s2 < carry ? 1 : 0;
+            v_[i] = s2;
+            carry = c1 + c2;
+        }
+    }
+
+    void negate() {
+        std::uint64_t carry = 1;
+        for (std::uint64_t &x : v_) {
+            x = ~x + carry;
+            carry = carry != 0 && x == 0 ? 1 : 0;
+        }
+    }
+};
+
+// The exact remainder of x = x[0] + .. + x[K-1] by y (finite words, y not
+// zero) as K words: C's fmod (quotient truncated) or, nearest, C's
+// remainder (quotient rounded to nearest, halves to even).  |x| = q |y| +
+// R with 0 <= R < |y| by long division of the exact integers (units of
+// 2^-1074): for s from top(|x|) - top(|y|) down to 0, |y| 2^s is subtracted
+// where it fits, which leaves each quotient bit once and is exact.  fmod
+// is sign(x) R; remainder is sign(x) (R - |y|) where 2R > |y|, or 2R = |y|
+// with q odd, and sign(x) R otherwise.  The result, exact in fixed point,
+// is cut into its canonical words (exact_sum): exact whenever they hold it;
+// a zero result has the sign of x.
+template <unsigned K>
+inline void careful_remainder(double const *x, double const *y, bool nearest, double *out) {
+    bool xneg = false;
+    bool yneg = false;
+    wide_magnitude a = wide_magnitude::of_sum(x, static_cast<int>(K), &xneg);
+    wide_magnitude const b = wide_magnitude::of_sum(y, static_cast<int>(K), &yneg);
+    static_cast<void>(yneg);
+    if (b.is_zero()) {
+        for (unsigned i = 0; i < K; ++i) {
+            out[i] = word_of_bits(0x7FF8000000000000u);
+        }
+        return;
+    }
+    bool const xzero = a.is_zero();
+    bool odd = false;
+    int const ta = a.top();
+    int const tb = b.top();
+    for (int sft = ta - tb; sft >= 0; --sft) {
+        wide_magnitude const t = b.shifted(sft);
+        bool const fits = a.compare(t) >= 0;
+        if (fits) {
+            a.subtract(t);
+        }
+        odd = sft == 0 && fits;
+    }
+    exact_sum e;
+    if (nearest) {
+        wide_magnitude const twice = a.shifted(1);
+        int const c = twice.compare(b);
+        if (c > 0 || (c == 0 && odd)) {
+            // R - |y| < 0: sign(x) (R - |y|) = -sign(x) (|y| - R).
+            wide_magnitude d = b;
+            d.subtract(a);
+            d.add_to(e, !xneg);
+        } else {
+            a.add_to(e, xneg);
+        }
+    } else {
+        a.add_to(e, xneg);
+    }
+    qd_value const w = e.round_words();
+    double const words[4] = {w.c0, w.c1, w.c2, w.c3};
+    for (unsigned i = 0; i < K; ++i) {
+        out[i] = words[i];
+    }
+    if (out[0] == 0.0) {
+        out[0] = (xzero ? negative_zero(x, K) : xneg) ? -0.0 : 0.0;
+    }
+}
+
+// The remainders on a word type: every finite pair with y != 0 through the
+// exact path, element by element; the special values of C's fmod and
+// remainder on the values (the binary64 sum of words that are not all
+// finite): a NaN, x infinite or y zero give NaN; x finite and y infinite
+// give x, normalised; x zero and y finite non-zero give x (a zero x is -0
+// where its leading word is -0 and its lower words are zeros).
+template <class W>
+struct ieee_remainder_kernels {
+    using I = ieee_words<W>;
+
+    template <unsigned K>
+    static word_set<W, K> remainder(W const (&x)[K], W const (&y)[K], bool nearest) {
+        auto fx = I::finite(x[0]);
+        auto fy = I::finite(y[0]);
+        W sy = y[0];
+        for (unsigned i = 1; i < K; ++i) {
+            fx = both(fx, I::finite(x[i]));
+            fy = both(fy, I::finite(y[i]));
+            sy = sy + y[i];
+        }
+        W both_words[2 * K];
+        for (unsigned i = 0; i < K; ++i) {
+            both_words[i] = x[i];
+            both_words[K + i] = y[i];
+        }
+        word_set<W, K> out = each_lane<K>(both_words, [nearest](double const *w, double *r) {
+            bool fine = true;
+            for (unsigned i = 0; i < 2 * K; ++i) {
+                fine = fine && (w[i] - w[i] == 0.0);
+            }
+            if (fine) {
+                careful_remainder<K>(w, w + K, nearest, r);
+            } else {
+                for (unsigned i = 0; i < K; ++i) {
+                    r[i] = 0.0;
+                }
+            }
+        });
+        // x finite, y infinite: x itself, normalised; a NaN or infinite x,
+        // or a NaN y: NaN (a zero y gives NaN on the exact path).
+        auto const keep_x = both(fx, both(!fy, !I::is_nan(sy)));
+        auto const nan = either(!fx, I::is_nan(sy));
+        if (any(keep_x)) {
+            word_set<W, K> const n = each_lane<K>(x, [](double const *w, double *r) {
+                bool fine = true;
+                for (unsigned i = 0; i < K; ++i) {
+                    fine = fine && (w[i] - w[i] == 0.0);
+                }
+                if (fine) {
+                    exact_sum e;
+                    for (unsigned i = 0; i < K; ++i) {
+                        e.add(w[i]);
+                    }
+                    qd_value const c = e.round_words();
+                    double const words[4] = {c.c0, c.c1, c.c2, c.c3};
+                    for (unsigned i = 0; i < K; ++i) {
+                        r[i] = words[i];
+                    }
+                    if (r[0] == 0.0) {
+                        r[0] = negative_zero(w, K) ? -0.0 : 0.0;
+                    }
+                } else {
+                    for (unsigned i = 0; i < K; ++i) {
+                        r[i] = 0.0;
+                    }
+                }
+            });
+            for (unsigned i = 0; i < K; ++i) {
+                out.w[i] = select(keep_x, n.w[i], out.w[i]);
+            }
+        }
+        for (unsigned i = 0; i < K; ++i) {
+            out.w[i] = select(nan, I::nan_word(), out.w[i]);
+        }
+        return out;
+    }
+
+    static dd_t<W> dd_fmod(dd_t<W> a, dd_t<W> b) {
+        W const x[2] = {a.hi, a.lo};
+        W const y[2] = {b.hi, b.lo};
+        word_set<W, 2> const r = remainder<2>(x, y, false);
+        return {r.w[0], r.w[1]};
+    }
+    static dd_t<W> dd_remainder(dd_t<W> a, dd_t<W> b) {
+        W const x[2] = {a.hi, a.lo};
+        W const y[2] = {b.hi, b.lo};
+        word_set<W, 2> const r = remainder<2>(x, y, true);
+        return {r.w[0], r.w[1]};
+    }
+    static qd_t<W> qd_fmod(qd_t<W> a, qd_t<W> b) {
+        W const x[4] = {a.c0, a.c1, a.c2, a.c3};
+        W const y[4] = {b.c0, b.c1, b.c2, b.c3};
+        word_set<W, 4> const r = remainder<4>(x, y, false);
+        return {r.w[0], r.w[1], r.w[2], r.w[3]};
+    }
+    static qd_t<W> qd_remainder(qd_t<W> a, qd_t<W> b) {
+        W const x[4] = {a.c0, a.c1, a.c2, a.c3};
+        W const y[4] = {b.c0, b.c1, b.c2, b.c3};
+        word_set<W, 4> const r = remainder<4>(x, y, true);
+        return {r.w[0], r.w[1], r.w[2], r.w[3]};
     }
 };
 

@@ -84,6 +84,16 @@ std::string show(std::array<double, K> const &w) {
     return s;
 }
 
+// Whether zero words stand for -0: a leading -0 and zeros below it.
+template <std::size_t K>
+bool negative_zero(std::array<double, K> const &x) {
+    bool z = std::signbit(x[0]) && x[0] == 0.0;
+    for (std::size_t i = 1; i < K; ++i) {
+        z = z && x[i] == 0.0;
+    }
+    return z;
+}
+
 // Whether r is the exact, normalised result of mode m on x; a message
 // otherwise.
 template <std::size_t K>
@@ -134,11 +144,7 @@ std::string check(mode m, std::array<double, K> const &x, std::array<double, K> 
         }
     }
     if (r[0] == 0.0) {
-        double fsum = x[0];
-        for (std::size_t i = 1; i < K; ++i) {
-            fsum += x[i];
-        }
-        bool const negative = mpfr_zero_p(ex.v) ? std::signbit(fsum) : mpfr_sgn(ex.v) < 0;
+        bool const negative = mpfr_zero_p(ex.v) ? negative_zero(x) : mpfr_sgn(ex.v) < 0;
         if (std::signbit(r[0]) != negative) {
             return where + "zero of the wrong sign";
         }
@@ -450,6 +456,239 @@ TEST(Round, CopySign) {
                    &c.b[2], &c.b[3], &one_, &one_);
         for (std::size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(bits(c.r[i]), bits(r[i])) << show(c.a) << show(c.b) << " word " << i;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// fmod and remainder
+// ---------------------------------------------------------------------------
+
+// The canonical words of the exact value v: each the binary64 nearest to
+// what the words before it leave.
+template <std::size_t K>
+std::array<double, K> canonical(mpfr_srcptr v) {
+    bt_mp::number rest(EXACT);
+    mpfr_set(rest.v, v, MPFR_RNDN);
+    std::array<double, K> w{};
+    for (std::size_t i = 0; i < K; ++i) {
+        w[i] = mpfr_get_d(rest.v, MPFR_RNDN) + 0.0;
+        mpfr_sub_d(rest.v, rest.v, w[i], MPFR_RNDN);
+    }
+    return w;
+}
+
+template <std::size_t K>
+std::array<double, K> rem_call(bool nearest, std::array<double, K> const &x,
+                               std::array<double, K> const &y) {
+    std::array<double, K> r{};
+    double *rp[K];
+    double const *xp[K];
+    double const *yp[K];
+    for (std::size_t j = 0; j < K; ++j) {
+        rp[j] = &r[j];
+        xp[j] = &x[j];
+        yp[j] = &y[j];
+    }
+    int32_t const n1 = 1;
+    if constexpr (K == 2) {
+        call(nearest ? ddremainder : ddfmod, rp, xp, yp, &n1, &n1);
+    } else {
+        call(nearest ? qdremainder : qdfmod, rp, xp, yp, &n1, &n1);
+    }
+    return r;
+}
+
+// The words of the exact remainder (MPFR at EXACT bits holds every
+// remainder of sums of binary64 words exactly), cut into canonical words,
+// a zero with the sign of x.
+template <std::size_t K>
+std::array<double, K> rem_expected(bool nearest, std::array<double, K> const &x,
+                                   std::array<double, K> const &y) {
+    bt_mp::number mx(EXACT), my(EXACT), r(EXACT);
+    bt_mp::set_sum(mx.v, x.data(), K);
+    bt_mp::set_sum(my.v, y.data(), K);
+    int const inexact = nearest ? mpfr_remainder(r.v, mx.v, my.v, MPFR_RNDN)
+                                : mpfr_fmod(r.v, mx.v, my.v, MPFR_RNDN);
+    EXPECT_EQ(0, inexact);
+    std::array<double, K> w = canonical<K>(r.v);
+    if (w[0] == 0.0) {
+        bool const negative = mpfr_zero_p(mx.v) ? negative_zero(x) : mpfr_sgn(mx.v) < 0;
+        w[0] = negative ? -0.0 : 0.0;
+    }
+    return w;
+}
+
+template <std::size_t K>
+void check_remainders(std::mt19937_64 &g) {
+    std::vector<std::pair<std::array<double, K>, std::array<double, K>>> xy;
+    // Every pair of binades, a step apart: quotients from 2^-2000 to 2^2000.
+    for (int ex = -1070; ex <= 1020; ex += 61) {
+        for (int ey = -1070; ey <= 1020; ey += 67) {
+            xy.push_back({number<K>(g, ex), number<K>(g, ey)});
+        }
+    }
+    // Quotients near 1 .. 2^60 (halfway cases of remainder included:
+    // x = (2k + 1) y / 2 with y even in its last bit) and words not
+    // normalised.
+    for (int i = 0; i < 400; ++i) {
+        std::array<double, K> y = number<K>(g, static_cast<int>(g() % 40) - 20);
+        std::array<double, K> x{};
+        int const q = static_cast<int>(g() % 60);
+        for (std::size_t j = 0; j < K; ++j) {
+            x[j] = std::ldexp(y[j], q) * ((g() & 1u) != 0 ? 1.0 : -1.0);
+        }
+        if (i % 4 == 0) {
+            double const k = static_cast<double>(g() % 1000) + 0.5;
+            for (std::size_t j = 0; j < K; ++j) {
+                x[j] = y[j] * 2.0 * k;  // y (2k') / 2 ... exact: y times an integer + y/2 * 2
+            }
+            x[0] = x[0] + 0.0;
+            std::array<double, K> h = y;
+            for (std::size_t j = 0; j < K; ++j) {
+                h[j] = y[j] * 0.5;
+            }
+            for (std::size_t j = 0; j < K; ++j) {
+                x[j] = y[j] * (2.0 * std::floor(k)) + h[j];  // exact for these words
+            }
+        }
+        xy.push_back({x, y});
+        std::array<double, K> u{}, v{};
+        for (std::size_t j = 0; j < K; ++j) {
+            u[j] = word_about(g, static_cast<int>(g() % 200) - 100);
+            v[j] = word_about(g, static_cast<int>(g() % 200) - 100);
+        }
+        xy.push_back({u, v});
+    }
+    int failures = 0;
+    for (bool nearest : {false, true}) {
+        for (auto const &p : xy) {
+            std::array<double, K> const r = rem_call<K>(nearest, p.first, p.second);
+            std::array<double, K> const e = rem_expected<K>(nearest, p.first, p.second);
+            bool same = true;
+            for (std::size_t j = 0; j < K; ++j) {
+                same = same && bits(r[j]) == bits(e[j]);
+            }
+            if (!same && ++failures <= 10) {
+                ADD_FAILURE() << (nearest ? "remainder" : "fmod") << show(p.first) << show(p.second)
+                              << " = " << show(r) << ", expected " << show(e);
+            }
+        }
+    }
+    EXPECT_EQ(0, failures);
+}
+
+TEST(Remainder, DoubleDoubleExactOnRandomPairs) {
+    std::mt19937_64 g = seeded("Remainder.DoubleDoubleExactOnRandomPairs", 20270107);
+    check_remainders<2>(g);
+}
+
+TEST(Remainder, QuadDoubleExactOnRandomPairs) {
+    std::mt19937_64 g = seeded("Remainder.QuadDoubleExactOnRandomPairs", 20270108);
+    check_remainders<4>(g);
+}
+
+// Special values, halfway quotients and the cases the lower words decide,
+// in hex: {x, y, fmod, remainder}.
+TEST(Remainder, DoubleDoubleTable) {
+    struct c2 {
+        std::array<double, 2> x, y, f, r;
+    };
+    double const M = H(0x7FEFFFFFFFFFFFFF);
+    std::vector<c2> const cases = {
+        {{5.0, 0.0}, {2.0, 0.0}, {1.0, 0.0}, {1.0, 0.0}},
+        {{7.0, 0.0}, {2.0, 0.0}, {1.0, 0.0}, {-1.0, 0.0}},
+        {{-5.0, 0.0}, {2.0, 0.0}, {-1.0, 0.0}, {-1.0, 0.0}},
+        {{5.0, 0.0}, {-2.0, 0.0}, {1.0, 0.0}, {1.0, 0.0}},
+        {{2.0, 0.0}, {4.0, 0.0}, {2.0, 0.0}, {2.0, 0.0}},
+        {{6.0, 0.0}, {4.0, 0.0}, {2.0, 0.0}, {-2.0, 0.0}},
+        {{4.0, 0.0}, {2.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}},
+        {{-4.0, 0.0}, {2.0, 0.0}, {-0.0, 0.0}, {-0.0, 0.0}},
+        {{1.0, -0x1p-60}, {1.0, 0.0}, {1.0, -0x1p-60}, {-0x1p-60, 0.0}},
+        {{3.0, 0x1p-70}, {3.0, 0.0}, {0x1p-70, 0.0}, {0x1p-70, 0.0}},
+        {{0x1p60, 1.0}, {2.0, 0.0}, {1.0, 0.0}, {1.0, 0.0}},
+        {{0x1p60, 3.0}, {2.0, 0.0}, {1.0, 0.0}, {-1.0, 0.0}},
+        {{M, 0x1p969}, {3.0, 0.0}, {1.0, 0.0}, {1.0, 0.0}},
+        {{0x1p1000, 0.0}, {0x1p-1074, 0.0}, {0.0, 0.0}, {0.0, 0.0}},
+        {{0x1p1000, 0.0}, {3 * 0x1p-1074, 0.0}, {0x1p-1074, 0.0}, {0x1p-1074, 0.0}},
+        {{0.0, 0.0}, {3.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}},
+        {{-0.0, 0.0}, {3.0, 0.0}, {-0.0, 0.0}, {-0.0, 0.0}},
+        {{1.5, 0x1p-60}, {Inf, 0.0}, {1.5, 0x1p-60}, {1.5, 0x1p-60}},
+        {{1.0, 1.0}, {-Inf, 0.0}, {2.0, 0.0}, {2.0, 0.0}},
+        {{-0.0, 0.0}, {Inf, 0.0}, {-0.0, 0.0}, {-0.0, 0.0}},
+        {{1.0, 0.0}, {0.0, 0.0}, {PNAN, PNAN}, {PNAN, PNAN}},
+        {{1.0, 0.0}, {1.0, -1.0}, {PNAN, PNAN}, {PNAN, PNAN}},
+        {{Inf, 0.0}, {1.0, 0.0}, {PNAN, PNAN}, {PNAN, PNAN}},
+        {{1.0, 0.0}, {NaN, 0.0}, {PNAN, PNAN}, {PNAN, PNAN}},
+        {{NaN, 0.0}, {1.0, 0.0}, {PNAN, PNAN}, {PNAN, PNAN}},
+        {{1.0, 0.0}, {Inf, -Inf}, {PNAN, PNAN}, {PNAN, PNAN}},
+    };
+    for (auto const &c : cases) {
+        std::array<double, 2> const f = rem_call<2>(false, c.x, c.y);
+        std::array<double, 2> const r = rem_call<2>(true, c.x, c.y);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(bits(c.f[i]), bits(f[i])) << "fmod" << show(c.x) << show(c.y);
+            EXPECT_EQ(bits(c.r[i]), bits(r[i])) << "remainder" << show(c.x) << show(c.y);
+        }
+    }
+}
+
+TEST(Remainder, QuadDoubleTable) {
+    struct c4 {
+        std::array<double, 4> x, y, f, r;
+    };
+    double const P = PNAN;
+    std::vector<c4> const cases = {
+        {{0x1p200, 0x1p140, 0x1p80, 1.0}, {2.0, 0, 0, 0}, {1.0, 0, 0, 0}, {1.0, 0, 0, 0}},
+        {{0x1p200, 0x1p140, 0x1p80, 3.0}, {2.0, 0, 0, 0}, {1.0, 0, 0, 0}, {-1.0, 0, 0, 0}},
+        {{1.0, -0x1p-60, 0x1p-120, 0.0},
+         {1.0, 0, 0, 0},
+         {1.0, -0x1p-60, 0x1p-120, 0.0},
+         {-0x1p-60, 0x1p-120, 0, 0}},
+        {{-7.0, 0, 0, 0}, {2.0, 0, 0, 0}, {-1.0, 0, 0, 0}, {1.0, 0, 0, 0}},
+        {{-0.0, 0, 0, 0}, {2.0, 0, 0, 0}, {-0.0, 0, 0, 0}, {-0.0, 0, 0, 0}},
+        {{1.0, 0x1p-80, 0, 0}, {-Inf, 0, 0, 0}, {1.0, 0x1p-80, 0, 0}, {1.0, 0x1p-80, 0, 0}},
+        {{1.0, 0, 0, 0}, {0.0, -0.0, 0, 0}, {P, P, P, P}, {P, P, P, P}},
+        {{-Inf, 0, 0, 0}, {1.0, 0, 0, 0}, {P, P, P, P}, {P, P, P, P}},
+        {{1.0, 0, 0, NaN}, {1.0, 0, 0, 0}, {P, P, P, P}, {P, P, P, P}},
+    };
+    for (auto const &c : cases) {
+        std::array<double, 4> const f = rem_call<4>(false, c.x, c.y);
+        std::array<double, 4> const r = rem_call<4>(true, c.x, c.y);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(bits(c.f[i]), bits(f[i]))
+                << "fmod" << show(c.x) << show(c.y) << " word " << i;
+            EXPECT_EQ(bits(c.r[i]), bits(r[i]))
+                << "remainder" << show(c.x) << show(c.y) << " word " << i;
+        }
+    }
+}
+
+// In place: the result over either operand.
+TEST(Remainder, InPlace) {
+    std::mt19937_64 g = seeded("Remainder.InPlace", 20270109);
+    std::size_t const count = 19;
+    std::vector<double> xh(count), xl(count), yh(count), yl(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::array<double, 2> const x = number<2>(g, static_cast<int>(g() % 100));
+        std::array<double, 2> const y = number<2>(g, static_cast<int>(g() % 20));
+        xh[i] = x[0];
+        xl[i] = x[1];
+        yh[i] = y[0];
+        yl[i] = y[1];
+    }
+    int32_t const m = static_cast<int32_t>(count), n = 1;
+    for (auto f : {ddfmod, ddremainder}) {
+        std::vector<double> rh(count), rl(count);
+        f(rh.data(), rl.data(), xh.data(), xl.data(), yh.data(), yl.data(), &m, &n);
+        std::vector<double> ah = xh, al = xl, bh = yh, bl = yl;
+        f(ah.data(), al.data(), ah.data(), al.data(), yh.data(), yl.data(), &m, &n);
+        f(bh.data(), bl.data(), xh.data(), xl.data(), bh.data(), bl.data(), &m, &n);
+        for (std::size_t i = 0; i < count; ++i) {
+            EXPECT_EQ(bits(rh[i]), bits(ah[i]));
+            EXPECT_EQ(bits(rl[i]), bits(al[i]));
+            EXPECT_EQ(bits(rh[i]), bits(bh[i]));
+            EXPECT_EQ(bits(rl[i]), bits(bl[i]));
         }
     }
 }
