@@ -1603,6 +1603,12 @@ f128 q_rint(f128 x) {
 f128 q_copysign(f128 x, f128 y) {
     return copysignq(x, y);
 }
+f128 q_fmod(f128 x, f128 y) {
+    return fmodq(x, y);
+}
+f128 q_remainder(f128 x, f128 y) {
+    return remainderq(x, y);
+}
 draw const kRoundDraw{-1e6, 1e6};  // integers and fractions side by side
 
 constexpr double kTrig = 10.0;  // sin, cos, tan and exp arguments in [-10, 10)
@@ -1699,6 +1705,14 @@ entry const kEntries[] = {
     {"qdrint", 4, entry::elementwise, kRoundDraw, mp_rint, q_rint, 0, bound_goal(1.5), false},
     {"qdcopysign", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false,
      mp_copysign, q_copysign},
+    {"ddfmod", 2, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(15), false, mpfr_fmod,
+     q_fmod},
+    {"ddremainder", 2, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(15), false,
+     mpfr_remainder, q_remainder},
+    {"qdfmod", 4, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_fmod,
+     q_fmod},
+    {"qdremainder", 4, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(3), false,
+     mpfr_remainder, q_remainder},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
     {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},

@@ -45,8 +45,8 @@ module binotetra
     public :: ddadd, ddsub, ddmul, dddiv, qdadd, qdsub, qdmul, qddiv
     public :: ddsqrtv, qdsqrtv, ddexpv, ddsinv, ddcosv, ddtanv, ddlog, qdexpv, qdsinv, qdcosv, qdtanv, qdlog
     public :: qdtodd, ddtoqd, ddcmp, qdcmp
-    public :: ddfloor, ddceil, ddtrunc, ddround, ddrint, ddcopysign
-    public :: qdfloor, qdceil, qdtrunc, qdround, qdrint, qdcopysign
+    public :: ddfloor, ddceil, ddtrunc, ddround, ddrint, ddcopysign, ddfmod, ddremainder
+    public :: qdfloor, qdceil, qdtrunc, qdround, qdrint, qdcopysign, qdfmod, qdremainder
     public :: ddtostr, qdtostr, ddfromstr, qdfromstr
     public :: operator(+), operator(-), operator(*), operator(/)
     public :: operator(==), operator(/=), operator(<), operator(<=), operator(>), operator(>=)
@@ -538,6 +538,46 @@ module binotetra
             integer(c_int32_t), intent(in) :: m, n
             integer(c_int32_t) :: status
         end function qdcopysign
+
+        ! a - trunc(a/b) b (C fmod) of every pair of elements, exactly.
+        function ddfmod(r_hi, r_lo, a_hi, a_lo, b_hi, b_lo, m, n) result(status) &
+            bind(c, name="ddfmod")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddfmod
+
+        ! The same for quad-doubles.
+        function qdfmod(c0, c1, c2, c3, a0, a1, a2, a3, b0, b1, b2, b3, m, n) result(status) &
+            bind(c, name="qdfmod")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*), b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdfmod
+
+        ! a - n b, n nearest a/b, halves to even (C remainder) of every pair of elements, exactly.
+        function ddremainder(r_hi, r_lo, a_hi, a_lo, b_hi, b_lo, m, n) result(status) &
+            bind(c, name="ddremainder")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddremainder
+
+        ! The same for quad-doubles.
+        function qdremainder(c0, c1, c2, c3, a0, a1, a2, a3, b0, b1, b2, b3, m, n) result(status) &
+            bind(c, name="qdremainder")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*), b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdremainder
 
         ! ddexp of every element, i = 1 .. m*n, failure answers included.
         function ddexpv(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddexpv")
