@@ -31,7 +31,7 @@
 //     x and rint by the parity of floor(x): the parities of the integer
 //     words before cj (a word of 2^53 or more is even) and of floor(cj);
 //   - the words after cj become 0.
-// The integer words are renormalised exactly: double-double by two_sum;
+// The integer words are renormalised exactly: double-double by quick_two_sum;
 // quad-double by one pass of two_sum from the bottom, and a lane whose
 // result fails the normalisation check takes the careful path.
 //
@@ -86,7 +86,7 @@ enum class round_mode { floor, ceil, trunc, away, even };
 // type.  negative: where x < 0 (its sign, given by the caller); parity: 0 or
 // 1 added to the parity of floor(x) (the careful path's large words).  The
 // words r are the integers before the first non-integer word, that word
-// rounded, zeros after it; not yet renormalised.
+// rounded, zeros after it; not yet renormalised, a zero not yet signed.
 template <class W, unsigned K>
 struct round_sequence {
     template <class M>
@@ -97,12 +97,14 @@ struct round_sequence {
         auto seen = zero != zero;    // a non-integer word met (cj, at position j)
         W n[K];
         W x[K];
+        decltype(before) at_j[K];
         W nj = zero;
         W small = zero;  // 1 where the fraction t of cj is below 1/4
         for (unsigned i = 0; i < K; ++i) {
             n[i] = word_floor(c[i]);
             auto const integer = n[i] == c[i];
             auto const at = both(before, !integer);
+            at_j[i] = at;
             W const t = c[i] - n[i];
             x[i] = select(at, t - 0.5, select(seen, c[i], zero));
             nj = select(at, n[i], nj);
@@ -135,14 +137,10 @@ struct round_sequence {
                 delta = select(h > 0.0, one, select(h < 0.0, zero, odd));
                 break;
         }
-        auto first = zero == zero;
-        for (unsigned i = 0; i < K; ++i) {
-            auto const at = both(first, r[i] != c[i]);
-            W const v = select(at, n[i] + delta, r[i]);
-            // A zero result of the leading word takes the sign of x.
-            W const z = select(negative, word<W>(-0.0), zero);
-            r[i] = i == 0 ? select(both(at, v == 0.0), z, v) : v + 0.0;
-            first = both(first, !at);
+        if (mode != round_mode::floor) {
+            for (unsigned i = 0; i < K; ++i) {
+                r[i] = select(at_j[i], n[i] + delta, r[i]);
+            }
         }
     }
 };
@@ -226,13 +224,21 @@ struct ieee_round_kernels {
     template <unsigned K, class R>
     static word_set<W, K> round(W const (&c)[K], round_mode mode, R renorm) {
         W const zero = word<W>(0.0);
-        auto finite = I::finite(c[0]);
-        auto normal = finite;
+        // Double-double: the words are finite where their binary64 sum is
+        // (a sum beyond DBL_MAX is the infinity of a value at or beyond
+        // 2^1024 - 2^970, which is the result), normalised where it is the
+        // leading word, and the renormalised words pass the check.
         W sum = c[0];
         for (unsigned i = 1; i < K; ++i) {
-            finite = both(finite, I::finite(c[i]));
-            normal = both(normal, c[i - 1] + c[i] == c[i - 1]);
             sum = sum + c[i];
+        }
+        auto finite = I::finite(K == 2 ? sum : c[0]);
+        auto normal = K == 2 ? sum == c[0] : finite;
+        if (K != 2) {
+            for (unsigned i = 1; i < K; ++i) {
+                finite = both(finite, I::finite(c[i]));
+                normal = both(normal, c[i - 1] + c[i] == c[i - 1]);
+            }
         }
         W r[K];
         round_sequence<W, K>::run(c, mode, c[0] < 0.0, zero, r);
@@ -241,8 +247,10 @@ struct ieee_round_kernels {
         W const z = select(c[0] < 0.0, word<W>(-0.0), select(c[0] == 0.0, c[0], zero));
         out.w[0] = select(out.w[0] == 0.0, z, out.w[0]);
         auto ok = normal;
-        for (unsigned i = 1; i < K; ++i) {
-            ok = both(ok, out.w[i - 1] + out.w[i] == out.w[i - 1]);
+        if (K != 2) {
+            for (unsigned i = 1; i < K; ++i) {
+                ok = both(ok, out.w[i - 1] + out.w[i] == out.w[i - 1]);
+            }
         }
         auto const careful = both(finite, !ok);
         if (any(careful)) {
@@ -272,16 +280,17 @@ struct ieee_round_kernels {
         return out;
     }
 
-    // Double-double: (r0, r1) renormalised by two_sum; a zero r1 keeps r0
-    // (and its sign).
+    // Double-double: (r0, r1) renormalised by quick_two_sum, exact since
+    // |r1| <= |r0| on the normalised lanes (r1 is c1, an integer not above
+    // c0 in magnitude, or floor(c1) + delta in -1 .. 1 below an integer
+    // c0 != 0, or 0); the other lanes take the careful path.
     static dd dd_round(dd a, round_mode mode) {
         W const c[2] = {a.hi, a.lo};
         word_set<W, 2> const r = round<2>(c, mode, [](W const(&w)[2]) {
-            dd const s = E::two_sum(w[0], w[1]);
-            auto const keep = w[1] == 0.0;
+            dd const s = E::quick_two_sum(w[0], w[1]);
             word_set<W, 2> o;
-            o.w[0] = select(keep, w[0], s.hi);
-            o.w[1] = select(keep, word<W>(0.0), s.lo + 0.0);
+            o.w[0] = s.hi;
+            o.w[1] = s.lo + 0.0;
             return o;
         });
         return {r.w[0], r.w[1]};
@@ -308,10 +317,20 @@ struct ieee_round_kernels {
     }
 
     // 1 where the sign bit of x is set (-0 and a NaN with its sign bit
-    // included), 0 elsewhere.
+    // included), 0 elsewhere: x < 0, or x zero with 1/x = -inf; a NaN's
+    // sign bit read word by word, for a block that has one.
     static W sign_bit(W x) {
-        return each_word<1>(x, [](double v, double *o) { o[0] = std::signbit(v) ? 1.0 : 0.0; })
-            .w[0];
+        W const one = word<W>(1.0);
+        W const zero = word<W>(0.0);
+        W s = select(either(x < 0.0, both(x == 0.0, one / x < 0.0)), one, zero);
+        auto const nan = I::is_nan(x);
+        if (any(nan)) {
+            W const b = each_word<1>(x, [](double v, double *o) {
+                            o[0] = std::signbit(v) ? 1.0 : 0.0;
+                        }).w[0];
+            s = select(nan, b, s);
+        }
+        return s;
     }
 
     static dd dd_copysign(dd a, dd b) {
