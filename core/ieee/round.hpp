@@ -362,31 +362,28 @@ class wide_magnitude {
     static constexpr int limbs = 35;
 
     // |w[0] + .. + w[k-1]| for finite words; negative tells the sign of the
-    // sum (false for a zero sum).
+    // sum (false for a zero sum): the positive and the negative words
+    // summed apart, the smaller sum subtracted from the larger.
     static wide_magnitude of_sum(double const *w, int k, bool *negative) {
-        wide_magnitude a;
+        wide_magnitude p;
+        wide_magnitude n;
         for (int i = 0; i < k; ++i) {
-            a.add_word(w[i]);
+            (std::signbit(w[i]) ? n : p).add_word(w[i]);
         }
-        *negative = (a.v_[limbs - 1] >> 63) != 0;
+        *negative = p.compare(n) < 0;
         if (*negative) {
-            a.negate();
+            n.subtract(p);
+            return n;
         }
-        return a;
+        p.subtract(n);
+        return p;
     }
 
-    bool is_zero() const {
-        for (std::uint64_t x : v_) {
-            if (x != 0) {
-                return false;
-            }
-        }
-        return true;
-    }
+    bool is_zero() const { return top() < 0; }
 
     // The position of the highest set bit (-1 for zero).
     int top() const {
-        for (int i = limbs - 1; i >= 0; --i) {
+        for (int i = hi_; i >= lo_; --i) {
             if (v_[i] != 0) {
                 return i * 64 + 63 - __builtin_clzll(v_[i]);
             }
@@ -396,7 +393,9 @@ class wide_magnitude {
 
     // -1, 0, 1 as this is below, equal to or above b.
     int compare(wide_magnitude const &b) const {
-        for (int i = limbs - 1; i >= 0; --i) {
+        int const top_limb = hi_ > b.hi_ ? hi_ : b.hi_;
+        int const low_limb = lo_ < b.lo_ ? lo_ : b.lo_;
+        for (int i = top_limb; i >= low_limb; --i) {
             if (v_[i] != b.v_[i]) {
                 return v_[i] < b.v_[i] ? -1 : 1;
             }
@@ -406,37 +405,55 @@ class wide_magnitude {
 
     // this -= b, for b <= this.
     void subtract(wide_magnitude const &b) {
+        if (b.hi_ < b.lo_) {
+            return;
+        }
         std::uint64_t borrow = 0;
-        for (int i = 0; i < limbs; ++i) {
-            std::uint64_t const d = v_[i] - b.v_[i];
-            std::uint64_t const b1 = v_[i] < b.v_[i] ? 1 : 0;
+        for (int i = b.lo_; i <= hi_; ++i) {
+            std::uint64_t const bi = i <= b.hi_ ? b.v_[i] : 0;
+            if (i > b.hi_ && borrow == 0) {
+                break;
+            }
+            std::uint64_t const d = v_[i] - bi;
+            std::uint64_t const b1 = v_[i] < bi ? 1 : 0;
             std::uint64_t const t = d - borrow;
             std::uint64_t const b2 = d < borrow ? 1 : 0;
             v_[i] = t;
             borrow = b1 + b2;
         }
+        lo_ = lo_ < b.lo_ ? lo_ : b.lo_;
+        while (hi_ >= lo_ && v_[hi_] == 0) {
+            --hi_;
+        }
     }
 
-    // This times 2^s (s >= 0; the bits shifted out beyond the top limb are
-    // lost, which the callers' bounds exclude).
+    // This times 2^s (s >= 0, the result below 2^(64 limbs), which the
+    // callers' bounds give).
     wide_magnitude shifted(int s) const {
         wide_magnitude r;
+        if (hi_ < lo_) {
+            return r;
+        }
         int const limb = s / 64;
         int const bit = s % 64;
-        for (int i = limbs - 1; i >= limb; --i) {
-            std::uint64_t x = v_[i - limb] << bit;
-            if (bit != 0 && i - limb - 1 >= 0) {
-                x |= v_[i - limb - 1] >> (64 - bit);
+        int const last = hi_ + limb + 1 < limbs ? hi_ + limb + 1 : limbs - 1;
+        for (int i = lo_ + limb; i <= last; ++i) {
+            int const j = i - limb;  // the source limb
+            std::uint64_t x = j <= hi_ ? v_[j] << bit : 0;
+            if (bit != 0 && j - 1 >= lo_) {
+                x |= v_[j - 1] >> (64 - bit);
             }
             r.v_[i] = x;
         }
+        r.lo_ = lo_ + limb;
+        r.hi_ = last;
         return r;
     }
 
     // Adds the value (negated when negative) to e exactly, as binary64
     // words of 52 bits each.
     void add_to(exact_sum &e, bool negative) const {
-        for (int pos = 0; pos < limbs * 64; pos += 52) {
+        for (int pos = lo_ * 64; pos < (hi_ + 1) * 64; pos += 52) {
             int const limb = pos / 64;
             int const bit = pos % 64;
             std::uint64_t chunk = v_[limb] >> bit;
@@ -452,9 +469,12 @@ class wide_magnitude {
     }
 
   private:
+    // Limbs outside lo_ .. hi_ are zero.
     std::uint64_t v_[limbs] = {};
+    int lo_ = limbs;
+    int hi_ = -1;
 
-    // Adds the finite word x, two's complement over the limbs.
+    // Adds the magnitude of the finite word x.
     void add_word(double x) {
         std::uint64_t u;
         std::memcpy(&u, &x, sizeof u);
@@ -468,30 +488,29 @@ class wide_magnitude {
         if (m == 0) {
             return;
         }
-        wide_magnitude t;
-        t.v_[shift / 64] = m << (shift % 64);
-        if (shift % 64 != 0 && shift / 64 + 1 < limbs) {
-            t.v_[shift / 64 + 1] = m >> (64 - shift % 64);
-        }
-        if ((u >> 63) != 0) {
-            t.negate();
-        }
+        int const limb = shift / 64;
+        int const bit = shift % 64;
+        std::uint64_t const low = m << bit;
+        std::uint64_t const high = bit == 0 ? 0 : m >> (64 - bit);
         std::uint64_t carry = 0;
-        for (int i = 0; i < limbs; ++i) {
-            std::uint64_t const s1 = v_[i] + t.v_[i];
-            std::uint64_t const c1 = s1 < t.v_[i] ? 1 : 0;
+        int i = limb;
+        for (; i < limbs; ++i) {
+            std::uint64_t const a = i == limb ? low : (i == limb + 1 ? high : 0);
+            if (i > limb + 1 && carry == 0) {
+                break;
+            }
+            std::uint64_t const s1 = v_[i] + a;
+            std::uint64_t const c1 = s1 < a ? 1 : 0;
             std::uint64_t const s2 = s1 + carry;
             std::uint64_t const c2 = s2 < carry ? 1 : 0;
             v_[i] = s2;
             carry = c1 + c2;
         }
-    }
-
-    void negate() {
-        std::uint64_t carry = 1;
-        for (std::uint64_t &x : v_) {
-            x = ~x + carry;
-            carry = carry != 0 && x == 0 ? 1 : 0;
+        lo_ = limb < lo_ ? limb : lo_;
+        int const written = i - 1;
+        hi_ = written > hi_ ? written : hi_;
+        while (hi_ >= lo_ && v_[hi_] == 0) {
+            --hi_;
         }
     }
 };
