@@ -228,7 +228,9 @@ for (k in c(2L, 4L)) {
       if (!identical(got, want)) fail("native", op, "of", .bt_type(k), "is not", name)
     }
   }
-  if (!identical(sort(.bt_math(k)), sort(ops[ops %in% .bt_math_group]))) fail("the Math group of", .bt_type(k), .bt_math(k))
+  if (!identical(sort(.bt_math(k)), sort(ops[ops %in% .bt_math_group]))) {
+    fail("the Math group of", .bt_type(k), .bt_math(k))
+  }
 }
 
 expect <- function(what, got, want) {
