@@ -143,7 +143,7 @@ void check_compare(char const *name, int k, double const *x, double const *y, st
 // The IEEE-grade exports
 // ---------------------------------------------------------------------------
 
-enum class ieee_op { add, sub, mul, div, sqrt, exp, sin, cos, tan };
+enum class ieee_op { add, sub, mul, div, sqrt, exp, sin, cos, tan, expm1, exp2, sinh, cosh, tanh };
 
 // An IEEE-grade export: its operation, the relative bound of docs/bitetra.md
 // in bits, the bound for an argument whose words leave gaps (bt_acc::tight
@@ -172,6 +172,11 @@ ieee_export const ieee_exports[] = {
     {"ddsinv", ieee_op::sin, 100, 100, "ddsin"},    {"ddcosv", ieee_op::cos, 100, 100, "ddcos"},
     {"ddtanv", ieee_op::tan, 100, 100, "ddtan"},    {"qdsinv", ieee_op::sin, 204, 196, "qdsin"},
     {"qdcosv", ieee_op::cos, 204, 196, "qdcos"},    {"qdtanv", ieee_op::tan, 204, 196, "qdtan"},
+    {"ddexpm1", ieee_op::expm1, 100, 100, nullptr}, {"qdexpm1", ieee_op::expm1, 204, 204, nullptr},
+    {"ddexp2", ieee_op::exp2, 100, 100, nullptr},   {"qdexp2", ieee_op::exp2, 204, 204, nullptr},
+    {"ddsinh", ieee_op::sinh, 100, 100, nullptr},   {"qdsinh", ieee_op::sinh, 204, 204, nullptr},
+    {"ddcosh", ieee_op::cosh, 100, 100, nullptr},   {"qdcosh", ieee_op::cosh, 204, 204, nullptr},
+    {"ddtanh", ieee_op::tanh, 100, 100, nullptr},   {"qdtanh", ieee_op::tanh, 204, 204, nullptr},
 };
 
 bool is_ieee_kernel(bt_export const &x) {
@@ -321,6 +326,21 @@ void ieee_reference(ieee_op o, mpfr_ptr y, mpfr_srcptr a, mpfr_srcptr b) {
         case ieee_op::tan:
             mpfr_tan(y, a, MPFR_RNDN);
             break;
+        case ieee_op::expm1:
+            mpfr_expm1(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::exp2:
+            mpfr_exp2(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::sinh:
+            mpfr_sinh(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::cosh:
+            mpfr_cosh(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::tanh:
+            mpfr_tanh(y, a, MPFR_RNDN);
+            break;
     }
 }
 
@@ -338,6 +358,16 @@ special_row const special_rows[] = {
     {ieee_op::sin, 0x0000000000000000ull, 0x8000000000000000ull, NAN_BITS, NAN_BITS},
     {ieee_op::cos, 0x3FF0000000000000ull, 0x3FF0000000000000ull, NAN_BITS, NAN_BITS},
     {ieee_op::tan, 0x0000000000000000ull, 0x8000000000000000ull, NAN_BITS, NAN_BITS},
+    {ieee_op::expm1, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull,
+     0xBFF0000000000000ull},
+    {ieee_op::exp2, 0x3FF0000000000000ull, 0x3FF0000000000000ull, 0x7FF0000000000000ull,
+     0x0000000000000000ull},
+    {ieee_op::sinh, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull,
+     0xFFF0000000000000ull},
+    {ieee_op::cosh, 0x3FF0000000000000ull, 0x3FF0000000000000ull, 0x7FF0000000000000ull,
+     0x7FF0000000000000ull},
+    {ieee_op::tanh, 0x0000000000000000ull, 0x8000000000000000ull, 0x3FF0000000000000ull,
+     0xBFF0000000000000ull},
 };
 
 // Prints the operands and the result of a failing element and stops.
