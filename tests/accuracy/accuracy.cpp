@@ -245,6 +245,11 @@ fn function_of(char const *name) {
     if (s == "cos") return fn::cos;
     if (s == "tan") return fn::tan;
     if (s == "log") return fn::log;
+    if (s == "expm1") return fn::expm1;
+    if (s == "exp2") return fn::exp2;
+    if (s == "sinh") return fn::sinh;
+    if (s == "cosh") return fn::cosh;
+    if (s == "tanh") return fn::tanh;
     return fn::pow;
 }
 
@@ -297,6 +302,11 @@ dd_array dd_array_export(std::string const &s) {
     if (s == "ddsqrtv") return ddsqrtv;
     if (s == "ddlog") return ddlog;
     if (s == "ddexpv") return ddexpv;
+    if (s == "ddexpm1") return ddexpm1;
+    if (s == "ddexp2") return ddexp2;
+    if (s == "ddsinh") return ddsinh;
+    if (s == "ddcosh") return ddcosh;
+    if (s == "ddtanh") return ddtanh;
     return nullptr;
 }
 
@@ -305,6 +315,11 @@ qd_array qd_array_export(std::string const &s) {
     if (s == "qdsqrtv") return qdsqrtv;
     if (s == "qdlog") return qdlog;
     if (s == "qdexpv") return qdexpv;
+    if (s == "qdexpm1") return qdexpm1;
+    if (s == "qdexp2") return qdexp2;
+    if (s == "qdsinh") return qdsinh;
+    if (s == "qdcosh") return qdcosh;
+    if (s == "qdtanh") return qdtanh;
     return nullptr;
 }
 
@@ -799,6 +814,16 @@ plot_spec const plots[] = {
     {"ddexpv", -671.0, 709.78, false},
     {"qdexpv", -598.0, 709.78, false},
     {"qdsqrtv", 0x1p-1074, 0x1.fffffffffffffp1023, true},
+    {"ddexpm1", -40.0, 709.78, false},
+    {"qdexpm1", -40.0, 709.78, false},
+    {"ddexp2", -1022.0, 1023.99, false},
+    {"qdexp2", -1022.0, 1023.99, false},
+    {"ddsinh", -710.47, 710.47, false},
+    {"qdsinh", -710.47, 710.47, false},
+    {"ddcosh", -710.47, 710.47, false},
+    {"qdcosh", -710.47, 710.47, false},
+    {"ddtanh", -25.0, 25.0, false},
+    {"qdtanh", -45.0, 45.0, false},
 };
 
 void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {

@@ -214,7 +214,7 @@ inline double log2_abs(mpfr_srcptr truth) {
 // Reference functions
 // ---------------------------------------------------------------------------
 
-enum class fn { sqrt, exp, sin, cos, tan, pow, log };
+enum class fn { sqrt, exp, sin, cos, tan, pow, log, expm1, exp2, sinh, cosh, tanh };
 
 // y = f(x) (for pow, y = x^n).
 inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
@@ -239,6 +239,21 @@ inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
             break;
         case fn::log:  // zero at x = 1 only: measured by its relative error
             mpfr_log(y, x, MPFR_RNDN);
+            break;
+        case fn::expm1:
+            mpfr_expm1(y, x, MPFR_RNDN);
+            break;
+        case fn::exp2:
+            mpfr_exp2(y, x, MPFR_RNDN);
+            break;
+        case fn::sinh:
+            mpfr_sinh(y, x, MPFR_RNDN);
+            break;
+        case fn::cosh:
+            mpfr_cosh(y, x, MPFR_RNDN);
+            break;
+        case fn::tanh:
+            mpfr_tanh(y, x, MPFR_RNDN);
             break;
     }
 }
