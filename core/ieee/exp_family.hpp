@@ -51,7 +51,8 @@
 //     e^x) with e^x in the lower words (their leading word rounded once,
 //     the nearest double-double / quad-double to -1 + e^x within the
 //     bound); x <= -746: (-1, 0).
-//   exp2(x)   x = k + f with k = floor(x0 + 1/2), f = x0 - k exact, F = f
+//   exp2(x)   x = k + f with k the whole number nearest x0 (exp2_whole),
+//     f = x0 - k exact, F = f
 //     plus the lower words exactly (two_sum; exp_qd_normalise for the
 //     quad-double), |F| <= 1/2 + 2^-53; r = F ln2 (ln2 as a double-double /
 //     quad-double: relative 2^-103 of r, at most 2^-104.5 absolute), s =
@@ -117,6 +118,15 @@ struct exp_family_kernels {
         return each_word<1>(m, [](double v, double *out) {
                    out[0] = std::fabs(v) <= 1023.0 ? pow2(static_cast<int>(v)) : 1.0;
                }).w[0];
+    }
+
+    // The whole number k nearest x0 for exp2's x0 - k (ties either way):
+    // floor(x0 + 1/2), which is exact for |x0| >= 1/2 but for |x0| < 1/2 can
+    // round up to 1 (x0 = 1/2 - 2^-54), where k = 0.  Then x0 - k is exact:
+    // a multiple of ulp(x0) of magnitude at most 1/2, with ulp(x0) >= 2^-53
+    // where k is not 0.
+    static W exp2_whole(W x0) {
+        return select(word_abs(x0) < 0.5, word<W>(0.0), word_floor(x0 + 0.5));
     }
 
     // e^y = 2^m (1 + s): m and s.
@@ -215,7 +225,7 @@ struct exp_family_kernels {
 
         // The reduction of 2^x for a normalised finite x, |x0| <= 1024.
         static reduced<V> reduce2(V x) {
-            W const k = word_floor(x.hi + 0.5);
+            W const k = exp2_whole(x.hi);
             dd const f = K::two_sum(x.hi - k, x.lo);  // exact
             dd const r = K::dd_mul(f, N::constant(dd_ln2));
             return {k, expm1_reduced(r)};
@@ -284,20 +294,22 @@ struct exp_family_kernels {
                                                         either(x.c2 > t2, both(x.c2 == t2, tail))))));
         }
 
-        // e^r - 1 for |r| <= 0.35: the series and squarings of qd_exp.
+        // e^r - 1 for |r| <= 0.35: the series and squarings of qd_exp, the
+        // series' products and sums by qd_core (core/ieee/qd_arith.hpp),
+        // which keep their bound on words with gaps: r may have them (the
+        // argument's own, where m = 0), and with it its powers and the first
+        // sums; from r + r^2/2 on the sum has none (r^2/2 fills every rank
+        // below 2^-18 r), so the squarings take qd_exp's kernels.
         static V expm1_reduced(V r0) {
+            using C = qd_core<W>;
             qd const r = K::qd_scale(r0, word<W>(0x1p-16));
-            qd p = K::qd_sqr(r);
-            qd s = K::qd_add(r, K::qd_scale(p, word<W>(0.5)));
-            qd_splits_t<W> const rs = K::qd_split(r);
-            qd_splits_t<W> ps = K::qd_split(p);
+            qd p = C::mul(r, r);
+            qd s = C::add(r, K::qd_scale(p, word<W>(0.5)));
             auto going = r.c0 == r.c0;
             for (int k = QD_INV_FACT_FIRST; k <= QD_INV_FACT_LAST && any(going); ++k) {
-                p = K::qd_mul_ss(p, ps, r, rs);
-                ps = K::qd_split(p);
-                qd const t = K::qd_mul_ss(p, ps, N::constant(qd_inv_fact_k(k)),
-                                          N::constant_splits(qd_inv_fact_splits_k(k)));
-                s = K::qd_select(going, K::qd_add(s, t), s);
+                p = C::mul(p, r);
+                qd const t = C::mul(p, N::constant(qd_inv_fact_k(k)));
+                s = K::qd_select(going, C::add(s, t), s);
                 going = both(going, word_abs(t.c0) > QD_EXP_SERIES_END);
             }
             for (int i = 0; i < 16; ++i) {
@@ -311,7 +323,7 @@ struct exp_family_kernels {
             W const m = word_floor(y.c0 / dd_ln2.hi + 0.5);
             qd r = {y.c0 - m * word<W>(ieee_exp_ln2[0]), z, z, z};
             r = K::qd_add_d(r, -(m * word<W>(ieee_exp_ln2[1])));
-            r = K::qd_add(r, qd{y.c1, y.c2, y.c3, z});
+            r = qd_core<W>::add(r, qd{y.c1, y.c2, y.c3, z});
             for (int k = 2; k < IEEE_EXP_LN2_WORDS; ++k) {
                 r = K::qd_add_d(r, -(m * word<W>(ieee_exp_ln2[k])));
             }
@@ -319,9 +331,9 @@ struct exp_family_kernels {
         }
 
         static reduced<V> reduce2(V x) {
-            W const k = word_floor(x.c0 + 0.5);
+            W const k = exp2_whole(x.c0);
             qd const f = E::exp_qd_normalise(qd{x.c0 - k, x.c1, x.c2, x.c3});
-            qd const r = K::qd_mul(f, N::constant(qd_ln2));
+            qd const r = qd_core<W>::mul(f, N::constant(qd_ln2));
             return {k, expm1_reduced(r)};
         }
 

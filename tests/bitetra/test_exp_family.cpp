@@ -144,11 +144,13 @@ std::array<double, K> with_lead(std::mt19937_64 &g, double x0) {
 }
 
 // A range of leading words: uniform in [lo, hi], or with a uniform exponent
-// in [lo, hi] and a random sign (log).
+// in [lo, hi] and a random sign (log); with gaps: the lower words far below
+// half an ulp of the word before (2^-30 .. 2^-90 of it).
 struct span {
     char const *name;
     double lo, hi;
     bool log;
+    bool gaps = false;
 };
 
 template <std::size_t K>
@@ -163,7 +165,11 @@ std::vector<std::array<double, K>> draw(std::mt19937_64 &g, span const &s, int c
         } else {
             x0 = uniform(g, s.lo, s.hi);
         }
-        xs.push_back(with_lead<K>(g, x0));
+        std::array<double, K> x = with_lead<K>(g, x0);
+        for (std::size_t j = 1; s.gaps && j < K; ++j) {
+            x[j] = std::ldexp(x[j], -30 - static_cast<int>(g() % 61));
+        }
+        xs.push_back(x);
     }
     return xs;
 }
@@ -213,7 +219,10 @@ template <std::size_t K>
 void check_accuracy(function const &f, int count, std::uint64_t seed) {
     std::string const name = std::string(K == 2 ? "dd" : "qd") + f.name;
     std::mt19937_64 g = seeded(name.c_str(), seed);
-    for (span const &s : spans_of(f)) {
+    std::vector<span> spans = spans_of(f);
+    spans.push_back({"-2 .. 2, words with gaps", -2.0, 2.0, false, true});
+    spans.push_back({"-100 .. 100, words with gaps", -100.0, 100.0, false, true});
+    for (span const &s : spans) {
         std::vector<std::array<double, K>> const xs = draw<K>(g, s, count);
         std::size_t const n = xs.size();
         arrays<K> a(n), r(n);
@@ -295,6 +304,20 @@ TEST(BitetraExpFamily, Exp2AtIntegersAndHalves) {
                           .units,
                       1.0)
                 << h;
+        }
+    }
+    // Next to the halves, where x0 + 1/2 rounds to the next integer (1/2 -
+    // 2^-54 + 1/2 is the tie 1 - 2^-54), with lower words of both signs.
+    for (double h : {0.5, 1.5, -0.5, -1.5, 1023.5}) {
+        for (double x0 : {std::nextafter(h, 0.0), std::nextafter(h, 2.0 * h)}) {
+            for (double x1 : {0.0, 0x1.7p-56, -0x1.7p-56, 0x1p-80}) {
+                std::array<double, 2> const a2 = {x0, x1 * std::fabs(x0)};
+                std::array<double, 4> const a4 = {a2[0], a2[1], 0x1p-120, -0x1p-180};
+                EXPECT_LE(measure<2>(EXP2, a2, one<dd_unary_fn, 2>(ddexp2, a2)).units, 1.0)
+                    << bt_test::show(x0) << " " << bt_test::show(a2[1]);
+                EXPECT_LE(measure<4>(EXP2, a4, one<qd_unary_fn, 4>(qdexp2, a4)).units, 1.0)
+                    << bt_test::show(x0) << " " << bt_test::show(a4[1]);
+            }
         }
     }
 }
