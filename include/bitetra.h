@@ -249,7 +249,8 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdexpv(double *c0, double *c1, double *c2, 
  * 0x7FF8000000000000 in every word.  In place allowed.
  */
 BINOTETRA_API int32_t BINOTETRA_CALL ddexpm1(double *r_hi, double *r_lo, double const *a_hi,
-                                             double const *a_lo, int32_t const *m, int32_t const *n);
+                                             double const *a_lo, int32_t const *m,
+                                             int32_t const *n);
 BINOTETRA_API int32_t BINOTETRA_CALL ddexp2(double *r_hi, double *r_lo, double const *a_hi,
                                             double const *a_lo, int32_t const *m, int32_t const *n);
 BINOTETRA_API int32_t BINOTETRA_CALL ddsinh(double *r_hi, double *r_lo, double const *a_hi,

@@ -100,7 +100,6 @@ bool same(values const &a, values const &b) {
            a.rest2_sign == b.rest2_sign && a.rest4_sign == b.rest4_sign;
 }
 
-
 // The threshold words of exp2, sinh and cosh: x at precision p, its four
 // words (each the binary64 nearest to what the words before it leave) and
 // the signs of what the first two and the first four leave.
@@ -214,7 +213,8 @@ int main() {
         "double const ieee_exp_over_rest4 = %.1f;\n",
         static_cast<double>(v.rest2_sign), static_cast<double>(v.rest4_sign));
     if (!print_family()) {
-        std::fprintf(stderr, "gen_ieee_exp_tables: the threshold words change with the precision\n");
+        std::fprintf(stderr,
+                     "gen_ieee_exp_tables: the threshold words change with the precision\n");
         return EXIT_FAILURE;
     }
     std::printf("\n}  // namespace binotetra\n");

@@ -115,9 +115,11 @@ struct exp_family_kernels {
 
     // 2^m for a whole m in -1074 .. 1023 in every word (1 elsewhere).
     static W pow2_word(W m) {
-        return each_word<1>(m, [](double v, double *out) {
-                   out[0] = std::fabs(v) <= 1023.0 ? pow2(static_cast<int>(v)) : 1.0;
-               }).w[0];
+        return each_word<1>(m,
+                            [](double v, double *out) {
+                                out[0] = std::fabs(v) <= 1023.0 ? pow2(static_cast<int>(v)) : 1.0;
+                            })
+            .w[0];
     }
 
     // The whole number k nearest x0 for exp2's x0 - k (ties either way):
@@ -274,9 +276,7 @@ struct exp_family_kernels {
         static V sqr(V a) { return K::qd_sqr(a); }
         static V lower_plus_zero(V a) { return {a.c0, a.c1 + 0.0, a.c2 + 0.0, a.c3 + 0.0}; }
         static V one_minus(V d) { return {word<W>(1.0), -d.c0 + 0.0, -d.c1 + 0.0, -d.c2 + 0.0}; }
-        static V minus_one_plus(V e) {
-            return {word<W>(-1.0), e.c0 + 0.0, e.c1 + 0.0, e.c2 + 0.0};
-        }
+        static V minus_one_plus(V e) { return {word<W>(-1.0), e.c0 + 0.0, e.c1 + 0.0, e.c2 + 0.0}; }
         static V pow2_minus_one(W p) {
             dd const t = K::two_sum(p, word<W>(-1.0));
             W const z = word<W>(0.0);
@@ -284,14 +284,13 @@ struct exp_family_kernels {
         }
 
         static auto at_least(V x, double const *t, double, double rest4) {
-            W const t0 = word<W>(t[0]), t1 = word<W>(t[1]), t2 = word<W>(t[2]),
-                    t3 = word<W>(t[3]);
+            W const t0 = word<W>(t[0]), t1 = word<W>(t[1]), t2 = word<W>(t[2]), t3 = word<W>(t[3]);
             auto const below = word<W>(rest4) < 0.0;
             auto const tail = either(x.c3 > t3, both(x.c3 == t3, below));
-            return either(
-                x.c0 > t0,
-                both(x.c0 == t0, either(x.c1 > t1, both(x.c1 == t1,
-                                                        either(x.c2 > t2, both(x.c2 == t2, tail))))));
+            return either(x.c0 > t0,
+                          both(x.c0 == t0,
+                               either(x.c1 > t1, both(x.c1 == t1,
+                                                      either(x.c2 > t2, both(x.c2 == t2, tail))))));
         }
 
         // e^r - 1 for |r| <= 0.35: the series and squarings of qd_exp, the
@@ -407,7 +406,8 @@ struct exp_family_kernels {
         auto const nan = I::is_nan(x0);
         auto const negative = x0 < 0.0;
         V const y = O::sel(negative, O::neg(x), x);
-        auto const over = O::at_least(y, ieee_sinh_over, ieee_sinh_over_rest2, ieee_sinh_over_rest4);
+        auto const over =
+            O::at_least(y, ieee_sinh_over, ieee_sinh_over_rest2, ieee_sinh_over_rest4);
         auto const tiny = word_abs(x0) < word<W>(O::tiny);
         auto const fixed = either(either(nan, over), tiny);
         V const yc = O::sel(fixed, O::zero(), y);

@@ -135,8 +135,7 @@ std::array<double, K> with_lead(std::mt19937_64 &g, double x0) {
     if (x0 == 0.0 || std::fabs(x0) < 0x1p-960) {
         return w;
     }
-    std::array<double, K> const low =
-        number<K>(g, std::ilogb(x0) - 55 - static_cast<int>(g() % 3));
+    std::array<double, K> const low = number<K>(g, std::ilogb(x0) - 55 - static_cast<int>(g() % 3));
     for (std::size_t j = 1; j < K; ++j) {
         w[j] = low[j - 1];
     }
@@ -251,13 +250,14 @@ void check_accuracy(function const &f, int count, std::uint64_t seed) {
                 e.rel_bits < fewest) {
                 fewest = e.rel_bits;
             }
-            EXPECT_LE(e.units, 1.0) << name << " " << s.name << ": argument "
-                                    << bt_test::show(xs[i][0]) << " lower "
-                                    << bt_test::show(xs[i][1]);
+            EXPECT_LE(e.units, 1.0)
+                << name << " " << s.name << ": argument " << bt_test::show(xs[i][0]) << " lower "
+                << bt_test::show(xs[i][1]);
         }
-        std::printf("[ accuracy ] %s %-34s %4zu arguments, least %.1f bits, worst %.3f of the "
-                    "bound (at %s)\n",
-                    name.c_str(), s.name, n, fewest, worst, bt_test::show(xs[at][0]).c_str());
+        std::printf(
+            "[ accuracy ] %s %-34s %4zu arguments, least %.1f bits, worst %.3f of the "
+            "bound (at %s)\n",
+            name.c_str(), s.name, n, fewest, worst, bt_test::show(xs[at][0]).c_str());
     }
 }
 
@@ -296,8 +296,7 @@ TEST(BitetraExpFamily, Exp2AtIntegersAndHalves) {
         }
         if (k % 7 == 0 && k < 1023) {
             double const h = k + 0.5;
-            EXPECT_LE(measure<2>(EXP2, {h, 0.0}, one<dd_unary_fn, 2>(ddexp2, {h, 0.0})).units,
-                      1.0)
+            EXPECT_LE(measure<2>(EXP2, {h, 0.0}, one<dd_unary_fn, 2>(ddexp2, {h, 0.0})).units, 1.0)
                 << h;
             EXPECT_LE(measure<4>(EXP2, {h, 0.0, 0.0, 0.0},
                                  one<qd_unary_fn, 4>(qdexp2, {h, 0.0, 0.0, 0.0}))
@@ -340,7 +339,8 @@ TEST(BitetraExpFamily, OverflowThresholdsAreExact) {
          true,
          true,
          false},
-        {EXP2, {0x1p+10, -0x1.71547652b82fep-54, -0x1.16897f28c44c8p-108, -0x1.47739b6e2dfd7p-164},
+        {EXP2,
+         {0x1p+10, -0x1.71547652b82fep-54, -0x1.16897f28c44c8p-108, -0x1.47739b6e2dfd7p-164},
          false,
          true,
          false},
@@ -406,7 +406,8 @@ void check_properties(std::uint64_t seed) {
     };
     for (int i = 0; i < 400; ++i) {
         double const e = uniform(g, -60.0, 9.5);
-        std::array<double, K> const x = with_lead<K>(g, std::ldexp(uniform(g, 1.0, 2.0), static_cast<int>(std::floor(e))));
+        std::array<double, K> const x =
+            with_lead<K>(g, std::ldexp(uniform(g, 1.0, 2.0), static_cast<int>(std::floor(e))));
         std::array<double, K> nx{};
         for (std::size_t j = 0; j < K; ++j) {
             nx[j] = -x[j];
