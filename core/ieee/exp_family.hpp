@@ -4,7 +4,9 @@
 // argument's words, relative error at most 2^-100 (double-double) and
 // 2^-204 (quad-double) for results of magnitude >= 2^-969 / 2^-863 (a few
 // units of 2^-1074 absolute below), NaN (in any word, or infinities of both
-// signs) -> 0x7FF8000000000000 in every word, lower words +0 when zero, and
+// signs) -> 0x7FF8000000000000 in every word, lower words +0 when zero, a
+// zero argument -0 only when every word is -0 (the binary64 sum of zero
+// words; words that cancel give +0), and
 //
 //     expm1(+-0) = +-0, expm1(+inf) = +inf, expm1(-inf) = -1,
 //     exp2(+-0) = 1,    exp2(+inf) = +inf,  exp2(-inf) = +0,
@@ -161,7 +163,13 @@ struct exp_family_kernels {
         static constexpr double hyp_mid = 40.0;
         static constexpr double tanh_mid = 20.0;
 
-        static V normalise(V a) { return D::normalise(a); }
+        // The normalised value; a zero is -0 only when both words are -0
+        // (the binary64 sum of zero words), as the trigonometric forms take it.
+        static V normalise(V a) {
+            V const x = D::normalise(a);
+            auto const zeros = both(a.hi == 0.0, a.lo == 0.0);
+            return {select(zeros, a.hi + a.lo, x.hi), x.lo};
+        }
         static W lead(V a) { return a.hi; }
         static V zero() { return N::zero(); }
         static V from(W x) { return {x, word<W>(0.0)}; }
@@ -267,7 +275,11 @@ struct exp_family_kernels {
         static constexpr double hyp_mid = 80.0;
         static constexpr double tanh_mid = 40.0;
 
-        static V normalise(V a) { return ieee_qd_normalise(a); }
+        static V normalise(V a) {
+            V const x = ieee_qd_normalise(a);
+            auto const zeros = both(both(a.c0 == 0.0, a.c1 == 0.0), both(a.c2 == 0.0, a.c3 == 0.0));
+            return {select(zeros, ((a.c0 + a.c1) + a.c2) + a.c3, x.c0), x.c1, x.c2, x.c3};
+        }
         static W lead(V a) { return a.c0; }
         static V zero() { return N::zero(); }
         static V from(W x) {
