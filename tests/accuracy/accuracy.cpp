@@ -252,6 +252,11 @@ fn function_of(char const *name) {
     if (s == "acosh") return fn::acosh;
     if (s == "atanh") return fn::atanh;
     if (s == "cbrt") return fn::cbrt;
+    if (s == "expm1") return fn::expm1;
+    if (s == "exp2") return fn::exp2;
+    if (s == "sinh") return fn::sinh;
+    if (s == "cosh") return fn::cosh;
+    if (s == "tanh") return fn::tanh;
     return fn::pow;
 }
 
@@ -311,6 +316,11 @@ dd_array dd_array_export(std::string const &s) {
     if (s == "ddacosh") return ddacosh;
     if (s == "ddatanh") return ddatanh;
     if (s == "ddcbrt") return ddcbrt;
+    if (s == "ddexpm1") return ddexpm1;
+    if (s == "ddexp2") return ddexp2;
+    if (s == "ddsinh") return ddsinh;
+    if (s == "ddcosh") return ddcosh;
+    if (s == "ddtanh") return ddtanh;
     return nullptr;
 }
 
@@ -326,6 +336,11 @@ qd_array qd_array_export(std::string const &s) {
     if (s == "qdacosh") return qdacosh;
     if (s == "qdatanh") return qdatanh;
     if (s == "qdcbrt") return qdcbrt;
+    if (s == "qdexpm1") return qdexpm1;
+    if (s == "qdexp2") return qdexp2;
+    if (s == "qdsinh") return qdsinh;
+    if (s == "qdcosh") return qdcosh;
+    if (s == "qdtanh") return qdtanh;
     return nullptr;
 }
 
@@ -834,6 +849,16 @@ plot_spec const plots[] = {
     {"qdatanh", -0.999, 0.999, false},
     {"ddcbrt", 0x1p-1074, 0x1.fffffffffffffp1023, true},
     {"qdcbrt", 0x1p-1074, 0x1.fffffffffffffp1023, true},
+    {"ddexpm1", -40.0, 709.78, false},
+    {"qdexpm1", -40.0, 709.78, false},
+    {"ddexp2", -1022.0, 1023.99, false},
+    {"qdexp2", -1022.0, 1023.99, false},
+    {"ddsinh", -710.47, 710.47, false},
+    {"qdsinh", -710.47, 710.47, false},
+    {"ddcosh", -710.47, 710.47, false},
+    {"qdcosh", -710.47, 710.47, false},
+    {"ddtanh", -25.0, 25.0, false},
+    {"qdtanh", -45.0, 45.0, false},
 };
 
 void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {

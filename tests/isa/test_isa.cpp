@@ -306,6 +306,7 @@ lane_family const kFamilies[] = {
     {"elementary-function inputs", {"exp", "sin", "cos", "tan", "sincos"}, function_word},
     {"non-negative inputs", {"sqrt", "log"}, non_negative_word},
     {"power operands", {"dd_power", "qd_power"}, power_word},  // ieee_dd_power, ieee_qd_power
+    {"exponential and hyperbolic inputs", {"expm1", "exp2", "sinh", "cosh", "tanh"}, function_word},
 };
 lane_family const kDefaultFamily{"arithmetic inputs", {}, arithmetic_word};
 

@@ -229,6 +229,11 @@ enum class fn {
     acosh,
     atanh,
     cbrt,
+    expm1,
+    exp2,
+    sinh,
+    cosh,
+    tanh,
 };
 
 // y = f(x) (for pow, y = x^n).
@@ -275,6 +280,21 @@ inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
             break;
         case fn::cbrt:
             mpfr_cbrt(y, x, MPFR_RNDN);
+            break;
+        case fn::expm1:
+            mpfr_expm1(y, x, MPFR_RNDN);
+            break;
+        case fn::exp2:
+            mpfr_exp2(y, x, MPFR_RNDN);
+            break;
+        case fn::sinh:
+            mpfr_sinh(y, x, MPFR_RNDN);
+            break;
+        case fn::cosh:
+            mpfr_cosh(y, x, MPFR_RNDN);
+            break;
+        case fn::tanh:
+            mpfr_tanh(y, x, MPFR_RNDN);
             break;
     }
 }
