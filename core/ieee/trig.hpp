@@ -289,20 +289,39 @@ struct ieee_trig_kernels {
                           DK::dd_select(either(j == 0.0, j == -1.0), den, DK::dd_neg(den)));
     }
 
-    // f(x) in every lane: the lanes where same holds (the identity domain)
-    // are evaluated as the defined kernel evaluates them (remainder x,
-    // quadrant 0), the others after the moderate-range reduction or, where
-    // that does not hold, the exact one.
-    [[gnu::noinline]] static dd dd_careful(dd a, ieee_trig_fn f, M same) {
+    // The reductions of the careful kernel, shared by sin and cos: the
+    // moderate-range one in every lane, and the exact one in the lanes
+    // where need holds and the moderate one does not (elsewhere kind 0, r =
+    // 0).
+    struct dd_careful_reduction {
+        dd_moderate mo;
+        reduced c;
+    };
+    static dd_careful_reduction dd_careful_reduce(dd a, M need) {
         dd_moderate const mo = dd_reduce_moderate(a);
-        M const exact = both(!same, !mo.ok);
+        M const exact = both(need, !mo.ok);
         W const zw = word<W>(0.0);
         reduced c = {zw, zw, zw != zw, {zw, zw, zw, zw}, zw};
         if (any(exact)) {
             W const x[2] = {a.hi, a.lo};
             c = reduce_lanes<2>(x, exact);
         }
-        M const plain = both(c.kind == 0.0, !c.tiny);
+        return {mo, c};
+    }
+
+    // f(x) in every lane from the reductions red (made with need covering
+    // !same): the lanes where same holds (the identity domain) are
+    // evaluated as the defined kernel evaluates them (remainder x, quadrant
+    // 0), the others after the moderate-range reduction or, where that does
+    // not hold, the exact one.  The exact reduction's words count only in
+    // the lanes that take it.
+    static dd dd_careful_eval(dd a, ieee_trig_fn f, M same, dd_careful_reduction const &red) {
+        dd_moderate const &mo = red.mo;
+        M const exact = both(!same, !mo.ok);
+        W const zw = word<W>(0.0);
+        reduced c = red.c;
+        c.kind = select(exact, c.kind, zw);
+        M const plain = both(c.kind == 0.0, !both(exact, c.tiny));
         M const tiny = both(exact, c.tiny);
         W const q = select(exact, c.quadrant, select(same, zw, mo.quadrant));
         dd const one = {word<W>(1.0), word<W>(0.0)};
@@ -345,6 +364,9 @@ struct ieee_trig_kernels {
         result = DK::dd_select(c.kind == 1.0, zero, result);
         result = DK::dd_select(c.kind == 2.0, I::dd_nan(), result);
         return dd_tidy(result);
+    }
+    [[gnu::noinline]] static dd dd_careful(dd a, ieee_trig_fn f, M same) {
+        return dd_careful_eval(a, f, same, dd_careful_reduce(a, !same));
     }
 
     // cos t - 1 = -t^2/2! + t^4/4! - ... - t^18/18! by its own series (no 1
@@ -399,9 +421,16 @@ struct ieee_trig_kernels {
         return v;
     }
 
-    [[gnu::noinline]] static qd qd_careful(qd a, ieee_trig_fn f, M live) {
+    // The exact reduction of the lanes where live holds (elsewhere kind 0,
+    // r = 0), shared by sin and cos.
+    static reduced qd_careful_reduce(qd a, M live) {
         W const x[4] = {a.c0, a.c1, a.c2, a.c3};
-        reduced const c = reduce_lanes<4>(x, live);
+        return reduce_lanes<4>(x, live);
+    }
+
+    // f(x) in the lanes where live holds from their exact reductions c
+    // (the other lanes' results are not used).
+    static qd qd_careful_eval(ieee_trig_fn f, M live, reduced const &c) {
         M const value = both(live, c.kind == 0.0);
         M const plain = both(value, !c.tiny);
         M const tiny = both(value, c.tiny);
@@ -451,6 +480,9 @@ struct ieee_trig_kernels {
         result = QK::qd_select(c.kind == 2.0, I::qd_nan(), result);
         return qd_tidy(result);
     }
+    [[gnu::noinline]] static qd qd_careful(qd a, ieee_trig_fn f, M live) {
+        return qd_careful_eval(f, live, qd_careful_reduce(a, live));
+    }
 
     static dd dd_defined(dd a, ieee_trig_fn f) {
         if (f == ieee_trig_fn::sin) {
@@ -489,6 +521,84 @@ struct ieee_trig_kernels {
             return qd_careful(a, f, !ok);
         }
         return QK::qd_select(ok, qd_defined(a, f), qd_careful(a, f, !ok));
+    }
+
+    // sin a and cos a from one reduction, each with the bits of ieee_dd and
+    // ieee_qd above: the identity masks of both functions; where every lane
+    // is in both domains, the defined reduction once and the defined
+    // evaluation of each function; otherwise the careful reductions once
+    // (for the lanes that either function needs) and each function's
+    // evaluation from them, the identity lanes of the quad-double from the
+    // defined pair, lane by lane.
+    struct dd_pair {
+        dd s;
+        dd c;
+    };
+    struct qd_pair {
+        qd s;
+        qd c;
+    };
+
+    // The defined ddsin and ddcos (core/fun/dd_trig.hpp) from one checked
+    // reduction: the same operations as DT::dd_sin and DT::dd_cos.
+    static dd_pair dd_defined_pair(dd a) {
+        typename DT::checked const c = DT::dd_trig_reduce_checked(a);
+        dd const zero = number_traits<dd>::zero();
+        dd const one = number_traits<dd>::one();
+        M const zs = a.hi == 0.0;
+        M const zc = both(a.hi == 0.0, a.lo == 0.0);
+        M const fs = either(zs, c.failed);
+        M const fc = either(zc, c.failed);
+        dd const s = DK::dd_select(fs, DK::dd_select(zs, zero, c.failure),
+                                   DT::dd_sin_reduced(c.r.j, c.r, !fs));
+        dd const co = DK::dd_select(fc, DK::dd_select(zc, one, c.failure),
+                                    DT::dd_sin_reduced(DT::dd_shift_quadrant(c.r.j), c.r, !fc));
+        return {s, co};
+    }
+    static qd_pair qd_defined_pair(qd a) {
+        M const z = a.c0 == 0.0;
+        typename QT::checked const ch = QT::qd_trig_reduce_checked(a);
+        M const live = !either(z, ch.failed);
+        qd s = QT::qd_sin_reduced(ch.r.j, ch.r, live);
+        qd co = QT::qd_sin_reduced(QT::qd_shift_quadrant(ch.r.j), ch.r, live);
+        s = QK::qd_select(ch.failed, ch.failure, s);
+        co = QK::qd_select(ch.failed, ch.failure, co);
+        return {QK::qd_select(z, number_traits<qd>::zero(), s),
+                QK::qd_select(z, number_traits<qd>::one(), co)};
+    }
+
+    [[gnu::noinline]] static dd_pair dd_careful_pair(dd a, M same_s, M same_c) {
+        dd_careful_reduction const red = dd_careful_reduce(a, !both(same_s, same_c));
+        return {dd_careful_eval(a, ieee_trig_fn::sin, same_s, red),
+                dd_careful_eval(a, ieee_trig_fn::cos, same_c, red)};
+    }
+    [[gnu::noinline]] static qd_pair qd_careful_pair(qd a, M live_s, M live_c) {
+        reduced const c = qd_careful_reduce(a, either(live_s, live_c));
+        return {qd_careful_eval(ieee_trig_fn::sin, live_s, c),
+                qd_careful_eval(ieee_trig_fn::cos, live_c, c)};
+    }
+
+    BT_FLATTEN static dd_pair ieee_dd_sincos(dd a) {
+        M const ok_s = dd_identity(a, ieee_trig_fn::sin);
+        M const ok_c = dd_identity(a, ieee_trig_fn::cos);
+        if (all(both(ok_s, ok_c))) {
+            return dd_defined_pair(a);
+        }
+        return dd_careful_pair(a, ok_s, ok_c);
+    }
+    BT_FLATTEN static qd_pair ieee_qd_sincos(qd a) {
+        M const ok_s = qd_identity(a, ieee_trig_fn::sin);
+        M const ok_c = qd_identity(a, ieee_trig_fn::cos);
+        M const ok = both(ok_s, ok_c);
+        if (all(ok)) {
+            return qd_defined_pair(a);
+        }
+        qd_pair const careful = qd_careful_pair(a, !ok_s, !ok_c);
+        if (!any(either(ok_s, ok_c))) {
+            return careful;
+        }
+        qd_pair const same = qd_defined_pair(a);
+        return {QK::qd_select(ok_s, same.s, careful.s), QK::qd_select(ok_c, same.c, careful.c)};
     }
 
     BT_FLATTEN static dd ieee_dd_sin(dd a) { return ieee_dd(a, ieee_trig_fn::sin); }

@@ -214,7 +214,7 @@ inline double log2_abs(mpfr_srcptr truth) {
 // Reference functions
 // ---------------------------------------------------------------------------
 
-enum class fn { sqrt, exp, sin, cos, tan, pow, log };
+enum class fn { sqrt, exp, sin, cos, tan, pow, log, atan, asin, acos };
 
 // y = f(x) (for pow, y = x^n).
 inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
@@ -240,7 +240,22 @@ inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
         case fn::log:  // zero at x = 1 only: measured by its relative error
             mpfr_log(y, x, MPFR_RNDN);
             break;
+        case fn::atan:
+            mpfr_atan(y, x, MPFR_RNDN);
+            break;
+        case fn::asin:
+            mpfr_asin(y, x, MPFR_RNDN);
+            break;
+        case fn::acos:
+            mpfr_acos(y, x, MPFR_RNDN);
+            break;
     }
+}
+
+// r = atan2(y, x), the angle of the point (x, y) (the one binary function
+// of the oracle besides the arithmetic).
+inline void reference_atan2(mpfr_ptr r, mpfr_srcptr y, mpfr_srcptr x) {
+    mpfr_atan2(r, y, x, MPFR_RNDN);
 }
 
 // scale = max(|f(x)|, |x f'(x)|) for y = f(x): the denominator of the mixed
