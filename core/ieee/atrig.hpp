@@ -123,6 +123,7 @@ template <class W>
 struct ieee_atrig_kernels {
     using DK = dd_kernels<W>;
     using QK = qd_kernels<W>;
+    using QC = qd_core<W>;
     using I = ieee_words<W>;
     using dd = dd_t<W>;
     using qd = qd_t<W>;
@@ -196,22 +197,22 @@ struct ieee_atrig_kernels {
     static qd qd_angle(qd s, qd b) {
         W const j = table_step(s.c0, b.c0);
         W const c = j * 0x1p-8;
-        qd const num = QK::qd_sub(s, QK::qd_mul_d(b, c));
-        qd const den = QK::qd_add(b, QK::qd_mul_d(s, c));
+        qd const num = QC::add(s, QK::qd_neg(QK::qd_mul_d(b, c)));
+        qd const den = QC::add(b, QK::qd_mul_d(s, c));
         qd const u = QK::qd_div(num, den);
-        qd const z = QK::qd_sqr(u);
+        qd const z = QC::mul(u, u);
         dd const zd = {z.c0, z.c1};
         dd r = DK::dd_add(dd_coef(10), DK::dd_mul(zd, dd_coef(11)));
         for (int k = 9; k >= 7; --k) {
             r = DK::dd_add(dd_coef(k), DK::dd_mul(zd, r));
         }
         W const zw = word<W>(0.0);
-        qd q = QK::qd_add(qd_coef(6), QK::qd_mul(z, qd{r.hi, r.lo, zw, zw}));
+        qd q = QC::add(qd_coef(6), QC::mul(z, qd{r.hi, r.lo, zw, zw}));
         for (int k = 5; k >= 1; --k) {
-            q = QK::qd_add(qd_coef(k), QK::qd_mul(z, q));
+            q = QC::add(qd_coef(k), QC::mul(z, q));
         }
-        qd const at = QK::qd_add(u, QK::qd_mul(QK::qd_mul(u, z), q));
-        return QK::qd_add(qd_atan_row(j), at);
+        qd const at = QC::add(u, QC::mul(QC::mul(u, z), q));
+        return QC::add(qd_atan_row(j), at);
     }
 
     // Where the sign bit of x is set (-0 included; false for NaN).
@@ -220,6 +221,14 @@ struct ieee_atrig_kernels {
     // |a| of a normalised number (sign from the leading word).
     static dd dd_abs(dd a) { return DK::dd_select(a.hi < 0.0, DK::dd_neg(a), a); }
     static qd qd_abs(qd a) { return QK::qd_select(a.c0 < 0.0, QK::qd_neg(a), a); }
+
+    // The zero of a zero argument: the binary64 sum of its words (-0 only
+    // when every word is -0), as sin and tan give it.
+    static dd dd_signed_zero(dd a) { return {a.hi + a.lo, word<W>(0.0)}; }
+    static qd qd_signed_zero(qd a) {
+        W const z = word<W>(0.0);
+        return {((a.c0 + a.c1) + a.c2) + a.c3, z, z, z};
+    }
 
     // The lower words of a result: +0 for -0, and all +0 where the leading
     // word is zero.
@@ -250,8 +259,8 @@ struct ieee_atrig_kernels {
         qd const s = QK::qd_select(swap, x, y);
         qd const b = QK::qd_select(swap, y, x);
         qd t = qd_angle(s, b);
-        t = QK::qd_select(swap, QK::qd_sub(qd_const(PI2), t), t);
-        return QK::qd_select(flip, QK::qd_sub(qd_const(PI), t), t);
+        t = QK::qd_select(swap, QC::add(qd_const(PI2), QK::qd_neg(t)), t);
+        return QK::qd_select(flip, QC::add(qd_const(PI), QK::qd_neg(t)), t);
     }
 
     // ---------------------------------------------------------------------
@@ -271,7 +280,7 @@ struct ieee_atrig_kernels {
         t = DK::dd_select(over, DK::dd_sub(dd_const(PI2), t), t);
         t = DK::dd_select(flat, dd_const(PI2), t);
         t = DK::dd_select(x.hi < 0.0, DK::dd_neg(t), t);
-        t = DK::dd_select(x.hi == 0.0, x, t);
+        t = DK::dd_select(x.hi == 0.0, dd_signed_zero(a), t);
         return dd_finish(DK::dd_select(nan, I::dd_nan(), t));
     }
     BT_FLATTEN static qd ieee_qd_atan(qd a) {
@@ -286,10 +295,10 @@ struct ieee_atrig_kernels {
         qd const s = QK::qd_select(over, one, ax);
         qd const b = QK::qd_select(over, ax, one);
         qd t = qd_angle(s, b);
-        t = QK::qd_select(over, QK::qd_sub(qd_const(PI2), t), t);
+        t = QK::qd_select(over, QC::add(qd_const(PI2), QK::qd_neg(t)), t);
         t = QK::qd_select(flat, qd_const(PI2), t);
         t = QK::qd_select(x.c0 < 0.0, QK::qd_neg(t), t);
-        t = QK::qd_select(x.c0 == 0.0, x, t);
+        t = QK::qd_select(x.c0 == 0.0, qd_signed_zero(a), t);
         t = QK::qd_select(nan, qd_zero(), t);
         return qd_finish(QK::qd_select(nan, I::qd_nan(), ieee_qd_kernels<W>::normalise(t)));
     }
@@ -316,11 +325,14 @@ struct ieee_atrig_kernels {
         M out;
     };
     static qd_root qd_cosine_of(qd ax) {
-        qd const w = QK::d_sub_qd(word<W>(1.0), ax);
-        qd const v = QK::qd_add_d(ax, word<W>(1.0));
+        W const z = word<W>(0.0);
+        qd const one = {word<W>(1.0), z, z, z};
+        qd const w = QC::add(one, QK::qd_neg(ax));
+        qd const v = QC::add(ax, one);
         M const out = w.c0 < 0.0;
-        qd const p = QK::qd_mul(QK::qd_select(out, qd_zero(), w), v);
-        return {QK::qd_sqrt(p), out};
+        M const zero = w.c0 == 0.0;
+        qd const p = QC::mul(QK::qd_select(either(out, zero), one, w), v);
+        return {QK::qd_select(zero, qd_zero(), QC::sqrt(p)), out};
     }
 
     BT_FLATTEN static dd ieee_dd_asin(dd a) {
@@ -330,7 +342,7 @@ struct ieee_atrig_kernels {
         dd_root const c = dd_cosine_of(ax);
         dd t = dd_atan2_mag(ax, c.r, ax.hi != ax.hi);
         t = DK::dd_select(x.hi < 0.0, DK::dd_neg(t), t);
-        t = DK::dd_select(x.hi == 0.0, x, t);
+        t = DK::dd_select(x.hi == 0.0, dd_signed_zero(a), t);
         return dd_finish(DK::dd_select(either(bad, c.out), I::dd_nan(), t));
     }
     BT_FLATTEN static qd ieee_qd_asin(qd a) {
@@ -341,7 +353,8 @@ struct ieee_atrig_kernels {
         qd t = qd_atan2_mag(ax, c.r, ax.c0 != ax.c0);
         t = QK::qd_select(x.c0 < 0.0, QK::qd_neg(t), t);
         M const fail = either(bad, c.out);
-        t = QK::qd_select(either(fail, x.c0 == 0.0), QK::qd_select(fail, qd_zero(), x), t);
+        t = QK::qd_select(either(fail, x.c0 == 0.0),
+                          QK::qd_select(fail, qd_zero(), qd_signed_zero(a)), t);
         return qd_finish(QK::qd_select(fail, I::qd_nan(), ieee_qd_kernels<W>::normalise(t)));
     }
 

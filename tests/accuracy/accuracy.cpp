@@ -245,6 +245,9 @@ fn function_of(char const *name) {
     if (s == "cos") return fn::cos;
     if (s == "tan") return fn::tan;
     if (s == "log") return fn::log;
+    if (s == "atan") return fn::atan;
+    if (s == "asin") return fn::asin;
+    if (s == "acos") return fn::acos;
     return fn::pow;
 }
 
@@ -297,6 +300,9 @@ dd_array dd_array_export(std::string const &s) {
     if (s == "ddsqrtv") return ddsqrtv;
     if (s == "ddlog") return ddlog;
     if (s == "ddexpv") return ddexpv;
+    if (s == "ddatan") return ddatan;
+    if (s == "ddasin") return ddasin;
+    if (s == "ddacos") return ddacos;
     return nullptr;
 }
 
@@ -305,6 +311,9 @@ qd_array qd_array_export(std::string const &s) {
     if (s == "qdsqrtv") return qdsqrtv;
     if (s == "qdlog") return qdlog;
     if (s == "qdexpv") return qdexpv;
+    if (s == "qdatan") return qdatan;
+    if (s == "qdasin") return qdasin;
+    if (s == "qdacos") return qdacos;
     return nullptr;
 }
 
@@ -799,6 +808,12 @@ plot_spec const plots[] = {
     {"ddexpv", -671.0, 709.78, false},
     {"qdexpv", -598.0, 709.78, false},
     {"qdsqrtv", 0x1p-1074, 0x1.fffffffffffffp1023, true},
+    {"ddatan", -10.0, 10.0, false},
+    {"ddasin", -1.0, 1.0, false},
+    {"ddacos", -1.0, 1.0, false},
+    {"qdatan", -10.0, 10.0, false},
+    {"qdasin", -1.0, 1.0, false},
+    {"qdacos", -1.0, 1.0, false},
 };
 
 void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {
@@ -865,6 +880,10 @@ unmeasured_export const unmeasured[] = {
     {"qdsinv", "IEEE-grade: measured against MPFR by tests/bitetra/test_ieee_trig.cpp"},
     {"qdcosv", "IEEE-grade: measured against MPFR by tests/bitetra/test_ieee_trig.cpp"},
     {"qdtanv", "IEEE-grade: measured against MPFR by tests/bitetra/test_ieee_trig.cpp"},
+    {"ddatan2", "a binary function: measured against MPFR by tests/bitetra/test_atrig.cpp"},
+    {"qdatan2", "a binary function: measured against MPFR by tests/bitetra/test_atrig.cpp"},
+    {"ddsincos", "the bits of ddsinv and ddcosv (tests/bitetra/test_atrig.cpp)"},
+    {"qdsincos", "the bits of qdsinv and qdcosv (tests/bitetra/test_atrig.cpp)"},
     {"ddtostr", "decimal text, correctly rounded"},
     {"qdtostr", "decimal text, correctly rounded"},
     {"ddfromstr", "the nearest words to decimal text"},

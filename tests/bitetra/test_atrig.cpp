@@ -515,6 +515,8 @@ TEST(Atrig, Atan2SpecialValues) {
     special_atan2<4>();
 }
 
+// The zero of a zero argument is the binary64 sum of its words (-0 only
+// when every word is -0), as for sin and tan.
 struct unary_row {
     int f;  // 0 atan, 1 asin, 2 acos
     double x0;
@@ -523,12 +525,14 @@ struct unary_row {
     bool negative;
 };
 unary_row const unary_rows[] = {
-    {0, 0.0, 0.0, c::zero, false},      {0, -0.0, 0.0, c::zero, true},
+    {0, 0.0, 0.0, c::zero, false},      {0, -0.0, -0.0, c::zero, true},
+    {0, -0.0, 0.0, c::zero, false},     {0, 1.0, -1.0, c::zero, false},
     {0, INF, 0.0, c::pi2, false},       {0, -INF, 0.0, c::pi2, true},
     {0, 1.0, 0.0, c::pi4, false},       {0, -1.0, 0.0, c::pi4, true},
     {0, QNAN, 0.0, c::nan, false},      {0, 1.0, QNAN, c::nan, false},
     {0, INF, -INF, c::nan, false},      {0, 1e308, 0.0, c::pi2, false},
-    {1, 0.0, 0.0, c::zero, false},      {1, -0.0, 0.0, c::zero, true},
+    {1, 0.0, 0.0, c::zero, false},      {1, -0.0, -0.0, c::zero, true},
+    {1, -0.0, 0.0, c::zero, false},     {1, -0.5, 0.5, c::zero, false},
     {1, 1.0, 0.0, c::pi2, false},       {1, -1.0, 0.0, c::pi2, true},
     {1, 1.0, 0x1p-100, c::nan, false},  {1, -1.0, -0x1p-1074, c::nan, false},
     {1, 2.0, 0.0, c::nan, false},       {1, INF, 0.0, c::nan, false},
@@ -543,9 +547,12 @@ unary_row const unary_rows[] = {
 template <std::size_t K>
 void special_unary() {
     for (unary_row const &r : unary_rows) {
+        // The words below the second: zeros of its sign when it is a zero.
         words<K> x{};
         x[0] = r.x0;
-        x[1] = r.x1;
+        for (std::size_t j = 1; j < K; ++j) {
+            x[j] = j == 1 || r.x1 == 0.0 ? r.x1 : 0.0;
+        }
         std::vector<words<K>> const rs = apply<K>(unaries[r.f], {x});
         char what[80];
         std::snprintf(what, sizeof what, "%s(%a + %a) K=%zu", unaries[r.f].name, r.x0, r.x1, K);
