@@ -428,60 +428,82 @@ struct ieee_trig_kernels {
         return reduce_lanes<4>(x, live);
     }
 
-    // f(x) in the lanes where live holds from their exact reductions c
-    // (the other lanes' results are not used).
-    static qd qd_careful_eval(ieee_trig_fn f, M live, reduced const &c) {
-        M const value = both(live, c.kind == 0.0);
-        M const plain = both(value, !c.tiny);
-        M const tiny = both(value, c.tiny);
+    // f[i](x) for i < n (one function, or sin and cos) in the lanes where
+    // live[i] holds, from their exact reductions c (the other lanes' results
+    // are not used): the defined reduction of the remainder and the series
+    // of sin t and cos t - 1 once for all, then each function's quadrant.
+    // A lane's words do not depend on which functions share the pass: the
+    // table rows are combined where some lane needs them and selected lane
+    // by lane.
+    template <std::size_t N>
+    static void qd_careful_eval(ieee_trig_fn const (&f)[N], M const (&live)[N], reduced const &c,
+                                qd (&out)[N]) {
         W const q = c.quadrant;
         W const z = word<W>(0.0);
         qd const one = {word<W>(1.0), z, z, z};
-        qd result = one;
-        if (any(plain)) {
+        M plain[N];
+        M tiny[N];
+        M plain_any = z != z;
+        for (std::size_t i = 0; i < N; ++i) {
+            M const value = both(live[i], c.kind == 0.0);
+            plain[i] = both(value, !c.tiny);
+            tiny[i] = both(value, c.tiny);
+            plain_any = either(plain_any, plain[i]);
+            out[i] = one;
+        }
+        if (any(plain_any)) {
             qd_trig_reduced_t<W> const t = QT::qd_trig_reduce(c.r);
             W const j = total_quadrant(q, t.j);
             qd const st = QT::qd_sin_taylor(t.t);
             qd const ct = qd_cos_minus_one(t.t);
-            bool const tabled = any(both(plain, t.k != 0.0));
-            if (f == ieee_trig_fn::sin) {
-                result = qd_sin_quadrant(j, t.k, st, ct, tabled);
-            } else if (f == ieee_trig_fn::cos) {
-                result = qd_sin_quadrant(QT::qd_shift_quadrant(j), t.k, st, ct, tabled);
-            } else {
-                qd const s = qd_sin_quadrant(j, t.k, st, ct, tabled);
-                qd const co = qd_sin_quadrant(QT::qd_shift_quadrant(j), t.k, st, ct, tabled);
-                result = QK::qd_div(s, co);
+            bool const tabled = any(both(plain_any, t.k != 0.0));
+            for (std::size_t i = 0; i < N; ++i) {
+                if (f[i] == ieee_trig_fn::sin) {
+                    out[i] = qd_sin_quadrant(j, t.k, st, ct, tabled);
+                } else if (f[i] == ieee_trig_fn::cos) {
+                    out[i] = qd_sin_quadrant(QT::qd_shift_quadrant(j), t.k, st, ct, tabled);
+                } else {
+                    qd const sn = qd_sin_quadrant(j, t.k, st, ct, tabled);
+                    qd const co = qd_sin_quadrant(QT::qd_shift_quadrant(j), t.k, st, ct, tabled);
+                    out[i] = QK::qd_div(sn, co);
+                }
             }
         }
-        if (any(tiny)) {
-            W const down = word<W>(pow2(-IEEE_TINY_SCALE));
-            qd const v =
-                QK::qd_renorm(c.r.c0 * down, c.r.c1 * down, c.r.c2 * down, c.r.c3 * down, z);
-            M const odd = either(q == 1.0, q == 3.0);
-            qd small;
-            if (f == ieee_trig_fn::sin) {
-                qd const even = QK::qd_select(q == 0.0, v, QK::qd_neg(v));
-                qd const unit = QK::qd_select(q == 1.0, one, QK::qd_neg(one));
-                small = QK::qd_select(odd, unit, even);
-            } else if (f == ieee_trig_fn::cos) {
-                qd const unit = QK::qd_select(q == 0.0, one, QK::qd_neg(one));
-                qd const part = QK::qd_select(q == 3.0, v, QK::qd_neg(v));
-                small = QK::qd_select(odd, part, unit);
-            } else {
-                W const up = word<W>(pow2(IEEE_TINY_SCALE));
-                qd const inv = QK::qd_div(QK::qd_neg(one), c.r);
-                small = QK::qd_select(odd, QK::qd_scale(inv, up), v);
+        for (std::size_t i = 0; i < N; ++i) {
+            qd result = out[i];
+            if (any(tiny[i])) {
+                W const down = word<W>(pow2(-IEEE_TINY_SCALE));
+                qd const v =
+                    QK::qd_renorm(c.r.c0 * down, c.r.c1 * down, c.r.c2 * down, c.r.c3 * down, z);
+                M const odd = either(q == 1.0, q == 3.0);
+                qd small;
+                if (f[i] == ieee_trig_fn::sin) {
+                    qd const even = QK::qd_select(q == 0.0, v, QK::qd_neg(v));
+                    qd const unit = QK::qd_select(q == 1.0, one, QK::qd_neg(one));
+                    small = QK::qd_select(odd, unit, even);
+                } else if (f[i] == ieee_trig_fn::cos) {
+                    qd const unit = QK::qd_select(q == 0.0, one, QK::qd_neg(one));
+                    qd const part = QK::qd_select(q == 3.0, v, QK::qd_neg(v));
+                    small = QK::qd_select(odd, part, unit);
+                } else {
+                    W const up = word<W>(pow2(IEEE_TINY_SCALE));
+                    qd const inv = QK::qd_div(QK::qd_neg(one), c.r);
+                    small = QK::qd_select(odd, QK::qd_scale(inv, up), v);
+                }
+                result = QK::qd_select(tiny[i], small, result);
             }
-            result = QK::qd_select(tiny, small, result);
+            qd const zero = f[i] == ieee_trig_fn::cos ? one : qd{c.zero, z, z, z};
+            result = QK::qd_select(c.kind == 1.0, zero, result);
+            result = QK::qd_select(c.kind == 2.0, I::qd_nan(), result);
+            out[i] = qd_tidy(result);
         }
-        qd const zero = f == ieee_trig_fn::cos ? one : qd{c.zero, z, z, z};
-        result = QK::qd_select(c.kind == 1.0, zero, result);
-        result = QK::qd_select(c.kind == 2.0, I::qd_nan(), result);
-        return qd_tidy(result);
     }
     [[gnu::noinline]] static qd qd_careful(qd a, ieee_trig_fn f, M live) {
-        return qd_careful_eval(f, live, qd_careful_reduce(a, live));
+        ieee_trig_fn const fs[1] = {f};
+        M const ls[1] = {live};
+        qd out[1];
+        qd_careful_eval(fs, ls, qd_careful_reduce(a, live), out);
+        return out[0];
     }
 
     static dd dd_defined(dd a, ieee_trig_fn f) {
@@ -555,16 +577,44 @@ struct ieee_trig_kernels {
                                     DT::dd_sin_reduced(DT::dd_shift_quadrant(c.r.j), c.r, !fc));
         return {s, co};
     }
+    // The defined qdsin and qdcos (core/fun/qd_trig.hpp) from one checked
+    // reduction: the operations of QT::qd_sin_reduced for the quadrants j
+    // and j + 1, with the series of sin t, cos t, the table rows and the
+    // joint kernel formed once for both (each is a function of the
+    // reduction alone; the parts that qd_sin_reduced skips where no lane
+    // needs them are selected away lane by lane there, so a lane's words
+    // are the same).
     static qd_pair qd_defined_pair(qd a) {
+        using N = number_traits<qd>;
         M const z = a.c0 == 0.0;
         typename QT::checked const ch = QT::qd_trig_reduce_checked(a);
+        typename QT::reduced const &r = ch.r;
         M const live = !either(z, ch.failed);
-        qd s = QT::qd_sin_reduced(ch.r.j, ch.r, live);
-        qd co = QT::qd_sin_reduced(QT::qd_shift_quadrant(ch.r.j), ch.r, live);
-        s = QK::qd_select(ch.failed, ch.failure, s);
-        co = QK::qd_select(ch.failed, ch.failure, co);
-        return {QK::qd_select(z, number_traits<qd>::zero(), s),
-                QK::qd_select(z, number_traits<qd>::one(), co)};
+        W const q[2] = {r.j, QT::qd_shift_quadrant(r.j)};
+        M const flat = r.k == 0.0;
+        M const tabled = both(live, !flat);
+        qd const series = QT::qd_sin_series(r.t);
+        qd const v0 = QK::qd_select(r.t.c0 == 0.0, N::zero(), series);
+        M const odd[2] = {QT::qd_odd_quadrant(q[0]), QT::qd_odd_quadrant(q[1])};
+        qd cos_t = v0;
+        if (any(both(both(live, flat), either(odd[0], odd[1])))) {
+            cos_t = QT::qd_cos_taylor(r.t);
+        }
+        qd v[2];
+        for (int i = 0; i < 2; ++i) {
+            v[i] = QK::qd_select(odd[i], cos_t, v0);
+            v[i] = QK::qd_select(either(q[i] == 0.0, q[i] == 1.0), v[i], QK::qd_neg(v[i]));
+        }
+        if (any(tabled)) {
+            typename QT::sin_cos const u = QT::qd_sincos_taylor(r.t, series);
+            typename QT::rows const rows = QT::qd_trig_rows(r.k);
+            for (int i = 0; i < 2; ++i) {
+                v[i] = QK::qd_select(flat, v[i], QT::qd_sin_combine(q[i], r.k, rows, u.s, u.c));
+            }
+        }
+        qd const s = QK::qd_select(ch.failed, ch.failure, v[0]);
+        qd const co = QK::qd_select(ch.failed, ch.failure, v[1]);
+        return {QK::qd_select(z, N::zero(), s), QK::qd_select(z, N::one(), co)};
     }
 
     [[gnu::noinline]] static dd_pair dd_careful_pair(dd a, M same_s, M same_c) {
@@ -573,9 +623,11 @@ struct ieee_trig_kernels {
                 dd_careful_eval(a, ieee_trig_fn::cos, same_c, red)};
     }
     [[gnu::noinline]] static qd_pair qd_careful_pair(qd a, M live_s, M live_c) {
-        reduced const c = qd_careful_reduce(a, either(live_s, live_c));
-        return {qd_careful_eval(ieee_trig_fn::sin, live_s, c),
-                qd_careful_eval(ieee_trig_fn::cos, live_c, c)};
+        ieee_trig_fn const fs[2] = {ieee_trig_fn::sin, ieee_trig_fn::cos};
+        M const ls[2] = {live_s, live_c};
+        qd out[2];
+        qd_careful_eval(fs, ls, qd_careful_reduce(a, either(live_s, live_c)), out);
+        return {out[0], out[1]};
     }
 
     BT_FLATTEN static dd_pair ieee_dd_sincos(dd a) {
