@@ -1,6 +1,6 @@
 // bitetra's IEEE-grade sine, cosine and tangent (ddsinv, ddcosv, ddtanv,
-// qdsinv, qdcosv, qdtanv): accurate for every finite argument, with the
-// special values of C99 Annex F, and the bits of the defined kernels of
+// qdsinv, qdcosv, qdtanv, and sin and cos at once: ddsincos, qdsincos): accurate for every finite
+// argument, with the special values of C99 Annex F, and the bits of the defined kernels of
 // core/fun/dd_trig.hpp and core/fun/qd_trig.hpp (ddsin ... qdtan) on the
 // identity domain below.
 //
@@ -79,6 +79,15 @@
 // absolute error of a few units of 2^-1074 that the accuracy rule allows),
 // and -cot r = -2^600 / (r 2^600), which is infinite when the quotient's
 // leading word rounds beyond DBL_MAX.
+//
+// sin and cos together (ddsincos, qdsincos): each result has the bits of
+// its own function above, lane by lane.  The reductions run once: the
+// defined one where every lane of a block is in both identity domains,
+// otherwise the moderate-range and exact ones for the lanes either function
+// needs; each function's evaluation then takes its lanes from them (the
+// quad-double forms share the series of sin t and cos t - 1, the table rows
+// and the joint kernel as well, which are functions of the reduction
+// alone).
 //
 // Special values: sin(+-0) = +-0, tan(+-0) = +-0 (the sign of the zero the
 // words sum to), cos(+-0) = 1, an infinite or NaN word gives NaN
