@@ -757,10 +757,17 @@ void binary(std::string const &name, words const &w, Bt bt, mp_fn2 mp, q_fn2 q) 
 // Two results per element (the shape dual): binotetra alone
 // ---------------------------------------------------------------------------
 
-// bt(r, s, a, n): the export over elements 0 .. n-1, results r and s.  No
-// peer: the times of binotetra alone.
+// The peers of a dual export: MPFR's and __float128's function of two
+// results (sin and cos: mpfr_sin_cos, sincosq).
+using mp_dual = int (*)(mpfr_ptr, mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+using q_dual = void (*)(f128, f128 *, f128 *);
+
+// bt(r, s, a, n): the export over elements 0 .. n-1, results r and s; with
+// peers mp and q (or the times of binotetra alone), the errors the fewer
+// bits of the two results.
 template <class Bt>
-void dual_row(std::string const &name, words const &w, Bt bt) {
+void dual_row(std::string const &name, words const &w, Bt bt, mp_dual mp = nullptr,
+              q_dual q = nullptr) {
     int const k = w.k;
     std::size_t const n = w.count;
     double const per = 1.0 / static_cast<double>(n);
@@ -794,7 +801,58 @@ void dual_row(std::string const &name, words const &w, Bt bt) {
             dep = bits(r[0][i]) ^ bits(s[k - 1][i]);
         }
     });
+    if (mp == nullptr || q == nullptr) {
+        t.measure();
+        g_lines.push_back(l);
+        return;
+    }
+    mpfr_prec_t const prec = 53 * k;
+    mp_array in(n, prec), mo(n, prec), mo2(n, prec);
+    to_mpfr(in, w, 0, n);
+    std::vector<f128> qi = to_f128(w, 0, n), qo(n), qo2(n);
+    t.add(&l.peer[1].thr, per, [&] {
+        for (std::size_t i = 0; i < n; ++i) {
+            mp(mo[i], mo2[i], in[i], MPFR_RNDN);
+        }
+    });
+    t.add(&l.peer[1].lat, per, [&] {
+        std::uint64_t dep = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            mp(mo[i], mo2[i], in[i + (dep & mask)], MPFR_RNDN);
+            dep = bits(mo[i]) ^ bits(mo2[i]);
+        }
+    });
+    t.add(&l.peer[2].thr, per, [&] {
+        for (std::size_t i = 0; i < n; ++i) {
+            q(qi[i], &qo[i], &qo2[i]);
+        }
+    });
+    t.add(&l.peer[2].lat, per, [&] {
+        std::uint64_t dep = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            q(qi[i + (dep & mask)], &qo[i], &qo2[i]);
+            dep = bits(qo[i]) ^ bits(qo2[i]);
+        }
+    });
     t.measure();
+    mp_array in_ref(n, kRefPrec), ref(n, kRefPrec), ref2(n, kRefPrec), res(n, kWorkPrec);
+    to_mpfr(in_ref, w, 0, n);
+    for (std::size_t i = 0; i < n; ++i) {
+        mp(ref[i], ref2[i], in_ref[i], MPFR_RNDN);
+    }
+    words_to_mpfr(res, r, k, n);
+    double const b0 = elementwise_bits(res, ref, n);
+    words_to_mpfr(res, s, k, n);
+    l.peer[0].bits = std::min(b0, elementwise_bits(res, ref2, n));
+    l.peer[1].bits = std::min(elementwise_bits(mo, ref, n), elementwise_bits(mo2, ref2, n));
+    f128_to_mpfr(in_ref, qi);
+    for (std::size_t i = 0; i < n; ++i) {
+        mp(ref[i], ref2[i], in_ref[i], MPFR_RNDN);
+    }
+    f128_to_mpfr(res, qo);
+    double const q0 = elementwise_bits(res, ref, n);
+    f128_to_mpfr(res, qo2);
+    l.peer[2].bits = std::min(q0, elementwise_bits(res, ref2, n));
     g_lines.push_back(l);
 }
 
@@ -1548,6 +1606,8 @@ struct entry {
     mp_fn2 mp2 = nullptr;          // binary exports
     q_fn2 q2 = nullptr;            //
     bt_export const *x = nullptr;  // the export, for the element-wise, binary and scalar rows
+    mp_dual mpd = nullptr;         // dual exports
+    q_dual qdual = nullptr;        //
 };
 
 f128 q_sqrt(f128 x) {
@@ -1658,850 +1718,908 @@ f128 q_cosh(f128 x) {
 }
 f128 q_tanh(f128 x) {
     return tanhq(x);
-}
+    // The inverse trigonometric functions and sincos.
+    f128 q_atan(f128 x) {
+        return atanq(x);
+    }
+    f128 q_asin(f128 x) {
+        return asinq(x);
+    }
+    f128 q_acos(f128 x) {
+        return acosq(x);
+    }
+    f128 q_atan2(f128 y, f128 x) {
+        return atan2q(y, x);
+    }
+    void q_sincos(f128 x, f128 * s, f128 * c) {
+        sincosq(x, s, c);
+    }
 
-constexpr double kTrig = 10.0;  // sin, cos, tan and exp arguments in [-10, 10)
+    constexpr double kTrig = 10.0;  // sin, cos, tan and exp arguments in [-10, 10)
 
-draw const kSqrtDraw{-30.0, 30.0, true};  // 2^-30 .. 2^30
-draw const kArgDraw{-kTrig, kTrig};
-draw const kPowDraw{0.5, 2.0};
-draw const kVecDraw{-1.0, 1.0};
-draw const kMatDraw{-1.0, 1.0};     // plus the order on the diagonal
-draw const kLog1pDraw{-0.9, 10.0};  // the logarithms beside log
-draw const kAcoshDraw{1.0, 10.0};
-draw const kAtanhDraw{-0.99, 0.99};
+    draw const kSqrtDraw{-30.0, 30.0, true};  // 2^-30 .. 2^30
+    draw const kArgDraw{-kTrig, kTrig};
+    draw const kPowDraw{0.5, 2.0};
+    draw const kVecDraw{-1.0, 1.0};
+    draw const kMatDraw{-1.0, 1.0};     // plus the order on the diagonal
+    draw const kLog1pDraw{-0.9, 10.0};  // the logarithms beside log
+    draw const kAcoshDraw{1.0, 10.0};
+    draw const kAtanhDraw{-0.99, 0.99};
 
-goal const kNoGoal{};
-constexpr goal ratio_goal(double v) {
-    return {goal::ratio, v};
-}
-constexpr goal bound_goal(double v) {
-    return {goal::bound, v};
-}
-goal const kStringGoal = ratio_goal(1.0 / 3.0);  // within 3x of MPFR
+    goal const kNoGoal{};
+    constexpr goal ratio_goal(double v) {
+        return {goal::ratio, v};
+    }
+    constexpr goal bound_goal(double v) {
+        return {goal::bound, v};
+    }
+    goal const kStringGoal = ratio_goal(1.0 / 3.0);  // within 3x of MPFR
 
-// The rows: every export at least once, the matrix routines at two orders,
-// the strings at two digit counts.  The goals are those the kernels are to
-// reach on a machine with AVX2, and at least so on one with AVX-512 (MPFR
-// time / binotetra time, or binotetra time / bound); besides, every
-// element-wise and matrix row is to come within 1.3x of its bound (the
-// column bt/bound).  An element-wise, binary or scalar export is called by its
-// shape (tests/support/shape_calls.h): its row here gives only its inputs,
-// its peers and its goal, and an export of those shapes that has no row here
-// gets one after these, of binotetra alone on values uniform in [-1, 1).
-entry const kEntries[] = {
-    {"ddsqrt", 2, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(30), false},
-    {"ddexp", 2, entry::scalar, kArgDraw, mpfr_exp, q_exp, 0, bound_goal(1.1), false},
-    {"ddsin", 2, entry::scalar, kArgDraw, mpfr_sin, q_sin, 0, bound_goal(1.1), false},
-    {"ddcos", 2, entry::scalar, kArgDraw, mpfr_cos, q_cos, 0, bound_goal(1.1), false},
-    {"ddtan", 2, entry::scalar, kArgDraw, mpfr_tan, q_tan, 0, bound_goal(1.1), false},
-    {"ddsum", 2, entry::sum, kVecDraw, nullptr, nullptr, 0, kNoGoal, false},
-    {"ddip", 2, entry::dot, kVecDraw, nullptr, nullptr, 0, bound_goal(1.1), false},
-    {"ddnorm_two", 2, entry::norm, kVecDraw, nullptr, nullptr, 0, bound_goal(1.1), false},
-    {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
-    {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, 300, ratio_goal(50), false},
-    {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
-    {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, 300, ratio_goal(50), false},
-    {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(40), false},
-    {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 300, kNoGoal, true},
-    {"qdsqrt", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(2), false},
-    {"qdsqrtv", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(2), false},
-    {"qdpow", 4, entry::elementwise, kPowDraw, mp_pow, q_pow, 0, ratio_goal(6), false},
-    {"qdexp", 4, entry::scalar, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(1.3), false},
-    {"qdsin", 4, entry::scalar, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(1.3), false},
-    {"qdcos", 4, entry::scalar, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(1.3), false},
-    {"qdtan", 4, entry::scalar, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(1.3), false},
-    {"qdsum", 4, entry::sum, kVecDraw, nullptr, nullptr, 0, kNoGoal, false},
-    {"qdip", 4, entry::dot, kVecDraw, nullptr, nullptr, 0, ratio_goal(1.5), false},
-    {"qdnorm_two", 4, entry::norm, kVecDraw, nullptr, nullptr, 0, ratio_goal(1.5), false},
-    {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
-    {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, 300, ratio_goal(8), false},
-    {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
-    {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, 300, ratio_goal(8), false},
-    {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(8), false},
-    {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, 300, kNoGoal, true},
-    {"ddadd", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false, mpfr_add,
-     q_add},
-    {"ddsub", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, kNoGoal, false, mpfr_sub, q_sub},
-    {"ddmul", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false, mpfr_mul,
-     q_mul},
-    {"dddiv", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false, mpfr_div,
-     q_div},
-    {"qdadd", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, kNoGoal, false, mpfr_add, q_add},
-    {"qdsub", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, kNoGoal, false, mpfr_sub, q_sub},
-    {"qdmul", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_mul,
-     q_mul},
-    {"qddiv", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_div,
-     q_div},
-    {"ddexpv", 2, entry::elementwise, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(20), false},
-    {"ddsinv", 2, entry::elementwise, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(20), false},
-    {"ddcosv", 2, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(20), false},
-    {"ddtanv", 2, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(20), false},
-    {"ddlog", 2, entry::elementwise, kSqrtDraw, mpfr_log, q_log, 0, ratio_goal(10), false},
-    {"qdexpv", 4, entry::elementwise, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(6), false},
-    {"qdsinv", 4, entry::elementwise, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(6), false},
-    {"qdcosv", 4, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(6), false},
-    {"qdtanv", 4, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(6), false},
-    {"qdlog", 4, entry::elementwise, kSqrtDraw, mpfr_log, q_log, 0, ratio_goal(1.5), false},
-    {"ddlog1p", 2, entry::elementwise, kLog1pDraw, mpfr_log1p, q_log1p, 0, ratio_goal(15), false},
-    {"ddlog2", 2, entry::elementwise, kSqrtDraw, mpfr_log2, q_log2, 0, ratio_goal(15), false},
-    {"ddlog10", 2, entry::elementwise, kSqrtDraw, mpfr_log10, q_log10, 0, ratio_goal(15), false},
-    {"ddasinh", 2, entry::elementwise, kArgDraw, mpfr_asinh, q_asinh, 0, ratio_goal(15), false},
-    {"ddacosh", 2, entry::elementwise, kAcoshDraw, mpfr_acosh, q_acosh, 0, ratio_goal(15), false},
-    {"ddatanh", 2, entry::elementwise, kAtanhDraw, mpfr_atanh, q_atanh, 0, ratio_goal(15), false},
-    {"qdlog1p", 4, entry::elementwise, kLog1pDraw, mpfr_log1p, q_log1p, 0, ratio_goal(3), false},
-    {"qdlog2", 4, entry::elementwise, kSqrtDraw, mpfr_log2, q_log2, 0, ratio_goal(3), false},
-    {"qdlog10", 4, entry::elementwise, kSqrtDraw, mpfr_log10, q_log10, 0, ratio_goal(3), false},
-    {"qdasinh", 4, entry::elementwise, kArgDraw, mpfr_asinh, q_asinh, 0, ratio_goal(3), false},
-    {"qdacosh", 4, entry::elementwise, kAcoshDraw, mpfr_acosh, q_acosh, 0, ratio_goal(3), false},
-    {"qdatanh", 4, entry::elementwise, kAtanhDraw, mpfr_atanh, q_atanh, 0, ratio_goal(3), false},
-    {"ddcbrt", 2, entry::elementwise, kArgDraw, mpfr_cbrt, q_cbrt, 0, ratio_goal(15), false},
-    {"qdcbrt", 4, entry::elementwise, kArgDraw, mpfr_cbrt, q_cbrt, 0, ratio_goal(3), false},
-    {"ddhypot", 2, entry::binary, kArgDraw, nullptr, nullptr, 0, ratio_goal(15), false, mpfr_hypot,
-     q_hypot},
-    {"qdhypot", 4, entry::binary, kArgDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_hypot,
-     q_hypot},
-    {"ddpower", 2, entry::binary, kPowerDraw, nullptr, nullptr, 0, ratio_goal(15), false, mpfr_pow,
-     q_power},
-    {"ddpower", 2, entry::binary, kWholePowerDraw, nullptr, nullptr, 0, ratio_goal(15), false,
-     mpfr_pow, q_power},
-    {"ddfloor", 2, entry::elementwise, kRoundDraw, mp_floor, q_floor, 0, bound_goal(1.5), false},
-    {"ddceil", 2, entry::elementwise, kRoundDraw, mp_ceil, q_ceil, 0, bound_goal(1.5), false},
-    {"ddtrunc", 2, entry::elementwise, kRoundDraw, mp_trunc, q_trunc, 0, bound_goal(1.5), false},
-    {"ddround", 2, entry::elementwise, kRoundDraw, mp_round, q_round, 0, bound_goal(1.5), false},
-    {"ddrint", 2, entry::elementwise, kRoundDraw, mp_rint, q_rint, 0, bound_goal(1.5), false},
-    {"ddcopysign", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false,
-     mp_copysign, q_copysign},
-    {"qdfloor", 4, entry::elementwise, kRoundDraw, mp_floor, q_floor, 0, bound_goal(1.5), false},
-    {"qdceil", 4, entry::elementwise, kRoundDraw, mp_ceil, q_ceil, 0, bound_goal(1.5), false},
-    {"qdtrunc", 4, entry::elementwise, kRoundDraw, mp_trunc, q_trunc, 0, bound_goal(1.5), false},
-    {"qdround", 4, entry::elementwise, kRoundDraw, mp_round, q_round, 0, bound_goal(1.5), false},
-    {"qdrint", 4, entry::elementwise, kRoundDraw, mp_rint, q_rint, 0, bound_goal(1.5), false},
-    {"qdcopysign", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false,
-     mp_copysign, q_copysign},
-    {"ddfmod", 2, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(15), false, mpfr_fmod,
-     q_fmod},
-    {"ddremainder", 2, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(15), false,
-     mpfr_remainder, q_remainder},
-    {"qdfmod", 4, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_fmod,
-     q_fmod},
-    {"qdremainder", 4, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(3), false,
-     mpfr_remainder, q_remainder},
-    {"ddexpm1", 2, entry::elementwise, kArgDraw, mpfr_expm1, q_expm1, 0, ratio_goal(15), false},
-    {"ddexp2", 2, entry::elementwise, kArgDraw, mpfr_exp2, q_exp2, 0, ratio_goal(15), false},
-    {"ddsinh", 2, entry::elementwise, kArgDraw, mpfr_sinh, q_sinh, 0, ratio_goal(15), false},
-    {"ddcosh", 2, entry::elementwise, kArgDraw, mpfr_cosh, q_cosh, 0, ratio_goal(15), false},
-    {"ddtanh", 2, entry::elementwise, kArgDraw, mpfr_tanh, q_tanh, 0, ratio_goal(15), false},
-    {"qdexpm1", 4, entry::elementwise, kArgDraw, mpfr_expm1, q_expm1, 0, ratio_goal(3), false},
-    {"qdexp2", 4, entry::elementwise, kArgDraw, mpfr_exp2, q_exp2, 0, ratio_goal(3), false},
-    {"qdsinh", 4, entry::elementwise, kArgDraw, mpfr_sinh, q_sinh, 0, ratio_goal(3), false},
-    {"qdcosh", 4, entry::elementwise, kArgDraw, mpfr_cosh, q_cosh, 0, ratio_goal(3), false},
-    {"qdtanh", 4, entry::elementwise, kArgDraw, mpfr_tanh, q_tanh, 0, ratio_goal(3), false},
-    {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
-    {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
-    {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},
-    {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
-    {"ddfromstr", 2, entry::fromstr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
-    {"ddfromstr", 2, entry::fromstr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
-    {"qdfromstr", 4, entry::fromstr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},
-    {"qdfromstr", 4, entry::fromstr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
-};
+    // The rows: every export at least once, the matrix routines at two orders,
+    // the strings at two digit counts.  The goals are those the kernels are to
+    // reach on a machine with AVX2, and at least so on one with AVX-512 (MPFR
+    // time / binotetra time, or binotetra time / bound); besides, every
+    // element-wise and matrix row is to come within 1.3x of its bound (the
+    // column bt/bound).  An element-wise, binary or scalar export is called by its
+    // shape (tests/support/shape_calls.h): its row here gives only its inputs,
+    // its peers and its goal, and an export of those shapes that has no row here
+    // gets one after these, of binotetra alone on values uniform in [-1, 1).
+    entry const kEntries[] = {
+        {"ddsqrt", 2, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(30), false},
+        {"ddexp", 2, entry::scalar, kArgDraw, mpfr_exp, q_exp, 0, bound_goal(1.1), false},
+        {"ddsin", 2, entry::scalar, kArgDraw, mpfr_sin, q_sin, 0, bound_goal(1.1), false},
+        {"ddcos", 2, entry::scalar, kArgDraw, mpfr_cos, q_cos, 0, bound_goal(1.1), false},
+        {"ddtan", 2, entry::scalar, kArgDraw, mpfr_tan, q_tan, 0, bound_goal(1.1), false},
+        {"ddsum", 2, entry::sum, kVecDraw, nullptr, nullptr, 0, kNoGoal, false},
+        {"ddip", 2, entry::dot, kVecDraw, nullptr, nullptr, 0, bound_goal(1.1), false},
+        {"ddnorm_two", 2, entry::norm, kVecDraw, nullptr, nullptr, 0, bound_goal(1.1), false},
+        {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
+        {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, 300, ratio_goal(50), false},
+        {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
+        {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, 300, ratio_goal(50), false},
+        {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(40), false},
+        {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 300, kNoGoal, true},
+        {"qdsqrt", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(2), false},
+        {"qdsqrtv", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(2), false},
+        {"qdpow", 4, entry::elementwise, kPowDraw, mp_pow, q_pow, 0, ratio_goal(6), false},
+        {"qdexp", 4, entry::scalar, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(1.3), false},
+        {"qdsin", 4, entry::scalar, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(1.3), false},
+        {"qdcos", 4, entry::scalar, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(1.3), false},
+        {"qdtan", 4, entry::scalar, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(1.3), false},
+        {"qdsum", 4, entry::sum, kVecDraw, nullptr, nullptr, 0, kNoGoal, false},
+        {"qdip", 4, entry::dot, kVecDraw, nullptr, nullptr, 0, ratio_goal(1.5), false},
+        {"qdnorm_two", 4, entry::norm, kVecDraw, nullptr, nullptr, 0, ratio_goal(1.5), false},
+        {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
+        {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, 300, ratio_goal(8), false},
+        {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
+        {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, 300, ratio_goal(8), false},
+        {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(8), false},
+        {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, 300, kNoGoal, true},
+        {"ddadd", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false, mpfr_add,
+         q_add},
+        {"ddsub", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, kNoGoal, false, mpfr_sub, q_sub},
+        {"ddmul", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false, mpfr_mul,
+         q_mul},
+        {"dddiv", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false, mpfr_div,
+         q_div},
+        {"qdadd", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, kNoGoal, false, mpfr_add, q_add},
+        {"qdsub", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, kNoGoal, false, mpfr_sub, q_sub},
+        {"qdmul", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_mul,
+         q_mul},
+        {"qddiv", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_div,
+         q_div},
+        {"ddexpv", 2, entry::elementwise, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(20), false},
+        {"ddsinv", 2, entry::elementwise, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(20), false},
+        {"ddcosv", 2, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(20), false},
+        {"ddtanv", 2, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(20), false},
+        {"ddlog", 2, entry::elementwise, kSqrtDraw, mpfr_log, q_log, 0, ratio_goal(10), false},
+        {"qdexpv", 4, entry::elementwise, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(6), false},
+        {"qdsinv", 4, entry::elementwise, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(6), false},
+        {"qdcosv", 4, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(6), false},
+        {"qdtanv", 4, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(6), false},
+        {"qdlog", 4, entry::elementwise, kSqrtDraw, mpfr_log, q_log, 0, ratio_goal(1.5), false},
+        {"ddlog1p", 2, entry::elementwise, kLog1pDraw, mpfr_log1p, q_log1p, 0, ratio_goal(15),
+         false},
+        {"ddlog2", 2, entry::elementwise, kSqrtDraw, mpfr_log2, q_log2, 0, ratio_goal(15), false},
+        {"ddlog10", 2, entry::elementwise, kSqrtDraw, mpfr_log10, q_log10, 0, ratio_goal(15),
+         false},
+        {"ddasinh", 2, entry::elementwise, kArgDraw, mpfr_asinh, q_asinh, 0, ratio_goal(15), false},
+        {"ddacosh", 2, entry::elementwise, kAcoshDraw, mpfr_acosh, q_acosh, 0, ratio_goal(15),
+         false},
+        {"ddatanh", 2, entry::elementwise, kAtanhDraw, mpfr_atanh, q_atanh, 0, ratio_goal(15),
+         false},
+        {"qdlog1p", 4, entry::elementwise, kLog1pDraw, mpfr_log1p, q_log1p, 0, ratio_goal(3),
+         false},
+        {"qdlog2", 4, entry::elementwise, kSqrtDraw, mpfr_log2, q_log2, 0, ratio_goal(3), false},
+        {"qdlog10", 4, entry::elementwise, kSqrtDraw, mpfr_log10, q_log10, 0, ratio_goal(3), false},
+        {"qdasinh", 4, entry::elementwise, kArgDraw, mpfr_asinh, q_asinh, 0, ratio_goal(3), false},
+        {"qdacosh", 4, entry::elementwise, kAcoshDraw, mpfr_acosh, q_acosh, 0, ratio_goal(3),
+         false},
+        {"qdatanh", 4, entry::elementwise, kAtanhDraw, mpfr_atanh, q_atanh, 0, ratio_goal(3),
+         false},
+        {"ddcbrt", 2, entry::elementwise, kArgDraw, mpfr_cbrt, q_cbrt, 0, ratio_goal(15), false},
+        {"qdcbrt", 4, entry::elementwise, kArgDraw, mpfr_cbrt, q_cbrt, 0, ratio_goal(3), false},
+        {"ddhypot", 2, entry::binary, kArgDraw, nullptr, nullptr, 0, ratio_goal(15), false,
+         mpfr_hypot, q_hypot},
+        {"qdhypot", 4, entry::binary, kArgDraw, nullptr, nullptr, 0, ratio_goal(3), false,
+         mpfr_hypot, q_hypot},
+        {"ddpower", 2, entry::binary, kPowerDraw, nullptr, nullptr, 0, ratio_goal(15), false,
+         mpfr_pow, q_power},
+        {"ddpower", 2, entry::binary, kWholePowerDraw, nullptr, nullptr, 0, ratio_goal(15), false,
+         mpfr_pow, q_power},
+        {"ddfloor", 2, entry::elementwise, kRoundDraw, mp_floor, q_floor, 0, bound_goal(1.5),
+         false},
+        {"ddceil", 2, entry::elementwise, kRoundDraw, mp_ceil, q_ceil, 0, bound_goal(1.5), false},
+        {"ddtrunc", 2, entry::elementwise, kRoundDraw, mp_trunc, q_trunc, 0, bound_goal(1.5),
+         false},
+        {"ddround", 2, entry::elementwise, kRoundDraw, mp_round, q_round, 0, bound_goal(1.5),
+         false},
+        {"ddrint", 2, entry::elementwise, kRoundDraw, mp_rint, q_rint, 0, bound_goal(1.5), false},
+        {"ddcopysign", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false,
+         mp_copysign, q_copysign},
+        {"qdfloor", 4, entry::elementwise, kRoundDraw, mp_floor, q_floor, 0, bound_goal(1.5),
+         false},
+        {"qdceil", 4, entry::elementwise, kRoundDraw, mp_ceil, q_ceil, 0, bound_goal(1.5), false},
+        {"qdtrunc", 4, entry::elementwise, kRoundDraw, mp_trunc, q_trunc, 0, bound_goal(1.5),
+         false},
+        {"qdround", 4, entry::elementwise, kRoundDraw, mp_round, q_round, 0, bound_goal(1.5),
+         false},
+        {"qdrint", 4, entry::elementwise, kRoundDraw, mp_rint, q_rint, 0, bound_goal(1.5), false},
+        {"qdcopysign", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false,
+         mp_copysign, q_copysign},
+        {"ddfmod", 2, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(15), false,
+         mpfr_fmod, q_fmod},
+        {"ddremainder", 2, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(15), false,
+         mpfr_remainder, q_remainder},
+        {"qdfmod", 4, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(3), false,
+         mpfr_fmod, q_fmod},
+        {"qdremainder", 4, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(3), false,
+         mpfr_remainder, q_remainder},
+        {"ddexpm1", 2, entry::elementwise, kArgDraw, mpfr_expm1, q_expm1, 0, ratio_goal(15), false},
+        {"ddexp2", 2, entry::elementwise, kArgDraw, mpfr_exp2, q_exp2, 0, ratio_goal(15), false},
+        {"ddsinh", 2, entry::elementwise, kArgDraw, mpfr_sinh, q_sinh, 0, ratio_goal(15), false},
+        {"ddcosh", 2, entry::elementwise, kArgDraw, mpfr_cosh, q_cosh, 0, ratio_goal(15), false},
+        {"ddtanh", 2, entry::elementwise, kArgDraw, mpfr_tanh, q_tanh, 0, ratio_goal(15), false},
+        {"qdexpm1", 4, entry::elementwise, kArgDraw, mpfr_expm1, q_expm1, 0, ratio_goal(3), false},
+        {"qdexp2", 4, entry::elementwise, kArgDraw, mpfr_exp2, q_exp2, 0, ratio_goal(3), false},
+        {"qdsinh", 4, entry::elementwise, kArgDraw, mpfr_sinh, q_sinh, 0, ratio_goal(3), false},
+        {"qdcosh", 4, entry::elementwise, kArgDraw, mpfr_cosh, q_cosh, 0, ratio_goal(3), false},
+        {"qdtanh", 4, entry::elementwise, kArgDraw, mpfr_tanh, q_tanh, 0, ratio_goal(3), false},
+        {"ddatan", 2, entry::elementwise, kArgDraw, mpfr_atan, q_atan, 0, ratio_goal(15), false},
+        {"ddasin", 2, entry::elementwise, kVecDraw, mpfr_asin, q_asin, 0, ratio_goal(15), false},
+        {"ddacos", 2, entry::elementwise, kVecDraw, mpfr_acos, q_acos, 0, ratio_goal(15), false},
+        {"ddatan2", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, ratio_goal(15), false,
+         mpfr_atan2, q_atan2},
+        {"ddsincos", 2, entry::dual, kArgDraw, nullptr, nullptr, 0, ratio_goal(15), false, nullptr,
+         nullptr, nullptr, mpfr_sin_cos, q_sincos},
+        {"qdatan", 4, entry::elementwise, kArgDraw, mpfr_atan, q_atan, 0, ratio_goal(3), false},
+        {"qdasin", 4, entry::elementwise, kVecDraw, mpfr_asin, q_asin, 0, ratio_goal(3), false},
+        {"qdacos", 4, entry::elementwise, kVecDraw, mpfr_acos, q_acos, 0, ratio_goal(3), false},
+        {"qdatan2", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, ratio_goal(3), false,
+         mpfr_atan2, q_atan2},
+        {"qdsincos", 4, entry::dual, kArgDraw, nullptr, nullptr, 0, ratio_goal(3), false, nullptr,
+         nullptr, nullptr, mpfr_sin_cos, q_sincos},
+        {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
+        {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
+        {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},
+        {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
+        {"ddfromstr", 2, entry::fromstr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
+        {"ddfromstr", 2, entry::fromstr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
+        {"qdfromstr", 4, entry::fromstr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},
+        {"qdfromstr", 4, entry::fromstr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
+    };
 
-// Whether the rows of export x are called by its shape.
-bool by_shape(bt_export const &x) {
-    return bt_export_regular(&x) &&
-           (bt_is_shape(&x, "elementwise") || bt_is_shape(&x, "power") ||
-            bt_is_shape(&x, "binary") || bt_is_shape(&x, "dual") || bt_is_shape(&x, "scalar"));
-}
+    // Whether the rows of export x are called by its shape.
+    bool by_shape(bt_export const &x) {
+        return bt_export_regular(&x) &&
+               (bt_is_shape(&x, "elementwise") || bt_is_shape(&x, "power") ||
+                bt_is_shape(&x, "binary") || bt_is_shape(&x, "dual") || bt_is_shape(&x, "scalar"));
+    }
 
-entry::kind_t kind_of(bt_export const &x) {
-    if (bt_is_shape(&x, "binary")) return entry::binary;
-    if (bt_is_shape(&x, "dual")) return entry::dual;
-    if (bt_is_shape(&x, "scalar")) return entry::scalar;
-    return entry::elementwise;
-}
+    entry::kind_t kind_of(bt_export const &x) {
+        if (bt_is_shape(&x, "binary")) return entry::binary;
+        if (bt_is_shape(&x, "dual")) return entry::dual;
+        if (bt_is_shape(&x, "scalar")) return entry::scalar;
+        return entry::elementwise;
+    }
 
-// kEntries, each row called by its shape with its export and kind from the
-// table, then a row for each export called by its shape that kEntries
-// leaves out.
-std::vector<entry> const &entries() {
-    static std::vector<entry> const rows = [] {
-        std::vector<entry> v;
-        std::set<std::string> listed;
-        for (entry e : kEntries) {
-            bt_export const *const x = bt_export_named(e.name);
-            if (x != nullptr && by_shape(*x)) {
-                e.x = x;
-                e.k = x->k;
-                e.kind = kind_of(*x);
-            }
-            listed.insert(e.name);
-            v.push_back(e);
-        }
-        for (int i = 0; i < BT_SHAPE_COUNT; ++i) {
-            bt_export const &x = bt_exports[i];
-            if (by_shape(x) && listed.count(x.name) == 0) {
-                entry e{x.name, x.k, kind_of(x), kVecDraw, nullptr, nullptr, 0, kNoGoal, false};
-                e.x = &x;
+    // kEntries, each row called by its shape with its export and kind from the
+    // table, then a row for each export called by its shape that kEntries
+    // leaves out.
+    std::vector<entry> const &entries() {
+        static std::vector<entry> const rows = [] {
+            std::vector<entry> v;
+            std::set<std::string> listed;
+            for (entry e : kEntries) {
+                bt_export const *const x = bt_export_named(e.name);
+                if (x != nullptr && by_shape(*x)) {
+                    e.x = x;
+                    e.k = x->k;
+                    e.kind = kind_of(*x);
+                }
+                listed.insert(e.name);
                 v.push_back(e);
             }
-        }
-        return v;
-    }();
-    return rows;
-}
-
-bool is_matrix(entry const &e) {
-    return e.kind == entry::gauss || e.kind == entry::lu || e.kind == entry::inv;
-}
-
-// The input values of an entry: n*n matrix entries and n right-hand side
-// values for the matrices, two vectors for the inner products.
-std::size_t count_of(entry const &e, std::size_t order) {
-    switch (e.kind) {
-        case entry::dot:
-            return 2 * kReduce;
-        case entry::binary:
-            return 2 * kCount;
-        case entry::sum:
-        case entry::norm:
-            return kReduce;
-        case entry::gauss:
-        case entry::lu:
-        case entry::inv:
-            return order * order + order;
-        default:
-            return kCount;
-    }
-}
-
-draw draw_of(entry const &e, std::size_t order) {
-    draw d = e.d;
-    if (is_matrix(e)) {
-        d.matrix_order = order;
-        d.diag = static_cast<double>(order);
-    }
-    return d;
-}
-
-// The reduction and matrix exports on component arrays.
-void bt_reduce(entry const &e, double *res, cptrs x, cptrs y, int32_t n) {
-    std::string const name = e.name;
-    if (name == "ddsum") {
-        ddsum(res, x[0], x[1], &n, &kOne);
-    } else if (name == "ddip") {
-        ddip(res, x[0], x[1], y[0], y[1], &n);
-    } else if (name == "ddnorm_two") {
-        ddnorm_two(res, x[0], x[1], &n);
-    } else if (name == "qdsum") {
-        qdsum(res, x[0], x[1], x[2], x[3], &n, &kOne);
-    } else if (name == "qdip") {
-        qdip(res, x[0], x[1], x[2], x[3], y[0], y[1], y[2], y[3], &n);
-    } else {
-        qdnorm_two(res, x[0], x[1], x[2], x[3], &n);
-    }
-}
-
-// a, b: the system; p1: x, l or the inverse; p2: u or y.
-void bt_matrix(entry const &e, ptrs a, ptrs b, ptrs p1, ptrs p2, int32_t n) {
-    std::string const name = e.name;
-    if (name == "ddgauss") {
-        ddgauss(p1[0], p1[1], a[0], a[1], b[0], b[1], &n);
-    } else if (name == "ddlu") {
-        ddlu(p1[0], p1[1], p2[0], p2[1], a[0], a[1], &n);
-    } else if (name == "ddinv") {
-        ddinv(p1[0], p1[1], a[0], a[1], p2[0], p2[1], &n);
-    } else if (name == "qdgauss") {
-        qdgauss(p1[0], p1[1], p1[2], p1[3], a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3], &n);
-    } else if (name == "qdlu") {
-        qdlu(p1[0], p1[1], p1[2], p1[3], p2[0], p2[1], p2[2], p2[3], a[0], a[1], a[2], a[3], &n);
-    } else {
-        qdinv(p1[0], p1[1], p1[2], p1[3], a[0], a[1], a[2], a[3], p2[0], p2[1], p2[2], p2[3], &n);
-    }
-}
-
-// ---------------------------------------------------------------------------
-// Bounds
-// ---------------------------------------------------------------------------
-
-bench_machine::machine g_machine;
-bench_machine::pipe_model g_pipes;
-bool g_separate_pipes = false;  // add and mul on pipes of their own
-bench_count::op_latencies g_lat;
-// The path the libraries run (the widest the processor has, or the one
-// BINOTETRA_TEST_ISA names in bench_forced): its lane width, and whether its
-// exact products take the fused form (AVX2, AVX-512), so that the kernels
-// are counted in that form, a fused operation as one.
-char const *g_path = "";
-int g_path_width = 1;
-bench_count::products g_form = bench_count::products::split;
-
-// The time the arithmetic of one element takes at best: for each lane
-// width the path has, the adds, the muls and the fused operations on their
-// pipes (g_pipes: adds beside the muls and fused operations where they have
-// pipes of their own, all one after the other where they share them), the
-// divisions and square roots on the one divider, whichever takes longer;
-// the best width.
-double arith_bound(bench_count::op_tally const &t, int *width) {
-    using namespace bench_machine;
-    double best = std::numeric_limits<double>::infinity();
-    for (int w = 0; w < 4; ++w) {
-        if (!g_machine.has_width[w] || kWidths[w] > g_path_width) {
-            continue;
-        }
-        double const fa = t.add / g_machine.peak[op_add][w];
-        double const fm = t.mul / g_machine.peak[op_mul][w];
-        double const ff = t.fma > 0.0 ? t.fma / g_machine.peak[op_fma][w] : 0.0;
-        double const fp = g_separate_pipes ? std::max(fa, fm + ff) : fa + fm + ff;
-        double const dv = t.div / g_machine.peak[op_div][w] + t.sqrt / g_machine.peak[op_sqrt][w];
-        double const b = std::max(fp, dv);
-        if (b < best * 0.98) {  // a wider width only where it gains
-            best = b;
-            *width = kWidths[w];
-        }
-    }
-    return best;
-}
-
-double g_bw_cache_bytes[64] = {};
-double g_bw_cache[64] = {};
-int g_bw_n = 0;
-
-double bandwidth_at(double footprint) {
-    auto const bytes = static_cast<std::size_t>(footprint);
-    for (int i = 0; i < g_bw_n; ++i) {
-        if (g_bw_cache_bytes[i] == footprint) {
-            return g_bw_cache[i];
-        }
-    }
-    double const bw = bench_machine::copy_bandwidth(bytes);
-    if (g_bw_n < 64) {
-        g_bw_cache_bytes[g_bw_n] = footprint;
-        g_bw_cache[g_bw_n++] = bw;
-    }
-    return bw;
-}
-
-// Fills the bounds of the row just measured.
-void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
-    bench_count::op_tally sum;
-    double const kw = static_cast<double>(w.k);
-    if (e.kind == entry::tostr || e.kind == entry::fromstr || e.kind == entry::dual) {
-        return;  // no counted kernel
-    }
-    if (e.kind == entry::binary) {
-        // One kernel operation per element, two elements read and one
-        // written.
-        l.step = e.x->kernel;
-        if (!bench_count::count_step(l.step, g_lat, &sum, g_form)) {
-            return;
-        }
-        l.bytes = 24.0 * kw;
-        l.footprint = l.bytes * static_cast<double>(kCount);
-    } else if (e.kind == entry::elementwise || e.kind == entry::scalar) {
-        // The real kernel sequence on every input of the row, averaged (the
-        // array functions: the scalar function's kernel).
-        std::string name = e.name;
-        if (name.size() == 6 && name.back() == 'v') {
-            name.pop_back();
-        }
-        for (std::size_t i = 0; i < w.count; ++i) {
-            double in[5] = {};
-            for (int j = 0; j < w.k; ++j) {
-                in[j] = w.c[j][i];
-            }
-            in[4] = static_cast<double>(kPowExponent);
-            bench_count::op_tally t;
-            if (!bench_count::count_call(name, in, g_lat, &t, g_form)) {
-                return;
-            }
-            sum.add += t.add;
-            sum.mul += t.mul;
-            sum.fma += t.fma;
-            sum.div += t.div;
-            sum.sqrt += t.sqrt;
-            sum.chain += t.chain;
-        }
-        double const n = static_cast<double>(w.count);
-        sum.add /= n;
-        sum.mul /= n;
-        sum.fma /= n;
-        sum.div /= n;
-        sum.sqrt /= n;
-        sum.chain /= n;
-        l.step = "the value kernel";
-        if (e.kind == entry::scalar) {
-            l.chain = sum.chain;
-        } else {
-            l.bytes = 16.0 * kw;  // the element read and its result written
-            l.footprint = l.bytes * n;
-        }
-    } else {
-        bool const dd = w.k == 2;
-        switch (e.kind) {
-            case entry::sum:
-                l.step = dd ? "dd_add" : "qd_add";
-                l.bytes = 8.0 * kw;
-                break;
-            case entry::dot:
-                l.step = dd ? "dd_mul+dd_add" : "qd_mul+qd_add";
-                l.bytes = 16.0 * kw;
-                break;
-            case entry::norm:
-                l.step = dd ? "dd_mul(x,x)+dd_add" : "qd_sqr+qd_add";
-                l.bytes = 8.0 * kw;
-                break;
-            case entry::inv:
-                l.step = dd ? "dd_mul+dd_add" : "qd_mul+qd_add";
-                break;
-            default:
-                l.step = dd ? "dd_sub(a,dd_mul)" : "qd_sub(a,qd_mul)";
-                break;
-        }
-        if (!bench_count::count_step(l.step, g_lat, &sum, g_form)) {
-            return;
-        }
-        if (is_matrix(e)) {
-            // One entry read and written per update, the matrix (and for
-            // the inverse the result) in the cache.
-            l.bytes = 16.0 * kw;
-            double const nn = static_cast<double>(order * order);
-            l.footprint = (e.kind == entry::inv ? 2.0 : 1.0) * 8.0 * kw * nn;
-        } else {
-            l.chain = sum.chain;
-            l.footprint = l.bytes * static_cast<double>(kReduce);
-        }
-    }
-    l.adds = sum.add;
-    l.muls = sum.mul;
-    l.fmas = sum.fma;
-    l.divs = sum.div;
-    l.sqrts = sum.sqrt;
-    l.arith = arith_bound(sum, &l.arith_width);
-    if (l.bytes > 0.0) {
-        l.mem = l.bytes / bandwidth_at(l.footprint);
-    }
-}
-
-double bound_of(line const &l) {
-    double b = l.arith;
-    if (!std::isnan(l.chain)) {
-        b = std::max(b, l.chain);
-    }
-    if (!std::isnan(l.mem)) {
-        b = std::max(b, l.mem);
-    }
-    return b;
-}
-
-std::string bound_source(line const &l) {
-    double const b = bound_of(l);
-    if (std::isnan(b)) {
-        return "-";
-    }
-    if (b == l.chain) {
-        return "chain";
-    }
-    if (b == l.mem) {
-        return "memory";
-    }
-    return "arith, " + std::to_string(l.arith_width) + (l.arith_width == 1 ? " lane" : " lanes");
-}
-
-std::string fmt_num(double x, char const *f) {
-    char buf[48];
-    if (std::isnan(x)) {
-        return "-";
-    }
-    std::snprintf(buf, sizeof buf, f, x);
-    return buf;
-}
-
-std::string fmt_ratio(double r) {
-    if (std::isnan(r)) {
-        return "-";
-    }
-    return fmt_num(r, r < 10.0 ? "%.2f" : "%.1f");
-}
-
-std::string goal_text(goal const &g) {
-    switch (g.kind) {
-        case goal::ratio:
-            return g.value < 1.0 ? "bt <= " + fmt_num(1.0 / g.value, "%g") + " x MPFR"
-                                 : "MPFR/bt >= " + fmt_num(g.value, "%g");
-        case goal::bound:
-            return "<= " + fmt_num(g.value, "%g") + " x bound";
-        default:
-            return "-";
-    }
-}
-
-std::string goal_met(line const &l) {
-    double const t = l.peer[0].thr;
-    switch (l.target.kind) {
-        case goal::ratio:
-            return l.peer[1].thr / t >= l.target.value ? "yes" : "no";
-        case goal::bound:
-            return t <= l.target.value * bound_of(l) ? "yes" : "no";
-        default:
-            return "-";
-    }
-}
-
-void print_main_table() {
-    std::printf(
-        "\n| export | workload | binotetra ns | MPFR ns | __float128 ns | MPFR/bt | __float128/bt "
-        "| bound ns | bound from | bt/bound | goal | met? |\n");
-    std::printf("|---|---|--:|--:|--:|--:|--:|--:|---|--:|---|---|\n");
-    for (line const &l : g_lines) {
-        double const t = l.peer[0].thr;
-        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n",
-                    l.name.c_str(), l.workload.c_str(), fmt_time(t).c_str(),
-                    fmt_time(l.peer[1].thr).c_str(), fmt_time(l.peer[2].thr).c_str(),
-                    fmt_ratio(l.peer[1].thr / t).c_str(), fmt_ratio(l.peer[2].thr / t).c_str(),
-                    fmt_time(bound_of(l)).c_str(), bound_source(l).c_str(),
-                    fmt_num(t / bound_of(l), "%.2f").c_str(), goal_text(l.target).c_str(),
-                    goal_met(l).c_str());
-    }
-    for (int k : {2, 4}) {
-        double lm = 0.0, lq = 0.0;
-        int n = 0, nq = 0;  // rows, and those with a __float128 figure
-        for (line const &l : g_lines) {
-            if (l.k == k && !std::isnan(l.peer[1].thr)) {
-                lm += std::log(l.peer[1].thr / l.peer[0].thr);
-                ++n;
-                if (!std::isnan(l.peer[2].thr)) {
-                    lq += std::log(l.peer[2].thr / l.peer[0].thr);
-                    ++nq;
+            for (int i = 0; i < BT_SHAPE_COUNT; ++i) {
+                bt_export const &x = bt_exports[i];
+                if (by_shape(x) && listed.count(x.name) == 0) {
+                    entry e{x.name, x.k, kind_of(x), kVecDraw, nullptr, nullptr, 0, kNoGoal, false};
+                    e.x = &x;
+                    v.push_back(e);
                 }
             }
-        }
-        if (n > 0) {
-            std::printf(
-                "\nGeometric mean over the %d %s rows: %.2fx MPFR at %d bits, %.2fx __float128 "
-                "(%d rows).",
-                n, k == 2 ? "dd" : "qd", std::exp(lm / n), k == 2 ? 106 : 212,
-                nq > 0 ? std::exp(lq / nq) : kNaN, nq);
+            return v;
+        }();
+        return rows;
+    }
+
+    bool is_matrix(entry const &e) {
+        return e.kind == entry::gauss || e.kind == entry::lu || e.kind == entry::inv;
+    }
+
+    // The input values of an entry: n*n matrix entries and n right-hand side
+    // values for the matrices, two vectors for the inner products.
+    std::size_t count_of(entry const &e, std::size_t order) {
+        switch (e.kind) {
+            case entry::dot:
+                return 2 * kReduce;
+            case entry::binary:
+                return 2 * kCount;
+            case entry::sum:
+            case entry::norm:
+                return kReduce;
+            case entry::gauss:
+            case entry::lu:
+            case entry::inv:
+                return order * order + order;
+            default:
+                return kCount;
         }
     }
-    std::printf("\n");
-}
 
-void print_bounds_table() {
-    std::printf(
-        "\n| export | workload | counted | add | mul | fma | div | sqrt | arith ns | chain ns | "
-        "bytes | footprint KiB | memory ns |\n");
-    std::printf("|---|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
-    for (line const &l : g_lines) {
-        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s (%d) | %s | %s | %s | %s |\n",
-                    l.name.c_str(), l.workload.c_str(), l.step.c_str(),
-                    fmt_num(l.adds, "%.0f").c_str(), fmt_num(l.muls, "%.0f").c_str(),
-                    fmt_num(l.fmas, "%.0f").c_str(), fmt_num(l.divs, "%.2g").c_str(),
-                    fmt_num(l.sqrts, "%.2g").c_str(), fmt_num(l.arith, "%.2f").c_str(),
-                    l.arith_width, fmt_num(l.chain, "%.1f").c_str(),
-                    l.bytes > 0.0 ? fmt_num(l.bytes, "%.0f").c_str() : "-",
-                    l.footprint > 0.0 ? fmt_num(l.footprint / 1024.0, "%.0f").c_str() : "-",
-                    fmt_num(l.mem, "%.2f").c_str());
+    draw draw_of(entry const &e, std::size_t order) {
+        draw d = e.d;
+        if (is_matrix(e)) {
+            d.matrix_order = order;
+            d.diag = static_cast<double>(order);
+        }
+        return d;
     }
-}
 
-void print_machine() {
-    using namespace bench_machine;
-    char const *names[op_count] = {"add", "mul", "div", "sqrt", "fma"};
-    std::printf(
-        "\nMachine: binary64 results per ns at the peak (independent operations) and the "
-        "latency of\none dependent operation; '-' where the CPU lacks the width.\n\n"
-        "| operation | 1 lane | 2 lanes | 4 lanes | 8 lanes | latency ns |\n"
-        "|---|--:|--:|--:|--:|--:|\n");
-    for (int o = 0; o < op_count; ++o) {
-        std::printf("| %s |", names[o]);
+    // The reduction and matrix exports on component arrays.
+    void bt_reduce(entry const &e, double *res, cptrs x, cptrs y, int32_t n) {
+        std::string const name = e.name;
+        if (name == "ddsum") {
+            ddsum(res, x[0], x[1], &n, &kOne);
+        } else if (name == "ddip") {
+            ddip(res, x[0], x[1], y[0], y[1], &n);
+        } else if (name == "ddnorm_two") {
+            ddnorm_two(res, x[0], x[1], &n);
+        } else if (name == "qdsum") {
+            qdsum(res, x[0], x[1], x[2], x[3], &n, &kOne);
+        } else if (name == "qdip") {
+            qdip(res, x[0], x[1], x[2], x[3], y[0], y[1], y[2], y[3], &n);
+        } else {
+            qdnorm_two(res, x[0], x[1], x[2], x[3], &n);
+        }
+    }
+
+    // a, b: the system; p1: x, l or the inverse; p2: u or y.
+    void bt_matrix(entry const &e, ptrs a, ptrs b, ptrs p1, ptrs p2, int32_t n) {
+        std::string const name = e.name;
+        if (name == "ddgauss") {
+            ddgauss(p1[0], p1[1], a[0], a[1], b[0], b[1], &n);
+        } else if (name == "ddlu") {
+            ddlu(p1[0], p1[1], p2[0], p2[1], a[0], a[1], &n);
+        } else if (name == "ddinv") {
+            ddinv(p1[0], p1[1], a[0], a[1], p2[0], p2[1], &n);
+        } else if (name == "qdgauss") {
+            qdgauss(p1[0], p1[1], p1[2], p1[3], a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3], &n);
+        } else if (name == "qdlu") {
+            qdlu(p1[0], p1[1], p1[2], p1[3], p2[0], p2[1], p2[2], p2[3], a[0], a[1], a[2], a[3],
+                 &n);
+        } else {
+            qdinv(p1[0], p1[1], p1[2], p1[3], a[0], a[1], a[2], a[3], p2[0], p2[1], p2[2], p2[3],
+                  &n);
+        }
+    }
+
+    // ---------------------------------------------------------------------------
+    // Bounds
+    // ---------------------------------------------------------------------------
+
+    bench_machine::machine g_machine;
+    bench_machine::pipe_model g_pipes;
+    bool g_separate_pipes = false;  // add and mul on pipes of their own
+    bench_count::op_latencies g_lat;
+    // The path the libraries run (the widest the processor has, or the one
+    // BINOTETRA_TEST_ISA names in bench_forced): its lane width, and whether its
+    // exact products take the fused form (AVX2, AVX-512), so that the kernels
+    // are counted in that form, a fused operation as one.
+    char const *g_path = "";
+    int g_path_width = 1;
+    bench_count::products g_form = bench_count::products::split;
+
+    // The time the arithmetic of one element takes at best: for each lane
+    // width the path has, the adds, the muls and the fused operations on their
+    // pipes (g_pipes: adds beside the muls and fused operations where they have
+    // pipes of their own, all one after the other where they share them), the
+    // divisions and square roots on the one divider, whichever takes longer;
+    // the best width.
+    double arith_bound(bench_count::op_tally const &t, int *width) {
+        using namespace bench_machine;
+        double best = std::numeric_limits<double>::infinity();
         for (int w = 0; w < 4; ++w) {
-            std::printf(" %s |", g_machine.has_width[w] && g_machine.peak[o][w] > 0.0
-                                     ? fmt_num(g_machine.peak[o][w], "%.2f").c_str()
-                                     : "-");
+            if (!g_machine.has_width[w] || kWidths[w] > g_path_width) {
+                continue;
+            }
+            double const fa = t.add / g_machine.peak[op_add][w];
+            double const fm = t.mul / g_machine.peak[op_mul][w];
+            double const ff = t.fma > 0.0 ? t.fma / g_machine.peak[op_fma][w] : 0.0;
+            double const fp = g_separate_pipes ? std::max(fa, fm + ff) : fa + fm + ff;
+            double const dv =
+                t.div / g_machine.peak[op_div][w] + t.sqrt / g_machine.peak[op_sqrt][w];
+            double const b = std::max(fp, dv);
+            if (b < best * 0.98) {  // a wider width only where it gains
+                best = b;
+                *width = kWidths[w];
+            }
         }
-        std::printf(" %.2f |\n", g_machine.lat[o]);
+        return best;
     }
-    std::printf("| add+mul 1:1 |");
-    for (int w = 0; w < 4; ++w) {
-        std::printf(" %s |",
-                    g_machine.has_width[w] ? fmt_num(g_machine.mix[w], "%.2f").c_str() : "-");
-    }
-    std::printf(" |\n\nPipes (%s): %s; counted as %s pipes.\n", g_pipes.name, g_pipes.text,
-                g_separate_pipes ? "separate" : "shared");
-    std::printf("Path: %s, %d lanes; the exact products counted %s.\n", g_path, g_path_width,
-                g_form == bench_count::products::fused
-                    ? "in the fused form (a fused multiply-add is one operation, where the "
-                      "operands lie in the exact range)"
-                    : "as the splitting sequence");
-}
 
-void write_tsv(std::string const &path) {
-    FILE *f = std::fopen(path.c_str(), "w");
-    if (f == nullptr) {
-        std::fprintf(stderr, "bench: cannot write %s\n", path.c_str());
-        return;
-    }
-    std::fprintf(f,
-                 "export\tworkload\tk\tbinotetra_ns\tmpfr_ns\tfloat128_ns\tbound_ns\tgoal\tmet\n");
-    for (line const &l : g_lines) {
-        std::fprintf(f, "%s\t%s\t%d\t%.6g\t%.6g\t%.6g\t%.6g\t%s\t%s\n", l.name.c_str(),
-                     l.workload.c_str(), l.k, l.peer[0].thr, l.peer[1].thr, l.peer[2].thr,
-                     bound_of(l), goal_text(l.target).c_str(), goal_met(l).c_str());
-    }
-    std::fclose(f);
-}
+    double g_bw_cache_bytes[64] = {};
+    double g_bw_cache[64] = {};
+    int g_bw_n = 0;
 
-std::string workload_of(entry const &e, std::size_t order) {
-    switch (e.kind) {
-        case entry::elementwise: {
-            std::string const name = e.name;
-            std::string const what = e.mp == nullptr                      ? "[-1, 1], "
-                                     : name == "qdpow"                    ? "x^17, "
-                                     : name == "ddlog" || name == "qdlog" ? "2^[-30, 30], "
-                                     : name == "qdsqrtv"                  ? ""
-                                     : name.back() == 'v' || (e.d.lo == -kTrig && !e.d.log_scale)
-                                         ? "[-10, 10], "
+    double bandwidth_at(double footprint) {
+        auto const bytes = static_cast<std::size_t>(footprint);
+        for (int i = 0; i < g_bw_n; ++i) {
+            if (g_bw_cache_bytes[i] == footprint) {
+                return g_bw_cache[i];
+            }
+        }
+        double const bw = bench_machine::copy_bandwidth(bytes);
+        if (g_bw_n < 64) {
+            g_bw_cache_bytes[g_bw_n] = footprint;
+            g_bw_cache[g_bw_n++] = bw;
+        }
+        return bw;
+    }
+
+    // Fills the bounds of the row just measured.
+    void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
+        bench_count::op_tally sum;
+        double const kw = static_cast<double>(w.k);
+        if (e.kind == entry::tostr || e.kind == entry::fromstr || e.kind == entry::dual) {
+            return;  // no counted kernel
+        }
+        if (e.kind == entry::binary) {
+            // One kernel operation per element, two elements read and one
+            // written.
+            l.step = e.x->kernel;
+            if (!bench_count::count_step(l.step, g_lat, &sum, g_form)) {
+                return;
+            }
+            l.bytes = 24.0 * kw;
+            l.footprint = l.bytes * static_cast<double>(kCount);
+        } else if (e.kind == entry::elementwise || e.kind == entry::scalar) {
+            // The real kernel sequence on every input of the row, averaged (the
+            // array functions: the scalar function's kernel).
+            std::string name = e.name;
+            if (name.size() == 6 && name.back() == 'v') {
+                name.pop_back();
+            }
+            for (std::size_t i = 0; i < w.count; ++i) {
+                double in[5] = {};
+                for (int j = 0; j < w.k; ++j) {
+                    in[j] = w.c[j][i];
+                }
+                in[4] = static_cast<double>(kPowExponent);
+                bench_count::op_tally t;
+                if (!bench_count::count_call(name, in, g_lat, &t, g_form)) {
+                    return;
+                }
+                sum.add += t.add;
+                sum.mul += t.mul;
+                sum.fma += t.fma;
+                sum.div += t.div;
+                sum.sqrt += t.sqrt;
+                sum.chain += t.chain;
+            }
+            double const n = static_cast<double>(w.count);
+            sum.add /= n;
+            sum.mul /= n;
+            sum.fma /= n;
+            sum.div /= n;
+            sum.sqrt /= n;
+            sum.chain /= n;
+            l.step = "the value kernel";
+            if (e.kind == entry::scalar) {
+                l.chain = sum.chain;
+            } else {
+                l.bytes = 16.0 * kw;  // the element read and its result written
+                l.footprint = l.bytes * n;
+            }
+        } else {
+            bool const dd = w.k == 2;
+            switch (e.kind) {
+                case entry::sum:
+                    l.step = dd ? "dd_add" : "qd_add";
+                    l.bytes = 8.0 * kw;
+                    break;
+                case entry::dot:
+                    l.step = dd ? "dd_mul+dd_add" : "qd_mul+qd_add";
+                    l.bytes = 16.0 * kw;
+                    break;
+                case entry::norm:
+                    l.step = dd ? "dd_mul(x,x)+dd_add" : "qd_sqr+qd_add";
+                    l.bytes = 8.0 * kw;
+                    break;
+                case entry::inv:
+                    l.step = dd ? "dd_mul+dd_add" : "qd_mul+qd_add";
+                    break;
+                default:
+                    l.step = dd ? "dd_sub(a,dd_mul)" : "qd_sub(a,qd_mul)";
+                    break;
+            }
+            if (!bench_count::count_step(l.step, g_lat, &sum, g_form)) {
+                return;
+            }
+            if (is_matrix(e)) {
+                // One entry read and written per update, the matrix (and for
+                // the inverse the result) in the cache.
+                l.bytes = 16.0 * kw;
+                double const nn = static_cast<double>(order * order);
+                l.footprint = (e.kind == entry::inv ? 2.0 : 1.0) * 8.0 * kw * nn;
+            } else {
+                l.chain = sum.chain;
+                l.footprint = l.bytes * static_cast<double>(kReduce);
+            }
+        }
+        l.adds = sum.add;
+        l.muls = sum.mul;
+        l.fmas = sum.fma;
+        l.divs = sum.div;
+        l.sqrts = sum.sqrt;
+        l.arith = arith_bound(sum, &l.arith_width);
+        if (l.bytes > 0.0) {
+            l.mem = l.bytes / bandwidth_at(l.footprint);
+        }
+    }
+
+    double bound_of(line const &l) {
+        double b = l.arith;
+        if (!std::isnan(l.chain)) {
+            b = std::max(b, l.chain);
+        }
+        if (!std::isnan(l.mem)) {
+            b = std::max(b, l.mem);
+        }
+        return b;
+    }
+
+    std::string bound_source(line const &l) {
+        double const b = bound_of(l);
+        if (std::isnan(b)) {
+            return "-";
+        }
+        if (b == l.chain) {
+            return "chain";
+        }
+        if (b == l.mem) {
+            return "memory";
+        }
+        return "arith, " + std::to_string(l.arith_width) +
+               (l.arith_width == 1 ? " lane" : " lanes");
+    }
+
+    std::string fmt_num(double x, char const *f) {
+        char buf[48];
+        if (std::isnan(x)) {
+            return "-";
+        }
+        std::snprintf(buf, sizeof buf, f, x);
+        return buf;
+    }
+
+    std::string fmt_ratio(double r) {
+        if (std::isnan(r)) {
+            return "-";
+        }
+        return fmt_num(r, r < 10.0 ? "%.2f" : "%.1f");
+    }
+
+    std::string goal_text(goal const &g) {
+        switch (g.kind) {
+            case goal::ratio:
+                return g.value < 1.0 ? "bt <= " + fmt_num(1.0 / g.value, "%g") + " x MPFR"
+                                     : "MPFR/bt >= " + fmt_num(g.value, "%g");
+            case goal::bound:
+                return "<= " + fmt_num(g.value, "%g") + " x bound";
+            default:
+                return "-";
+        }
+    }
+
+    std::string goal_met(line const &l) {
+        double const t = l.peer[0].thr;
+        switch (l.target.kind) {
+            case goal::ratio:
+                return l.peer[1].thr / t >= l.target.value ? "yes" : "no";
+            case goal::bound:
+                return t <= l.target.value * bound_of(l) ? "yes" : "no";
+            default:
+                return "-";
+        }
+    }
+
+    void print_main_table() {
+        std::printf(
+            "\n| export | workload | binotetra ns | MPFR ns | __float128 ns | MPFR/bt | "
+            "__float128/bt "
+            "| bound ns | bound from | bt/bound | goal | met? |\n");
+        std::printf("|---|---|--:|--:|--:|--:|--:|--:|---|--:|---|---|\n");
+        for (line const &l : g_lines) {
+            double const t = l.peer[0].thr;
+            std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n",
+                        l.name.c_str(), l.workload.c_str(), fmt_time(t).c_str(),
+                        fmt_time(l.peer[1].thr).c_str(), fmt_time(l.peer[2].thr).c_str(),
+                        fmt_ratio(l.peer[1].thr / t).c_str(), fmt_ratio(l.peer[2].thr / t).c_str(),
+                        fmt_time(bound_of(l)).c_str(), bound_source(l).c_str(),
+                        fmt_num(t / bound_of(l), "%.2f").c_str(), goal_text(l.target).c_str(),
+                        goal_met(l).c_str());
+        }
+        for (int k : {2, 4}) {
+            double lm = 0.0, lq = 0.0;
+            int n = 0, nq = 0;  // rows, and those with a __float128 figure
+            for (line const &l : g_lines) {
+                if (l.k == k && !std::isnan(l.peer[1].thr)) {
+                    lm += std::log(l.peer[1].thr / l.peer[0].thr);
+                    ++n;
+                    if (!std::isnan(l.peer[2].thr)) {
+                        lq += std::log(l.peer[2].thr / l.peer[0].thr);
+                        ++nq;
+                    }
+                }
+            }
+            if (n > 0) {
+                std::printf(
+                    "\nGeometric mean over the %d %s rows: %.2fx MPFR at %d bits, %.2fx __float128 "
+                    "(%d rows).",
+                    n, k == 2 ? "dd" : "qd", std::exp(lm / n), k == 2 ? 106 : 212,
+                    nq > 0 ? std::exp(lq / nq) : kNaN, nq);
+            }
+        }
+        std::printf("\n");
+    }
+
+    void print_bounds_table() {
+        std::printf(
+            "\n| export | workload | counted | add | mul | fma | div | sqrt | arith ns | chain ns "
+            "| "
+            "bytes | footprint KiB | memory ns |\n");
+        std::printf("|---|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+        for (line const &l : g_lines) {
+            std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s (%d) | %s | %s | %s | %s |\n",
+                        l.name.c_str(), l.workload.c_str(), l.step.c_str(),
+                        fmt_num(l.adds, "%.0f").c_str(), fmt_num(l.muls, "%.0f").c_str(),
+                        fmt_num(l.fmas, "%.0f").c_str(), fmt_num(l.divs, "%.2g").c_str(),
+                        fmt_num(l.sqrts, "%.2g").c_str(), fmt_num(l.arith, "%.2f").c_str(),
+                        l.arith_width, fmt_num(l.chain, "%.1f").c_str(),
+                        l.bytes > 0.0 ? fmt_num(l.bytes, "%.0f").c_str() : "-",
+                        l.footprint > 0.0 ? fmt_num(l.footprint / 1024.0, "%.0f").c_str() : "-",
+                        fmt_num(l.mem, "%.2f").c_str());
+        }
+    }
+
+    void print_machine() {
+        using namespace bench_machine;
+        char const *names[op_count] = {"add", "mul", "div", "sqrt", "fma"};
+        std::printf(
+            "\nMachine: binary64 results per ns at the peak (independent operations) and the "
+            "latency of\none dependent operation; '-' where the CPU lacks the width.\n\n"
+            "| operation | 1 lane | 2 lanes | 4 lanes | 8 lanes | latency ns |\n"
+            "|---|--:|--:|--:|--:|--:|\n");
+        for (int o = 0; o < op_count; ++o) {
+            std::printf("| %s |", names[o]);
+            for (int w = 0; w < 4; ++w) {
+                std::printf(" %s |", g_machine.has_width[w] && g_machine.peak[o][w] > 0.0
+                                         ? fmt_num(g_machine.peak[o][w], "%.2f").c_str()
+                                         : "-");
+            }
+            std::printf(" %.2f |\n", g_machine.lat[o]);
+        }
+        std::printf("| add+mul 1:1 |");
+        for (int w = 0; w < 4; ++w) {
+            std::printf(" %s |",
+                        g_machine.has_width[w] ? fmt_num(g_machine.mix[w], "%.2f").c_str() : "-");
+        }
+        std::printf(" |\n\nPipes (%s): %s; counted as %s pipes.\n", g_pipes.name, g_pipes.text,
+                    g_separate_pipes ? "separate" : "shared");
+        std::printf("Path: %s, %d lanes; the exact products counted %s.\n", g_path, g_path_width,
+                    g_form == bench_count::products::fused
+                        ? "in the fused form (a fused multiply-add is one operation, where the "
+                          "operands lie in the exact range)"
+                        : "as the splitting sequence");
+    }
+
+    void write_tsv(std::string const &path) {
+        FILE *f = std::fopen(path.c_str(), "w");
+        if (f == nullptr) {
+            std::fprintf(stderr, "bench: cannot write %s\n", path.c_str());
+            return;
+        }
+        std::fprintf(
+            f, "export\tworkload\tk\tbinotetra_ns\tmpfr_ns\tfloat128_ns\tbound_ns\tgoal\tmet\n");
+        for (line const &l : g_lines) {
+            std::fprintf(f, "%s\t%s\t%d\t%.6g\t%.6g\t%.6g\t%.6g\t%s\t%s\n", l.name.c_str(),
+                         l.workload.c_str(), l.k, l.peer[0].thr, l.peer[1].thr, l.peer[2].thr,
+                         bound_of(l), goal_text(l.target).c_str(), goal_met(l).c_str());
+        }
+        std::fclose(f);
+    }
+
+    std::string workload_of(entry const &e, std::size_t order) {
+        switch (e.kind) {
+            case entry::elementwise: {
+                std::string const name = e.name;
+                std::string const what =
+                    e.mp == nullptr                                              ? "[-1, 1], "
+                    : name == "qdpow"                                            ? "x^17, "
+                    : name == "ddlog" || name == "qdlog"                         ? "2^[-30, 30], "
+                    : name == "qdsqrtv"                                          ? ""
+                    : name.back() == 'v' || (e.d.lo == -kTrig && !e.d.log_scale) ? "[-10, 10], "
+                                                                                 : "";
+                return what + std::to_string(kCount) + " elements";
+            }
+            case entry::binary: {
+                std::string const name = e.name;
+                std::string const what = name == "ddhypot" || name == "qdhypot" ? "[-10, 10], "
+                                         : e.d.whole ? "whole x, y in [2, 30], "
+                                         : name == "ddpower" || name == "qdpower"
+                                             ? "x, y in [1/2, 2], "
+                                             : "[-1, 1], ";
+                                     : name.back() == 'v'                 ? "[-10, 10], "
+                                     : name.substr(2) == "atan"           ? "[-10, 10], "
+                                     : name.substr(2) == "asin" || name.substr(2) == "acos"
+                                         ? "[-1, 1], "
                                          : "";
-            return what + std::to_string(kCount) + " elements";
+                                     return what + std::to_string(kCount) + " elements";
+            }
+            case entry::dual:
+                return std::string(e.mpd != nullptr ? "[-10, 10], " : "[-1, 1], ") +
+                       std::to_string(kCount) + " elements, two results each";
+            case entry::tostr:
+                return e.order == 0 ? "one call per number, shortest"
+                                    : "one call per number, " + std::to_string(e.order) + " digits";
+            case entry::fromstr:
+                return e.order == 0 ? "one call per text, shortest"
+                                    : "one call per text, " + std::to_string(e.order) + " digits";
+            case entry::scalar:
+                return e.mp == nullptr ? "one call per argument in [-1, 1]"
+                                       : "one call per argument in [-10, 10]";
+            case entry::sum:
+            case entry::dot:
+            case entry::norm:
+                return "10^5 elements";
+            case entry::inv:
+                return "n = " + std::to_string(order) + ", per 4n^3/3";
+            default:
+                return "n = " + std::to_string(order) + ", per n^3/3";
         }
-        case entry::binary: {
-            std::string const name = e.name;
-            std::string const what = name == "ddhypot" || name == "qdhypot" ? "[-10, 10], "
-                                     : e.d.whole ? "whole x, y in [2, 30], "
-                                     : name == "ddpower" || name == "qdpower" ? "x, y in [1/2, 2], "
-                                                                              : "[-1, 1], ";
-            return what + std::to_string(kCount) + " elements";
-        }
-        case entry::dual:
-            return "[-1, 1], " + std::to_string(kCount) + " elements, two results each";
-        case entry::tostr:
-            return e.order == 0 ? "one call per number, shortest"
-                                : "one call per number, " + std::to_string(e.order) + " digits";
-        case entry::fromstr:
-            return e.order == 0 ? "one call per text, shortest"
-                                : "one call per text, " + std::to_string(e.order) + " digits";
-        case entry::scalar:
-            return e.mp == nullptr ? "one call per argument in [-1, 1]"
-                                   : "one call per argument in [-10, 10]";
-        case entry::sum:
-        case entry::dot:
-        case entry::norm:
-            return "10^5 elements";
-        case entry::inv:
-            return "n = " + std::to_string(order) + ", per 4n^3/3";
-        default:
-            return "n = " + std::to_string(order) + ", per n^3/3";
     }
-}
 
-void bench_entry(entry const &e, words const &w) {
-    std::fprintf(stderr, "bench: %s%s\n", e.name,
-                 is_matrix(e) ? (" n=" + std::to_string(e.order)).c_str() : "");
-    switch (e.kind) {
-        case entry::elementwise:
-        case entry::scalar: {
-            bt_export const &x = *e.x;
-            unary(
-                e.name, w, [&x](ptrs r, cptrs a, std::size_t n) { bt_many(x, r, a, n); },
-                [&x](ptrs r, cptrs a) { bt_many(x, r, a, 1); }, e.mp, e.q);
-            break;
+    void bench_entry(entry const &e, words const &w) {
+        std::fprintf(stderr, "bench: %s%s\n", e.name,
+                     is_matrix(e) ? (" n=" + std::to_string(e.order)).c_str() : "");
+        switch (e.kind) {
+            case entry::elementwise:
+            case entry::scalar: {
+                bt_export const &x = *e.x;
+                unary(
+                    e.name, w, [&x](ptrs r, cptrs a, std::size_t n) { bt_many(x, r, a, n); },
+                    [&x](ptrs r, cptrs a) { bt_many(x, r, a, 1); }, e.mp, e.q);
+                break;
+            }
+            case entry::binary: {
+                bt_export const &x = *e.x;
+                binary(
+                    e.name, w,
+                    [&x](ptrs r, cptrs a, cptrs b, std::size_t n) { bt_binary(x, r, a, b, n); },
+                    e.mp2, e.q2);
+                break;
+            }
+            case entry::dual: {
+                bt_export const &x = *e.x;
+                dual_row(
+                    e.name, w,
+                    [&x](ptrs r, ptrs s, cptrs a, std::size_t n) { bt_dual(x, r, s, a, n); }, e.mpd,
+                    e.qdual);
+                break;
+            }
+            case entry::tostr: {
+                int32_t const digits = count32(e.order);
+                to_text(e.name, w, digits, e.k == 2 ? bt_ddtostr : bt_qdtostr);
+                break;
+            }
+            case entry::fromstr: {
+                int32_t const digits = count32(e.order);
+                from_text(e.name, w, digits, e.k == 2 ? bt_ddtostr : bt_qdtostr,
+                          e.k == 2 ? bt_ddfromstr : bt_qdfromstr);
+                break;
+            }
+            case entry::sum:
+            case entry::dot:
+            case entry::norm: {
+                reduction const kind = e.kind == entry::sum   ? reduction::sum
+                                       : e.kind == entry::dot ? reduction::dot
+                                                              : reduction::norm;
+                reduce(e.name, kind, w, [&e](double *res, cptrs x, cptrs y, int32_t n) {
+                    bt_reduce(e, res, x, y, n);
+                });
+                break;
+            }
+            default: {
+                matrix_op const op = e.kind == entry::gauss ? matrix_op::gauss
+                                     : e.kind == entry::lu  ? matrix_op::lu
+                                                            : matrix_op::inv;
+                matrix(e.name, op, w, e.order, [&e](ptrs a, ptrs b, ptrs p1, ptrs p2) {
+                    bt_matrix(e, a, b, p1, p2, count32(e.order));
+                });
+                break;
+            }
         }
-        case entry::binary: {
-            bt_export const &x = *e.x;
-            binary(
-                e.name, w,
-                [&x](ptrs r, cptrs a, cptrs b, std::size_t n) { bt_binary(x, r, a, b, n); }, e.mp2,
-                e.q2);
-            break;
-        }
-        case entry::dual: {
-            bt_export const &x = *e.x;
-            dual_row(e.name, w,
-                     [&x](ptrs r, ptrs s, cptrs a, std::size_t n) { bt_dual(x, r, s, a, n); });
-            break;
-        }
-        case entry::tostr: {
-            int32_t const digits = count32(e.order);
-            to_text(e.name, w, digits, e.k == 2 ? bt_ddtostr : bt_qdtostr);
-            break;
-        }
-        case entry::fromstr: {
-            int32_t const digits = count32(e.order);
-            from_text(e.name, w, digits, e.k == 2 ? bt_ddtostr : bt_qdtostr,
-                      e.k == 2 ? bt_ddfromstr : bt_qdfromstr);
-            break;
-        }
-        case entry::sum:
-        case entry::dot:
-        case entry::norm: {
-            reduction const kind = e.kind == entry::sum   ? reduction::sum
-                                   : e.kind == entry::dot ? reduction::dot
-                                                          : reduction::norm;
-            reduce(e.name, kind, w,
-                   [&e](double *res, cptrs x, cptrs y, int32_t n) { bt_reduce(e, res, x, y, n); });
-            break;
-        }
-        default: {
-            matrix_op const op = e.kind == entry::gauss ? matrix_op::gauss
-                                 : e.kind == entry::lu  ? matrix_op::lu
-                                                        : matrix_op::inv;
-            matrix(e.name, op, w, e.order, [&e](ptrs a, ptrs b, ptrs p1, ptrs p2) {
-                bt_matrix(e, a, b, p1, p2, count32(e.order));
-            });
-            break;
-        }
+        line &l = g_lines.back();
+        l.workload = workload_of(e, e.order);
+        l.k = e.k;
+        l.target = e.target;
+        bound_row(e, w, e.order, l);
     }
-    line &l = g_lines.back();
-    l.workload = workload_of(e, e.order);
-    l.k = e.k;
-    l.target = e.target;
-    bound_row(e, w, e.order, l);
-}
 
-// One short run of one export on the first `count` inputs, for callgrind
-// (which counts the instructions inside the export only); the matrices are
-// of order kRunOrder.
-void run_once(entry const &e, words const &w, std::size_t count) {
-    int const k = w.k;
-    std::size_t const n = std::min(count, e.kind == entry::dot ? w.count / 2 : w.count);
-    std::vector<double> out[4], out2[4];
-    double *r[4] = {}, *r2[4] = {}, *a[4] = {}, *b[4] = {};
-    double const *x[4] = {}, *y[4] = {};
-    std::vector<double> copy[4];
-    for (int j = 0; j < k; ++j) {
-        out[j].assign(w.count, 0.0);
-        out2[j].assign(w.count, 0.0);
-        copy[j] = w.c[j];
-        r[j] = out[j].data();
-        r2[j] = out2[j].data();
-        a[j] = copy[j].data();
-        b[j] = copy[j].data() + (is_matrix(e) ? kRunOrder * kRunOrder : 0);
-        x[j] = w.c[j].data();
-        y[j] = w.c[j].data() + (e.kind == entry::dot ? w.count / 2 : 0);
+    // One short run of one export on the first `count` inputs, for callgrind
+    // (which counts the instructions inside the export only); the matrices are
+    // of order kRunOrder.
+    void run_once(entry const &e, words const &w, std::size_t count) {
+        int const k = w.k;
+        std::size_t const n = std::min(count, e.kind == entry::dot ? w.count / 2 : w.count);
+        std::vector<double> out[4], out2[4];
+        double *r[4] = {}, *r2[4] = {}, *a[4] = {}, *b[4] = {};
+        double const *x[4] = {}, *y[4] = {};
+        std::vector<double> copy[4];
+        for (int j = 0; j < k; ++j) {
+            out[j].assign(w.count, 0.0);
+            out2[j].assign(w.count, 0.0);
+            copy[j] = w.c[j];
+            r[j] = out[j].data();
+            r2[j] = out2[j].data();
+            a[j] = copy[j].data();
+            b[j] = copy[j].data() + (is_matrix(e) ? kRunOrder * kRunOrder : 0);
+            x[j] = w.c[j].data();
+            y[j] = w.c[j].data() + (e.kind == entry::dot ? w.count / 2 : 0);
+        }
+        double res[4] = {};
+        std::size_t calls = 1, elements = n;
+        switch (e.kind) {
+            case entry::elementwise:
+                bt_many(*e.x, r, x, n);
+                break;
+            case entry::scalar:
+                bt_many(*e.x, r, x, n);
+                calls = n;
+                break;
+            case entry::binary: {
+                std::size_t const half = std::min(n, w.count / 2);
+                double const *xb[4] = {};
+                for (int j = 0; j < k; ++j) {
+                    xb[j] = w.c[j].data() + w.count / 2;
+                }
+                bt_binary(*e.x, r, x, xb, half);
+                elements = half;
+                break;
+            }
+            case entry::dual:
+                bt_dual(*e.x, r, r2, x, n);
+                break;
+            case entry::tostr: {
+                std::vector<char> text(kTextStride);
+                for (std::size_t i = 0; i < n; ++i) {
+                    (e.k == 2 ? bt_ddtostr : bt_qdtostr)(text.data(), x, i, count32(e.order));
+                }
+                calls = n;
+                break;
+            }
+            case entry::fromstr: {
+                std::vector<char> text(n * kTextStride);
+                for (std::size_t i = 0; i < n; ++i) {
+                    (e.k == 2 ? bt_ddtostr : bt_qdtostr)(text.data() + i * kTextStride, x, i,
+                                                         count32(e.order));
+                }
+                for (std::size_t i = 0; i < n; ++i) {
+                    (e.k == 2 ? bt_ddfromstr : bt_qdfromstr)(r, i, text.data() + i * kTextStride);
+                }
+                calls = n;
+                break;
+            }
+            case entry::sum:
+            case entry::dot:
+            case entry::norm:
+                bt_reduce(e, res, x, y, count32(n));
+                break;
+            default:
+                bt_matrix(e, a, b, r, r2, count32(kRunOrder));
+                elements = 0;  // one matrix of order kRunOrder
+                break;
+        }
+        std::printf("%s calls=%zu elements=%zu\n", e.name, calls, elements);
     }
-    double res[4] = {};
-    std::size_t calls = 1, elements = n;
-    switch (e.kind) {
-        case entry::elementwise:
-            bt_many(*e.x, r, x, n);
-            break;
-        case entry::scalar:
-            bt_many(*e.x, r, x, n);
-            calls = n;
-            break;
-        case entry::binary: {
-            std::size_t const half = std::min(n, w.count / 2);
-            double const *xb[4] = {};
-            for (int j = 0; j < k; ++j) {
-                xb[j] = w.c[j].data() + w.count / 2;
-            }
-            bt_binary(*e.x, r, x, xb, half);
-            elements = half;
-            break;
-        }
-        case entry::dual:
-            bt_dual(*e.x, r, r2, x, n);
-            break;
-        case entry::tostr: {
-            std::vector<char> text(kTextStride);
-            for (std::size_t i = 0; i < n; ++i) {
-                (e.k == 2 ? bt_ddtostr : bt_qdtostr)(text.data(), x, i, count32(e.order));
-            }
-            calls = n;
-            break;
-        }
-        case entry::fromstr: {
-            std::vector<char> text(n * kTextStride);
-            for (std::size_t i = 0; i < n; ++i) {
-                (e.k == 2 ? bt_ddtostr : bt_qdtostr)(text.data() + i * kTextStride, x, i,
-                                                     count32(e.order));
-            }
-            for (std::size_t i = 0; i < n; ++i) {
-                (e.k == 2 ? bt_ddfromstr : bt_qdfromstr)(r, i, text.data() + i * kTextStride);
-            }
-            calls = n;
-            break;
-        }
-        case entry::sum:
-        case entry::dot:
-        case entry::norm:
-            bt_reduce(e, res, x, y, count32(n));
-            break;
-        default:
-            bt_matrix(e, a, b, r, r2, count32(kRunOrder));
-            elements = 0;  // one matrix of order kRunOrder
-            break;
-    }
-    std::printf("%s calls=%zu elements=%zu\n", e.name, calls, elements);
-}
 
-// The rows are the exports of the export table: every row names an export
-// and every export has at least one row (the element-wise, binary and
-// scalar exports have theirs from entries(); adding an export of another
-// shape without its rows in kEntries fails here).  The exact conversions
-// and comparisons (shapes convert and compare) have no rows: they have no
-// peer computing the same and no goal.
-bool covers_the_export_table() {
-    std::set<std::string> const table = {
+    // The rows are the exports of the export table: every row names an export
+    // and every export has at least one row (the element-wise, binary and
+    // scalar exports have theirs from entries(); adding an export of another
+    // shape without its rows in kEntries fails here).  The exact conversions
+    // and comparisons (shapes convert and compare) have no rows: they have no
+    // peer computing the same and no goal.
+    bool covers_the_export_table() {
+        std::set<std::string> const table = {
 #define BT_LIBRARY(library, k, description)
 #define BT_EXPORT(library, name, shape, k, kernel, params) \
     std::string(#shape) == "convert" || std::string(#shape) == "compare" ? std::string() : #name,
 #include "exports/exports.def"
 #undef BT_LIBRARY
 #undef BT_EXPORT
-    };
-    std::set<std::string> named(table);
-    named.erase(std::string());
-    std::set<std::string> benched;
-    for (entry const &e : entries()) {
-        benched.insert(e.name);
-    }
-    if (benched == named) {
-        return true;
-    }
-    std::fprintf(stderr, "bench: the entries are not the exports of exports/exports.def\n");
-    return false;
-}
-
-// The path of the libraries: the widest lanes of the processor, or in
-// bench_forced (BENCH_FORCED) those of the instruction set
-// BINOTETRA_TEST_ISA names, which its libraries then run
-// (tests/support/isa_force.cpp; the shipped libraries do not read it).
-void choose_path() {
-    struct path {
-        char const *name;
-        int width;
-    };
-    constexpr path kPaths[] = {{"portable", 1}, {"sse2", 2}, {"avx2", 4}, {"avx512", 8}};
-    int best = 0;
-    for (int w = 0; w < 4; ++w) {
-        if (g_machine.has_width[w] && (w < 2 || g_machine.has_fma)) {
-            best = w;
+        };
+        std::set<std::string> named(table);
+        named.erase(std::string());
+        std::set<std::string> benched;
+        for (entry const &e : entries()) {
+            benched.insert(e.name);
         }
+        if (benched == named) {
+            return true;
+        }
+        std::fprintf(stderr, "bench: the entries are not the exports of exports/exports.def\n");
+        return false;
     }
-#ifdef BENCH_FORCED
-    char const *const forced = std::getenv("BINOTETRA_TEST_ISA");
-    if (forced != nullptr && *forced != '\0') {
+
+    // The path of the libraries: the widest lanes of the processor, or in
+    // bench_forced (BENCH_FORCED) those of the instruction set
+    // BINOTETRA_TEST_ISA names, which its libraries then run
+    // (tests/support/isa_force.cpp; the shipped libraries do not read it).
+    void choose_path() {
+        struct path {
+            char const *name;
+            int width;
+        };
+        constexpr path kPaths[] = {{"portable", 1}, {"sse2", 2}, {"avx2", 4}, {"avx512", 8}};
+        int best = 0;
         for (int w = 0; w < 4; ++w) {
-            if (std::strcmp(forced, kPaths[w].name) == 0 && w < best) {
+            if (g_machine.has_width[w] && (w < 2 || g_machine.has_fma)) {
                 best = w;
             }
         }
-    }
+#ifdef BENCH_FORCED
+        char const *const forced = std::getenv("BINOTETRA_TEST_ISA");
+        if (forced != nullptr && *forced != '\0') {
+            for (int w = 0; w < 4; ++w) {
+                if (std::strcmp(forced, kPaths[w].name) == 0 && w < best) {
+                    best = w;
+                }
+            }
+        }
 #endif
-    g_path = kPaths[best].name;
-    g_path_width = kPaths[best].width;
-    g_form = best >= 2 ? bench_count::products::fused : bench_count::products::split;
-}
+        g_path = kPaths[best].name;
+        g_path_width = kPaths[best].width;
+        g_form = best >= 2 ? bench_count::products::fused : bench_count::products::split;
+    }
 
-[[noreturn]] void usage() {
-    std::fprintf(
-        stderr,
-        "usage: bench [--dir DIR] [--time SECONDS] [--only NAME,...] [--large] [--tsv FILE]\n"
-        "       bench --run NAME [--count C] [--dir DIR]\n");
-    std::exit(2);
-}
+    [[noreturn]] void usage() {
+        std::fprintf(
+            stderr,
+            "usage: bench [--dir DIR] [--time SECONDS] [--only NAME,...] [--large] [--tsv FILE]\n"
+            "       bench --run NAME [--count C] [--dir DIR]\n");
+        std::exit(2);
+    }
 
 }  // namespace
 
