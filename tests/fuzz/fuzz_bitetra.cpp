@@ -234,19 +234,15 @@ bool is_arith(ieee_op o) {
     return o == ieee_op::add || o == ieee_op::sub || o == ieee_op::mul || o == ieee_op::div;
 }
 
-// The operations of two operands: the arithmetic, the hypotenuse and the
-// power.
+// The operations of two operands: the arithmetic, the hypotenuse, the
+// power and atan2 (their operands' values taken as the arithmetic takes
+// them).
 bool is_binary(ieee_op o) {
-    return is_arith(o) || o == ieee_op::hypot || o == ieee_op::pow;
+    return is_arith(o) || o == ieee_op::hypot || o == ieee_op::pow || o == ieee_op::atan2;
 }
 // The entry of an exact export (rounding, copysign, remainders; below).
 struct exact_export;
 exact_export const *exact_entry(char const *name);
-// The binary exports: the arithmetic and atan2 (its operands' values taken
-// as the arithmetic takes them).
-bool is_binary(ieee_op o) {
-    return is_arith(o) || o == ieee_op::atan2;
-}
 
 // The entry of x, checked against the export table on the first input: every
 // bitetra export of an IEEE-grade kernel (binary or element-wise) has an
@@ -898,11 +894,9 @@ void fuzz(input &in, bt_export const &x) {
     exact_export const *const exact = exact_entry(x.name);
     bool const convert = bt_is_shape(&x, "convert");
     bool const compare = bt_is_shape(&x, "compare");
-    expect(ieee != nullptr || exact != nullptr || is_log || convert || compare,
-           "an export without checks", x.name);
     bool const dual = bt_is_shape(&x, "dual");
-    expect(ieee != nullptr || is_log || convert || compare || dual, "an export without checks",
-           x.name);
+    expect(ieee != nullptr || exact != nullptr || is_log || convert || compare || dual,
+           "an export without checks", x.name);
     bool const binary = bt_is_shape(&x, "binary") || compare;
     int const k = c.k;
     int const kr = convert ? bt_other_k(k) : compare ? 0 : k;

@@ -557,7 +557,7 @@ function n = table_checks (table, made_up)
       endif
     endfor
   endfor
-  n += expect_error ("binotetra:missing", @() hypot (dd (1), dd (2)), "no export of the kernel dd_hypot");
+  n += expect_error ("binotetra:missing", @() erf (dd (1)), "no export of the kernel dd_erf");
   printf ("the gateway's table matches the export table; calls by kinds checked\n");
 endfunction
 
