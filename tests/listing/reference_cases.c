@@ -55,6 +55,7 @@
 #include "binofun.h"
 #include "binolin.h"
 #include "bitetra.h"
+#include "bitetralin.h"
 #include "tetrafun.h"
 #include "tetralin.h"
 #define BT_SHAPE_LINKED

@@ -1,0 +1,73 @@
+/*
+ * bitetralin: double-double and quad-double linear algebra, BLAS and
+ * LAPACK routines in bitetra's IEEE-grade arithmetic, on all cores with the
+ * same bits for every thread count.
+ *
+ * Conventions (those of BLAS and LAPACK, in the form of every binotetra
+ * export):
+ *   - numbers are component arrays: element i of a double-double vector x
+ *     is (x_hi[i], x_lo[i]), of a quad-double one (x0[i], x1[i], x2[i],
+ *     x3[i]); matrices are column-major with a leading dimension (row i,
+ *     column j of A at i + j*lda, counted from 0), index arithmetic in 64
+ *     bits; vectors have unit stride;
+ *   - every size, option and leading dimension is an int32_t cell read
+ *     through its address and never written; the factors alpha and beta
+ *     are K consecutive words (dd: hi, lo; qd: c0 .. c3); a reduction
+ *     writes its result as K consecutive words at `result`, once, after its
+ *     last read, so it may lie over an input;
+ *   - info, the last parameter, is written on every call: 0 for success;
+ *     -i when the i-th parameter of the declaration (each component array
+ *     counted as one parameter) is illegal, and then nothing else is
+ *     written; > 0 a numerical failure, as each routine says;
+ *   - the arithmetic is bitetra's IEEE-grade one (ddadd, ddmul, ... and
+ *     qdadd, qdmul, ... of bitetra.h): the whole binary64 range, IEEE
+ *     special values, a NaN result 0x7FF8000000000000 in every word; a NaN
+ *     in the data never hangs or crashes a routine, it gives NaN where it
+ *     reaches;
+ *   - each routine's operation sequence is fixed and written below, so its
+ *     bits do not depend on the processor, the instruction set, the thread
+ *     count or any block size.
+ * Every function returns 0.
+ */
+#ifndef BITETRALIN_H
+#define BITETRALIN_H
+
+#include <stdint.h>
+
+#include "binotetra_export.h"
+
+BINOTETRA_BEGIN_DECLS
+
+/*
+ * dddot, qddot: the inner product s = sum of x_i * y_i, i = 0 .. *n - 1,
+ * as s = 0, then s = s + x_i * y_i in increasing i, each product and sum
+ * one IEEE-grade operation (ddmul then ddadd; qdmul then qdadd), x_i the
+ * first factor.  Error: |s - sum x_i y_i| <= (n 2^-104 + 2^-103) sum
+ * |x_i y_i| (1 + O(n 2^-104)) for dd, (n + 1) 2^-208 sum |x_i y_i| (...)
+ * for qd, barring underflow.  *n = 0 gives +0.  info: -1 for *n < 0.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL dddot(int32_t const *n, double const *x_hi, double const *x_lo,
+                                           double const *y_hi, double const *y_lo, double *result,
+                                           int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qddot(int32_t const *n, double const *x0, double const *x1,
+                                           double const *x2, double const *x3, double const *y0,
+                                           double const *y1, double const *y2, double const *y3,
+                                           double *result, int32_t *info);
+
+/*
+ * ddsumv, qdsumv: the sum s = sum of x_i, i = 0 .. *n - 1, as s = 0, then
+ * s = s + x_i in increasing i (ddadd, qdadd): the IEEE-grade counterpart of
+ * binolin's ddsum and tetralin's qdsum.  Error: |s - sum x_i| <=
+ * (n - 1) 2^-104 sum |x_i| (1 + O(n 2^-104)) for dd, with 2^-208 for qd.
+ * *n = 0 gives +0, and a sum of zeros -0 only when every term is -0.
+ * info: -1 for *n < 0.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddsumv(int32_t const *n, double const *x_hi,
+                                            double const *x_lo, double *result, int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdsumv(int32_t const *n, double const *x0, double const *x1,
+                                            double const *x2, double const *x3, double *result,
+                                            int32_t *info);
+
+BINOTETRA_END_DECLS
+
+#endif /* BITETRALIN_H */
