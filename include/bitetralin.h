@@ -68,6 +68,254 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdsumv(int32_t const *n, double const *x0, 
                                             double const *x2, double const *x3, double *result,
                                             int32_t *info);
 
+/*
+ * The factorisations, solves, norms and condition estimates (LAPACK's
+ * names with the prefix dd or qd).  Matrices are column-major with their
+ * leading dimension; pivots are 1-based int32_t arrays as in LAPACK; every
+ * routine checks its cells in the order of its parameters and, at the
+ * first illegal one, writes only info = -i.  Working memory is allocated
+ * by the call where a routine says so, and freed before it returns.
+ */
+
+/* The info of a routine that could not allocate its working memory
+ * (nothing else written). */
+#define BITETRALIN_NO_MEMORY (-1000)
+
+/*
+ * ddgetrf, qdgetrf: the LU factorisation with partial pivoting P A = L U of
+ * the *m x *n matrix A (leading dimension *lda), in place: L (unit
+ * diagonal, not stored) below the diagonal, U on and above it; ipiv[k]
+ * (k < min(m, n)) the 1-based row exchanged with row k + 1 at step k.
+ * Sequence, which fixes every bit: at step k = 0, 1, .. the pivot is the
+ * first row i >= k whose a_ik has the largest magnitude, compared exactly
+ * on the normalised words (a NaN counts above every number, so NaN pivots
+ * spread NaN instead of hanging); rows k and p are exchanged in every
+ * column; a_ik = a_ik / a_kk below the pivot (skipped for a zero pivot);
+ * a_ij = a_ij - a_ik * a_kj for i, j > k.  Each element thus receives its
+ * updates k = 0, 1, .. in order, one IEEE-grade product (a_ik first) and
+ * one difference each; the blocked form (panels of 32 columns) applies
+ * exactly these operations, so no block size or thread count changes a
+ * bit.  Error: P A + E = L U with |E| <= gamma_r |L| |U|, r = min(m, n),
+ * gamma_r = r eps / (1 - r eps), eps = 2^-104 (dd), 2^-208 (qd).
+ * info: 0; k + 1 for the first zero pivot u_kk (the factorisation is
+ * completed, U is singular); -1 *m < 0, -2 *n < 0, -(3 + K) *lda <
+ * max(1, *m) (K the components of a number, 2 or 4).  A and ipiv are
+ * distinct arrays.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddgetrf(int32_t const *m, int32_t const *n, double *a_hi,
+                                             double *a_lo, int32_t const *lda, int32_t *ipiv,
+                                             int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdgetrf(int32_t const *m, int32_t const *n, double *a0,
+                                             double *a1, double *a2, double *a3, int32_t const *lda,
+                                             int32_t *ipiv, int32_t *info);
+
+/*
+ * ddgetrs, qdgetrs: solve A X = B (*trans = 0) or A^T X = B (*trans = 1)
+ * for the *n x *nrhs block B (leading dimension *ldb), overwritten by X,
+ * with the factors and pivots of getrf (A read only).  Each column
+ * separately: trans = 0: the exchanges ipiv[0], ipiv[1], .. in order;
+ * L y = b by b_i = b_i - l_ik b_k for k = 0 .. n-1, i > k; U x = y by
+ * b_k = b_k / u_kk, then b_i = b_i - u_ik b_k for i < k, k = n-1 .. 0.
+ * trans = 1: U^T y = b by t = b_i - u_ki b_k for k = 0 .. i-1 in order,
+ * b_i = t / u_ii, i = 0 .. n-1; L^T x = y by b_i = b_i - l_ki b_k for
+ * k = i+1 .. n-1 in order, i = n-1 .. 0; then the exchanges ipiv[n-1],
+ * .. ipiv[0].  The matrix element is the first factor of each product.
+ * Error: each column solves (A + dA) x = b with |dA| <= gamma_3n |P^T| |L|
+ * |U|.  A zero u_kk gives infinities or NaN where it reaches.  info: 0;
+ * -1 *trans not 0 or 1, -2 *n < 0, -3 *nrhs < 0, -(4 + K) *lda < max(1,
+ * *n), -(5 + K) a pivot outside 1 .. *n, -(6 + 2K) *ldb < max(1, *n).
+ * A and B do not overlap.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddgetrs(int32_t const *trans, int32_t const *n,
+                                             int32_t const *nrhs, double const *a_hi,
+                                             double const *a_lo, int32_t const *lda,
+                                             int32_t const *ipiv, double *b_hi, double *b_lo,
+                                             int32_t const *ldb, int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdgetrs(int32_t const *trans, int32_t const *n,
+                                             int32_t const *nrhs, double const *a0,
+                                             double const *a1, double const *a2, double const *a3,
+                                             int32_t const *lda, int32_t const *ipiv, double *b0,
+                                             double *b1, double *b2, double *b3, int32_t const *ldb,
+                                             int32_t *info);
+
+/*
+ * ddgesv, qdgesv: solve A X = B: getrf on A (A and ipiv overwritten by the
+ * factors), then getrs with trans = 0 on B when no pivot is zero; for a
+ * zero pivot B is left as it was.  info: that of getrf; -1 *n < 0, -2
+ * *nrhs < 0, -(3 + K) *lda < max(1, *n), -(5 + 2K) *ldb < max(1, *n).
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddgesv(int32_t const *n, int32_t const *nrhs, double *a_hi,
+                                            double *a_lo, int32_t const *lda, int32_t *ipiv,
+                                            double *b_hi, double *b_lo, int32_t const *ldb,
+                                            int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdgesv(int32_t const *n, int32_t const *nrhs, double *a0,
+                                            double *a1, double *a2, double *a3, int32_t const *lda,
+                                            int32_t *ipiv, double *b0, double *b1, double *b2,
+                                            double *b3, int32_t const *ldb, int32_t *info);
+
+/*
+ * ddgetri, qdgetri: the inverse of A from the factors and pivots of getrf,
+ * over A: the columns of the identity solved by getrs (trans = 0), so its
+ * bits are getrs's, into working memory of *n x *n numbers (8 K n^2
+ * bytes, allocated and freed by the call), then copied over A.  info: 0;
+ * i when u_ii (the first such) is zero, A left as it was; -1 *n < 0,
+ * -(2 + K) *lda < max(1, *n), -(3 + K) a pivot outside 1 .. *n;
+ * BITETRALIN_NO_MEMORY when the working memory cannot be had (nothing
+ * written).
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddgetri(int32_t const *n, double *a_hi, double *a_lo,
+                                             int32_t const *lda, int32_t const *ipiv,
+                                             int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdgetri(int32_t const *n, double *a0, double *a1, double *a2,
+                                             double *a3, int32_t const *lda, int32_t const *ipiv,
+                                             int32_t *info);
+
+/*
+ * ddpotrf, qdpotrf: the Cholesky factorisation of the symmetric positive
+ * definite *n x *n matrix A, in place in the triangle *uplo names (0: A =
+ * L L^T, the lower triangle; 1: A = U^T U, the upper one; the other
+ * triangle is neither read nor written).  Sequence, for j = 0 .. n-1:
+ * lower: d = a_jj - l_jk l_jk for k = 0 .. j-1 in order; l_jj = sqrt(d);
+ * l_ij = (a_ij - l_ik l_jk for k = 0 .. j-1 in order) / l_jj for i > j;
+ * upper: u_ij = (a_ij - u_ki u_kj for k = 0 .. i-1) / u_ii for i < j, then
+ * d = a_jj - u_kj u_kj for k < j, u_jj = sqrt(d).  Error: L L^T = A + E,
+ * |E| <= gamma_(n+1) |L| |L^T|.  info: 0; j + 1 when d is not positive
+ * (zero, negative or NaN: A is not positive definite, the leading minor of
+ * order j + 1 is not), with a_jj = d and the columns after j untouched;
+ * -1 *uplo not 0 or 1, -2 *n < 0, -(3 + K) *lda < max(1, *n).
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddpotrf(int32_t const *uplo, int32_t const *n, double *a_hi,
+                                             double *a_lo, int32_t const *lda, int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdpotrf(int32_t const *uplo, int32_t const *n, double *a0,
+                                             double *a1, double *a2, double *a3, int32_t const *lda,
+                                             int32_t *info);
+
+/*
+ * ddpotrs, qdpotrs: solve A X = B with the factor of potrf (A read only,
+ * the triangle *uplo), B (*n x *nrhs, leading dimension *ldb) overwritten
+ * by X, each column separately: lower: b_k = b_k / l_kk, then b_i = b_i -
+ * l_ik b_k for i > k, k = 0 .. n-1; b_i = (b_i - l_ki b_k for k = i+1 ..
+ * n-1 in order) / l_ii, i = n-1 .. 0; upper: b_i = (b_i - u_ki b_k for
+ * k = 0 .. i-1 in order) / u_ii, i = 0 .. n-1; b_k = b_k / u_kk, then
+ * b_i = b_i - u_ik b_k for i < k, k = n-1 .. 0.  Error: each column solves
+ * (A + dA) x = b with |dA| <= gamma_(3n+1) |L| |L^T|.  info: 0; -1 *uplo
+ * not 0 or 1, -2 *n < 0, -3 *nrhs < 0, -(4 + K) *lda < max(1, *n),
+ * -(5 + 2K) *ldb < max(1, *n).  A and B do not overlap.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddpotrs(int32_t const *uplo, int32_t const *n,
+                                             int32_t const *nrhs, double const *a_hi,
+                                             double const *a_lo, int32_t const *lda, double *b_hi,
+                                             double *b_lo, int32_t const *ldb, int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdpotrs(int32_t const *uplo, int32_t const *n,
+                                             int32_t const *nrhs, double const *a0,
+                                             double const *a1, double const *a2, double const *a3,
+                                             int32_t const *lda, double *b0, double *b1, double *b2,
+                                             double *b3, int32_t const *ldb, int32_t *info);
+
+/*
+ * ddposv, qdposv: solve A X = B for a symmetric positive definite A: potrf
+ * (A overwritten by its factor), then potrs when it succeeded; otherwise B
+ * is left as it was.  info: that of potrf, and the argument codes of
+ * potrs.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddposv(int32_t const *uplo, int32_t const *n,
+                                            int32_t const *nrhs, double *a_hi, double *a_lo,
+                                            int32_t const *lda, double *b_hi, double *b_lo,
+                                            int32_t const *ldb, int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdposv(int32_t const *uplo, int32_t const *n,
+                                            int32_t const *nrhs, double *a0, double *a1, double *a2,
+                                            double *a3, int32_t const *lda, double *b0, double *b1,
+                                            double *b2, double *b3, int32_t const *ldb,
+                                            int32_t *info);
+
+/*
+ * ddlange, qdlange: a norm of the *m x *n matrix A (read only) by the code
+ * *norm, written as K consecutive words at result: 0 max |a_ij| (exact);
+ * 1 the one-norm, max over j of |a_0j| + |a_1j| + .. (summed in increasing
+ * i); 2 the infinity-norm, max over i of |a_i0| + |a_i1| + .. (summed in
+ * increasing j, in working memory of *m numbers); 3 the Frobenius norm
+ * without overflow or underflow of the squares: the elements scaled by
+ * 2^-e, e = floor(log2 max |a_ij|) (clamped to -1021 .. 1023), their
+ * squares summed in column-major order, the root scaled back.  A NaN
+ * element gives NaN, an empty matrix +0.  Error: the sums within (m - 1)
+ * eps (n - 1 for code 2), the Frobenius norm within (mn + 2) eps, relative.
+ * info: 0; -1 *norm not 0 .. 3, -2 *m < 0, -3 *n < 0, -(4 + K) *lda <
+ * max(1, *m); BITETRALIN_NO_MEMORY for code 2 when the working memory
+ * cannot be had.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddlange(int32_t const *norm, int32_t const *m,
+                                             int32_t const *n, double const *a_hi,
+                                             double const *a_lo, int32_t const *lda, double *result,
+                                             int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdlange(int32_t const *norm, int32_t const *m,
+                                             int32_t const *n, double const *a0, double const *a1,
+                                             double const *a2, double const *a3, int32_t const *lda,
+                                             double *result, int32_t *info);
+
+/*
+ * ddgecon, qdgecon (from the factors of getrf; *norm 1 the one-norm, 2 the
+ * infinity-norm) and ddpocon, qdpocon (from the factor of potrf; *uplo as
+ * there): an estimate of the reciprocal condition number rcond = 1 /
+ * (||A|| ||A^-1||), written as K words at rcond, anorm (K words) the norm
+ * of the original A (lange).  ||A^-1|| is estimated by Hager's method as
+ * Higham refined it, with at most five solve pairs through the factors and
+ * a fixed alternative vector (the sequence is written in
+ * core/lapack/norms.hpp), in working memory of 2 *n numbers; it is a lower
+ * bound, almost always within a factor 3, so rcond is an upper bound of
+ * the reciprocal condition number up to the roundings of the solves; a
+ * solution computed with these factors has about -log10(rcond) fewer
+ * correct digits than the arithmetic carries.  rcond = 1 for *n = 0; 0
+ * when anorm is zero or infinite or a diagonal element of the factor is
+ * zero; NaN for a NaN anorm or NaN in the factors.  info: 0; -1 the option
+ * illegal, -2 *n < 0, -(3 + K) *lda < max(1, *n), -(4 + K) anorm < 0;
+ * BITETRALIN_NO_MEMORY.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddgecon(int32_t const *norm, int32_t const *n,
+                                             double const *a_hi, double const *a_lo,
+                                             int32_t const *lda, double const *anorm, double *rcond,
+                                             int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdgecon(int32_t const *norm, int32_t const *n,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, int32_t const *lda,
+                                             double const *anorm, double *rcond, int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL ddpocon(int32_t const *uplo, int32_t const *n,
+                                             double const *a_hi, double const *a_lo,
+                                             int32_t const *lda, double const *anorm, double *rcond,
+                                             int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdpocon(int32_t const *uplo, int32_t const *n,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, int32_t const *lda,
+                                             double const *anorm, double *rcond, int32_t *info);
+
+/*
+ * ddgesv_refine: the binary64 system A X = B (A *n x *n, B *n x *nrhs,
+ * both read only) solved to double-double accuracy, X = (x_hi, x_lo)
+ * (leading dimension *ldx).  A binary64 LU factorisation of a copy of A
+ * (getrf's sequence in binary64: no fused multiply-add, blocked, the same
+ * bits on every processor), then for each column: x = the binary64
+ * solution; at most 30 times: the residual r = b - A x in double-double
+ * (r_i = b_i, then r_i = r_i - a_ij x_j for j = 0 .. n-1 in order, ddsub
+ * and ddmul), the correction d from the binary64 factors and hi(r), x =
+ * x + d (ddadd); the column is done when no word of x changes or max |d_i|
+ * <= 2^-104 max |x_i|; it fails when the correction is not finite or does
+ * not halve from one step to the next.  Then *iter = the most steps a
+ * column took.  Where any column fails, or the binary64 factorisation
+ * meets a zero or non-finite pivot (kappa(A) beyond about 10^14), the
+ * whole system is solved by ddgetrf and ddgetrs on A and B as
+ * double-doubles (the bits of ddgesv) and info = *n + 1.  Forward error:
+ * about kappa(A) 2^-104, as ddgesv's.  Working memory: (n + 2 nrhs + 3) n
+ * binary64 words and n pivots (with 2 n^2 more words for the fallback).
+ * info: 0; *n + 1 (the fallback ran, X is its solution); i in 1 .. *n
+ * where the fallback's factorisation met a zero pivot (X not written); -1
+ * *n < 0, -2 *nrhs < 0, -4 *lda < max(1, *n), -6 *ldb < max(1, *n), -9
+ * *ldx < max(1, *n); BITETRALIN_NO_MEMORY.  X overlaps neither A nor B.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddgesv_refine(int32_t const *n, int32_t const *nrhs,
+                                                   double const *a, int32_t const *lda,
+                                                   double const *b, int32_t const *ldb,
+                                                   double *x_hi, double *x_lo, int32_t const *ldx,
+                                                   int32_t *iter, int32_t *info);
+
 BINOTETRA_END_DECLS
 
 #endif /* BITETRALIN_H */

@@ -31,6 +31,7 @@
 #include "core/lapack/number.hpp"
 
 namespace binotetra {
+inline namespace BT_KERNEL_NS {
 
 template <std::size_t K>
 bool lapack_positive(typename lapack_number<K>::value d) {
@@ -135,6 +136,7 @@ void lapack_potrs(std::int32_t uplo, std::int64_t n, std::int64_t nrhs, lapack_m
     }
 }
 
+}  // namespace BT_KERNEL_NS
 }  // namespace binotetra
 
 #endif  // BINOTETRA_CORE_LAPACK_CHOL_HPP

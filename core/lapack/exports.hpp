@@ -7,8 +7,8 @@
 // checks them in the order of the C declaration and, at the first illegal
 // one, writes info = -i (i its position in the declaration, each component
 // array counted as one parameter) and nothing else.  Index arithmetic is in
-// 64 bits.  Working memory is allocated with new (std::nothrow) and freed
-// before the return; where it cannot be had, info = lapack_no_memory and
+// 64 bits.  Working memory is allocated with malloc and freed before the
+// return; where it cannot be had, info = lapack_no_memory and
 // nothing else is written.
 #ifndef BINOTETRA_CORE_LAPACK_EXPORTS_HPP
 #define BINOTETRA_CORE_LAPACK_EXPORTS_HPP
@@ -16,8 +16,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <new>
+#include <cstdlib>
 
 #include "core/lapack/chol.hpp"
 #include "core/lapack/lu.hpp"
@@ -26,17 +25,31 @@
 #include "core/lapack/number.hpp"
 
 namespace binotetra {
+inline namespace BT_KERNEL_NS {
 
 // The info of a failed allocation of working memory.
 constexpr std::int32_t lapack_no_memory = -1000;
 
-// Working memory of count binary64 words, or null.
-inline std::unique_ptr<double[]> lapack_words(std::int64_t count) {
-    if (count < 0 || static_cast<std::uint64_t>(count) > (std::uint64_t{1} << 60) / sizeof(double)) {
-        return nullptr;
+// Working memory of count elements of type E from malloc (the library
+// links no C++ run-time), freed when it goes out of scope; null where it
+// cannot be had.
+template <class E>
+struct lapack_memory {
+    E *p = nullptr;
+    explicit lapack_memory(std::int64_t count) {
+        if (count >= 0 &&
+            static_cast<std::uint64_t>(count) <= (std::uint64_t{1} << 60) / sizeof(E)) {
+            p = static_cast<E *>(std::malloc(
+                static_cast<std::size_t>(std::max<std::int64_t>(count, 1)) * sizeof(E)));
+        }
     }
-    return std::unique_ptr<double[]>(new (std::nothrow) double[std::max<std::int64_t>(count, 1)]);
-}
+    ~lapack_memory() { std::free(p); }
+    lapack_memory(lapack_memory const &) = delete;
+    lapack_memory &operator=(lapack_memory const &) = delete;
+    explicit operator bool() const { return p != nullptr; }
+    E *get() const { return p; }
+};
+using lapack_words = lapack_memory<double>;
 
 // A matrix of K component arrays in one block of working memory: rows x
 // cols, leading dimension rows.
@@ -92,10 +105,9 @@ void lapack_getrf_export(std::int32_t const *m, std::int32_t const *n, double *c
 
 // getrs (trans, n, nrhs, a[K], lda, ipiv, b[K], ldb, info).
 template <std::size_t K>
-void lapack_getrs_export(std::int32_t const *trans, std::int32_t const *n,
-                         std::int32_t const *nrhs, double *const *a, std::int32_t const *lda,
-                         std::int32_t const *ipiv, double *const *b, std::int32_t const *ldb,
-                         std::int32_t *info) {
+void lapack_getrs_export(std::int32_t const *trans, std::int32_t const *n, std::int32_t const *nrhs,
+                         double *const *a, std::int32_t const *lda, std::int32_t const *ipiv,
+                         double *const *b, std::int32_t const *ldb, std::int32_t *info) {
     std::int32_t const t = *trans;
     std::int64_t const order = *n, cols = *nrhs, la = *lda, lb = *ldb;
     if (t != 0 && t != 1) {
@@ -159,7 +171,7 @@ void lapack_getri_export(std::int32_t const *n, double *const *a, std::int32_t c
             *info = z;
             return;
         }
-        auto w = lapack_words(static_cast<std::int64_t>(K) * order * order);
+        lapack_words const w(static_cast<std::int64_t>(K) * order * order);
         if (!w) {
             *info = lapack_no_memory;
             return;
@@ -245,7 +257,7 @@ void lapack_lange_export(std::int32_t const *norm, std::int32_t const *m, std::i
     lapack_matrix<K> const av = lapack_view<K>(c, la);
     typename N::value r;
     if (code == 2 && rows > 0 && cols > 0) {
-        auto w = lapack_words(static_cast<std::int64_t>(K) * rows);
+        lapack_words const w(static_cast<std::int64_t>(K) * rows);
         if (!w) {
             *info = lapack_no_memory;
             return;
@@ -297,7 +309,7 @@ void lapack_con_export(bool cholesky, std::int32_t const *option, std::int32_t c
         if (lapack_first_zero_diagonal<K>(order, av) != 0) {
             r = O::zero();
         } else {
-            auto w = lapack_words(static_cast<std::int64_t>(2 * K) * order);
+            lapack_words const w(static_cast<std::int64_t>(2 * K) * order);
             if (!w) {
                 *info = lapack_no_memory;
                 return;
@@ -356,11 +368,11 @@ inline void lapack_gesv_refine_export(std::int32_t const *n, std::int32_t const 
         return;
     }
     // Working memory: the binary64 factors (n^2), the solution columns as
-    // double-doubles (2 n nrhs), the residual (2n) and the correction (n),
-    // and the pivots.
-    std::int64_t const words = order * order + 2 * order * cols + 3 * order;
-    auto w = lapack_words(words);
-    std::unique_ptr<std::int32_t[]> piv(new (std::nothrow) std::int32_t[order]);
+    // double-doubles (2 n nrhs), the residual as quad-doubles (4n) and the
+    // correction (n), and the pivots.
+    std::int64_t const words = order * order + 2 * order * cols + 5 * order;
+    lapack_words const w(words);
+    lapack_memory<std::int32_t> const piv(order);
     if (!w || !piv) {
         *info = lapack_no_memory;
         return;
@@ -368,9 +380,9 @@ inline void lapack_gesv_refine_export(std::int32_t const *n, std::int32_t const 
     double *lu = w.get();
     double *xh = lu + order * order;
     double *xl = xh + order * cols;
-    double *rh = xl + order * cols;
-    double *rl = rh + order;
-    double *d = rl + order;
+    double *const res[4] = {xl + order * cols, xl + order * cols + order,
+                            xl + order * cols + 2 * order, xl + order * cols + 3 * order};
+    double *d = res[3] + order;
     for (std::int64_t j = 0; j < order; ++j) {
         for (std::int64_t i = 0; i < order; ++i) {
             lu[i + j * order] = a[i + j * la];
@@ -379,10 +391,10 @@ inline void lapack_gesv_refine_export(std::int32_t const *n, std::int32_t const 
     bool ok = d_getrf(order, lu, order, piv.get()) == 0;
     int steps = 0;
     for (std::int64_t c = 0; ok && c < cols; ++c) {
-        refine_result const r = d_refine(order, a, la, lu, piv.get(), b + c * lb, xh + c * order,
-                                         xl + c * order, rh, rl, d);
-        steps = std::max(steps, r.steps);
-        ok = r.converged;
+        refine_result const outcome = d_refine(order, a, la, lu, piv.get(), b + c * lb,
+                                               xh + c * order, xl + c * order, res, d);
+        steps = std::max(steps, outcome.steps);
+        ok = outcome.converged;
     }
     if (ok) {
         for (std::int64_t c = 0; c < cols; ++c) {
@@ -396,7 +408,7 @@ inline void lapack_gesv_refine_export(std::int32_t const *n, std::int32_t const 
         return;
     }
     // The fallback: A and B as double-doubles (exact), ddgetrf and ddgetrs.
-    auto wa = lapack_words(2 * order * order);
+    lapack_words const wa(2 * order * order);
     if (!wa) {
         *info = lapack_no_memory;
         return;
@@ -431,6 +443,7 @@ inline void lapack_gesv_refine_export(std::int32_t const *n, std::int32_t const 
     *info = static_cast<std::int32_t>(order + 1);
 }
 
+}  // namespace BT_KERNEL_NS
 }  // namespace binotetra
 
 #endif  // BINOTETRA_CORE_LAPACK_EXPORTS_HPP

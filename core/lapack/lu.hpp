@@ -41,6 +41,7 @@
 #include "core/lapack/number.hpp"
 
 namespace binotetra {
+inline namespace BT_KERNEL_NS {
 
 // The columns of one block step of getrf.
 constexpr std::int64_t lapack_lu_block = 32;
@@ -214,6 +215,7 @@ void lapack_getri(std::int64_t n, lapack_matrix<K> const &a, std::int32_t const 
     }
 }
 
+}  // namespace BT_KERNEL_NS
 }  // namespace binotetra
 
 #endif  // BINOTETRA_CORE_LAPACK_LU_HPP

@@ -10,36 +10,52 @@
 // are getrs's sequence with trans = 0 in binary64.
 //
 // The refinement of each right-hand side b (column c), from x = the binary64
-// solution as a double-double (x_i, 0):
-//   repeat, at most lapack_refine_steps times:
-//     r_i = b_i - sum_j a_ij x_j in double-double, r_i = (b_i, 0) then
-//       r_i = r_i - (a_ij, 0) * x_j for j = 0 .. n-1 in order;
-//     d = the binary64 solution of A d = hi(r) (d_getrs);
-//     x_i = x_i + (d_i, 0) for every i; one step counted;
-//     no word of x changed, or max |d_i| <= 2^-104 max |x_i| (leading
-//       words): the column is done;
-//     otherwise max |d_i| not finite, or (after the first step) above half
-//       the previous step's: the refinement does not converge.
-// The contraction per step is about kappa(A) 2^-53, so a system with
+// solution as a double-double (x_i, 0), at most lapack_refine_steps steps:
+//   the residual r_i = b_i - sum_j a_ij x_j, every product exact
+//     (a_ij xh_j = p + e and a_ij xl_j = p' + e' by two_prod) and the sum
+//     in quad-double: r_i = (b_i, 0, 0, 0), then r_i = r_i - (p, e, 0, 0),
+//     r_i = r_i - (p', e', 0, 0) for j = 0 .. n-1 in order (IEEE-grade
+//     qdsub), so the residual carries no error beyond 2^-208 |A| |x|: the
+//     double-double x reaches its own accuracy whatever kappa(A) (up to
+//     the convergence limit), and the products are exact for |a_ij|,
+//     |x_j| below 2^995 (beyond, the splits overflow and the refinement
+//     gives up);
+//   d = the binary64 solution of A d = c0(r) (d_getrs);
+//   x_i = x_i + (d_i, 0) for every i (ddadd); one step counted;
+//   then, with dmax = max |d_i| and xmax = max |hi(x_i)|:
+//     dmax or xmax not finite: no convergence;
+//     no word of x changed, or dmax <= 2^-104 xmax: converged;
+//     (after the first step) dmax above half the previous step's: the
+//       corrections no longer contract; converged when dmax <= 2^-48 xmax
+//       (they are the roundings of x itself), no convergence otherwise;
+//   no convergence after the last step allowed.
+// Each step contracts the error by about kappa(A) 2^-53, so a system with
 // kappa(A) up to about 10^14 converges in a handful of steps, to a forward
-// error of about kappa(A) 2^-104, as ddgesv's; one that does not converge
-// in the steps allowed (or whose binary64 factorisation meets a zero or
-// non-finite pivot) is solved by ddgetrf and ddgetrs on A and B as
-// double-doubles, the bits of ddgesv.
+// error of a few units of 2^-104 (ddgesv's is about kappa(A) 2^-104); one that does not converge
+// (or whose binary64 factorisation meets a zero or non-finite pivot) is
+// solved by ddgetrf and ddgetrs on A and B as double-doubles, the bits of
+// ddgesv.
 #ifndef BINOTETRA_CORE_LAPACK_MIXED_HPP
 #define BINOTETRA_CORE_LAPACK_MIXED_HPP
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "core/lapack/lu.hpp"
 #include "core/lapack/number.hpp"
 
 namespace binotetra {
+inline namespace BT_KERNEL_NS {
 
 // The most refinement steps of one right-hand side.
 constexpr int lapack_refine_steps = 30;
+
+// Whether the words x and y differ in a bit.
+inline bool bits_differ(double x, double y) {
+    return std::memcmp(&x, &y, sizeof x) != 0;
+}
 
 // Whether |x| > |y| in binary64, a NaN above every number.
 inline bool d_abs_greater(double x, double y) {
@@ -161,12 +177,15 @@ struct refine_result {
 };
 
 // The refinement of one right-hand side b (n binary64 numbers) to x (the
-// double-double words xh, xl), with the binary64 factors lu, ipiv of A;
-// r and d are work vectors of n double-doubles (rh, rl) and n binary64.
+// double-double words xh, xl), with the binary64 factors lu, ipiv of A; r
+// (four arrays r[0] .. r[3] of n words) holds the residual as
+// quad-doubles, d the correction (n binary64).
 inline refine_result d_refine(std::int64_t n, double const *a, std::int64_t lda, double const *lu,
                               std::int32_t const *ipiv, double const *b, double *xh, double *xl,
-                              double *rh, double *rl, double *d) {
+                              double *const *r, double *d) {
     using O = lapack_ops<2>;
+    using Q = lapack_ops<4>;
+    using E = dd_kernels<double>;
     for (std::int64_t i = 0; i < n; ++i) {
         d[i] = b[i];
     }
@@ -178,29 +197,34 @@ inline refine_result d_refine(std::int64_t n, double const *a, std::int64_t lda,
     double previous = 0.0;
     for (int step = 1; step <= lapack_refine_steps; ++step) {
         for (std::int64_t i = 0; i < n; ++i) {
-            rh[i] = b[i];
-            rl[i] = 0.0;
+            r[0][i] = b[i];
+            r[1][i] = 0.0;
+            r[2][i] = 0.0;
+            r[3][i] = 0.0;
         }
         for (std::int64_t j = 0; j < n; ++j) {
-            dd_value const x{xh[j], xl[j]};
             double const *col = a + j * lda;
             for (std::int64_t i = 0; i < n; ++i) {
-                dd_value const r = O::sub({rh[i], rl[i]}, O::mul({col[i], 0.0}, x));
-                rh[i] = r.hi;
-                rl[i] = r.lo;
+                dd_value const p = E::two_prod(col[i], xh[j]);
+                dd_value const q = E::two_prod(col[i], xl[j]);
+                qd_value t{r[0][i], r[1][i], r[2][i], r[3][i]};
+                t = Q::sub(t, {p.hi, p.lo, 0.0, 0.0});
+                t = Q::sub(t, {q.hi, q.lo, 0.0, 0.0});
+                r[0][i] = t.c0;
+                r[1][i] = t.c1;
+                r[2][i] = t.c2;
+                r[3][i] = t.c3;
             }
         }
         for (std::int64_t i = 0; i < n; ++i) {
-            d[i] = rh[i];
+            d[i] = r[0][i];
         }
         d_getrs(n, lu, n, ipiv, d);
         bool changed = false;
         double dmax = 0.0, xmax = 0.0;
         for (std::int64_t i = 0; i < n; ++i) {
             dd_value const x = O::add({xh[i], xl[i]}, {d[i], 0.0});
-            if (x.hi != xh[i] || x.lo != xl[i] || std::signbit(x.lo) != std::signbit(xl[i])) {
-                changed = true;
-            }
+            changed = changed || bits_differ(x.hi, xh[i]) || bits_differ(x.lo, xl[i]);
             xh[i] = x.hi;
             xl[i] = x.lo;
             if (d_abs_greater(d[i], dmax)) {
@@ -210,20 +234,23 @@ inline refine_result d_refine(std::int64_t n, double const *a, std::int64_t lda,
                 xmax = std::fabs(x.hi);
             }
         }
-        if (std::isnan(dmax) || std::isinf(dmax) || std::isnan(xmax) || std::isinf(xmax)) {
+        if (!std::isfinite(dmax) || !std::isfinite(xmax)) {
             return {false, step};
         }
         if (!changed || dmax <= 0x1p-104 * xmax) {
             return {true, step};
         }
         if (step > 1 && dmax > 0.5 * previous) {
-            return {false, step};
+            // No more contraction: at the noise of the double-double residual
+            // when the corrections are already far below x, else divergence.
+            return {dmax <= 0x1p-48 * xmax, step};
         }
         previous = dmax;
     }
     return {false, lapack_refine_steps};
 }
 
+}  // namespace BT_KERNEL_NS
 }  // namespace binotetra
 
 #endif  // BINOTETRA_CORE_LAPACK_MIXED_HPP

@@ -51,6 +51,7 @@
 #include "core/lapack/number.hpp"
 
 namespace binotetra {
+inline namespace BT_KERNEL_NS {
 
 // The larger in the pivot order, the first one at a tie.
 template <std::size_t K>
@@ -231,6 +232,7 @@ typename lapack_number<K>::value lapack_rcond(typename lapack_number<K>::value a
     return O::div(O::div(O::one(), est), anorm);
 }
 
+}  // namespace BT_KERNEL_NS
 }  // namespace binotetra
 
 #endif  // BINOTETRA_CORE_LAPACK_NORMS_HPP

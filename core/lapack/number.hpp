@@ -27,6 +27,7 @@
 #include "core/qd/qd.hpp"
 
 namespace binotetra {
+inline namespace BT_KERNEL_NS {
 
 template <std::size_t K>
 struct lapack_number;
@@ -194,6 +195,7 @@ struct lapack_matrix {
     }
 };
 
+}  // namespace BT_KERNEL_NS
 }  // namespace binotetra
 
 #endif  // BINOTETRA_CORE_LAPACK_NUMBER_HPP

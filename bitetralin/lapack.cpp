@@ -1,0 +1,218 @@
+// bitetralin's factorisations, solves, norms, condition estimates and the
+// mixed-precision solve: core/lapack/exports.hpp instantiated for
+// double-double (K = 2) and quad-double (K = 4), each export handing its
+// component arrays to the driver.
+#include <array>
+#include <cstdint>
+
+#include "bitetralin.h"
+#include "core/lapack/exports.hpp"
+
+using namespace binotetra;
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgetrf(int32_t const *m, int32_t const *n,
+                                                        double *a_hi, double *a_lo,
+                                                        int32_t const *lda, int32_t *ipiv,
+                                                        int32_t *info) {
+    lapack_getrf_export<2>(m, n, std::array<double *, 2>{a_hi, a_lo}.data(), lda, ipiv, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgetrs(int32_t const *trans, int32_t const *n,
+                                                        int32_t const *nrhs, double const *a_hi,
+                                                        double const *a_lo, int32_t const *lda,
+                                                        int32_t const *ipiv, double *b_hi,
+                                                        double *b_lo, int32_t const *ldb,
+                                                        int32_t *info) {
+    lapack_getrs_export<2>(
+        trans, n, nrhs,
+        std::array<double *, 2>{const_cast<double *>(a_hi), const_cast<double *>(a_lo)}.data(), lda,
+        ipiv, std::array<double *, 2>{b_hi, b_lo}.data(), ldb, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgesv(int32_t const *n, int32_t const *nrhs,
+                                                       double *a_hi, double *a_lo,
+                                                       int32_t const *lda, int32_t *ipiv,
+                                                       double *b_hi, double *b_lo,
+                                                       int32_t const *ldb, int32_t *info) {
+    lapack_gesv_export<2>(n, nrhs, std::array<double *, 2>{a_hi, a_lo}.data(), lda, ipiv,
+                          std::array<double *, 2>{b_hi, b_lo}.data(), ldb, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgetri(int32_t const *n, double *a_hi,
+                                                        double *a_lo, int32_t const *lda,
+                                                        int32_t const *ipiv, int32_t *info) {
+    lapack_getri_export<2>(n, std::array<double *, 2>{a_hi, a_lo}.data(), lda, ipiv, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddpotrf(int32_t const *uplo, int32_t const *n,
+                                                        double *a_hi, double *a_lo,
+                                                        int32_t const *lda, int32_t *info) {
+    lapack_potrf_export<2>(uplo, n, std::array<double *, 2>{a_hi, a_lo}.data(), lda, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddpotrs(int32_t const *uplo, int32_t const *n,
+                                                        int32_t const *nrhs, double const *a_hi,
+                                                        double const *a_lo, int32_t const *lda,
+                                                        double *b_hi, double *b_lo,
+                                                        int32_t const *ldb, int32_t *info) {
+    lapack_potrs_export<2>(
+        false, uplo, n, nrhs,
+        std::array<double *, 2>{const_cast<double *>(a_hi), const_cast<double *>(a_lo)}.data(), lda,
+        std::array<double *, 2>{b_hi, b_lo}.data(), ldb, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddposv(int32_t const *uplo, int32_t const *n,
+                                                       int32_t const *nrhs, double *a_hi,
+                                                       double *a_lo, int32_t const *lda,
+                                                       double *b_hi, double *b_lo,
+                                                       int32_t const *ldb, int32_t *info) {
+    lapack_potrs_export<2>(true, uplo, n, nrhs, std::array<double *, 2>{a_hi, a_lo}.data(), lda,
+                           std::array<double *, 2>{b_hi, b_lo}.data(), ldb, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddlange(int32_t const *norm, int32_t const *m,
+                                                        int32_t const *n, double const *a_hi,
+                                                        double const *a_lo, int32_t const *lda,
+                                                        double *result, int32_t *info) {
+    lapack_lange_export<2>(norm, m, n, std::array<double const *, 2>{a_hi, a_lo}.data(), lda,
+                           result, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgecon(int32_t const *norm, int32_t const *n,
+                                                        double const *a_hi, double const *a_lo,
+                                                        int32_t const *lda, double const *anorm,
+                                                        double *rcond, int32_t *info) {
+    lapack_con_export<2>(false, norm, n, std::array<double const *, 2>{a_hi, a_lo}.data(), lda,
+                         anorm, rcond, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddpocon(int32_t const *uplo, int32_t const *n,
+                                                        double const *a_hi, double const *a_lo,
+                                                        int32_t const *lda, double const *anorm,
+                                                        double *rcond, int32_t *info) {
+    lapack_con_export<2>(true, uplo, n, std::array<double const *, 2>{a_hi, a_lo}.data(), lda,
+                         anorm, rcond, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdgetrf(int32_t const *m, int32_t const *n,
+                                                        double *a0, double *a1, double *a2,
+                                                        double *a3, int32_t const *lda,
+                                                        int32_t *ipiv, int32_t *info) {
+    lapack_getrf_export<4>(m, n, std::array<double *, 4>{a0, a1, a2, a3}.data(), lda, ipiv, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdgetrs(
+    int32_t const *trans, int32_t const *n, int32_t const *nrhs, double const *a0, double const *a1,
+    double const *a2, double const *a3, int32_t const *lda, int32_t const *ipiv, double *b0,
+    double *b1, double *b2, double *b3, int32_t const *ldb, int32_t *info) {
+    lapack_getrs_export<4>(
+        trans, n, nrhs,
+        std::array<double *, 4>{const_cast<double *>(a0), const_cast<double *>(a1),
+                                const_cast<double *>(a2), const_cast<double *>(a3)}
+            .data(),
+        lda, ipiv, std::array<double *, 4>{b0, b1, b2, b3}.data(), ldb, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdgesv(int32_t const *n, int32_t const *nrhs,
+                                                       double *a0, double *a1, double *a2,
+                                                       double *a3, int32_t const *lda,
+                                                       int32_t *ipiv, double *b0, double *b1,
+                                                       double *b2, double *b3, int32_t const *ldb,
+                                                       int32_t *info) {
+    lapack_gesv_export<4>(n, nrhs, std::array<double *, 4>{a0, a1, a2, a3}.data(), lda, ipiv,
+                          std::array<double *, 4>{b0, b1, b2, b3}.data(), ldb, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdgetri(int32_t const *n, double *a0, double *a1,
+                                                        double *a2, double *a3, int32_t const *lda,
+                                                        int32_t const *ipiv, int32_t *info) {
+    lapack_getri_export<4>(n, std::array<double *, 4>{a0, a1, a2, a3}.data(), lda, ipiv, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdpotrf(int32_t const *uplo, int32_t const *n,
+                                                        double *a0, double *a1, double *a2,
+                                                        double *a3, int32_t const *lda,
+                                                        int32_t *info) {
+    lapack_potrf_export<4>(uplo, n, std::array<double *, 4>{a0, a1, a2, a3}.data(), lda, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL
+qdpotrs(int32_t const *uplo, int32_t const *n, int32_t const *nrhs, double const *a0,
+        double const *a1, double const *a2, double const *a3, int32_t const *lda, double *b0,
+        double *b1, double *b2, double *b3, int32_t const *ldb, int32_t *info) {
+    lapack_potrs_export<4>(
+        false, uplo, n, nrhs,
+        std::array<double *, 4>{const_cast<double *>(a0), const_cast<double *>(a1),
+                                const_cast<double *>(a2), const_cast<double *>(a3)}
+            .data(),
+        lda, std::array<double *, 4>{b0, b1, b2, b3}.data(), ldb, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdposv(int32_t const *uplo, int32_t const *n,
+                                                       int32_t const *nrhs, double *a0, double *a1,
+                                                       double *a2, double *a3, int32_t const *lda,
+                                                       double *b0, double *b1, double *b2,
+                                                       double *b3, int32_t const *ldb,
+                                                       int32_t *info) {
+    lapack_potrs_export<4>(true, uplo, n, nrhs, std::array<double *, 4>{a0, a1, a2, a3}.data(), lda,
+                           std::array<double *, 4>{b0, b1, b2, b3}.data(), ldb, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdlange(int32_t const *norm, int32_t const *m,
+                                                        int32_t const *n, double const *a0,
+                                                        double const *a1, double const *a2,
+                                                        double const *a3, int32_t const *lda,
+                                                        double *result, int32_t *info) {
+    lapack_lange_export<4>(norm, m, n, std::array<double const *, 4>{a0, a1, a2, a3}.data(), lda,
+                           result, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdgecon(int32_t const *norm, int32_t const *n,
+                                                        double const *a0, double const *a1,
+                                                        double const *a2, double const *a3,
+                                                        int32_t const *lda, double const *anorm,
+                                                        double *rcond, int32_t *info) {
+    lapack_con_export<4>(false, norm, n, std::array<double const *, 4>{a0, a1, a2, a3}.data(), lda,
+                         anorm, rcond, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdpocon(int32_t const *uplo, int32_t const *n,
+                                                        double const *a0, double const *a1,
+                                                        double const *a2, double const *a3,
+                                                        int32_t const *lda, double const *anorm,
+                                                        double *rcond, int32_t *info) {
+    lapack_con_export<4>(true, uplo, n, std::array<double const *, 4>{a0, a1, a2, a3}.data(), lda,
+                         anorm, rcond, info);
+    return 0;
+}
+
+extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgesv_refine(int32_t const *n, int32_t const *nrhs,
+                                                              double const *a, int32_t const *lda,
+                                                              double const *b, int32_t const *ldb,
+                                                              double *x_hi, double *x_lo,
+                                                              int32_t const *ldx, int32_t *iter,
+                                                              int32_t *info) {
+    lapack_gesv_refine_export(n, nrhs, a, lda, b, ldb, x_hi, x_lo, ldx, iter, info);
+    return 0;
+}
+
+static_assert(lapack_no_memory == BITETRALIN_NO_MEMORY, "one code for a failed allocation");
