@@ -46,6 +46,7 @@ module binotetra
     public :: ddsqrtv, qdsqrtv, ddexpv, ddsinv, ddcosv, ddtanv, ddlog, qdexpv, qdsinv, qdcosv, qdtanv, qdlog
     public :: qdtodd, ddtoqd, ddcmp, qdcmp
     public :: ddtostr, qdtostr, ddfromstr, qdfromstr
+    public :: bitetralin_set_threads, bitetralin_get_threads
     public :: dddot, qddot, ddsumv, qdsumv
     public :: operator(+), operator(-), operator(*), operator(/)
     public :: operator(==), operator(/=), operator(<), operator(<=), operator(>), operator(>=)
@@ -572,6 +573,24 @@ module binotetra
         ! bitetralin: linear algebra (bitetralin.h); info last, 0 or -i
         ! for an illegal argument i
         ! ---------------------------------------------------------------
+
+        ! The thread count of the routines: threads >= 1, or 0 for the
+        ! default (the CPUs the process may run on).
+        function bitetralin_set_threads(threads, info) result(rc) &
+            bind(c, name="bitetralin_set_threads")
+            import :: c_int32_t
+            integer(c_int32_t), intent(in) :: threads
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function bitetralin_set_threads
+
+        ! The thread count in force.
+        function bitetralin_get_threads(threads, info) result(rc) &
+            bind(c, name="bitetralin_get_threads")
+            import :: c_int32_t
+            integer(c_int32_t), intent(out) :: threads, info
+            integer(c_int32_t) :: rc
+        end function bitetralin_get_threads
 
         ! result(1:2) = sum of x(i)*y(i), i = 1 .. n, left to right.
         function dddot(n, x_hi, x_lo, y_hi, y_lo, result, info) result(rc) bind(c, name="dddot")

@@ -117,6 +117,9 @@ words run_lin(bt_export const &x, std::uint64_t seed) {
         },
         &g);
     bt_lin_invoke(c.get(), bt_export_fn(&x));
+    for (int t = 0; t < c->ntok; ++t) {
+        if (c->tok[t].what == 'x') c->ints[t][0] = 0;  // the thread count: no result
+    }
     words out;
     for (int t = 0; t < c->ntok; ++t) {
         append(out, &c->num[t][0][0], sizeof c->num[t] / sizeof(double));

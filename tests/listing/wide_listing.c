@@ -1000,6 +1000,8 @@ static void lin_run(lin_frame *fr, const export_entry *x) {
         char const *const name = x->names[p];
         if (kind == 'S' || kind == 'P' || kind == 'L' || kind == 'N') {
             printf(" %s=%d", name, (int)fr->cell[p][0]);
+        } else if (kind == 'X') {
+            printf(" %s>", name); /* the thread count: not listed */
         } else if (kind == 'V' || kind == 'W') {
             printf(" %s%c", name, kind == 'V' ? '>' : '<');
             for (int i = 0; i < fr->len[p]; i++) printf(" %d", (int)fr->cell[p][i]);
@@ -1064,14 +1066,15 @@ static void corpus_lin(input *in, unsigned pick) {
     for (int p = 0; p < x->nparams; p++) {
         char const kind = x->kinds[p];
         int const len = kind == 'F' ? x->k : BT_LIN_MAXE + 8;
-        fr.len[p] = kind == 'S' || kind == 'P' || kind == 'L' || kind == 'N' ? 1 : len;
+        fr.len[p] =
+            kind == 'S' || kind == 'P' || kind == 'L' || kind == 'N' || kind == 'X' ? 1 : len;
         if (kind == 'S' || kind == 'P' || kind == 'L') {
             fr.cell[p][0] = kind == 'S'   ? in_int(in, -2, 6)
                             : kind == 'P' ? in_int(in, -1, 3)
                                           : in_int(in, -1, 8);
         } else if (kind == 'W') {
             for (int i = 0; i < len; i++) fr.cell[p][i] = in_int(in, -1, 8);
-        } else if (kind == 'V' || kind == 'N') {
+        } else if (kind == 'V' || kind == 'N' || kind == 'X') {
             for (int i = 0; i < len; i++) fr.cell[p][i] = 0x5A5A5A5A;
         } else if (kind == 'F') {
             fr.v[p][0] = in_value(in);

@@ -15,6 +15,9 @@
  *   vN, wN         a pivot array of N cells, written (v) or read (w: the
  *                  identity permutation, counted from 1)
  *   n              the info cell
+ *   x              a status cell the call writes with a value that is no
+ *                  function of its arguments (the thread count): the
+ *                  programs neither list nor compare it
  * Sizes and leading dimensions are the smallest legal ones unless a sample
  * says otherwise; the options are the first codes of the header.  A shape
  * without a sample here is one the programs cannot call: they fail until it
@@ -34,6 +37,8 @@ static struct {
 } const bt_lin_samples[] = {
     {"dot", "6 a6x1 a6x1 r n"},
     {"reduce", "7 a7x1 r n"},
+    {"setthreads", "3 n"},
+    {"getthreads", "x n"},
 };
 
 /* Whether x is a linear-algebra routine: its last parameter is the info
