@@ -39,6 +39,25 @@
 BINOTETRA_BEGIN_DECLS
 
 /*
+ * The thread count of the routines: bitetralin_set_threads sets it to
+ * *threads (>= 1), or to the default with 0: the CPUs the process may run on
+ * (its affinity mask; on Windows the process affinity mask).  info: -1 for
+ * *threads < 0.  bitetralin_get_threads writes the count in force to
+ * *threads.  The count counts the calling thread, which works too; the
+ * pool of worker threads starts on the first call that can use it and
+ * takes a new size at the next call.  Results are the same bits for every
+ * thread count.  Calls from several host threads at once are safe: one call
+ * at a time uses the pool, the others run on their own thread.  A child
+ * process made by fork starts without workers and starts its own pool on
+ * its first call that can use one.  Unloading the library leaves it mapped
+ * while workers exist (linked -z nodelete; pinned on Windows).  To avoid
+ * oversubscription under process pools (Dask workers, multiprocessing),
+ * set 1 in each worker process, or the share of the CPUs each may use.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL bitetralin_set_threads(int32_t const *threads, int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL bitetralin_get_threads(int32_t *threads, int32_t *info);
+
+/*
  * dddot, qddot: the inner product s = sum of x_i * y_i, i = 0 .. *n - 1,
  * as s = 0, then s = s + x_i * y_i in increasing i, each product and sum
  * one IEEE-grade operation (ddmul then ddadd; qdmul then qdadd), x_i the

@@ -46,6 +46,8 @@ module binotetra
     public :: ddsqrtv, qdsqrtv, ddexpv, ddsinv, ddcosv, ddtanv, ddlog, qdexpv, qdsinv, qdcosv, qdtanv, qdlog
     public :: qdtodd, ddtoqd, ddcmp, qdcmp
     public :: ddtostr, qdtostr, ddfromstr, qdfromstr
+    public :: bitetralin_set_threads, bitetralin_get_threads
+    public :: dddot, qddot, ddsumv, qdsumv
     public :: operator(+), operator(-), operator(*), operator(/)
     public :: operator(==), operator(/=), operator(<), operator(<=), operator(>), operator(>=)
     public :: sqrt, exp, sin, cos, tan, log, abs, to_string, dd_from_string, qd_from_string
@@ -566,6 +568,70 @@ module binotetra
             character(kind=c_char), intent(in) :: text(*)
             integer(c_int32_t) :: rc
         end function qdfromstr
+
+        ! ---------------------------------------------------------------
+        ! bitetralin: linear algebra (bitetralin.h); info last, 0 or -i
+        ! for an illegal argument i
+        ! ---------------------------------------------------------------
+
+        ! The thread count of the routines: threads >= 1, or 0 for the
+        ! default (the CPUs the process may run on).
+        function bitetralin_set_threads(threads, info) result(rc) &
+            bind(c, name="bitetralin_set_threads")
+            import :: c_int32_t
+            integer(c_int32_t), intent(in) :: threads
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function bitetralin_set_threads
+
+        ! The thread count in force.
+        function bitetralin_get_threads(threads, info) result(rc) &
+            bind(c, name="bitetralin_get_threads")
+            import :: c_int32_t
+            integer(c_int32_t), intent(out) :: threads, info
+            integer(c_int32_t) :: rc
+        end function bitetralin_get_threads
+
+        ! result(1:2) = sum of x(i)*y(i), i = 1 .. n, left to right.
+        function dddot(n, x_hi, x_lo, y_hi, y_lo, result, info) result(rc) bind(c, name="dddot")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: x_hi(*), x_lo(*), y_hi(*), y_lo(*)
+            real(c_double), intent(out) :: result(2)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function dddot
+
+        ! The same for quad-doubles: result(1:4).
+        function qddot(n, x0, x1, x2, x3, y0, y1, y2, y3, result, info) result(rc) &
+            bind(c, name="qddot")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: x0(*), x1(*), x2(*), x3(*), y0(*), y1(*), y2(*), y3(*)
+            real(c_double), intent(out) :: result(4)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qddot
+
+        ! result(1:2) = sum of x(i), i = 1 .. n, left to right.
+        function ddsumv(n, x_hi, x_lo, result, info) result(rc) bind(c, name="ddsumv")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: x_hi(*), x_lo(*)
+            real(c_double), intent(out) :: result(2)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddsumv
+
+        ! The same for quad-doubles: result(1:4).
+        function qdsumv(n, x0, x1, x2, x3, result, info) result(rc) bind(c, name="qdsumv")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: x0(*), x1(*), x2(*), x3(*)
+            real(c_double), intent(out) :: result(4)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdsumv
     end interface
 
     ! ------------------------------------------------------------------

@@ -80,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const *data, std::size_t size
                 cp[q] = ints[q].data();
                 break;
             case 'V':
+            case 'X':
                 ints[q].assign(LEN, unwritten);
                 sp[q] = ints[q].data();
                 break;
@@ -134,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const *data, std::size_t size
                    x->name);
         }
         for (int p = 0; p < np; ++p) {
-            if (x->kinds[p] == 'V') {
+            if (x->kinds[p] == 'V' || x->kinds[p] == 'X') {
                 expect(
                     ints[static_cast<std::size_t>(p)] == ints_before[static_cast<std::size_t>(p)],
                     "wrote pivots on an illegal argument", x->name);
