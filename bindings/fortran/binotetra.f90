@@ -48,6 +48,8 @@ module binotetra
     public :: ddtostr, qdtostr, ddfromstr, qdfromstr
     public :: bitetralin_set_threads, bitetralin_get_threads
     public :: dddot, qddot, ddsumv, qdsumv
+    public :: ddgetrf, ddgetrs, ddgesv, ddgetri, ddpotrf, ddpotrs, ddposv, ddlange, ddgecon, ddpocon, ddgesv_refine
+    public :: qdgetrf, qdgetrs, qdgesv, qdgetri, qdpotrf, qdpotrs, qdposv, qdlange, qdgecon, qdpocon
     public :: operator(+), operator(-), operator(*), operator(/)
     public :: operator(==), operator(/=), operator(<), operator(<=), operator(>), operator(>=)
     public :: sqrt, exp, sin, cos, tan, log, abs, to_string, dd_from_string, qd_from_string
@@ -632,6 +634,249 @@ module binotetra
             integer(c_int32_t), intent(out) :: info
             integer(c_int32_t) :: rc
         end function qdsumv
+
+        ! bitetralin's factorisations, solves, norms and condition estimates
+        ! (bitetralin.h): each routine's sequence, bounds and info codes there.
+
+        ! LU factorisation with partial pivoting of the m x n matrix a, in place; ipiv(1:min(m,
+        ! n)) the 1-based pivot rows; info > 0 the first zero pivot.
+        function ddgetrf(m, n, a_hi, a_lo, lda, ipiv, info) result(rc) &
+            bind(c, name="ddgetrf")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: m, n, lda
+            real(c_double), intent(inout) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(out) :: ipiv(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddgetrf
+
+        ! Solve A X = B (trans = 0) or A**T X = B (trans = 1) with the factors and pivots of
+        ! getrf; b (n x nrhs) overwritten by X.
+        function ddgetrs(trans, n, nrhs, a_hi, a_lo, lda, ipiv, b_hi, b_lo, ldb, info) result(rc) &
+            bind(c, name="ddgetrs")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: trans, n, nrhs, lda, ipiv(*), ldb
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            real(c_double), intent(inout) :: b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddgetrs
+
+        ! Solve A X = B: getrf on a, then getrs on b.
+        function ddgesv(n, nrhs, a_hi, a_lo, lda, ipiv, b_hi, b_lo, ldb, info) result(rc) &
+            bind(c, name="ddgesv")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n, nrhs, lda, ldb
+            real(c_double), intent(inout) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(out) :: ipiv(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddgesv
+
+        ! The inverse from the factors and pivots of getrf, over a.
+        function ddgetri(n, a_hi, a_lo, lda, ipiv, info) result(rc) &
+            bind(c, name="ddgetri")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n, lda, ipiv(*)
+            real(c_double), intent(inout) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddgetri
+
+        ! Cholesky factorisation in the triangle uplo names (0 lower, 1 upper); info > 0 the
+        ! minor that is not positive definite.
+        function ddpotrf(uplo, n, a_hi, a_lo, lda, info) result(rc) &
+            bind(c, name="ddpotrf")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo, n, lda
+            real(c_double), intent(inout) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddpotrf
+
+        ! Solve A X = B with the factor of potrf; b overwritten by X.
+        function ddpotrs(uplo, n, nrhs, a_hi, a_lo, lda, b_hi, b_lo, ldb, info) result(rc) &
+            bind(c, name="ddpotrs")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo, n, nrhs, lda, ldb
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            real(c_double), intent(inout) :: b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddpotrs
+
+        ! Solve A X = B for a symmetric positive definite a: potrf, then potrs.
+        function ddposv(uplo, n, nrhs, a_hi, a_lo, lda, b_hi, b_lo, ldb, info) result(rc) &
+            bind(c, name="ddposv")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo, n, nrhs, lda, ldb
+            real(c_double), intent(inout) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddposv
+
+        ! The norm of code norm (0 max, 1 one, 2 infinity, 3 Frobenius) of the m x n matrix a,
+        ! in result(1:k).
+        function ddlange(norm, m, n, a_hi, a_lo, lda, result, info) result(rc) &
+            bind(c, name="ddlange")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: norm, m, n, lda
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            real(c_double), intent(out) :: result(2)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddlange
+
+        ! Reciprocal condition estimate from the factors of getrf (norm 1 or 2), anorm(1:k) the
+        ! norm of the original a.
+        function ddgecon(norm, n, a_hi, a_lo, lda, anorm, rcond, info) result(rc) &
+            bind(c, name="ddgecon")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: norm, n, lda
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), anorm(2)
+            real(c_double), intent(out) :: rcond(2)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddgecon
+
+        ! Reciprocal condition estimate from the factor of potrf (uplo as there), anorm(1:k) the
+        ! one-norm of the original a.
+        function ddpocon(uplo, n, a_hi, a_lo, lda, anorm, rcond, info) result(rc) &
+            bind(c, name="ddpocon")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo, n, lda
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), anorm(2)
+            real(c_double), intent(out) :: rcond(2)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddpocon
+
+        ! LU factorisation with partial pivoting of the m x n matrix a, in place; ipiv(1:min(m,
+        ! n)) the 1-based pivot rows; info > 0 the first zero pivot.
+        function qdgetrf(m, n, a0, a1, a2, a3, lda, ipiv, info) result(rc) &
+            bind(c, name="qdgetrf")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: m, n, lda
+            real(c_double), intent(inout) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(out) :: ipiv(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdgetrf
+
+        ! Solve A X = B (trans = 0) or A**T X = B (trans = 1) with the factors and pivots of
+        ! getrf; b (n x nrhs) overwritten by X.
+        function qdgetrs(trans, n, nrhs, a0, a1, a2, a3, lda, ipiv, b0, b1, b2, b3, ldb, info) result(rc) &
+            bind(c, name="qdgetrs")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: trans, n, nrhs, lda, ipiv(*), ldb
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            real(c_double), intent(inout) :: b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdgetrs
+
+        ! Solve A X = B: getrf on a, then getrs on b.
+        function qdgesv(n, nrhs, a0, a1, a2, a3, lda, ipiv, b0, b1, b2, b3, ldb, info) result(rc) &
+            bind(c, name="qdgesv")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n, nrhs, lda, ldb
+            real(c_double), intent(inout) :: a0(*), a1(*), a2(*), a3(*), b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(out) :: ipiv(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdgesv
+
+        ! The inverse from the factors and pivots of getrf, over a.
+        function qdgetri(n, a0, a1, a2, a3, lda, ipiv, info) result(rc) &
+            bind(c, name="qdgetri")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n, lda, ipiv(*)
+            real(c_double), intent(inout) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdgetri
+
+        ! Cholesky factorisation in the triangle uplo names (0 lower, 1 upper); info > 0 the
+        ! minor that is not positive definite.
+        function qdpotrf(uplo, n, a0, a1, a2, a3, lda, info) result(rc) &
+            bind(c, name="qdpotrf")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo, n, lda
+            real(c_double), intent(inout) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdpotrf
+
+        ! Solve A X = B with the factor of potrf; b overwritten by X.
+        function qdpotrs(uplo, n, nrhs, a0, a1, a2, a3, lda, b0, b1, b2, b3, ldb, info) result(rc) &
+            bind(c, name="qdpotrs")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo, n, nrhs, lda, ldb
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            real(c_double), intent(inout) :: b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdpotrs
+
+        ! Solve A X = B for a symmetric positive definite a: potrf, then potrs.
+        function qdposv(uplo, n, nrhs, a0, a1, a2, a3, lda, b0, b1, b2, b3, ldb, info) result(rc) &
+            bind(c, name="qdposv")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo, n, nrhs, lda, ldb
+            real(c_double), intent(inout) :: a0(*), a1(*), a2(*), a3(*), b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdposv
+
+        ! The norm of code norm (0 max, 1 one, 2 infinity, 3 Frobenius) of the m x n matrix a,
+        ! in result(1:k).
+        function qdlange(norm, m, n, a0, a1, a2, a3, lda, result, info) result(rc) &
+            bind(c, name="qdlange")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: norm, m, n, lda
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            real(c_double), intent(out) :: result(4)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdlange
+
+        ! Reciprocal condition estimate from the factors of getrf (norm 1 or 2), anorm(1:k) the
+        ! norm of the original a.
+        function qdgecon(norm, n, a0, a1, a2, a3, lda, anorm, rcond, info) result(rc) &
+            bind(c, name="qdgecon")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: norm, n, lda
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*), anorm(4)
+            real(c_double), intent(out) :: rcond(4)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdgecon
+
+        ! Reciprocal condition estimate from the factor of potrf (uplo as there), anorm(1:k) the
+        ! one-norm of the original a.
+        function qdpocon(uplo, n, a0, a1, a2, a3, lda, anorm, rcond, info) result(rc) &
+            bind(c, name="qdpocon")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo, n, lda
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*), anorm(4)
+            real(c_double), intent(out) :: rcond(4)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdpocon
+
+        ! The binary64 system a x = b solved to double-double accuracy (x_hi, x_lo) by a
+        ! binary64 LU and iterative refinement; iter(1) the steps; info n + 1 when it fell back
+        ! to ddgetrf.
+        function ddgesv_refine(n, nrhs, a, lda, b, ldb, x_hi, x_lo, ldx, iter, info) result(rc) &
+            bind(c, name="ddgesv_refine")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n, nrhs, lda, ldb, ldx
+            real(c_double), intent(in) :: a(*), b(*)
+            real(c_double), intent(out) :: x_hi(*), x_lo(*)
+            integer(c_int32_t), intent(out) :: iter(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddgesv_refine
     end interface
 
     ! ------------------------------------------------------------------

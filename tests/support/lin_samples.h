@@ -39,6 +39,16 @@ static struct {
     {"reduce", "7 a7x1 r n"},
     {"setthreads", "3 n"},
     {"getthreads", "x n"},
+    {"getrf", "4 4 b4x4 4 v4 n"},
+    {"getrs", "0 4 2 a4x4 4 w4 b4x2 4 n"},
+    {"gesv", "4 2 b4x4 4 v4 b4x2 4 n"},
+    {"getri", "4 b4x4 4 w4 n"},
+    {"potrf", "0 4 b4x4 4 n"},
+    {"potrs", "0 4 2 a4x4 4 b4x2 4 n"},
+    {"posv", "1 4 2 b4x4 4 b4x2 4 n"},
+    {"lange", "3 4 3 a4x3 4 r n"},
+    {"gecon", "1 4 a4x4 4 f r n"},
+    {"refine", "4 1 d4x4 4 d4x1 4 o4x1 4 v1 n"},
 };
 
 /* Whether x is a linear-algebra routine: its last parameter is the info
