@@ -6,15 +6,36 @@
 #include <cstdint>
 
 #include "bitetralin.h"
+#include "bitetralin/pool.hpp"
+#include "core/exports/library.hpp"
 #include "core/lapack/exports.hpp"
 
 using namespace binotetra;
+
+namespace {
+
+// The chosen instruction set's update and the library's pool.
+template <std::size_t K>
+lapack_exec<K> exec() {
+    lapack_exec<K> x;
+    if constexpr (K == 2) {
+        x.lanes = BT_CHOSEN_LANES().lapack_update_dd;
+    } else {
+        x.lanes = BT_CHOSEN_LANES().lapack_update_qd;
+    }
+    x.run = pool_run;
+    x.threads = pool_threads();
+    return x;
+}
+
+}  // namespace
 
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgetrf(int32_t const *m, int32_t const *n,
                                                         double *a_hi, double *a_lo,
                                                         int32_t const *lda, int32_t *ipiv,
                                                         int32_t *info) {
-    lapack_getrf_export<2>(m, n, std::array<double *, 2>{a_hi, a_lo}.data(), lda, ipiv, info);
+    lapack_getrf_export<2>(m, n, std::array<double *, 2>{a_hi, a_lo}.data(), lda, ipiv, info,
+                           exec<2>());
     return 0;
 }
 
@@ -27,7 +48,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgetrs(int32_t const *trans, in
     lapack_getrs_export<2>(
         trans, n, nrhs,
         std::array<double *, 2>{const_cast<double *>(a_hi), const_cast<double *>(a_lo)}.data(), lda,
-        ipiv, std::array<double *, 2>{b_hi, b_lo}.data(), ldb, info);
+        ipiv, std::array<double *, 2>{b_hi, b_lo}.data(), ldb, info, exec<2>());
     return 0;
 }
 
@@ -37,21 +58,23 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgesv(int32_t const *n, int32_t
                                                        double *b_hi, double *b_lo,
                                                        int32_t const *ldb, int32_t *info) {
     lapack_gesv_export<2>(n, nrhs, std::array<double *, 2>{a_hi, a_lo}.data(), lda, ipiv,
-                          std::array<double *, 2>{b_hi, b_lo}.data(), ldb, info);
+                          std::array<double *, 2>{b_hi, b_lo}.data(), ldb, info, exec<2>());
     return 0;
 }
 
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgetri(int32_t const *n, double *a_hi,
                                                         double *a_lo, int32_t const *lda,
                                                         int32_t const *ipiv, int32_t *info) {
-    lapack_getri_export<2>(n, std::array<double *, 2>{a_hi, a_lo}.data(), lda, ipiv, info);
+    lapack_getri_export<2>(n, std::array<double *, 2>{a_hi, a_lo}.data(), lda, ipiv, info,
+                           exec<2>());
     return 0;
 }
 
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddpotrf(int32_t const *uplo, int32_t const *n,
                                                         double *a_hi, double *a_lo,
                                                         int32_t const *lda, int32_t *info) {
-    lapack_potrf_export<2>(uplo, n, std::array<double *, 2>{a_hi, a_lo}.data(), lda, info);
+    lapack_potrf_export<2>(uplo, n, std::array<double *, 2>{a_hi, a_lo}.data(), lda, info,
+                           exec<2>());
     return 0;
 }
 
@@ -63,7 +86,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddpotrs(int32_t const *uplo, int
     lapack_potrs_export<2>(
         false, uplo, n, nrhs,
         std::array<double *, 2>{const_cast<double *>(a_hi), const_cast<double *>(a_lo)}.data(), lda,
-        std::array<double *, 2>{b_hi, b_lo}.data(), ldb, info);
+        std::array<double *, 2>{b_hi, b_lo}.data(), ldb, info, exec<2>());
     return 0;
 }
 
@@ -73,7 +96,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddposv(int32_t const *uplo, int3
                                                        double *b_hi, double *b_lo,
                                                        int32_t const *ldb, int32_t *info) {
     lapack_potrs_export<2>(true, uplo, n, nrhs, std::array<double *, 2>{a_hi, a_lo}.data(), lda,
-                           std::array<double *, 2>{b_hi, b_lo}.data(), ldb, info);
+                           std::array<double *, 2>{b_hi, b_lo}.data(), ldb, info, exec<2>());
     return 0;
 }
 
@@ -82,7 +105,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddlange(int32_t const *norm, int
                                                         double const *a_lo, int32_t const *lda,
                                                         double *result, int32_t *info) {
     lapack_lange_export<2>(norm, m, n, std::array<double const *, 2>{a_hi, a_lo}.data(), lda,
-                           result, info);
+                           result, info, exec<2>());
     return 0;
 }
 
@@ -91,7 +114,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgecon(int32_t const *norm, int
                                                         int32_t const *lda, double const *anorm,
                                                         double *rcond, int32_t *info) {
     lapack_con_export<2>(false, norm, n, std::array<double const *, 2>{a_hi, a_lo}.data(), lda,
-                         anorm, rcond, info);
+                         anorm, rcond, info, exec<2>());
     return 0;
 }
 
@@ -100,7 +123,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddpocon(int32_t const *uplo, int
                                                         int32_t const *lda, double const *anorm,
                                                         double *rcond, int32_t *info) {
     lapack_con_export<2>(true, uplo, n, std::array<double const *, 2>{a_hi, a_lo}.data(), lda,
-                         anorm, rcond, info);
+                         anorm, rcond, info, exec<2>());
     return 0;
 }
 
@@ -108,7 +131,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdgetrf(int32_t const *m, int32_
                                                         double *a0, double *a1, double *a2,
                                                         double *a3, int32_t const *lda,
                                                         int32_t *ipiv, int32_t *info) {
-    lapack_getrf_export<4>(m, n, std::array<double *, 4>{a0, a1, a2, a3}.data(), lda, ipiv, info);
+    lapack_getrf_export<4>(m, n, std::array<double *, 4>{a0, a1, a2, a3}.data(), lda, ipiv, info,
+                           exec<4>());
     return 0;
 }
 
@@ -121,7 +145,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdgetrs(
         std::array<double *, 4>{const_cast<double *>(a0), const_cast<double *>(a1),
                                 const_cast<double *>(a2), const_cast<double *>(a3)}
             .data(),
-        lda, ipiv, std::array<double *, 4>{b0, b1, b2, b3}.data(), ldb, info);
+        lda, ipiv, std::array<double *, 4>{b0, b1, b2, b3}.data(), ldb, info, exec<4>());
     return 0;
 }
 
@@ -132,14 +156,15 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdgesv(int32_t const *n, int32_t
                                                        double *b2, double *b3, int32_t const *ldb,
                                                        int32_t *info) {
     lapack_gesv_export<4>(n, nrhs, std::array<double *, 4>{a0, a1, a2, a3}.data(), lda, ipiv,
-                          std::array<double *, 4>{b0, b1, b2, b3}.data(), ldb, info);
+                          std::array<double *, 4>{b0, b1, b2, b3}.data(), ldb, info, exec<4>());
     return 0;
 }
 
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdgetri(int32_t const *n, double *a0, double *a1,
                                                         double *a2, double *a3, int32_t const *lda,
                                                         int32_t const *ipiv, int32_t *info) {
-    lapack_getri_export<4>(n, std::array<double *, 4>{a0, a1, a2, a3}.data(), lda, ipiv, info);
+    lapack_getri_export<4>(n, std::array<double *, 4>{a0, a1, a2, a3}.data(), lda, ipiv, info,
+                           exec<4>());
     return 0;
 }
 
@@ -147,7 +172,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdpotrf(int32_t const *uplo, int
                                                         double *a0, double *a1, double *a2,
                                                         double *a3, int32_t const *lda,
                                                         int32_t *info) {
-    lapack_potrf_export<4>(uplo, n, std::array<double *, 4>{a0, a1, a2, a3}.data(), lda, info);
+    lapack_potrf_export<4>(uplo, n, std::array<double *, 4>{a0, a1, a2, a3}.data(), lda, info,
+                           exec<4>());
     return 0;
 }
 
@@ -160,7 +186,7 @@ qdpotrs(int32_t const *uplo, int32_t const *n, int32_t const *nrhs, double const
         std::array<double *, 4>{const_cast<double *>(a0), const_cast<double *>(a1),
                                 const_cast<double *>(a2), const_cast<double *>(a3)}
             .data(),
-        lda, std::array<double *, 4>{b0, b1, b2, b3}.data(), ldb, info);
+        lda, std::array<double *, 4>{b0, b1, b2, b3}.data(), ldb, info, exec<4>());
     return 0;
 }
 
@@ -171,7 +197,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdposv(int32_t const *uplo, int3
                                                        double *b3, int32_t const *ldb,
                                                        int32_t *info) {
     lapack_potrs_export<4>(true, uplo, n, nrhs, std::array<double *, 4>{a0, a1, a2, a3}.data(), lda,
-                           std::array<double *, 4>{b0, b1, b2, b3}.data(), ldb, info);
+                           std::array<double *, 4>{b0, b1, b2, b3}.data(), ldb, info, exec<4>());
     return 0;
 }
 
@@ -181,7 +207,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdlange(int32_t const *norm, int
                                                         double const *a3, int32_t const *lda,
                                                         double *result, int32_t *info) {
     lapack_lange_export<4>(norm, m, n, std::array<double const *, 4>{a0, a1, a2, a3}.data(), lda,
-                           result, info);
+                           result, info, exec<4>());
     return 0;
 }
 
@@ -191,7 +217,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdgecon(int32_t const *norm, int
                                                         int32_t const *lda, double const *anorm,
                                                         double *rcond, int32_t *info) {
     lapack_con_export<4>(false, norm, n, std::array<double const *, 4>{a0, a1, a2, a3}.data(), lda,
-                         anorm, rcond, info);
+                         anorm, rcond, info, exec<4>());
     return 0;
 }
 
@@ -201,7 +227,7 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdpocon(int32_t const *uplo, int
                                                         int32_t const *lda, double const *anorm,
                                                         double *rcond, int32_t *info) {
     lapack_con_export<4>(true, uplo, n, std::array<double const *, 4>{a0, a1, a2, a3}.data(), lda,
-                         anorm, rcond, info);
+                         anorm, rcond, info, exec<4>());
     return 0;
 }
 

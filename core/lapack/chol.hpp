@@ -7,6 +7,8 @@
 //   uplo = 0 (A = L L^T), for j = 0 .. n-1:
 //     d = a_jj; d = d - l_jk * l_jk for k = 0 .. j-1;
 //     d not > 0 (zero, negative or NaN): a_jj = d, info = j + 1, stop;
+//     (the sums of each column formed by the update of core/lapack/update.hpp,
+//     the same operations in the same order)
 //     l_jj = sqrt(d);
 //     for i = j+1 .. n-1: t = a_ij; t = t - l_ik * l_jk for k = 0 .. j-1;
 //       l_ij = t / l_jj;
@@ -28,6 +30,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/lapack/exec.hpp"
 #include "core/lapack/number.hpp"
 
 namespace binotetra {
@@ -39,28 +42,23 @@ bool lapack_positive(typename lapack_number<K>::value d) {
 }
 
 template <std::size_t K>
-std::int32_t lapack_potrf(std::int32_t uplo, std::int64_t n, lapack_matrix<K> const &a) {
+std::int32_t lapack_potrf(std::int32_t uplo, std::int64_t n, lapack_matrix<K> const &a,
+                          lapack_exec<K> const &x = {}) {
     using O = lapack_ops<K>;
     using V = typename O::value;
     for (std::int64_t j = 0; j < n; ++j) {
         if (uplo == 0) {
-            V d = a.get(j, j);
-            for (std::int64_t k = 0; k < j; ++k) {
-                V const l = a.get(j, k);
-                d = O::sub(d, O::mul(l, l));
-            }
+            // The second factor l_jk is a(j, k): element k*ld + j.
+            x.update(a, a, a, a.ld, 1, j, j + 1, j, j + 1, 0, j);
+            V const d = a.get(j, j);
             if (!lapack_positive<K>(d)) {
-                a.set(j, j, d);
                 return static_cast<std::int32_t>(j + 1);
             }
             V const r = O::sqrt(d);
             a.set(j, j, r);
+            x.update(a, a, a, a.ld, 1, j + 1, n, j, j + 1, 0, j);
             for (std::int64_t i = j + 1; i < n; ++i) {
-                V t = a.get(i, j);
-                for (std::int64_t k = 0; k < j; ++k) {
-                    t = O::sub(t, O::mul(a.get(i, k), a.get(j, k)));
-                }
-                a.set(i, j, O::div(t, r));
+                a.set(i, j, O::div(a.get(i, j), r));
             }
         } else {
             for (std::int64_t i = 0; i < j; ++i) {
@@ -98,40 +96,44 @@ std::int32_t lapack_potrf(std::int32_t uplo, std::int64_t n, lapack_matrix<K> co
 // |dA| <= gamma_(3n+1) |L| |L^T|.
 template <std::size_t K>
 void lapack_potrs(std::int32_t uplo, std::int64_t n, std::int64_t nrhs, lapack_matrix<K> const &a,
-                  lapack_matrix<K> const &b) {
+                  lapack_matrix<K> const &b, lapack_exec<K> const &x = {}) {
     using O = lapack_ops<K>;
     using V = typename O::value;
-    for (std::int64_t c = 0; c < nrhs; ++c) {
-        if (uplo == 0) {
-            for (std::int64_t k = 0; k < n; ++k) {
-                V const x = O::div(b.get(k, c), a.get(k, k));
-                b.set(k, c, x);
-                for (std::int64_t i = k + 1; i < n; ++i) {
-                    b.set(i, c, O::sub(b.get(i, c), O::mul(a.get(i, k), x)));
+    // The substitutions by columns of B (b_k divided, then the update of the
+    // rows after or before it) and, for the transposed factor, the sums of
+    // each column on its own.
+    auto const divide_row = [&](std::int64_t k) {
+        V const d = a.get(k, k);
+        for (std::int64_t c = 0; c < nrhs; ++c) {
+            b.set(k, c, O::div(b.get(k, c), d));
+        }
+    };
+    auto const transposed = [&](bool forward) {
+        x.columns(nrhs, nrhs * n * n / 2, [&](std::int64_t c0, std::int64_t c1) {
+            for (std::int64_t c = c0; c < c1; ++c) {
+                for (std::int64_t s = 0; s < n; ++s) {
+                    std::int64_t const i = forward ? s : n - 1 - s;
+                    V t = b.get(i, c);
+                    std::int64_t const k0 = forward ? 0 : i + 1, k1 = forward ? i : n;
+                    for (std::int64_t k = k0; k < k1; ++k) {
+                        t = O::sub(t, O::mul(a.get(k, i), b.get(k, c)));
+                    }
+                    b.set(i, c, O::div(t, a.get(i, i)));
                 }
             }
-            for (std::int64_t i = n - 1; i >= 0; --i) {
-                V t = b.get(i, c);
-                for (std::int64_t k = i + 1; k < n; ++k) {
-                    t = O::sub(t, O::mul(a.get(k, i), b.get(k, c)));
-                }
-                b.set(i, c, O::div(t, a.get(i, i)));
-            }
-        } else {
-            for (std::int64_t i = 0; i < n; ++i) {
-                V t = b.get(i, c);
-                for (std::int64_t k = 0; k < i; ++k) {
-                    t = O::sub(t, O::mul(a.get(k, i), b.get(k, c)));
-                }
-                b.set(i, c, O::div(t, a.get(i, i)));
-            }
-            for (std::int64_t k = n - 1; k >= 0; --k) {
-                V const x = O::div(b.get(k, c), a.get(k, k));
-                b.set(k, c, x);
-                for (std::int64_t i = 0; i < k; ++i) {
-                    b.set(i, c, O::sub(b.get(i, c), O::mul(a.get(i, k), x)));
-                }
-            }
+        });
+    };
+    if (uplo == 0) {
+        for (std::int64_t k = 0; k < n; ++k) {
+            divide_row(k);
+            x.update(b, a, b, 1, b.ld, k + 1, n, 0, nrhs, k, k + 1);
+        }
+        transposed(false);
+    } else {
+        transposed(true);
+        for (std::int64_t k = n - 1; k >= 0; --k) {
+            divide_row(k);
+            x.update(b, a, b, 1, b.ld, 0, k, 0, nrhs, k, k + 1);
         }
     }
 }

@@ -90,7 +90,8 @@ constexpr std::int32_t lapack_arg(std::size_t position) {
 // getrf (m, n, a[K], lda, ipiv, info).
 template <std::size_t K>
 void lapack_getrf_export(std::int32_t const *m, std::int32_t const *n, double *const *a,
-                         std::int32_t const *lda, std::int32_t *ipiv, std::int32_t *info) {
+                         std::int32_t const *lda, std::int32_t *ipiv, std::int32_t *info,
+                         lapack_exec<K> const &x) {
     std::int64_t const rows = *m, cols = *n, ld = *lda;
     if (rows < 0) {
         *info = lapack_arg(1);
@@ -99,7 +100,7 @@ void lapack_getrf_export(std::int32_t const *m, std::int32_t const *n, double *c
     } else if (ld < std::max<std::int64_t>(1, rows)) {
         *info = lapack_arg(3 + K);
     } else {
-        *info = lapack_getrf<K>(rows, cols, lapack_view<K>(a, ld), ipiv);
+        *info = lapack_getrf<K>(rows, cols, lapack_view<K>(a, ld), ipiv, x);
     }
 }
 
@@ -107,7 +108,8 @@ void lapack_getrf_export(std::int32_t const *m, std::int32_t const *n, double *c
 template <std::size_t K>
 void lapack_getrs_export(std::int32_t const *trans, std::int32_t const *n, std::int32_t const *nrhs,
                          double *const *a, std::int32_t const *lda, std::int32_t const *ipiv,
-                         double *const *b, std::int32_t const *ldb, std::int32_t *info) {
+                         double *const *b, std::int32_t const *ldb, std::int32_t *info,
+                         lapack_exec<K> const &x) {
     std::int32_t const t = *trans;
     std::int64_t const order = *n, cols = *nrhs, la = *lda, lb = *ldb;
     if (t != 0 && t != 1) {
@@ -123,7 +125,7 @@ void lapack_getrs_export(std::int32_t const *trans, std::int32_t const *n, std::
     } else if (lb < std::max<std::int64_t>(1, order)) {
         *info = lapack_arg(6 + 2 * K);
     } else {
-        lapack_getrs<K>(t, order, cols, lapack_view<K>(a, la), ipiv, lapack_view<K>(b, lb));
+        lapack_getrs<K>(t, order, cols, lapack_view<K>(a, la), ipiv, lapack_view<K>(b, lb), x);
         *info = 0;
     }
 }
@@ -133,7 +135,7 @@ void lapack_getrs_export(std::int32_t const *trans, std::int32_t const *n, std::
 template <std::size_t K>
 void lapack_gesv_export(std::int32_t const *n, std::int32_t const *nrhs, double *const *a,
                         std::int32_t const *lda, std::int32_t *ipiv, double *const *b,
-                        std::int32_t const *ldb, std::int32_t *info) {
+                        std::int32_t const *ldb, std::int32_t *info, lapack_exec<K> const &x) {
     std::int64_t const order = *n, cols = *nrhs, la = *lda, lb = *ldb;
     if (order < 0) {
         *info = lapack_arg(1);
@@ -145,9 +147,9 @@ void lapack_gesv_export(std::int32_t const *n, std::int32_t const *nrhs, double 
         *info = lapack_arg(5 + 2 * K);
     } else {
         lapack_matrix<K> const av = lapack_view<K>(a, la);
-        std::int32_t const f = lapack_getrf<K>(order, order, av, ipiv);
+        std::int32_t const f = lapack_getrf<K>(order, order, av, ipiv, x);
         if (f == 0) {
-            lapack_getrs<K>(0, order, cols, av, ipiv, lapack_view<K>(b, lb));
+            lapack_getrs<K>(0, order, cols, av, ipiv, lapack_view<K>(b, lb), x);
         }
         *info = f;
     }
@@ -156,7 +158,7 @@ void lapack_gesv_export(std::int32_t const *n, std::int32_t const *nrhs, double 
 // getri (n, a[K], lda, ipiv, info).
 template <std::size_t K>
 void lapack_getri_export(std::int32_t const *n, double *const *a, std::int32_t const *lda,
-                         std::int32_t const *ipiv, std::int32_t *info) {
+                         std::int32_t const *ipiv, std::int32_t *info, lapack_exec<K> const &x) {
     std::int64_t const order = *n, la = *lda;
     if (order < 0) {
         *info = lapack_arg(1);
@@ -176,7 +178,7 @@ void lapack_getri_export(std::int32_t const *n, double *const *a, std::int32_t c
             *info = lapack_no_memory;
             return;
         }
-        lapack_getri<K>(order, av, ipiv, lapack_work_matrix<K>(w.get(), order, order));
+        lapack_getri<K>(order, av, ipiv, lapack_work_matrix<K>(w.get(), order, order), x);
         *info = 0;
     }
 }
@@ -184,7 +186,7 @@ void lapack_getri_export(std::int32_t const *n, double *const *a, std::int32_t c
 // potrf (uplo, n, a[K], lda, info).
 template <std::size_t K>
 void lapack_potrf_export(std::int32_t const *uplo, std::int32_t const *n, double *const *a,
-                         std::int32_t const *lda, std::int32_t *info) {
+                         std::int32_t const *lda, std::int32_t *info, lapack_exec<K> const &x) {
     std::int32_t const u = *uplo;
     std::int64_t const order = *n, la = *lda;
     if (u != 0 && u != 1) {
@@ -194,7 +196,7 @@ void lapack_potrf_export(std::int32_t const *uplo, std::int32_t const *n, double
     } else if (la < std::max<std::int64_t>(1, order)) {
         *info = lapack_arg(3 + K);
     } else {
-        *info = lapack_potrf<K>(u, order, lapack_view<K>(a, la));
+        *info = lapack_potrf<K>(u, order, lapack_view<K>(a, la), x);
     }
 }
 
@@ -203,7 +205,8 @@ void lapack_potrf_export(std::int32_t const *uplo, std::int32_t const *n, double
 template <std::size_t K>
 void lapack_potrs_export(bool factor, std::int32_t const *uplo, std::int32_t const *n,
                          std::int32_t const *nrhs, double *const *a, std::int32_t const *lda,
-                         double *const *b, std::int32_t const *ldb, std::int32_t *info) {
+                         double *const *b, std::int32_t const *ldb, std::int32_t *info,
+                         lapack_exec<K> const &x) {
     std::int32_t const u = *uplo;
     std::int64_t const order = *n, cols = *nrhs, la = *lda, lb = *ldb;
     if (u != 0 && u != 1) {
@@ -218,9 +221,9 @@ void lapack_potrs_export(bool factor, std::int32_t const *uplo, std::int32_t con
         *info = lapack_arg(5 + 2 * K);
     } else {
         lapack_matrix<K> const av = lapack_view<K>(a, la);
-        std::int32_t const f = factor ? lapack_potrf<K>(u, order, av) : 0;
+        std::int32_t const f = factor ? lapack_potrf<K>(u, order, av, x) : 0;
         if (f == 0) {
-            lapack_potrs<K>(u, order, cols, av, lapack_view<K>(b, lb));
+            lapack_potrs<K>(u, order, cols, av, lapack_view<K>(b, lb), x);
         }
         *info = f;
     }
@@ -230,7 +233,7 @@ void lapack_potrs_export(bool factor, std::int32_t const *uplo, std::int32_t con
 template <std::size_t K>
 void lapack_lange_export(std::int32_t const *norm, std::int32_t const *m, std::int32_t const *n,
                          double const *const *a, std::int32_t const *lda, double *result,
-                         std::int32_t *info) {
+                         std::int32_t *info, lapack_exec<K> const & /*x: the norms run in order*/) {
     using N = lapack_number<K>;
     std::int32_t const code = *norm;
     std::int64_t const rows = *m, cols = *n, la = *lda;
@@ -275,7 +278,7 @@ void lapack_lange_export(std::int32_t const *norm, std::int32_t const *m, std::i
 template <std::size_t K>
 void lapack_con_export(bool cholesky, std::int32_t const *option, std::int32_t const *n,
                        double const *const *a, std::int32_t const *lda, double const *anorm,
-                       double *rcond, std::int32_t *info) {
+                       double *rcond, std::int32_t *info, lapack_exec<K> const &x) {
     using O = lapack_ops<K>;
     std::int32_t const opt = *option;
     std::int64_t const order = *n, la = *lda;
@@ -314,18 +317,18 @@ void lapack_con_export(bool cholesky, std::int32_t const *option, std::int32_t c
                 *info = lapack_no_memory;
                 return;
             }
-            lapack_matrix<K> const x = lapack_work_matrix<K>(w.get(), order, 1);
-            lapack_matrix<K> const s =
+            lapack_matrix<K> const xv = lapack_work_matrix<K>(w.get(), order, 1);
+            lapack_matrix<K> const sv =
                 lapack_work_matrix<K>(w.get() + static_cast<std::int64_t>(K) * order, order, 1);
             std::int32_t const flip = (!cholesky && opt == 2) ? 1 : 0;
             auto solve = [&](lapack_matrix<K> const &v, std::int32_t t) {
                 if (cholesky) {
-                    lapack_potrs<K>(opt, order, 1, av, v);
+                    lapack_potrs<K>(opt, order, 1, av, v, x);
                 } else {
-                    lapack_getrs_nopivot<K>(t ^ flip, order, av, v);
+                    lapack_getrs<K>(t ^ flip, order, 1, av, nullptr, v, x);
                 }
             };
-            r = lapack_rcond<K>(an, lapack_inverse_norm1<K>(order, x, s, solve));
+            r = lapack_rcond<K>(an, lapack_inverse_norm1<K>(order, xv, sv, solve));
         }
     }
     O::words(r, rcond);

@@ -16,10 +16,13 @@
 // So element (i, j) receives its updates for k = 0, 1, .. min(i, j) - 1 in
 // that order, each one IEEE-grade product and one difference, and then
 // (below the diagonal) one quotient.  The blocked form below (panels of
-// columns, the rows of the panel's U block, then the trailing block) applies
-// exactly these operations to every element in exactly this order: a block
-// size changes the order in which elements are visited, never the
-// operations on one element, so no bit depends on it.  Row exchanges move
+// columns, each column of a panel updated by the panel's earlier steps just
+// before its pivot is chosen, then the rows of the panel's U block, then
+// the trailing block, each update in lanes and shared among the threads)
+// applies exactly these operations to every element in exactly this order:
+// the block size, the lanes and the threads change the order in which
+// elements are visited, never the operations on one element, so no bit
+// depends on them.  Row exchanges move
 // whole rows and every update reads only its own row's multiplier, so
 // deferring an update past an exchange changes nothing.
 //
@@ -38,6 +41,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/lapack/exec.hpp"
 #include "core/lapack/number.hpp"
 
 namespace binotetra {
@@ -46,36 +50,24 @@ inline namespace BT_KERNEL_NS {
 // The columns of one block step of getrf.
 constexpr std::int64_t lapack_lu_block = 32;
 
-// The trailing update a_ij = a_ij - a_ik * a_kj of rows i0 .. i1-1 and
-// columns j0 .. j1-1 for k = k0 .. k1-1 in increasing k, each element's
-// terms applied to it in that order.
-template <std::size_t K>
-void lapack_update_block(lapack_matrix<K> const &a, std::int64_t i0, std::int64_t i1,
-                         std::int64_t j0, std::int64_t j1, std::int64_t k0, std::int64_t k1) {
-    using O = lapack_ops<K>;
-    for (std::int64_t j = j0; j < j1; ++j) {
-        for (std::int64_t k = k0; k < k1; ++k) {
-            typename O::value const u = a.get(k, j);
-            for (std::int64_t i = i0; i < i1; ++i) {
-                a.set(i, j, O::sub(a.get(i, j), O::mul(a.get(i, k), u)));
-            }
-        }
-    }
-}
-
 // The LU factorisation in place; ipiv receives the 1-based pivot rows.
 // Returns info: 0, or the first k + 1 with a zero pivot.
 template <std::size_t K>
 std::int32_t lapack_getrf(std::int64_t m, std::int64_t n, lapack_matrix<K> const &a,
-                          std::int32_t *ipiv) {
+                          std::int32_t *ipiv, lapack_exec<K> const &x = {}) {
     using O = lapack_ops<K>;
     std::int32_t info = 0;
     std::int64_t const r = std::min(m, n);
     for (std::int64_t k0 = 0; k0 < r; k0 += lapack_lu_block) {
         std::int64_t const k1 = std::min(r, k0 + lapack_lu_block);
-        // The panel: columns k0 .. k1-1, its steps in order, the updates of
-        // the panel's own columns done at once.
+        // The panel, columns k0 .. k1-1 in order: column k receives the
+        // panel's earlier steps k0 .. k-1 (its rows above k each only the
+        // steps above it), then its pivot, exchange and quotients.
         for (std::int64_t k = k0; k < k1; ++k) {
+            for (std::int64_t s = k0; s < k; ++s) {
+                x.update_block(a, a, a, 1, a.ld, s + 1, k, k, k + 1, s, s + 1);
+            }
+            x.update_block(a, a, a, 1, a.ld, k, m, k, k + 1, k0, k);
             std::int64_t p = k;
             typename O::value best = a.get(k, k);
             for (std::int64_t i = k + 1; i < m; ++i) {
@@ -97,20 +89,18 @@ std::int32_t lapack_getrf(std::int64_t m, std::int64_t n, lapack_matrix<K> const
                     a.set(i, k, O::div(a.get(i, k), d));
                 }
             }
-            lapack_update_block<K>(a, k + 1, m, k + 1, k1, k, k + 1);
         }
         // The panel's rows of U right of it: a_ij for rows k0 .. k1-1, each
-        // updated by the multipliers of the panel rows above it, in order.
-        for (std::int64_t j = k1; j < n; ++j) {
-            for (std::int64_t k = k0; k < k1; ++k) {
-                typename O::value const u = a.get(k, j);
-                for (std::int64_t i = k + 1; i < k1; ++i) {
-                    a.set(i, j, O::sub(a.get(i, j), O::mul(a.get(i, k), u)));
-                }
+        // updated by the multipliers of the panel rows above it, in order;
+        // the columns independent.
+        std::int64_t const w = k1 - k0;
+        x.columns(n - k1, (n - k1) * w * w / 2, [&](std::int64_t c0, std::int64_t c1) {
+            for (std::int64_t s = k0; s < k1; ++s) {
+                x.update_block(a, a, a, 1, a.ld, s + 1, k1, k1 + c0, k1 + c1, s, s + 1);
             }
-        }
+        });
         // The trailing block: the panel's steps k0 .. k1-1 in order.
-        lapack_update_block<K>(a, k1, m, k1, n, k0, k1);
+        x.update(a, a, a, 1, a.ld, k1, m, k1, n, k0, k1);
     }
     return info;
 }
@@ -134,28 +124,28 @@ std::int32_t lapack_getrf(std::int64_t m, std::int64_t n, lapack_matrix<K> const
 // solves with L U alone, which the condition estimates use).
 template <std::size_t K>
 void lapack_getrs(std::int32_t trans, std::int64_t n, std::int64_t nrhs, lapack_matrix<K> const &a,
-                  std::int32_t const *ipiv, lapack_matrix<K> const &b) {
+                  std::int32_t const *ipiv, lapack_matrix<K> const &b,
+                  lapack_exec<K> const &x = {}) {
     using O = lapack_ops<K>;
     using V = typename O::value;
-    for (std::int64_t c = 0; c < nrhs; ++c) {
-        if (trans == 0) {
-            for (std::int64_t k = 0; ipiv != nullptr && k < n; ++k) {
-                b.swap_rows(k, ipiv[k] - 1, c, c + 1);
+    if (trans == 0) {
+        for (std::int64_t k = 0; ipiv != nullptr && k < n; ++k) {
+            b.swap_rows(k, ipiv[k] - 1, 0, nrhs);
+        }
+        for (std::int64_t k = 0; k < n; ++k) {
+            x.update(b, a, b, 1, b.ld, k + 1, n, 0, nrhs, k, k + 1);
+        }
+        for (std::int64_t k = n - 1; k >= 0; --k) {
+            V const d = a.get(k, k);
+            for (std::int64_t c = 0; c < nrhs; ++c) {
+                b.set(k, c, O::div(b.get(k, c), d));
             }
-            for (std::int64_t k = 0; k < n; ++k) {
-                V const x = b.get(k, c);
-                for (std::int64_t i = k + 1; i < n; ++i) {
-                    b.set(i, c, O::sub(b.get(i, c), O::mul(a.get(i, k), x)));
-                }
-            }
-            for (std::int64_t k = n - 1; k >= 0; --k) {
-                V const x = O::div(b.get(k, c), a.get(k, k));
-                b.set(k, c, x);
-                for (std::int64_t i = 0; i < k; ++i) {
-                    b.set(i, c, O::sub(b.get(i, c), O::mul(a.get(i, k), x)));
-                }
-            }
-        } else {
+            x.update(b, a, b, 1, b.ld, 0, k, 0, nrhs, k, k + 1);
+        }
+        return;
+    }
+    x.columns(nrhs, nrhs * n * n, [&](std::int64_t c0, std::int64_t c1) {
+        for (std::int64_t c = c0; c < c1; ++c) {
             for (std::int64_t i = 0; i < n; ++i) {
                 V t = b.get(i, c);
                 for (std::int64_t k = 0; k < i; ++k) {
@@ -174,14 +164,7 @@ void lapack_getrs(std::int32_t trans, std::int64_t n, std::int64_t nrhs, lapack_
                 b.swap_rows(k, ipiv[k] - 1, c, c + 1);
             }
         }
-    }
-}
-
-// One right-hand side b solved with L U alone (no exchanges).
-template <std::size_t K>
-void lapack_getrs_nopivot(std::int32_t trans, std::int64_t n, lapack_matrix<K> const &a,
-                          lapack_matrix<K> const &b) {
-    lapack_getrs<K>(trans, n, 1, a, nullptr, b);
+    });
 }
 
 // The first i + 1 with u_ii zero, or 0.
@@ -200,14 +183,14 @@ std::int32_t lapack_first_zero_diagonal(std::int64_t n, lapack_matrix<K> const &
 // then copied over A.  The caller has checked that no u_ii is zero.
 template <std::size_t K>
 void lapack_getri(std::int64_t n, lapack_matrix<K> const &a, std::int32_t const *ipiv,
-                  lapack_matrix<K> const &w) {
+                  lapack_matrix<K> const &w, lapack_exec<K> const &x = {}) {
     using O = lapack_ops<K>;
     for (std::int64_t j = 0; j < n; ++j) {
         for (std::int64_t i = 0; i < n; ++i) {
             w.set(i, j, i == j ? O::one() : O::zero());
         }
     }
-    lapack_getrs<K>(0, n, n, a, ipiv, w);
+    lapack_getrs<K>(0, n, n, a, ipiv, w, x);
     for (std::int64_t j = 0; j < n; ++j) {
         for (std::int64_t i = 0; i < n; ++i) {
             a.set(i, j, w.get(i, j));

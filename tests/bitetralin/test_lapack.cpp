@@ -888,6 +888,46 @@ TYPED_TEST(Lapack, NormsAgainstMpfr) {
     }
 }
 
+// The same bits for every thread count: orders large enough that the
+// updates are shared among the threads (the factorisation's trailing
+// blocks, the transposed solves' columns), compared word for word.
+TYPED_TEST(Lapack, ThreadCountsGiveTheSameBits) {
+    constexpr int K = TypeParam::value;
+    std::int32_t const n = K == 2 ? 200 : 120, nrhs = n;
+    matrix<K> a(n, n), b(n, nrhs);
+    a.randomise();
+    b.randomise();
+    struct result {
+        matrix<K> f, x, inv;
+        std::vector<std::int32_t> ipiv;
+    };
+    auto const run = [&](std::int32_t threads) {
+        std::int32_t info = -7;
+        bitetralin_set_threads(&threads, &info);
+        EXPECT_EQ(info, 0);
+        result r{a, b, a, std::vector<std::int32_t>(static_cast<std::size_t>(n))};
+        api<K>::getrf(n, n, r.f, r.ipiv.data(), &info);
+        EXPECT_EQ(info, 0);
+        api<K>::getrs(1, n, nrhs, r.f, r.ipiv.data(), r.x, &info);
+        EXPECT_EQ(info, 0);
+        r.inv = r.f;
+        api<K>::getri(n, r.inv, r.ipiv.data(), &info);
+        EXPECT_EQ(info, 0);
+        return r;
+    };
+    result const one = run(1);
+    for (std::int32_t const threads : {2, 3, 7}) {
+        SCOPED_TRACE(threads);
+        result const r = run(threads);
+        EXPECT_EQ(r.ipiv, one.ipiv);
+        EXPECT_TRUE(r.f.same_bits(one.f));
+        EXPECT_TRUE(r.x.same_bits(one.x));
+        EXPECT_TRUE(r.inv.same_bits(one.inv));
+    }
+    std::int32_t dflt = 0, info = -7;
+    bitetralin_set_threads(&dflt, &info);
+}
+
 // ---------------------------------------------------------------------------
 // The mixed-precision solve
 // ---------------------------------------------------------------------------

@@ -40,6 +40,8 @@
 #include "core/exports/table.hpp"
 #include "core/fun/kernels.hpp"
 #include "core/fun/qd_pow.hpp"
+#include "core/ieee/dd_arith.hpp"
+#include "core/ieee/qd_arith.hpp"
 #include "core/qd/qd.hpp"
 #include "core/simd/dispatch.hpp"
 #include "lanes_all.hpp"
@@ -895,10 +897,17 @@ std::vector<hand_member> const kHandMembers = {
 };
 
 // The members the test below covers.
-std::vector<hand_member> const kHandTested = {
-    {"binolin", "ip_products"},    {"binolin", "norm_squares"}, {"binolin", "column_update"},
-    {"binolin", "row_update"},     {"tetralin", "ip_products"}, {"tetralin", "norm_squares"},
-    {"tetralin", "column_update"}, {"tetralin", "row_update"},  {"tetrafun", "qdpow"}};
+std::vector<hand_member> const kHandTested = {{"binolin", "ip_products"},
+                                              {"binolin", "norm_squares"},
+                                              {"binolin", "column_update"},
+                                              {"binolin", "row_update"},
+                                              {"tetralin", "ip_products"},
+                                              {"tetralin", "norm_squares"},
+                                              {"tetralin", "column_update"},
+                                              {"tetralin", "row_update"},
+                                              {"tetrafun", "qdpow"},
+                                              {"bitetralin", "lapack_update_dd"},
+                                              {"bitetralin", "lapack_update_qd"}};
 
 TEST(HandWrittenLanes, EachHasItsTest) {
     auto const key = [](hand_member const &m) { return std::string(m.library) + "." + m.name; };
@@ -1081,6 +1090,56 @@ void check_row_update(checker &ck, bt_acc::rng &r, std::int64_t n, offsets o, in
     }
 }
 
+// bitetralin's update c(i, j) = c(i, j) - a(i, k) * b(k, j) in the
+// IEEE-grade arithmetic: n rows, columns enough for a group of columns and
+// a rest, three steps k, b read by rows (bk = 1, bj = 3); every third round
+// a special word among the b.
+template <int K>
+void check_lapack_update(checker &ck, bt_acc::rng &r, std::int64_t n, offsets o, int round) {
+    using N = typename number<K>::type;
+    std::int64_t const cols = K == 2 ? 5 : 3, steps = 3;
+    guarded c(K, n * cols, o.r);
+    guarded a(K, n * steps, o.a);
+    fill(c, r, arithmetic_word);
+    fill(a, r, arithmetic_word);
+    std::vector<double> bw[4];
+    for (auto &w : bw) w.resize(static_cast<std::size_t>(steps * cols));
+    for (std::size_t e = 0; e < bw[0].size(); ++e) {
+        double u[4];
+        u[0] = round % 3 == 0 && e == 1
+                   ? kSpecial[static_cast<std::size_t>(round / 3) % std::size(kSpecial)]
+                   : draw(r);
+        lower_words(r, u, K);
+        for (int w = 0; w < K; ++w) bw[w][e] = u[w];
+    }
+    double const *b[4] = {bw[0].data(), bw[1].data(), bw[2].data(), bw[3].data()};
+    std::vector<double> want(static_cast<std::size_t>(n * cols) * 4);
+    for (std::int64_t j = 0; j < cols; ++j) {
+        for (std::int64_t i = 0; i < n; ++i) {
+            N t = element<K>(c, i + j * n);
+            for (std::int64_t k = 0; k < steps; ++k) {
+                double u[4] = {0.0, 0.0, 0.0, 0.0};
+                for (int w = 0; w < K; ++w) u[w] = b[w][k + j * steps];
+                N uv;
+                std::memcpy(&uv, u, sizeof uv);
+                if constexpr (K == 2) {
+                    using I = binotetra::ieee_dd_kernels<double>;
+                    t = I::sub(t, I::mul(element<K>(a, i + k * n), uv));
+                } else {
+                    using I = binotetra::ieee_qd_kernels<double>;
+                    t = I::sub(t, I::mul(element<K>(a, i + k * n), uv));
+                }
+            }
+            want_words<K>(want, i + j * n, t);
+        }
+    }
+    auto const &t = binotetra::bitetralin_chosen_lanes();
+    auto const f = K == 2 ? t.lapack_update_dd : t.lapack_update_qd;
+    poisoned_call({&c, &a},
+                  [&] { f(c.out(), n, a.in(), n, b, 1, steps, 0, n, 0, cols, 0, steps); });
+    compare_all(ck, std::string("bitetralin lapack_update, K = ") + std::to_string(K), want, c);
+}
+
 class HandWrittenLanes : public ::testing::TestWithParam<isa_line> {};
 
 TEST_P(HandWrittenLanes, GiveTheScalarBits) {
@@ -1103,6 +1162,8 @@ TEST_P(HandWrittenLanes, GiveTheScalarBits) {
             check_column_update<4>(ck, r, n, o, round, tetralin);
             check_row_update<2>(ck, r, n, o, round, binolin);
             check_row_update<4>(ck, r, n, o, round, tetralin);
+            check_lapack_update<2>(ck, r, n, o, round);
+            check_lapack_update<4>(ck, r, n, o, round);
             ++round;
         }
     }
