@@ -28,6 +28,16 @@ lapack_exec<K> exec() {
     return x;
 }
 
+// The same for the mixed-precision solve's binary64 loops.
+d_exec d_exec_chosen() {
+    d_exec x;
+    x.update_lanes = BT_CHOSEN_LANES().d_update;
+    x.residual_lanes = BT_CHOSEN_LANES().d_residual;
+    x.run = pool_run;
+    x.threads = pool_threads();
+    return x;
+}
+
 }  // namespace
 
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgetrf(int32_t const *m, int32_t const *n,
@@ -237,7 +247,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgesv_refine(int32_t const *n, 
                                                               double *x_hi, double *x_lo,
                                                               int32_t const *ldx, int32_t *iter,
                                                               int32_t *info) {
-    lapack_gesv_refine_export(n, nrhs, a, lda, b, ldb, x_hi, x_lo, ldx, iter, info);
+    lapack_gesv_refine_export(n, nrhs, a, lda, b, ldb, x_hi, x_lo, ldx, iter, info, d_exec_chosen(),
+                              exec<2>());
     return 0;
 }
 

@@ -343,7 +343,8 @@ inline void lapack_gesv_refine_export(std::int32_t const *n, std::int32_t const 
                                       double const *a, std::int32_t const *lda, double const *b,
                                       std::int32_t const *ldb, double *x_hi, double *x_lo,
                                       std::int32_t const *ldx, std::int32_t *iter,
-                                      std::int32_t *info) {
+                                      std::int32_t *info, d_exec const &dx,
+                                      lapack_exec<2> const &x) {
     std::int64_t const order = *n, cols = *nrhs, la = *lda, lb = *ldb, lx = *ldx;
     if (order < 0) {
         *info = lapack_arg(1);
@@ -391,11 +392,11 @@ inline void lapack_gesv_refine_export(std::int32_t const *n, std::int32_t const 
             lu[i + j * order] = a[i + j * la];
         }
     }
-    bool ok = d_getrf(order, lu, order, piv.get()) == 0;
+    bool ok = d_getrf(order, lu, order, piv.get(), dx) == 0;
     int steps = 0;
     for (std::int64_t c = 0; ok && c < cols; ++c) {
         refine_result const outcome = d_refine(order, a, la, lu, piv.get(), b + c * lb,
-                                               xh + c * order, xl + c * order, res, d);
+                                               xh + c * order, xl + c * order, res, d, dx);
         steps = std::max(steps, outcome.steps);
         ok = outcome.converged;
     }
@@ -422,7 +423,7 @@ inline void lapack_gesv_refine_export(std::int32_t const *n, std::int32_t const 
             ad.set(i, j, {a[i + j * la], 0.0});
         }
     }
-    std::int32_t const f = lapack_getrf<2>(order, order, ad, piv.get());
+    std::int32_t const f = lapack_getrf<2>(order, order, ad, piv.get(), x);
     if (f != 0) {
         *iter = steps;
         *info = f;
@@ -434,7 +435,7 @@ inline void lapack_gesv_refine_export(std::int32_t const *n, std::int32_t const 
             xd.set(i, c, {b[i + c * lb], 0.0});
         }
     }
-    lapack_getrs<2>(0, order, cols, ad, piv.get(), xd);
+    lapack_getrs<2>(0, order, cols, ad, piv.get(), xd, x);
     for (std::int64_t c = 0; c < cols; ++c) {
         for (std::int64_t i = 0; i < order; ++i) {
             dd_value const v = xd.get(i, c);

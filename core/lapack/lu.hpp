@@ -78,7 +78,7 @@ std::int32_t lapack_getrf(std::int64_t m, std::int64_t n, lapack_matrix<K> const
                 }
             }
             ipiv[k] = static_cast<std::int32_t>(p + 1);
-            a.swap_rows(k, p, 0, n);
+            a.swap_rows(k, p, k0, k1);
             typename O::value const d = a.get(k, k);
             if (O::is_zero(d)) {
                 if (info == 0) {
@@ -89,6 +89,18 @@ std::int32_t lapack_getrf(std::int64_t m, std::int64_t n, lapack_matrix<K> const
                     a.set(i, k, O::div(a.get(i, k), d));
                 }
             }
+        }
+        // The panel's exchanges in the other columns, column by column.
+        auto const exchange = [&](std::int64_t j) {
+            for (std::int64_t k = k0; k < k1; ++k) {
+                a.swap_rows(k, ipiv[k] - 1, j, j + 1);
+            }
+        };
+        for (std::int64_t j = 0; j < k0; ++j) {
+            exchange(j);
+        }
+        for (std::int64_t j = k1; j < n; ++j) {
+            exchange(j);
         }
         // The panel's rows of U right of it: a_ij for rows k0 .. k1-1, each
         // updated by the multipliers of the panel rows above it, in order;

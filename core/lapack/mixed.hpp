@@ -28,6 +28,9 @@
 //     (after the first step) dmax above half the previous step's: the
 //       corrections no longer contract; converged when dmax <= 2^-48 xmax
 //       (they are the roundings of x itself), no convergence otherwise;
+//     (after the first step) dmax (dmax / previous dmax) <= 2^-106 xmax:
+//       the next correction, at this contraction, would fall below the
+//       words of x: converged;
 //   no convergence after the last step allowed.
 // Each step contracts the error by about kappa(A) 2^-53, so a system with
 // kappa(A) up to about 10^14 converges in a handful of steps, to a forward
@@ -43,7 +46,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/lapack/exec.hpp"
 #include "core/lapack/lu.hpp"
+#include "core/lapack/mixed_lanes.hpp"
 #include "core/lapack/number.hpp"
 
 namespace binotetra {
@@ -65,47 +70,70 @@ inline bool d_abs_greater(double x, double y) {
     return std::fabs(x) > std::fabs(y);
 }
 
-// a_ij = a_ij - a_ik * a_kj for rows i0 .. i1-1, columns j0 .. j1-1 and
-// k = k0 .. k1-1 in increasing k for each element (the column-major matrix a
-// of leading dimension ld).  Four columns at a time share the loads of the
-// multipliers; each element still sees exactly its own terms in order.
-inline void d_update_block(double *a, std::int64_t ld, std::int64_t i0, std::int64_t i1,
-                           std::int64_t j0, std::int64_t j1, std::int64_t k0, std::int64_t k1) {
-    std::int64_t j = j0;
-    for (; j + 4 <= j1; j += 4) {
-        double *c0 = a + j * ld, *c1 = c0 + ld, *c2 = c1 + ld, *c3 = c2 + ld;
-        for (std::int64_t k = k0; k < k1; ++k) {
-            double const *l = a + k * ld;
-            double const u0 = c0[k], u1 = c1[k], u2 = c2[k], u3 = c3[k];
-            for (std::int64_t i = i0; i < i1; ++i) {
-                double const x = l[i];
-                c0[i] = c0[i] - x * u0;
-                c1[i] = c1[i] - x * u1;
-                c2[i] = c2[i] - x * u2;
-                c3[i] = c3[i] - x * u3;
-            }
-        }
+// How the mixed-precision solve runs its two loops: the lane kernels of the
+// chosen instruction set (or the scalar loops) and the library's pool (or
+// the caller's thread), given by the export; neither changes a bit.
+struct d_exec {
+    using update_fn = void (*)(double *c, std::int64_t ldc, double const *a, std::int64_t lda,
+                               double const *b, std::int64_t ldb, std::int64_t i0, std::int64_t i1,
+                               std::int64_t j0, std::int64_t j1, std::int64_t k0, std::int64_t k1);
+    using residual_fn = void (*)(double *const *r, double const *a, std::int64_t lda,
+                                 double const *xh, double const *xl, std::int64_t n,
+                                 std::int64_t i0, std::int64_t i1);
+    update_fn update_lanes = nullptr;
+    residual_fn residual_lanes = nullptr;
+    lapack_exec<2>::run_fn run = nullptr;
+    std::int64_t threads = 1;
+
+    template <class F>
+    void parts(std::int64_t count, std::int64_t work, F const &f) const {
+        lapack_exec<2> x;
+        x.run = run;
+        x.threads = threads;
+        std::int64_t const p = run != nullptr && threads > 1 && work >= (1 << 21)
+                                   ? std::max<std::int64_t>(1, std::min(count, 4 * threads))
+                                   : 1;
+        x.tasks(p, [&](std::int64_t t) { f(count * t / p, count * (t + 1) / p); });
     }
-    for (; j < j1; ++j) {
-        double *c = a + j * ld;
-        for (std::int64_t k = k0; k < k1; ++k) {
-            double const *l = a + k * ld;
-            double const u = c[k];
-            for (std::int64_t i = i0; i < i1; ++i) {
-                c[i] = c[i] - l[i] * u;
-            }
+    void update(double *a, std::int64_t ld, std::int64_t i0, std::int64_t i1, std::int64_t j0,
+                std::int64_t j1, std::int64_t k0, std::int64_t k1) const {
+        if (i1 <= i0 || j1 <= j0 || k1 <= k0) {
+            return;
         }
+        parts(j1 - j0, (i1 - i0) * (j1 - j0) * (k1 - k0), [&](std::int64_t c0, std::int64_t c1) {
+            if (update_lanes != nullptr) {
+                update_lanes(a, ld, a, ld, a, ld, i0, i1, j0 + c0, j0 + c1, k0, k1);
+            } else {
+                d_update<double>(a, ld, a, ld, a, ld, i0, i1, j0 + c0, j0 + c1, k0, k1);
+            }
+        });
     }
-}
+    void residual(double *const *r, double const *a, std::int64_t lda, double const *xh,
+                  double const *xl, std::int64_t n) const {
+        parts(n, 16 * n * n, [&](std::int64_t r0, std::int64_t r1) {
+            if (residual_lanes != nullptr) {
+                residual_lanes(r, a, lda, xh, xl, n, r0, r1);
+            } else {
+                d_residual<double>(r, a, lda, xh, xl, n, r0, r1);
+            }
+        });
+    }
+};
 
 // The binary64 LU factorisation of the n x n matrix a (leading dimension
 // ld) in place, 1-based pivots; 0, or k + 1 for the first zero or
-// non-finite pivot.
-inline std::int32_t d_getrf(std::int64_t n, double *a, std::int64_t ld, std::int32_t *ipiv) {
+// non-finite pivot.  The blocked form of getrf (core/lapack/lu.hpp), the
+// same operations on every element in the same order.
+inline std::int32_t d_getrf(std::int64_t n, double *a, std::int64_t ld, std::int32_t *ipiv,
+                            d_exec const &x) {
     std::int32_t info = 0;
     for (std::int64_t k0 = 0; k0 < n; k0 += lapack_lu_block) {
         std::int64_t const k1 = std::min(n, k0 + lapack_lu_block);
         for (std::int64_t k = k0; k < k1; ++k) {
+            for (std::int64_t s = k0; s < k; ++s) {
+                x.update(a, ld, s + 1, k, k, k + 1, s, s + 1);
+            }
+            x.update(a, ld, k, n, k, k + 1, k0, k);
             double *col = a + k * ld;
             std::int64_t p = k;
             for (std::int64_t i = k + 1; i < n; ++i) {
@@ -115,7 +143,7 @@ inline std::int32_t d_getrf(std::int64_t n, double *a, std::int64_t ld, std::int
             }
             ipiv[k] = static_cast<std::int32_t>(p + 1);
             if (p != k) {
-                for (std::int64_t j = 0; j < n; ++j) {
+                for (std::int64_t j = k0; j < k1; ++j) {
                     std::swap(a[k + j * ld], a[p + j * ld]);
                 }
             }
@@ -130,19 +158,23 @@ inline std::int32_t d_getrf(std::int64_t n, double *a, std::int64_t ld, std::int
                     col[i] = col[i] / d;
                 }
             }
-            d_update_block(a, ld, k + 1, n, k + 1, k1, k, k + 1);
+        }
+        // The panel's exchanges in the other columns, column by column.
+        auto const exchange = [&](std::int64_t j) {
+            for (std::int64_t k = k0; k < k1; ++k) {
+                std::swap(a[k + j * ld], a[ipiv[k] - 1 + j * ld]);
+            }
+        };
+        for (std::int64_t j = 0; j < k0; ++j) {
+            exchange(j);
         }
         for (std::int64_t j = k1; j < n; ++j) {
-            double *c = a + j * ld;
-            for (std::int64_t k = k0; k < k1; ++k) {
-                double const *l = a + k * ld;
-                double const u = c[k];
-                for (std::int64_t i = k + 1; i < k1; ++i) {
-                    c[i] = c[i] - l[i] * u;
-                }
-            }
+            exchange(j);
         }
-        d_update_block(a, ld, k1, n, k1, n, k0, k1);
+        for (std::int64_t s = k0; s < k1; ++s) {
+            x.update(a, ld, s + 1, k1, k1, n, s, s + 1);
+        }
+        x.update(a, ld, k1, n, k1, n, k0, k1);
     }
     return info;
 }
@@ -182,10 +214,8 @@ struct refine_result {
 // quad-doubles, d the correction (n binary64).
 inline refine_result d_refine(std::int64_t n, double const *a, std::int64_t lda, double const *lu,
                               std::int32_t const *ipiv, double const *b, double *xh, double *xl,
-                              double *const *r, double *d) {
+                              double *const *r, double *d, d_exec const &x) {
     using O = lapack_ops<2>;
-    using Q = lapack_ops<4>;
-    using E = dd_kernels<double>;
     for (std::int64_t i = 0; i < n; ++i) {
         d[i] = b[i];
     }
@@ -202,20 +232,7 @@ inline refine_result d_refine(std::int64_t n, double const *a, std::int64_t lda,
             r[2][i] = 0.0;
             r[3][i] = 0.0;
         }
-        for (std::int64_t j = 0; j < n; ++j) {
-            double const *col = a + j * lda;
-            for (std::int64_t i = 0; i < n; ++i) {
-                dd_value const p = E::two_prod(col[i], xh[j]);
-                dd_value const q = E::two_prod(col[i], xl[j]);
-                qd_value t{r[0][i], r[1][i], r[2][i], r[3][i]};
-                t = Q::sub(t, {p.hi, p.lo, 0.0, 0.0});
-                t = Q::sub(t, {q.hi, q.lo, 0.0, 0.0});
-                r[0][i] = t.c0;
-                r[1][i] = t.c1;
-                r[2][i] = t.c2;
-                r[3][i] = t.c3;
-            }
-        }
+        x.residual(r, a, lda, xh, xl, n);
         for (std::int64_t i = 0; i < n; ++i) {
             d[i] = r[0][i];
         }
@@ -223,15 +240,15 @@ inline refine_result d_refine(std::int64_t n, double const *a, std::int64_t lda,
         bool changed = false;
         double dmax = 0.0, xmax = 0.0;
         for (std::int64_t i = 0; i < n; ++i) {
-            dd_value const x = O::add({xh[i], xl[i]}, {d[i], 0.0});
-            changed = changed || bits_differ(x.hi, xh[i]) || bits_differ(x.lo, xl[i]);
-            xh[i] = x.hi;
-            xl[i] = x.lo;
+            dd_value const v = O::add({xh[i], xl[i]}, {d[i], 0.0});
+            changed = changed || bits_differ(v.hi, xh[i]) || bits_differ(v.lo, xl[i]);
+            xh[i] = v.hi;
+            xl[i] = v.lo;
             if (d_abs_greater(d[i], dmax)) {
                 dmax = std::fabs(d[i]);
             }
-            if (d_abs_greater(x.hi, xmax)) {
-                xmax = std::fabs(x.hi);
+            if (d_abs_greater(v.hi, xmax)) {
+                xmax = std::fabs(v.hi);
             }
         }
         if (!std::isfinite(dmax) || !std::isfinite(xmax)) {
@@ -241,9 +258,14 @@ inline refine_result d_refine(std::int64_t n, double const *a, std::int64_t lda,
             return {true, step};
         }
         if (step > 1 && dmax > 0.5 * previous) {
-            // No more contraction: at the noise of the double-double residual
-            // when the corrections are already far below x, else divergence.
+            // No more contraction: at the roundings of x when the corrections
+            // are already far below x, else divergence.
             return {dmax <= 0x1p-48 * xmax, step};
+        }
+        if (step > 1 && dmax * (dmax / previous) <= 0x1p-106 * xmax) {
+            // The next correction, at this step's contraction, would fall
+            // below the double-double words of x.
+            return {true, step};
         }
         previous = dmax;
     }

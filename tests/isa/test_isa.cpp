@@ -907,7 +907,9 @@ std::vector<hand_member> const kHandTested = {{"binolin", "ip_products"},
                                               {"tetralin", "row_update"},
                                               {"tetrafun", "qdpow"},
                                               {"bitetralin", "lapack_update_dd"},
-                                              {"bitetralin", "lapack_update_qd"}};
+                                              {"bitetralin", "lapack_update_qd"},
+                                              {"bitetralin", "d_update"},
+                                              {"bitetralin", "d_residual"}};
 
 TEST(HandWrittenLanes, EachHasItsTest) {
     auto const key = [](hand_member const &m) { return std::string(m.library) + "." + m.name; };
@@ -1140,6 +1142,61 @@ void check_lapack_update(checker &ck, bt_acc::rng &r, std::int64_t n, offsets o,
     compare_all(ck, std::string("bitetralin lapack_update, K = ") + std::to_string(K), want, c);
 }
 
+// The binary64 loops of bitetralin's mixed-precision solve: the update
+// c(i, j) = c(i, j) - a(i, k) * b(k, j) (one product, one difference) over
+// enough columns for a group of four and a rest, and the quad-double
+// residual r_i = r_i - a_ij (xh_j + xl_j), exact products, summed over
+// three columns.
+void check_mixed_lanes(checker &ck, bt_acc::rng &r, std::int64_t n, offsets o) {
+    auto const &t = binotetra::bitetralin_chosen_lanes();
+    std::int64_t const cols = 5, steps = 3;
+    guarded c(1, n * cols, o.r);
+    guarded a(1, n * steps, o.a);
+    fill(c, r, arithmetic_word);
+    fill(a, r, arithmetic_word);
+    std::vector<double> b(static_cast<std::size_t>(steps * cols));
+    for (double &x : b) x = draw(r);
+    std::vector<double> want(static_cast<std::size_t>(n * cols) * 4);
+    for (std::int64_t j = 0; j < cols; ++j) {
+        for (std::int64_t i = 0; i < n; ++i) {
+            double v = c.at(0, i + j * n);
+            for (std::int64_t k = 0; k < steps; ++k) {
+                v = v - a.at(0, i + k * n) * b[static_cast<std::size_t>(k + j * steps)];
+            }
+            want[static_cast<std::size_t>(i + j * n) * 4] = v;
+        }
+    }
+    poisoned_call({&c, &a}, [&] {
+        t.d_update(c.out()[0], n, a.in()[0], n, b.data(), steps, 0, n, 0, cols, 0, steps);
+    });
+    compare_all(ck, "bitetralin d_update", want, c);
+
+    guarded res(4, n, o.r);
+    fill(res, r, arithmetic_word);
+    std::vector<double> xh(static_cast<std::size_t>(steps)), xl(static_cast<std::size_t>(steps));
+    for (std::size_t j = 0; j < xh.size(); ++j) {
+        xh[j] = draw(r);
+        xl[j] = xh[j] * 0x1p-60;
+    }
+    std::vector<double> rwant(static_cast<std::size_t>(n) * 4);
+    for (std::int64_t i = 0; i < n; ++i) {
+        using I = binotetra::ieee_qd_kernels<double>;
+        qd_value v = element<4>(res, i);
+        for (std::int64_t j = 0; j < steps; ++j) {
+            double const aij = a.at(0, i + j * n);
+            dd_value const p = binotetra::two_prod(aij, xh[static_cast<std::size_t>(j)]);
+            dd_value const q = binotetra::two_prod(aij, xl[static_cast<std::size_t>(j)]);
+            v = I::sub(v, qd_value{p.hi, p.lo, 0.0, 0.0});
+            v = I::sub(v, qd_value{q.hi, q.lo, 0.0, 0.0});
+        }
+        want_words<4>(rwant, i, v);
+    }
+    poisoned_call({&res, &a}, [&] {
+        t.d_residual(res.out(), a.in()[0], n, xh.data(), xl.data(), steps, 0, n);
+    });
+    compare_all(ck, "bitetralin d_residual", rwant, res);
+}
+
 class HandWrittenLanes : public ::testing::TestWithParam<isa_line> {};
 
 TEST_P(HandWrittenLanes, GiveTheScalarBits) {
@@ -1164,6 +1221,7 @@ TEST_P(HandWrittenLanes, GiveTheScalarBits) {
             check_row_update<4>(ck, r, n, o, round, tetralin);
             check_lapack_update<2>(ck, r, n, o, round);
             check_lapack_update<4>(ck, r, n, o, round);
+            check_mixed_lanes(ck, r, n, o);
             ++round;
         }
     }
