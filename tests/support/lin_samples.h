@@ -39,6 +39,7 @@ static struct {
     {"reduce", "7 a7x1 r n"},
     {"setthreads", "3 n"},
     {"getthreads", "x n"},
+    {"gemm", "0 1 3 2 4 f a3x4 3 a2x4 2 f b3x2 3 n"},
 };
 
 /* Whether x is a linear-algebra routine: its last parameter is the info
