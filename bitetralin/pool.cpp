@@ -33,18 +33,18 @@ constexpr int kMaxWorkers = 1023;
 // The tasks of one call.
 struct job {
     std::int64_t count;
-    void (*task)(void *, std::int64_t);
+    void (*task)(void *, std::int64_t, std::int32_t);
     void *context;
     std::int64_t next;  // the next task to hand out (atomic)
 };
 
-void run_tasks(job *j) {
+void run_tasks(job *j, std::int32_t slot) {
     for (;;) {
         std::int64_t const t = __atomic_fetch_add(&j->next, 1, __ATOMIC_RELAXED);
         if (t >= j->count) {
             return;
         }
-        j->task(j->context, t);
+        j->task(j->context, t, slot);
     }
 }
 
@@ -194,7 +194,7 @@ void work(int index) {
         job *const j = g_job;
         unlock_state();
         if (mine) {
-            run_tasks(j);
+            run_tasks(j, index + 1);
         }
         lock_state();
         if (mine && --g_pending == 0) {
@@ -272,11 +272,11 @@ void pool_set_threads(std::int32_t n) {
     __atomic_store_n(&g_setting, n > 0 ? n : 0, __ATOMIC_RELAXED);
 }
 
-void pool_run(std::int64_t count, void (*task)(void *, std::int64_t), void *context) {
+void pool_run(std::int64_t count, std::int32_t threads,
+              void (*task)(void *, std::int64_t, std::int32_t), void *context) {
     job j = {count, task, context, 0};
-    std::int64_t const threads = pool_threads();
     if (count <= 1 || threads <= 1 || !try_own()) {
-        run_tasks(&j);
+        run_tasks(&j, 0);
         return;
     }
     std::int64_t want = threads - 1 < count - 1 ? threads - 1 : count - 1;
@@ -296,7 +296,7 @@ void pool_run(std::int64_t count, void (*task)(void *, std::int64_t), void *cont
     ++g_generation;
     wake_workers();
     unlock_state();
-    run_tasks(&j);
+    run_tasks(&j, 0);
     lock_state();
     while (g_pending > 0) {
         wait_done();

@@ -36,17 +36,23 @@ void pool_set_threads(std::int32_t n);
 // The number of CPUs the process may run on (at least 1).
 std::int32_t pool_default_threads();
 
-// Runs task(context, t) for t = 0 .. count-1, each exactly once, on up to
-// pool_threads() threads (the caller among them), and returns when all
-// have run.  count <= 1, or a thread count of 1, runs them on the caller's
-// thread in order.
-void pool_run(std::int64_t count, void (*task)(void *context, std::int64_t t), void *context);
+// Runs task(context, t, slot) for t = 0 .. count-1, each exactly once, on
+// up to `threads` threads (the caller among them), and returns when all
+// have run.  slot (0 .. threads-1) names the thread running the task, so
+// that each thread may own a part of a working memory the caller prepared;
+// the caller's slot is 0.  count <= 1, or threads <= 1, runs the tasks on
+// the caller's thread in order.
+void pool_run(std::int64_t count, std::int32_t threads,
+              void (*task)(void *context, std::int64_t t, std::int32_t slot), void *context);
 
-// pool_run with a callable: f(t) for t = 0 .. count-1.
+// pool_run with a callable: f(t, slot).
 template <class F>
-void pool_for(std::int64_t count, F const &f) {
+void pool_for(std::int64_t count, std::int32_t threads, F const &f) {
     pool_run(
-        count, [](void *context, std::int64_t t) { (*static_cast<F const *>(context))(t); },
+        count, threads,
+        [](void *context, std::int64_t t, std::int32_t slot) {
+            (*static_cast<F const *>(context))(t, slot);
+        },
         const_cast<void *>(static_cast<void const *>(&f)));
 }
 

@@ -18,7 +18,9 @@
  *   - info, the last parameter, is written on every call: 0 for success;
  *     -i when the i-th parameter of the declaration (each component array
  *     counted as one parameter) is illegal, and then nothing else is
- *     written; > 0 a numerical failure, as each routine says;
+ *     written; > 0 a numerical failure, as each routine says; -1000 when
+ *     the routine's working memory (allocated with malloc, the amount said
+ *     beside it) could not be had, and then nothing else is written;
  *   - the arithmetic is bitetra's IEEE-grade one (ddadd, ddmul, ... and
  *     qdadd, qdmul, ... of bitetra.h): the whole binary64 range, IEEE
  *     special values, a NaN result 0x7FF8000000000000 in every word; a NaN
@@ -86,6 +88,47 @@ BINOTETRA_API int32_t BINOTETRA_CALL ddsumv(int32_t const *n, double const *x_hi
 BINOTETRA_API int32_t BINOTETRA_CALL qdsumv(int32_t const *n, double const *x0, double const *x1,
                                             double const *x2, double const *x3, double *result,
                                             int32_t *info);
+
+/*
+ * ddgemm, qdgemm: C = alpha op(A) op(B) + beta C, C m by n, op(A) m by k,
+ * op(B) k by n; op(X) = X for the code 0, X^T for 1 (*transa, *transb).
+ * Every element c_ij is the sequence
+ *   t = beta * c_ij               (t = +0 when beta is zero: C not read)
+ *   t = t + (alpha * a_ip) * b_pj  for p = 0, 1, ..., k-1 in order
+ *   c_ij = t
+ * in the IEEE-grade arithmetic (each * one ddmul or qdmul, each + one
+ * ddadd or qdadd; a_ip, b_pj the elements of op(A), op(B)), whatever the
+ * blocking, the instruction set or the thread count.  So a product split
+ * into consecutive blocks of k, with beta = 1 from the second call on,
+ * gives the words of one call.  Error, elementwise, for normalised data
+ * and no underflow or overflow: |c_ij - exact| <= (k + 2) 2^-103
+ * (|alpha| sum_p |a_ip b_pj| + |beta c_ij|) (1 + O(k 2^-104)) for dd, with
+ * 2^-207 for qd.  Beta is zero when every word is zero; NaN and infinities
+ * propagate as the operations give them.  m = 0 or n = 0 returns at once;
+ * k = 0 gives C = beta C.  Minimal leading dimensions: lda >= max(1, m)
+ * for transa 0, max(1, k) for 1; ldb >= max(1, k) for transb 0,
+ * max(1, n) for 1; ldc >= max(1, m).  C may overlap neither A nor B.
+ * Working memory: T * 1.4 MB for T threads.  Threads: products of at least
+ * 2^18 multiply-adds run on the pool, over blocks of 128 rows by 192
+ * columns of C.
+ * info: -1, -2 for a code other than 0, 1; -3, -4, -5 for m, n, k < 0;
+ * then lda, ldb, ldc too small: dd -9, -12, -16; qd -11, -16, -22.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddgemm(int32_t const *transa, int32_t const *transb,
+                                            int32_t const *m, int32_t const *n, int32_t const *k,
+                                            double const *alpha, double const *a_hi,
+                                            double const *a_lo, int32_t const *lda,
+                                            double const *b_hi, double const *b_lo,
+                                            int32_t const *ldb, double const *beta, double *c_hi,
+                                            double *c_lo, int32_t const *ldc, int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdgemm(int32_t const *transa, int32_t const *transb,
+                                            int32_t const *m, int32_t const *n, int32_t const *k,
+                                            double const *alpha, double const *a0, double const *a1,
+                                            double const *a2, double const *a3, int32_t const *lda,
+                                            double const *b0, double const *b1, double const *b2,
+                                            double const *b3, int32_t const *ldb,
+                                            double const *beta, double *c0, double *c1, double *c2,
+                                            double *c3, int32_t const *ldc, int32_t *info);
 
 /*
  * The factorisations, solves, norms and condition estimates (LAPACK's

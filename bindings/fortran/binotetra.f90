@@ -48,6 +48,7 @@ module binotetra
     public :: ddtostr, qdtostr, ddfromstr, qdfromstr
     public :: bitetralin_set_threads, bitetralin_get_threads
     public :: dddot, qddot, ddsumv, qdsumv
+    public :: ddgemm, qdgemm
     public :: ddgetrf, ddgetrs, ddgesv, ddgetri, ddpotrf, ddpotrs, ddposv, ddlange, ddgecon, ddpocon, ddgesv_refine
     public :: qdgetrf, qdgetrs, qdgesv, qdgetri, qdpotrf, qdpotrs, qdposv, qdlange, qdgecon, qdpocon
     public :: operator(+), operator(-), operator(*), operator(/)
@@ -635,6 +636,39 @@ module binotetra
             integer(c_int32_t) :: rc
         end function qdsumv
 
+        ! C = alpha op(A) op(B) + beta C; op(X) = X for 0, X**T for 1.
+        function ddgemm(transa, transb, m, n, k, alpha, a_hi, a_lo, lda, b_hi, b_lo, ldb, beta, &
+                        c_hi, c_lo, ldc, info) result(rc) bind(c, name="ddgemm")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: transa, transb, m, n, k
+            real(c_double), intent(in) :: alpha(2)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: lda
+            real(c_double), intent(in) :: b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(in) :: ldb
+            real(c_double), intent(in) :: beta(2)
+            real(c_double), intent(inout) :: c_hi(*), c_lo(*)
+            integer(c_int32_t), intent(in) :: ldc
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddgemm
+
+        ! The same for quad-doubles.
+        function qdgemm(transa, transb, m, n, k, alpha, a0, a1, a2, a3, lda, b0, b1, b2, b3, ldb, &
+                        beta, c0, c1, c2, c3, ldc, info) result(rc) bind(c, name="qdgemm")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: transa, transb, m, n, k
+            real(c_double), intent(in) :: alpha(4)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: lda
+            real(c_double), intent(in) :: b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(in) :: ldb
+            real(c_double), intent(in) :: beta(4)
+            real(c_double), intent(inout) :: c0(*), c1(*), c2(*), c3(*)
+            integer(c_int32_t), intent(in) :: ldc
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdgemm
         ! bitetralin's factorisations, solves, norms and condition estimates
         ! (bitetralin.h): each routine's sequence, bounds and info codes there.
 

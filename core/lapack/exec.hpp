@@ -24,7 +24,8 @@ struct lapack_exec {
                                std::int64_t lda, double const *const *b, std::int64_t bk,
                                std::int64_t bj, std::int64_t i0, std::int64_t i1, std::int64_t j0,
                                std::int64_t j1, std::int64_t k0, std::int64_t k1);
-    using run_fn = void (*)(std::int64_t count, void (*task)(void *, std::int64_t), void *context);
+    using run_fn = void (*)(std::int64_t count, std::int32_t threads,
+                            void (*task)(void *, std::int64_t, std::int32_t), void *context);
 
     update_fn lanes = nullptr;  // null: the scalar loop
     run_fn run = nullptr;       // null: every task on the caller's thread, in order
@@ -40,7 +41,10 @@ struct lapack_exec {
             return;
         }
         run(
-            count, [](void *context, std::int64_t t) { (*static_cast<F const *>(context))(t); },
+            count, static_cast<std::int32_t>(threads),
+            [](void *context, std::int64_t t, std::int32_t) {
+                (*static_cast<F const *>(context))(t);
+            },
             const_cast<void *>(static_cast<void const *>(&f)));
     }
 

@@ -36,6 +36,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/blas/gemm_block.hpp"
+#include "core/blas/ieee_number.hpp"
 #include "core/dd/dd.hpp"
 #include "core/exports/table.hpp"
 #include "core/fun/kernels.hpp"
@@ -906,6 +908,8 @@ std::vector<hand_member> const kHandTested = {{"binolin", "ip_products"},
                                               {"tetralin", "column_update"},
                                               {"tetralin", "row_update"},
                                               {"tetrafun", "qdpow"},
+                                              {"bitetralin", "ddgemm_block"},
+                                              {"bitetralin", "qdgemm_block"},
                                               {"bitetralin", "lapack_update_dd"},
                                               {"bitetralin", "lapack_update_qd"},
                                               {"bitetralin", "d_update"},
@@ -1092,6 +1096,99 @@ void check_row_update(checker &ck, bt_acc::rng &r, std::int64_t n, offsets o, in
     }
 }
 
+// One block of the matrix product (core/blas/gemm_block.hpp) against its
+// element sequence on the scalar ieee kernels: t = beta * c (+0 when beta
+// is zero), t = t + (alpha * a_ip) * b_pj for p in order.  Sizes cross the
+// tiles and, every fourth round, a k-panel; the numbers are moderate, with
+// now and then (rounds 1 mod 3) a special word, a huge one or a lower word
+// that is not normalised, so that both the fast tiles and their careful
+// recomputation run.
+template <int K>
+void check_gemm(checker &ck, bt_acc::rng &r, int round,
+                void (*block)(void const *, std::int64_t, std::int64_t, std::int64_t, std::int64_t,
+                              double *)) {
+    using V = typename number<K>::type;
+    using N = binotetra::ieee_number<V>;
+    std::int64_t const m = bt_acc::uniform_int(r, 1, 21), n = bt_acc::uniform_int(r, 1, 15);
+    std::int64_t const k =
+        round % 4 == 3 ? bt_acc::uniform_int(r, 250, 300) : bt_acc::uniform_int(r, 0, 40);
+    bool const ta = one_in(r, 2), tb = one_in(r, 2), zero_beta = one_in(r, 5);
+    bool const odd = round % 3 == 1;
+    auto number_words = [&](double *w) {
+        double const lead =
+            odd && one_in(r, 50) ? pick(r, kSpecial) : bt_acc::uniform(r, -4.0, 4.0);
+        w[0] = lead;
+        for (int j = 1; j < K; ++j) w[j] = w[j - 1] * bt_acc::uniform(r, -1.0, 1.0) * 0x1p-53;
+        if (odd && one_in(r, 80)) w[1] = lead * 0.75;  // not normalised
+    };
+    auto matrix = [&](std::int64_t count) {
+        std::vector<std::vector<double>> x(K, std::vector<double>(static_cast<std::size_t>(count)));
+        for (std::int64_t i = 0; i < count; ++i) {
+            double w[4];
+            number_words(w);
+            for (int j = 0; j < K; ++j)
+                x[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = w[j];
+        }
+        return x;
+    };
+    std::int64_t const lda = (ta ? k : m) + 1, ldb = (tb ? n : k) + 2, ldc = m + 1;
+    auto a = matrix(lda * (ta ? m : k) + 1), b = matrix(ldb * (tb ? k : n) + 1),
+         c = matrix(ldc * n);
+    double alpha[4], beta[4] = {0.0, 0.0, 0.0, 0.0};
+    number_words(alpha);
+    if (!zero_beta) number_words(beta);
+    auto at = [](std::vector<std::vector<double>> const &x, std::int64_t i) {
+        double w[4] = {0, 0, 0, 0};
+        for (int j = 0; j < K; ++j)
+            w[j] = x[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
+        V v;
+        std::memcpy(&v, w, sizeof v);
+        return v;
+    };
+    std::vector<double> want(static_cast<std::size_t>(m * n * K));
+    V alpha_v, beta_v;
+    std::memcpy(&alpha_v, alpha, sizeof alpha_v);
+    std::memcpy(&beta_v, beta, sizeof beta_v);
+    for (std::int64_t j = 0; j < n; ++j) {
+        for (std::int64_t i = 0; i < m; ++i) {
+            V t = zero_beta ? N::zero() : N::mul(beta_v, at(c, i + j * ldc));
+            for (std::int64_t q = 0; q < k; ++q) {
+                V const aa = N::mul(alpha_v, at(a, ta ? q + i * lda : i + q * lda));
+                t = N::add(t, N::mul(aa, at(b, tb ? j + q * ldb : q + j * ldb)));
+            }
+            std::memcpy(&want[static_cast<std::size_t>((i + j * m) * K)], &t, sizeof t);
+        }
+    }
+    std::vector<double const *> ap(K), bp(K);
+    std::vector<double *> cp(K);
+    for (int j = 0; j < K; ++j) {
+        ap[static_cast<std::size_t>(j)] = a[static_cast<std::size_t>(j)].data();
+        bp[static_cast<std::size_t>(j)] = b[static_cast<std::size_t>(j)].data();
+        cp[static_cast<std::size_t>(j)] = c[static_cast<std::size_t>(j)].data();
+    }
+    binotetra::gemm_args const g = {cp.data(), ldc, ap.data(), lda,  ta,        bp.data(),
+                                    ldb,       tb,  alpha,     beta, zero_beta, k};
+    std::vector<double> scratch(static_cast<std::size_t>(binotetra::gemm_scratch));
+    block(&g, 0, m, 0, n, scratch.data());
+    for (std::int64_t j = 0; j < n; ++j) {
+        for (std::int64_t i = 0; i < m; ++i) {
+            for (int w = 0; w < K; ++w) {
+                ++ck.words;
+                double const got =
+                    c[static_cast<std::size_t>(w)][static_cast<std::size_t>(i + j * ldc)];
+                double const expected = want[static_cast<std::size_t>((i + j * m) * K + w)];
+                if (!bt_test::same(expected, got) && ++ck.bad <= 10) {
+                    ADD_FAILURE() << ck.what << ", " << (K == 2 ? "dd" : "qd") << "gemm_block " << m
+                                  << "x" << n << "x" << k << " ta " << ta << " tb " << tb
+                                  << ": element (" << i << ", " << j << ") word " << w << " is "
+                                  << bt_test::show(got) << ", the sequence gives "
+                                  << bt_test::show(expected);
+                }
+            }
+        }
+    }
+}
+
 // bitetralin's update c(i, j) = c(i, j) - a(i, k) * b(k, j) in the
 // IEEE-grade arithmetic: n rows, columns enough for a group of columns and
 // a rest, three steps k, b read by rows (bk = 1, bj = 3); every third round
@@ -1208,6 +1305,7 @@ TEST_P(HandWrittenLanes, GiveTheScalarBits) {
     checker ck{std::string("isa_") + line.name + " hand-written lane kernels"};
     auto const &binolin = binotetra::binolin_chosen_lanes();
     auto const &tetralin = binotetra::tetralin_chosen_lanes();
+    auto const &bitetralin = binotetra::bitetralin_chosen_lanes();
     int round = 0;
     for (std::int64_t n : lengths()) {
         for (offsets const &o : offsets_for(n)) {
@@ -1222,6 +1320,10 @@ TEST_P(HandWrittenLanes, GiveTheScalarBits) {
             check_lapack_update<2>(ck, r, n, o, round);
             check_lapack_update<4>(ck, r, n, o, round);
             check_mixed_lanes(ck, r, n, o);
+            if (round < 24) {
+                check_gemm<2>(ck, r, round, bitetralin.ddgemm_block);
+                check_gemm<4>(ck, r, round, bitetralin.qdgemm_block);
+            }
             ++round;
         }
     }

@@ -39,6 +39,7 @@ static struct {
     {"reduce", "7 a7x1 r n"},
     {"setthreads", "3 n"},
     {"getthreads", "x n"},
+    {"gemm", "0 1 3 2 4 f a3x4 3 a2x4 2 f b3x2 3 n"},
     {"getrf", "4 4 b4x4 4 v4 n"},
     {"getrs", "0 4 2 a4x4 4 w4 b4x2 4 n"},
     {"gesv", "4 2 b4x4 4 v4 b4x2 4 n"},
