@@ -50,7 +50,7 @@ struct lapack_exec {
 
     // Whether an update of this many products is worth sharing.
     bool shared(std::int64_t work) const {
-        return run != nullptr && threads > 1 && work >= (K == 2 ? (1 << 19) : (1 << 17));
+        return run != nullptr && threads > 1 && work >= (K == 2 ? (1 << 16) : (1 << 14));
     }
 
     // f(c0, c1) on consecutive ranges covering 0 .. count-1 (independent
