@@ -81,11 +81,11 @@ std::vector<double> conditioned(std::int32_t n, double kappa, std::mt19937_64 &g
     std::vector<double> a(nn * nn);
     for (std::size_t j = 0; j < nn; ++j) {
         for (std::size_t i = 0; i < nn; ++i) {
-            long double x = i == j ? sig[i] : 0.0;
-            x -= 2.0L * v1[i] * v1[j] * sig[j] / s1;
-            x -= 2.0L * sig[i] * v2[i] * v2[j] / s2;
-            x += 4.0L * v1[i] * w * v2[j] / (s1 * s2);
-            a[i + j * nn] = static_cast<double>(x);
+            double x = i == j ? sig[i] : 0.0;
+            x -= 2.0 * v1[i] * v1[j] * sig[j] / s1;
+            x -= 2.0 * sig[i] * v2[i] * v2[j] / s2;
+            x += 4.0 * v1[i] * w * v2[j] / (s1 * s2);
+            a[i + j * nn] = x;
         }
     }
     return a;

@@ -2,7 +2,6 @@
 // mixed-precision solve: core/lapack/exports.hpp instantiated for
 // double-double (K = 2) and quad-double (K = 4), each export handing its
 // component arrays to the driver.
-#include <array>
 #include <cstdint>
 
 #include "bitetralin.h"
@@ -44,8 +43,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgetrf(int32_t const *m, int32_
                                                         double *a_hi, double *a_lo,
                                                         int32_t const *lda, int32_t *ipiv,
                                                         int32_t *info) {
-    lapack_getrf_export<2>(m, n, std::array<double *, 2>{a_hi, a_lo}.data(), lda, ipiv, info,
-                           exec<2>());
+    double *const a[2] = {a_hi, a_lo};
+    lapack_getrf_export<2>(m, n, a, lda, ipiv, info, exec<2>());
     return 0;
 }
 
@@ -55,10 +54,9 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgetrs(int32_t const *trans, in
                                                         int32_t const *ipiv, double *b_hi,
                                                         double *b_lo, int32_t const *ldb,
                                                         int32_t *info) {
-    lapack_getrs_export<2>(
-        trans, n, nrhs,
-        std::array<double *, 2>{const_cast<double *>(a_hi), const_cast<double *>(a_lo)}.data(), lda,
-        ipiv, std::array<double *, 2>{b_hi, b_lo}.data(), ldb, info, exec<2>());
+    double *const a[2] = {const_cast<double *>(a_hi), const_cast<double *>(a_lo)};  // read only
+    double *const b[2] = {b_hi, b_lo};
+    lapack_getrs_export<2>(trans, n, nrhs, a, lda, ipiv, b, ldb, info, exec<2>());
     return 0;
 }
 
@@ -67,24 +65,25 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgesv(int32_t const *n, int32_t
                                                        int32_t const *lda, int32_t *ipiv,
                                                        double *b_hi, double *b_lo,
                                                        int32_t const *ldb, int32_t *info) {
-    lapack_gesv_export<2>(n, nrhs, std::array<double *, 2>{a_hi, a_lo}.data(), lda, ipiv,
-                          std::array<double *, 2>{b_hi, b_lo}.data(), ldb, info, exec<2>());
+    double *const a[2] = {a_hi, a_lo};
+    double *const b[2] = {b_hi, b_lo};
+    lapack_gesv_export<2>(n, nrhs, a, lda, ipiv, b, ldb, info, exec<2>());
     return 0;
 }
 
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgetri(int32_t const *n, double *a_hi,
                                                         double *a_lo, int32_t const *lda,
                                                         int32_t const *ipiv, int32_t *info) {
-    lapack_getri_export<2>(n, std::array<double *, 2>{a_hi, a_lo}.data(), lda, ipiv, info,
-                           exec<2>());
+    double *const a[2] = {a_hi, a_lo};
+    lapack_getri_export<2>(n, a, lda, ipiv, info, exec<2>());
     return 0;
 }
 
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddpotrf(int32_t const *uplo, int32_t const *n,
                                                         double *a_hi, double *a_lo,
                                                         int32_t const *lda, int32_t *info) {
-    lapack_potrf_export<2>(uplo, n, std::array<double *, 2>{a_hi, a_lo}.data(), lda, info,
-                           exec<2>());
+    double *const a[2] = {a_hi, a_lo};
+    lapack_potrf_export<2>(uplo, n, a, lda, info, exec<2>());
     return 0;
 }
 
@@ -93,10 +92,9 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddpotrs(int32_t const *uplo, int
                                                         double const *a_lo, int32_t const *lda,
                                                         double *b_hi, double *b_lo,
                                                         int32_t const *ldb, int32_t *info) {
-    lapack_potrs_export<2>(
-        false, uplo, n, nrhs,
-        std::array<double *, 2>{const_cast<double *>(a_hi), const_cast<double *>(a_lo)}.data(), lda,
-        std::array<double *, 2>{b_hi, b_lo}.data(), ldb, info, exec<2>());
+    double *const a[2] = {const_cast<double *>(a_hi), const_cast<double *>(a_lo)};  // read only
+    double *const b[2] = {b_hi, b_lo};
+    lapack_potrs_export<2>(false, uplo, n, nrhs, a, lda, b, ldb, info, exec<2>());
     return 0;
 }
 
@@ -105,8 +103,9 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddposv(int32_t const *uplo, int3
                                                        double *a_lo, int32_t const *lda,
                                                        double *b_hi, double *b_lo,
                                                        int32_t const *ldb, int32_t *info) {
-    lapack_potrs_export<2>(true, uplo, n, nrhs, std::array<double *, 2>{a_hi, a_lo}.data(), lda,
-                           std::array<double *, 2>{b_hi, b_lo}.data(), ldb, info, exec<2>());
+    double *const a[2] = {a_hi, a_lo};
+    double *const b[2] = {b_hi, b_lo};
+    lapack_potrs_export<2>(true, uplo, n, nrhs, a, lda, b, ldb, info, exec<2>());
     return 0;
 }
 
@@ -114,8 +113,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddlange(int32_t const *norm, int
                                                         int32_t const *n, double const *a_hi,
                                                         double const *a_lo, int32_t const *lda,
                                                         double *result, int32_t *info) {
-    lapack_lange_export<2>(norm, m, n, std::array<double const *, 2>{a_hi, a_lo}.data(), lda,
-                           result, info, exec<2>());
+    double const *const a[2] = {a_hi, a_lo};
+    lapack_lange_export<2>(norm, m, n, a, lda, result, info, exec<2>());
     return 0;
 }
 
@@ -123,8 +122,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddgecon(int32_t const *norm, int
                                                         double const *a_hi, double const *a_lo,
                                                         int32_t const *lda, double const *anorm,
                                                         double *rcond, int32_t *info) {
-    lapack_con_export<2>(false, norm, n, std::array<double const *, 2>{a_hi, a_lo}.data(), lda,
-                         anorm, rcond, info, exec<2>());
+    double const *const a[2] = {a_hi, a_lo};
+    lapack_con_export<2>(false, norm, n, a, lda, anorm, rcond, info, exec<2>());
     return 0;
 }
 
@@ -132,8 +131,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL ddpocon(int32_t const *uplo, int
                                                         double const *a_hi, double const *a_lo,
                                                         int32_t const *lda, double const *anorm,
                                                         double *rcond, int32_t *info) {
-    lapack_con_export<2>(true, uplo, n, std::array<double const *, 2>{a_hi, a_lo}.data(), lda,
-                         anorm, rcond, info, exec<2>());
+    double const *const a[2] = {a_hi, a_lo};
+    lapack_con_export<2>(true, uplo, n, a, lda, anorm, rcond, info, exec<2>());
     return 0;
 }
 
@@ -141,8 +140,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdgetrf(int32_t const *m, int32_
                                                         double *a0, double *a1, double *a2,
                                                         double *a3, int32_t const *lda,
                                                         int32_t *ipiv, int32_t *info) {
-    lapack_getrf_export<4>(m, n, std::array<double *, 4>{a0, a1, a2, a3}.data(), lda, ipiv, info,
-                           exec<4>());
+    double *const a[4] = {a0, a1, a2, a3};
+    lapack_getrf_export<4>(m, n, a, lda, ipiv, info, exec<4>());
     return 0;
 }
 
@@ -150,12 +149,10 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdgetrs(
     int32_t const *trans, int32_t const *n, int32_t const *nrhs, double const *a0, double const *a1,
     double const *a2, double const *a3, int32_t const *lda, int32_t const *ipiv, double *b0,
     double *b1, double *b2, double *b3, int32_t const *ldb, int32_t *info) {
-    lapack_getrs_export<4>(
-        trans, n, nrhs,
-        std::array<double *, 4>{const_cast<double *>(a0), const_cast<double *>(a1),
-                                const_cast<double *>(a2), const_cast<double *>(a3)}
-            .data(),
-        lda, ipiv, std::array<double *, 4>{b0, b1, b2, b3}.data(), ldb, info, exec<4>());
+    double *const a[4] = {const_cast<double *>(a0), const_cast<double *>(a1),
+                          const_cast<double *>(a2), const_cast<double *>(a3)};  // read only
+    double *const b[4] = {b0, b1, b2, b3};
+    lapack_getrs_export<4>(trans, n, nrhs, a, lda, ipiv, b, ldb, info, exec<4>());
     return 0;
 }
 
@@ -165,16 +162,17 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdgesv(int32_t const *n, int32_t
                                                        int32_t *ipiv, double *b0, double *b1,
                                                        double *b2, double *b3, int32_t const *ldb,
                                                        int32_t *info) {
-    lapack_gesv_export<4>(n, nrhs, std::array<double *, 4>{a0, a1, a2, a3}.data(), lda, ipiv,
-                          std::array<double *, 4>{b0, b1, b2, b3}.data(), ldb, info, exec<4>());
+    double *const a[4] = {a0, a1, a2, a3};
+    double *const b[4] = {b0, b1, b2, b3};
+    lapack_gesv_export<4>(n, nrhs, a, lda, ipiv, b, ldb, info, exec<4>());
     return 0;
 }
 
 extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdgetri(int32_t const *n, double *a0, double *a1,
                                                         double *a2, double *a3, int32_t const *lda,
                                                         int32_t const *ipiv, int32_t *info) {
-    lapack_getri_export<4>(n, std::array<double *, 4>{a0, a1, a2, a3}.data(), lda, ipiv, info,
-                           exec<4>());
+    double *const a[4] = {a0, a1, a2, a3};
+    lapack_getri_export<4>(n, a, lda, ipiv, info, exec<4>());
     return 0;
 }
 
@@ -182,8 +180,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdpotrf(int32_t const *uplo, int
                                                         double *a0, double *a1, double *a2,
                                                         double *a3, int32_t const *lda,
                                                         int32_t *info) {
-    lapack_potrf_export<4>(uplo, n, std::array<double *, 4>{a0, a1, a2, a3}.data(), lda, info,
-                           exec<4>());
+    double *const a[4] = {a0, a1, a2, a3};
+    lapack_potrf_export<4>(uplo, n, a, lda, info, exec<4>());
     return 0;
 }
 
@@ -191,12 +189,10 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL
 qdpotrs(int32_t const *uplo, int32_t const *n, int32_t const *nrhs, double const *a0,
         double const *a1, double const *a2, double const *a3, int32_t const *lda, double *b0,
         double *b1, double *b2, double *b3, int32_t const *ldb, int32_t *info) {
-    lapack_potrs_export<4>(
-        false, uplo, n, nrhs,
-        std::array<double *, 4>{const_cast<double *>(a0), const_cast<double *>(a1),
-                                const_cast<double *>(a2), const_cast<double *>(a3)}
-            .data(),
-        lda, std::array<double *, 4>{b0, b1, b2, b3}.data(), ldb, info, exec<4>());
+    double *const a[4] = {const_cast<double *>(a0), const_cast<double *>(a1),
+                          const_cast<double *>(a2), const_cast<double *>(a3)};  // read only
+    double *const b[4] = {b0, b1, b2, b3};
+    lapack_potrs_export<4>(false, uplo, n, nrhs, a, lda, b, ldb, info, exec<4>());
     return 0;
 }
 
@@ -206,8 +202,9 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdposv(int32_t const *uplo, int3
                                                        double *b0, double *b1, double *b2,
                                                        double *b3, int32_t const *ldb,
                                                        int32_t *info) {
-    lapack_potrs_export<4>(true, uplo, n, nrhs, std::array<double *, 4>{a0, a1, a2, a3}.data(), lda,
-                           std::array<double *, 4>{b0, b1, b2, b3}.data(), ldb, info, exec<4>());
+    double *const a[4] = {a0, a1, a2, a3};
+    double *const b[4] = {b0, b1, b2, b3};
+    lapack_potrs_export<4>(true, uplo, n, nrhs, a, lda, b, ldb, info, exec<4>());
     return 0;
 }
 
@@ -216,8 +213,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdlange(int32_t const *norm, int
                                                         double const *a1, double const *a2,
                                                         double const *a3, int32_t const *lda,
                                                         double *result, int32_t *info) {
-    lapack_lange_export<4>(norm, m, n, std::array<double const *, 4>{a0, a1, a2, a3}.data(), lda,
-                           result, info, exec<4>());
+    double const *const a[4] = {a0, a1, a2, a3};
+    lapack_lange_export<4>(norm, m, n, a, lda, result, info, exec<4>());
     return 0;
 }
 
@@ -226,8 +223,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdgecon(int32_t const *norm, int
                                                         double const *a2, double const *a3,
                                                         int32_t const *lda, double const *anorm,
                                                         double *rcond, int32_t *info) {
-    lapack_con_export<4>(false, norm, n, std::array<double const *, 4>{a0, a1, a2, a3}.data(), lda,
-                         anorm, rcond, info, exec<4>());
+    double const *const a[4] = {a0, a1, a2, a3};
+    lapack_con_export<4>(false, norm, n, a, lda, anorm, rcond, info, exec<4>());
     return 0;
 }
 
@@ -236,8 +233,8 @@ extern "C" BINOTETRA_API int32_t BINOTETRA_CALL qdpocon(int32_t const *uplo, int
                                                         double const *a2, double const *a3,
                                                         int32_t const *lda, double const *anorm,
                                                         double *rcond, int32_t *info) {
-    lapack_con_export<4>(true, uplo, n, std::array<double const *, 4>{a0, a1, a2, a3}.data(), lda,
-                         anorm, rcond, info, exec<4>());
+    double const *const a[4] = {a0, a1, a2, a3};
+    lapack_con_export<4>(true, uplo, n, a, lda, anorm, rcond, info, exec<4>());
     return 0;
 }
 

@@ -54,10 +54,11 @@ using lapack_words = lapack_memory<double>;
 // A matrix of K component arrays in one block of working memory: rows x
 // cols, leading dimension rows.
 template <std::size_t K>
-lapack_matrix<K> lapack_work_matrix(double *w, std::int64_t rows, std::int64_t cols) {
+lapack_matrix<K> lapack_work_matrix(lapack_words const &memory, std::int64_t offset,
+                                    std::int64_t rows, std::int64_t cols) {
     lapack_matrix<K> m{};
     for (std::size_t k = 0; k < K; ++k) {
-        m.c[k] = w + static_cast<std::int64_t>(k) * rows * cols;
+        m.c[k] = memory.get() + offset + static_cast<std::int64_t>(k) * rows * cols;
     }
     m.ld = std::max<std::int64_t>(rows, 1);
     return m;
@@ -178,7 +179,7 @@ void lapack_getri_export(std::int32_t const *n, double *const *a, std::int32_t c
             *info = lapack_no_memory;
             return;
         }
-        lapack_getri<K>(order, av, ipiv, lapack_work_matrix<K>(w.get(), order, order), x);
+        lapack_getri<K>(order, av, ipiv, lapack_work_matrix<K>(w, 0, order, order), x);
         *info = 0;
     }
 }
@@ -265,7 +266,7 @@ void lapack_lange_export(std::int32_t const *norm, std::int32_t const *m, std::i
             *info = lapack_no_memory;
             return;
         }
-        r = lapack_norm_inf<K>(rows, cols, av, lapack_work_matrix<K>(w.get(), rows, 1));
+        r = lapack_norm_inf<K>(rows, cols, av, lapack_work_matrix<K>(w, 0, rows, 1));
     } else {
         r = lapack_lange<K>(code, rows, cols, av);
     }
@@ -317,9 +318,9 @@ void lapack_con_export(bool cholesky, std::int32_t const *option, std::int32_t c
                 *info = lapack_no_memory;
                 return;
             }
-            lapack_matrix<K> const xv = lapack_work_matrix<K>(w.get(), order, 1);
+            lapack_matrix<K> const xv = lapack_work_matrix<K>(w, 0, order, 1);
             lapack_matrix<K> const sv =
-                lapack_work_matrix<K>(w.get() + static_cast<std::int64_t>(K) * order, order, 1);
+                lapack_work_matrix<K>(w, static_cast<std::int64_t>(K) * order, order, 1);
             std::int32_t const flip = (!cholesky && opt == 2) ? 1 : 0;
             auto solve = [&](lapack_matrix<K> const &v, std::int32_t t) {
                 if (cholesky) {
@@ -417,7 +418,7 @@ inline void lapack_gesv_refine_export(std::int32_t const *n, std::int32_t const 
         *info = lapack_no_memory;
         return;
     }
-    lapack_matrix<2> const ad = lapack_work_matrix<2>(wa.get(), order, order);
+    lapack_matrix<2> const ad = lapack_work_matrix<2>(wa, 0, order, order);
     for (std::int64_t j = 0; j < order; ++j) {
         for (std::int64_t i = 0; i < order; ++i) {
             ad.set(i, j, {a[i + j * la], 0.0});
@@ -429,7 +430,7 @@ inline void lapack_gesv_refine_export(std::int32_t const *n, std::int32_t const 
         *info = f;
         return;
     }
-    lapack_matrix<2> const xd = lapack_work_matrix<2>(xh, order, cols);
+    lapack_matrix<2> const xd = lapack_work_matrix<2>(w, order * order, order, cols);
     for (std::int64_t c = 0; c < cols; ++c) {
         for (std::int64_t i = 0; i < order; ++i) {
             xd.set(i, c, {b[i + c * lb], 0.0});

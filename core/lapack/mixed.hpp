@@ -59,7 +59,10 @@ constexpr int lapack_refine_steps = 30;
 
 // Whether the words x and y differ in a bit.
 inline bool bits_differ(double x, double y) {
-    return std::memcmp(&x, &y, sizeof x) != 0;
+    std::uint64_t u, v;
+    std::memcpy(&u, &x, sizeof u);
+    std::memcpy(&v, &y, sizeof v);
+    return u != v;
 }
 
 // Whether |x| > |y| in binary64, a NaN above every number.

@@ -215,7 +215,14 @@ struct words {
     static constexpr int value = K;
 };
 using Types = ::testing::Types<words<2>, words<4>>;
-TYPED_TEST_SUITE(Lapack, Types);
+// The suites' names: dd and qd.
+struct type_names {
+    template <class T>
+    static std::string GetName(int) {
+        return T::value == 2 ? "dd" : "qd";
+    }
+};
+TYPED_TEST_SUITE(Lapack, Types, type_names);
 
 // The sum of K words as a double (for bounds).
 double lead_value(double const *w, int k) {
@@ -879,12 +886,12 @@ TYPED_TEST(Lapack, NormsAgainstMpfr) {
         A::lange(code, 3, 3, a, r, &info);
         EXPECT_EQ(bits(r[0]), 0x7FF8000000000000u) << code;
     }
-    a.set_double(1, 2, -INFINITY);
+    a.set_double(1, 2, -HUGE_VAL);
     for (std::int32_t code = 0; code <= 3; ++code) {
         double r[4];
         std::int32_t info = -7;
         A::lange(code, 3, 3, a, r, &info);
-        EXPECT_EQ(bits(r[0]), bits(INFINITY)) << code;
+        EXPECT_EQ(bits(r[0]), bits(HUGE_VAL)) << code;
     }
 }
 
@@ -957,13 +964,13 @@ std::vector<double> conditioned(std::int32_t n, double kappa) {
     std::vector<double> a(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
     for (std::int32_t j = 0; j < n; ++j) {
         for (std::int32_t i = 0; i < n; ++i) {
-            long double s = 0.0L;
+            double s = 0.0;
             for (std::int32_t k = 0; k < n; ++k) {
                 double const sk = std::pow(kappa, -static_cast<double>(k) / (n - 1));
-                s += static_cast<long double>(h1[static_cast<std::size_t>(i + k * n)]) * sk *
+                s += h1[static_cast<std::size_t>(i + k * n)] * sk *
                      h2[static_cast<std::size_t>(k + j * n)];
             }
-            a[static_cast<std::size_t>(i + j * n)] = static_cast<double>(s);
+            a[static_cast<std::size_t>(i + j * n)] = s;
         }
     }
     return a;
