@@ -61,6 +61,9 @@ struct gemm_args {
     double const *beta;   // K words
     bool beta_zero;
     std::int64_t k;
+    // The row and column of C that c[.][0] holds (0, 0 but for a copy of
+    // a block): element (i, j) of C is at (i - c_row) + (j - c_col) ldc.
+    std::int64_t c_row, c_col;
 };
 
 // The panel depth and the largest block of rows and columns a task gives
@@ -232,7 +235,7 @@ struct gemm_block_kernel<W, 2> {
                             std::int64_t const i = it * MR + r, j = jt * NR + c;
                             bool const inside = i < m && j < n;
                             bool const read = inside && !(p0 == 0 && g.beta_zero);
-                            std::int64_t const at = (i0 + i) + (j0 + j) * g.ldc;
+                            std::int64_t const at = (i0 + i - g.c_row) + (j0 + j - g.c_col) * g.ldc;
                             th[c][r] = read ? g.c[0][at] : 0.0;
                             tl[c][r] = read ? g.c[1][at] : 0.0;
                         }
@@ -267,7 +270,8 @@ struct gemm_block_kernel<W, 2> {
                         for (int r = 0; r < MR; ++r) {
                             std::int64_t const i = it * MR + r, j = jt * NR + c;
                             if (i < m && j < n) {
-                                std::int64_t const at = (i0 + i) + (j0 + j) * g.ldc;
+                                std::int64_t const at =
+                                    (i0 + i - g.c_row) + (j0 + j - g.c_col) * g.ldc;
                                 g.c[0][at] = th[c][r];
                                 g.c[1][at] = tl[c][r];
                             }
@@ -340,7 +344,7 @@ struct gemm_block_kernel<W, 4> {
                         for (int r = 0; r < MR; ++r) {
                             std::int64_t const i = it * MR + r, j = jt * NR + c;
                             bool const read = i < m && j < n && !(p0 == 0 && g.beta_zero);
-                            std::int64_t const at = (i0 + i) + (j0 + j) * g.ldc;
+                            std::int64_t const at = (i0 + i - g.c_row) + (j0 + j - g.c_col) * g.ldc;
                             for (int w = 0; w < 4; ++w) {
                                 tw[w][c][r] = read ? g.c[w][at] : 0.0;
                             }
@@ -377,7 +381,8 @@ struct gemm_block_kernel<W, 4> {
                         for (int r = 0; r < MR; ++r) {
                             std::int64_t const i = it * MR + r, j = jt * NR + c;
                             if (i < m && j < n) {
-                                std::int64_t const at = (i0 + i) + (j0 + j) * g.ldc;
+                                std::int64_t const at =
+                                    (i0 + i - g.c_row) + (j0 + j - g.c_col) * g.ldc;
                                 for (int w = 0; w < 4; ++w) {
                                     g.c[w][at] = tw[w][c][r];
                                 }

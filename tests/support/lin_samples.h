@@ -40,6 +40,13 @@ static struct {
     {"setthreads", "3 n"},
     {"getthreads", "x n"},
     {"gemm", "0 1 3 2 4 f a3x4 3 a2x4 2 f b3x2 3 n"},
+    {"axpy", "5 f a5x1 b5x1 n"},
+    {"scal", "4 f b4x1 n"},
+    {"gemv", "0 3 4 f a3x4 3 a4x1 f b3x1 n"},
+    {"syrk", "0 1 3 2 f a2x3 2 f b3x3 3 n"},
+    {"trsm", "0 0 0 0 3 2 f a3x3 3 b3x2 3 n"},
+    {"dotd", "5 d5x1 d5x1 r n"},
+    {"gemvd", "1 3 2 f d3x2 3 d3x1 f b2x1 n"},
 };
 
 /* Whether x is a linear-algebra routine: its last parameter is the info
