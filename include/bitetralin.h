@@ -131,6 +131,161 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdgemm(int32_t const *transa, int32_t const
                                             double *c3, int32_t const *ldc, int32_t *info);
 
 /*
+ * ddasum, qdasum: sum of |x_i|, i = 0 .. *n - 1, as s = 0, then s = s + |x_i|
+ * in increasing i (|x_i| exact).  Error: (n - 1) 2^-104 sum |x_i| (1 +
+ * O(n 2^-104)) for dd, 2^-208 for qd.  info: -1 for *n < 0.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddasum(int32_t const *n, double const *x_hi,
+                                            double const *x_lo, double *result, int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdasum(int32_t const *n, double const *x0, double const *x1,
+                                            double const *x2, double const *x3, double *result,
+                                            int32_t *info);
+
+/*
+ * ddnrm2, qdnrm2: the Euclidean norm of x, i = 0 .. *n - 1, without
+ * overflow or underflow of the squares, in LAPACK's scaled form: scale = 0,
+ * ssq = 1; for each non-zero x_i in order, a = |x_i|: where scale < a,
+ * ssq = 1 + ssq (scale/a)^2 and scale = a, otherwise ssq = ssq +
+ * (a/scale)^2; the norm is scale sqrt(ssq) (IEEE-grade operations, r^2 =
+ * r*r).  A NaN element gives NaN, otherwise an infinite one +inf; no
+ * element or all zeros +0.  Error: (1.5 n + 2) 2^-103 of the norm (1 +
+ * O(n 2^-104)) for dd, 2^-207 for qd, for elements of any magnitude.
+ * info: -1 for *n < 0.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddnrm2(int32_t const *n, double const *x_hi,
+                                            double const *x_lo, double *result, int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdnrm2(int32_t const *n, double const *x0, double const *x1,
+                                            double const *x2, double const *x3, double *result,
+                                            int32_t *info);
+
+/*
+ * ddaxpy, qdaxpy: y = alpha x + y, i = 0 .. *n - 1, each y_i = y_i +
+ * alpha * x_i (one product, one sum), element by element: y may be x
+ * itself.  Error: 2^-103 (|alpha x_i| + |y_i|) per element (1 + 2^-103)
+ * for dd, 2^-207 for qd.  info: -1 for *n < 0.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddaxpy(int32_t const *n, double const *alpha,
+                                            double const *x_hi, double const *x_lo, double *y_hi,
+                                            double *y_lo, int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdaxpy(int32_t const *n, double const *alpha, double const *x0,
+                                            double const *x1, double const *x2, double const *x3,
+                                            double *y0, double *y1, double *y2, double *y3,
+                                            int32_t *info);
+
+/*
+ * ddscal, qdscal: x = alpha x, each x_i = alpha * x_i (one product); error
+ * 2^-103 (dd), 2^-207 (qd) relative.  info: -1 for *n < 0.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddscal(int32_t const *n, double const *alpha, double *x_hi,
+                                            double *x_lo, int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdscal(int32_t const *n, double const *alpha, double *x0,
+                                            double *x1, double *x2, double *x3, int32_t *info);
+
+/*
+ * ddgemv, qdgemv: y = alpha op(A) x + beta y, A m by n, op(A) = A for
+ * *trans 0 (y of m elements, x of n), A^T for 1 (y of n, x of m).  Every
+ * element has the sequence of ddgemm/qdgemm with op(B) = x:
+ *   t = beta * y_i (t = +0 when beta is zero: y not read);
+ *   t = t + (alpha * op(A)_ip) * x_p for p in order; y_i = t.
+ * Error: (n + 2) 2^-103 (|alpha| sum_p |a_ip x_p| + |beta y_i|) (1 + O(n
+ * 2^-104)) for dd, 2^-207 for qd.  y may overlap neither A nor x.
+ * lda >= max(1, m).  Threads and working memory as ddgemm.  info: -1 for a
+ * code other than 0, 1; -2, -3 for m, n < 0; lda too small: dd -7, qd -9.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddgemv(int32_t const *trans, int32_t const *m,
+                                            int32_t const *n, double const *alpha,
+                                            double const *a_hi, double const *a_lo,
+                                            int32_t const *lda, double const *x_hi,
+                                            double const *x_lo, double const *beta, double *y_hi,
+                                            double *y_lo, int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdgemv(int32_t const *trans, int32_t const *m,
+                                            int32_t const *n, double const *alpha, double const *a0,
+                                            double const *a1, double const *a2, double const *a3,
+                                            int32_t const *lda, double const *x0, double const *x1,
+                                            double const *x2, double const *x3, double const *beta,
+                                            double *y0, double *y1, double *y2, double *y3,
+                                            int32_t *info);
+
+/*
+ * ddsyrk, qdsyrk: C = alpha op(A) op(A)^T + beta C on the triangle *uplo of
+ * C (0: the lower, i >= j; 1: the upper), C n by n; op(A) = A (n by k) for
+ * *trans 0, A^T (A k by n) for 1.  Every element of the triangle has the
+ * sequence of ddgemm/qdgemm with op(B) = op(A)^T; the other triangle is
+ * neither read nor written.  Error as ddgemm.  lda >= max(1, n) for trans
+ * 0, max(1, k) for 1; ldc >= max(1, n).  C may not overlap A.  info: -1,
+ * -2 for a code other than 0, 1; -3, -4 for n, k < 0; then lda, ldc too
+ * small: dd -8, -12; qd -10, -16.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddsyrk(int32_t const *uplo, int32_t const *trans,
+                                            int32_t const *n, int32_t const *k, double const *alpha,
+                                            double const *a_hi, double const *a_lo,
+                                            int32_t const *lda, double const *beta, double *c_hi,
+                                            double *c_lo, int32_t const *ldc, int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdsyrk(int32_t const *uplo, int32_t const *trans,
+                                            int32_t const *n, int32_t const *k, double const *alpha,
+                                            double const *a0, double const *a1, double const *a2,
+                                            double const *a3, int32_t const *lda,
+                                            double const *beta, double *c0, double *c1, double *c2,
+                                            double *c3, int32_t const *ldc, int32_t *info);
+
+/*
+ * ddtrsm, qdtrsm: the triangular solve op(A) X = alpha B (*side 0) or
+ * X op(A) = alpha B (*side 1), B m by n overwritten by X; A triangular of
+ * order m (side 0) or n (side 1), *uplo 0 lower, 1 upper; *trans 0
+ * op(A) = A, 1 A^T; *diag 0 its diagonal, 1 a unit diagonal, not read.
+ * The sequence, side 0, for each column of B: the rows i in the order of
+ * the substitution (ascending where op(A) is lower, descending where
+ * upper), t = alpha * b_i, then t = t - op(A)_ip * x_p over the rows p
+ * already solved in ascending p, x_i = t / op(A)_ii (t for a unit
+ * diagonal); side 1, for each row of B, the columns j likewise (ascending
+ * where op(A) is upper), t = t - x_p * op(A)_pj.  A zero diagonal gives
+ * the IEEE quotients.  Error: X solves (op(A) + E) X = alpha B with |E| <=
+ * (n + 2) 2^-103 |op(A)| (1 + O(n 2^-104)) for dd, 2^-207 for qd.  B may
+ * not overlap A.  Threads: the columns (side 0) or rows (side 1) of B in
+ * groups of 16 as tasks.  info: -1 .. -4 for a code other than 0, 1; -5,
+ * -6 for m, n < 0; then lda, ldb too small: dd -10, -13; qd -12, -17.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddtrsm(int32_t const *side, int32_t const *uplo,
+                                            int32_t const *trans, int32_t const *diag,
+                                            int32_t const *m, int32_t const *n, double const *alpha,
+                                            double const *a_hi, double const *a_lo,
+                                            int32_t const *lda, double *b_hi, double *b_lo,
+                                            int32_t const *ldb, int32_t *info);
+BINOTETRA_API int32_t BINOTETRA_CALL qdtrsm(int32_t const *side, int32_t const *uplo,
+                                            int32_t const *trans, int32_t const *diag,
+                                            int32_t const *m, int32_t const *n, double const *alpha,
+                                            double const *a0, double const *a1, double const *a2,
+                                            double const *a3, int32_t const *lda, double *b0,
+                                            double *b1, double *b2, double *b3, int32_t const *ldb,
+                                            int32_t *info);
+
+/*
+ * dddot_d: the inner product of binary64 vectors x, y accumulated in
+ * double-double: s = 0, then s = s + x_i * y_i in increasing i, each
+ * product the exact double-double of ddmul on (x_i, 0), (y_i, 0), each sum
+ * one ddadd.  Error: (n - 1) 2^-104 sum |x_i y_i| (1 + O(n 2^-104)) barring
+ * underflow.  info: -1 for *n < 0.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL dddot_d(int32_t const *n, double const *x, double const *y,
+                                             double *result, int32_t *info);
+
+/*
+ * ddgemv_d: y = alpha op(A) x + beta y for a binary64 matrix A (m by n;
+ * op(A) = A for *trans 0, A^T for 1) and vector x, double-double alpha,
+ * beta and y: for each element, s = 0, then s = s + op(A)_ip * x_p for p in
+ * order (exact products, as dddot_d), t = alpha * s, and y_i = beta * y_i +
+ * t (y_i = t when beta is zero: y not read).  Error: (n + 2) 2^-103
+ * (|alpha| sum_p |a_ip x_p| + |beta y_i|) (1 + O(n 2^-104)).  y may overlap
+ * neither A nor x.  lda >= max(1, m).  info: -1 for a code other than 0, 1;
+ * -2, -3 for m, n < 0; -6 for lda too small.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddgemv_d(int32_t const *trans, int32_t const *m,
+                                              int32_t const *n, double const *alpha,
+                                              double const *a, int32_t const *lda, double const *x,
+                                              double const *beta, double *y_hi, double *y_lo,
+                                              int32_t *info);
+
+/*
  * The factorisations, solves, norms and condition estimates (LAPACK's
  * names with the prefix dd or qd).  Matrices are column-major with their
  * leading dimension; pivots are 1-based int32_t arrays as in LAPACK; every

@@ -49,6 +49,9 @@ module binotetra
     public :: bitetralin_set_threads, bitetralin_get_threads
     public :: dddot, qddot, ddsumv, qdsumv
     public :: ddgemm, qdgemm
+    public :: ddasum, ddnrm2, ddaxpy, ddscal, ddgemv, ddsyrk, ddtrsm
+    public :: qdasum, qdnrm2, qdaxpy, qdscal, qdgemv, qdsyrk, qdtrsm
+    public :: dddot_d, ddgemv_d
     public :: ddgetrf, ddgetrs, ddgesv, ddgetri, ddpotrf, ddpotrs, ddposv, ddlange, ddgecon, ddpocon, ddgesv_refine
     public :: qdgetrf, qdgetrs, qdgesv, qdgetri, qdpotrf, qdpotrs, qdposv, qdlange, qdgecon, qdpocon
     public :: operator(+), operator(-), operator(*), operator(/)
@@ -669,6 +672,279 @@ module binotetra
             integer(c_int32_t), intent(out) :: info
             integer(c_int32_t) :: rc
         end function qdgemm
+
+        ! ddasum: see bitetralin.h.
+        function ddasum(n, x_hi, x_lo, result, info) result(rc) bind(c, name="ddasum")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: x_hi(*)
+            real(c_double), intent(in) :: x_lo(*)
+            real(c_double), intent(out) :: result(2)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddasum
+
+        ! ddnrm2: see bitetralin.h.
+        function ddnrm2(n, x_hi, x_lo, result, info) result(rc) bind(c, name="ddnrm2")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: x_hi(*)
+            real(c_double), intent(in) :: x_lo(*)
+            real(c_double), intent(out) :: result(2)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddnrm2
+
+        ! ddaxpy: see bitetralin.h.
+        function ddaxpy(n, alpha, x_hi, x_lo, y_hi, y_lo, info) result(rc) bind(c, name="ddaxpy")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: alpha(2)
+            real(c_double), intent(in) :: x_hi(*)
+            real(c_double), intent(in) :: x_lo(*)
+            real(c_double), intent(inout) :: y_hi(*)
+            real(c_double), intent(inout) :: y_lo(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddaxpy
+
+        ! ddscal: see bitetralin.h.
+        function ddscal(n, alpha, x_hi, x_lo, info) result(rc) bind(c, name="ddscal")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: alpha(2)
+            real(c_double), intent(inout) :: x_hi(*)
+            real(c_double), intent(inout) :: x_lo(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddscal
+
+        ! ddgemv: see bitetralin.h.
+        function ddgemv(trans, m, n, alpha, a_hi, a_lo, lda, x_hi, x_lo, beta, y_hi, y_lo, info) result(rc) &
+            bind(c, name="ddgemv")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: trans
+            integer(c_int32_t), intent(in) :: m
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: alpha(2)
+            real(c_double), intent(in) :: a_hi(*)
+            real(c_double), intent(in) :: a_lo(*)
+            integer(c_int32_t), intent(in) :: lda
+            real(c_double), intent(in) :: x_hi(*)
+            real(c_double), intent(in) :: x_lo(*)
+            real(c_double), intent(in) :: beta(2)
+            real(c_double), intent(inout) :: y_hi(*)
+            real(c_double), intent(inout) :: y_lo(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddgemv
+
+        ! ddsyrk: see bitetralin.h.
+        function ddsyrk(uplo, trans, n, k, alpha, a_hi, a_lo, lda, beta, c_hi, c_lo, ldc, info) result(rc) &
+            bind(c, name="ddsyrk")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo
+            integer(c_int32_t), intent(in) :: trans
+            integer(c_int32_t), intent(in) :: n
+            integer(c_int32_t), intent(in) :: k
+            real(c_double), intent(in) :: alpha(2)
+            real(c_double), intent(in) :: a_hi(*)
+            real(c_double), intent(in) :: a_lo(*)
+            integer(c_int32_t), intent(in) :: lda
+            real(c_double), intent(in) :: beta(2)
+            real(c_double), intent(inout) :: c_hi(*)
+            real(c_double), intent(inout) :: c_lo(*)
+            integer(c_int32_t), intent(in) :: ldc
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddsyrk
+
+        ! ddtrsm: see bitetralin.h.
+        function ddtrsm(side, uplo, trans, diag, m, n, alpha, a_hi, a_lo, lda, b_hi, b_lo, ldb, &
+            info) result(rc) &
+            bind(c, name="ddtrsm")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: side
+            integer(c_int32_t), intent(in) :: uplo
+            integer(c_int32_t), intent(in) :: trans
+            integer(c_int32_t), intent(in) :: diag
+            integer(c_int32_t), intent(in) :: m
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: alpha(2)
+            real(c_double), intent(in) :: a_hi(*)
+            real(c_double), intent(in) :: a_lo(*)
+            integer(c_int32_t), intent(in) :: lda
+            real(c_double), intent(inout) :: b_hi(*)
+            real(c_double), intent(inout) :: b_lo(*)
+            integer(c_int32_t), intent(in) :: ldb
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddtrsm
+
+        ! qdasum: see bitetralin.h.
+        function qdasum(n, x0, x1, x2, x3, result, info) result(rc) bind(c, name="qdasum")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: x0(*)
+            real(c_double), intent(in) :: x1(*)
+            real(c_double), intent(in) :: x2(*)
+            real(c_double), intent(in) :: x3(*)
+            real(c_double), intent(out) :: result(4)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdasum
+
+        ! qdnrm2: see bitetralin.h.
+        function qdnrm2(n, x0, x1, x2, x3, result, info) result(rc) bind(c, name="qdnrm2")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: x0(*)
+            real(c_double), intent(in) :: x1(*)
+            real(c_double), intent(in) :: x2(*)
+            real(c_double), intent(in) :: x3(*)
+            real(c_double), intent(out) :: result(4)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdnrm2
+
+        ! qdaxpy: see bitetralin.h.
+        function qdaxpy(n, alpha, x0, x1, x2, x3, y0, y1, y2, y3, info) result(rc) &
+            bind(c, name="qdaxpy")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: alpha(4)
+            real(c_double), intent(in) :: x0(*)
+            real(c_double), intent(in) :: x1(*)
+            real(c_double), intent(in) :: x2(*)
+            real(c_double), intent(in) :: x3(*)
+            real(c_double), intent(inout) :: y0(*)
+            real(c_double), intent(inout) :: y1(*)
+            real(c_double), intent(inout) :: y2(*)
+            real(c_double), intent(inout) :: y3(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdaxpy
+
+        ! qdscal: see bitetralin.h.
+        function qdscal(n, alpha, x0, x1, x2, x3, info) result(rc) bind(c, name="qdscal")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: alpha(4)
+            real(c_double), intent(inout) :: x0(*)
+            real(c_double), intent(inout) :: x1(*)
+            real(c_double), intent(inout) :: x2(*)
+            real(c_double), intent(inout) :: x3(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdscal
+
+        ! qdgemv: see bitetralin.h.
+        function qdgemv(trans, m, n, alpha, a0, a1, a2, a3, lda, x0, x1, x2, x3, beta, y0, y1, &
+            y2, y3, info) result(rc) &
+            bind(c, name="qdgemv")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: trans
+            integer(c_int32_t), intent(in) :: m
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: alpha(4)
+            real(c_double), intent(in) :: a0(*)
+            real(c_double), intent(in) :: a1(*)
+            real(c_double), intent(in) :: a2(*)
+            real(c_double), intent(in) :: a3(*)
+            integer(c_int32_t), intent(in) :: lda
+            real(c_double), intent(in) :: x0(*)
+            real(c_double), intent(in) :: x1(*)
+            real(c_double), intent(in) :: x2(*)
+            real(c_double), intent(in) :: x3(*)
+            real(c_double), intent(in) :: beta(4)
+            real(c_double), intent(inout) :: y0(*)
+            real(c_double), intent(inout) :: y1(*)
+            real(c_double), intent(inout) :: y2(*)
+            real(c_double), intent(inout) :: y3(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdgemv
+
+        ! qdsyrk: see bitetralin.h.
+        function qdsyrk(uplo, trans, n, k, alpha, a0, a1, a2, a3, lda, beta, c0, c1, c2, c3, &
+            ldc, info) result(rc) &
+            bind(c, name="qdsyrk")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo
+            integer(c_int32_t), intent(in) :: trans
+            integer(c_int32_t), intent(in) :: n
+            integer(c_int32_t), intent(in) :: k
+            real(c_double), intent(in) :: alpha(4)
+            real(c_double), intent(in) :: a0(*)
+            real(c_double), intent(in) :: a1(*)
+            real(c_double), intent(in) :: a2(*)
+            real(c_double), intent(in) :: a3(*)
+            integer(c_int32_t), intent(in) :: lda
+            real(c_double), intent(in) :: beta(4)
+            real(c_double), intent(inout) :: c0(*)
+            real(c_double), intent(inout) :: c1(*)
+            real(c_double), intent(inout) :: c2(*)
+            real(c_double), intent(inout) :: c3(*)
+            integer(c_int32_t), intent(in) :: ldc
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdsyrk
+
+        ! qdtrsm: see bitetralin.h.
+        function qdtrsm(side, uplo, trans, diag, m, n, alpha, a0, a1, a2, a3, lda, b0, b1, b2, &
+            b3, ldb, info) result(rc) &
+            bind(c, name="qdtrsm")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: side
+            integer(c_int32_t), intent(in) :: uplo
+            integer(c_int32_t), intent(in) :: trans
+            integer(c_int32_t), intent(in) :: diag
+            integer(c_int32_t), intent(in) :: m
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: alpha(4)
+            real(c_double), intent(in) :: a0(*)
+            real(c_double), intent(in) :: a1(*)
+            real(c_double), intent(in) :: a2(*)
+            real(c_double), intent(in) :: a3(*)
+            integer(c_int32_t), intent(in) :: lda
+            real(c_double), intent(inout) :: b0(*)
+            real(c_double), intent(inout) :: b1(*)
+            real(c_double), intent(inout) :: b2(*)
+            real(c_double), intent(inout) :: b3(*)
+            integer(c_int32_t), intent(in) :: ldb
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdtrsm
+
+        ! dddot_d: see bitetralin.h.
+        function dddot_d(n, x, y, result, info) result(rc) bind(c, name="dddot_d")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: x(*)
+            real(c_double), intent(in) :: y(*)
+            real(c_double), intent(out) :: result(2)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function dddot_d
+
+        ! ddgemv_d: see bitetralin.h.
+        function ddgemv_d(trans, m, n, alpha, a, lda, x, beta, y_hi, y_lo, info) result(rc) &
+            bind(c, name="ddgemv_d")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: trans
+            integer(c_int32_t), intent(in) :: m
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: alpha(2)
+            real(c_double), intent(in) :: a(*)
+            integer(c_int32_t), intent(in) :: lda
+            real(c_double), intent(in) :: x(*)
+            real(c_double), intent(in) :: beta(2)
+            real(c_double), intent(inout) :: y_hi(*)
+            real(c_double), intent(inout) :: y_lo(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddgemv_d
+
         ! bitetralin's factorisations, solves, norms and condition estimates
         ! (bitetralin.h): each routine's sequence, bounds and info codes there.
 

@@ -61,6 +61,9 @@ struct gemm_args {
     double const *beta;   // K words
     bool beta_zero;
     std::int64_t k;
+    // The row and column of C that c[.][0] holds (0, 0 but for a copy of
+    // a block): element (i, j) of C is at (i - c_row) + (j - c_col) ldc.
+    std::int64_t c_row, c_col;
 };
 
 // The panel depth and the largest block of rows and columns a task gives
@@ -96,25 +99,32 @@ struct gemm_block_kernel<W, 2> {
     static constexpr int N = static_cast<int>(sizeof(W) / sizeof(double));
     static constexpr int RV = N >= 4 ? 1 : 2;  // vectors per tile
     static constexpr int MR = RV * N;
-    static constexpr int NR = N >= 8 ? 6 : 4;
+    static constexpr int NR = 4;
     static constexpr std::size_t rv = RV, mr = MR, nr = NR;  // array extents
 
     // The product aa * b of mul_core in the form Fused (the splits of the
     // leading words given), the word for word sequence of dd_mul and of
-    // mul_core's zero rule.
-    template <bool Fused>
+    // mul_core's zero rule.  NonZero: the leading words of both operands
+    // are non-zero and in R = {0} u [2^-484, 2^511), so |aa.hi b.hi| >=
+    // 2^-968: fl(aa.hi b.hi) is a non-zero normal number, the lower terms
+    // are below 3 2^-53 of it, the leading word of the sum is not zero and
+    // the zero rule keeps it, so the rule is left out.
+    template <bool Fused, bool NonZero>
     [[gnu::always_inline]] static D product(D a, D as, D b, D bs) {
         D p = KW::template two_prod_form<Fused>(a.hi, as, b.hi, bs);
         p.lo = p.lo + a.hi * b.lo;
         p.lo = p.lo + a.lo * b.hi;
         D const q = KW::quick_two_sum(p.hi, p.lo);
+        if constexpr (NonZero) {
+            return {q.hi, q.lo + 0.0};
+        }
         return {select(q.hi == 0.0, p.hi * 0.0, q.hi), q.lo + 0.0};
     }
 
     // One tile (MR rows, NR columns) through a panel of kc steps on the
     // packed panels ap (tile rows, words hi, lo, split hi, split lo: MR
     // words each per step) and bp (NR words each per step), t in and out.
-    template <bool Fused>
+    template <bool Fused, bool NonZero>
     [[gnu::always_inline]] static bool tile_fast(D (&t)[nr][rv], double const *ap, double const *bp,
                                                  std::int64_t kc) {
         for (std::int64_t p = 0; p < kc; ++p) {
@@ -129,7 +139,7 @@ struct gemm_block_kernel<W, 2> {
                 D const b = {word<W>(bk[c]), word<W>(bk[NR + c])};
                 D const bs = {word<W>(bk[2 * NR + c]), word<W>(bk[3 * NR + c])};
                 for (int r = 0; r < RV; ++r) {
-                    t[c][r] = IW::add_core(t[c][r], product<Fused>(a[r], as[r], b, bs));
+                    t[c][r] = IW::add_core(t[c][r], product<Fused, NonZero>(a[r], as[r], b, bs));
                 }
             }
         }
@@ -160,13 +170,15 @@ struct gemm_block_kernel<W, 2> {
     // The words of a number x packed: x, then the split of its leading
     // word; `fits` keeps whether x is normalised and, where the
     // instruction set fuses the exact products, its leading word in R.
-    static void pack(double *dst, std::int64_t at, std::int64_t stride, dd_value x, bool &fits) {
+    static void pack(double *dst, std::int64_t at, std::int64_t stride, dd_value x, bool &fits,
+                     bool &non_zero) {
         dd_value const s = KS::split(x.hi);
         dst[at] = x.hi;
         dst[at + stride] = x.lo;
         dst[at + 2 * stride] = s.hi;
         dst[at + 3 * stride] = s.lo;
         fits = fits && x.hi + x.lo == x.hi && (BT_FUSED_PRODUCTS == 0 || exact_range(x.hi));
+        non_zero = non_zero && x.hi != 0.0 && exact_range(x.hi);
     }
 
     static void block(gemm_args const &g, std::int64_t i0, std::int64_t m, std::int64_t j0,
@@ -179,7 +191,7 @@ struct gemm_block_kernel<W, 2> {
         std::int64_t p0 = 0;
         do {
             std::int64_t const kc = g.k - p0 < gemm_kc ? g.k - p0 : gemm_kc;
-            bool fits = true;
+            bool fits = true, non_zero = true;
             // op(B) panel: tile jt, step p, word w, column c at
             // ((jt * kc + p) * 4 + w) * NR + c; columns past n are zeros.
             for (std::int64_t jt = 0; jt < nt; ++jt) {
@@ -191,7 +203,9 @@ struct gemm_block_kernel<W, 2> {
                             std::int64_t const at = gemm_index(g.tb, p0 + p, j0 + j, g.ldb);
                             x = {g.b[0][at], g.b[1][at]};
                         }
-                        pack(bpack, (jt * kc + p) * 4 * NR + c, NR, x, fits);
+                        bool pad = true;  // the zeros right of n: columns not stored
+                        pack(bpack, (jt * kc + p) * 4 * NR + c, NR, x, fits,
+                             j < n ? non_zero : pad);
                     }
                 }
             }
@@ -205,7 +219,9 @@ struct gemm_block_kernel<W, 2> {
                             std::int64_t const at = gemm_index(g.ta, i0 + i, p0 + p, g.lda);
                             x = IS::mul(alpha, {g.a[0][at], g.a[1][at]});
                         }
-                        pack(apack, (it * kc + p) * 4 * MR + r, MR, x, fits);
+                        bool pad = true;  // the zeros below m: lanes whose t is not stored
+                        pack(apack, (it * kc + p) * 4 * MR + r, MR, x, fits,
+                             i < m ? non_zero : pad);
                     }
                 }
             }
@@ -219,7 +235,7 @@ struct gemm_block_kernel<W, 2> {
                             std::int64_t const i = it * MR + r, j = jt * NR + c;
                             bool const inside = i < m && j < n;
                             bool const read = inside && !(p0 == 0 && g.beta_zero);
-                            std::int64_t const at = (i0 + i) + (j0 + j) * g.ldc;
+                            std::int64_t const at = (i0 + i - g.c_row) + (j0 + j - g.c_col) * g.ldc;
                             th[c][r] = read ? g.c[0][at] : 0.0;
                             tl[c][r] = read ? g.c[1][at] : 0.0;
                         }
@@ -237,7 +253,9 @@ struct gemm_block_kernel<W, 2> {
                     std::memcpy(&t0, &t, sizeof t);
                     double const *const ap = apack + it * kc * 4 * MR;
                     double const *const bp = bpack + jt * kc * 4 * NR;
-                    bool ok = fits && tile_fast<BT_FUSED_PRODUCTS != 0>(t, ap, bp, kc);
+                    constexpr bool fused = BT_FUSED_PRODUCTS != 0;
+                    bool const ok = fits && (non_zero ? tile_fast<fused, true>(t, ap, bp, kc)
+                                                      : tile_fast<fused, false>(t, ap, bp, kc));
                     if (!ok) {
                         std::memcpy(&t, &t0, sizeof t);
                         tile_careful(t, ap, bp, kc);
@@ -252,7 +270,8 @@ struct gemm_block_kernel<W, 2> {
                         for (int r = 0; r < MR; ++r) {
                             std::int64_t const i = it * MR + r, j = jt * NR + c;
                             if (i < m && j < n) {
-                                std::int64_t const at = (i0 + i) + (j0 + j) * g.ldc;
+                                std::int64_t const at =
+                                    (i0 + i - g.c_row) + (j0 + j - g.c_col) * g.ldc;
                                 g.c[0][at] = th[c][r];
                                 g.c[1][at] = tl[c][r];
                             }
@@ -325,7 +344,7 @@ struct gemm_block_kernel<W, 4> {
                         for (int r = 0; r < MR; ++r) {
                             std::int64_t const i = it * MR + r, j = jt * NR + c;
                             bool const read = i < m && j < n && !(p0 == 0 && g.beta_zero);
-                            std::int64_t const at = (i0 + i) + (j0 + j) * g.ldc;
+                            std::int64_t const at = (i0 + i - g.c_row) + (j0 + j - g.c_col) * g.ldc;
                             for (int w = 0; w < 4; ++w) {
                                 tw[w][c][r] = read ? g.c[w][at] : 0.0;
                             }
@@ -362,7 +381,8 @@ struct gemm_block_kernel<W, 4> {
                         for (int r = 0; r < MR; ++r) {
                             std::int64_t const i = it * MR + r, j = jt * NR + c;
                             if (i < m && j < n) {
-                                std::int64_t const at = (i0 + i) + (j0 + j) * g.ldc;
+                                std::int64_t const at =
+                                    (i0 + i - g.c_row) + (j0 + j - g.c_col) * g.ldc;
                                 for (int w = 0; w < 4; ++w) {
                                     g.c[w][at] = tw[w][c][r];
                                 }

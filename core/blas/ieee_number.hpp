@@ -43,6 +43,8 @@ struct ieee_number<dd_t<W>> {
     static value constant_words(double const *d) { return {word<W>(d[0]), word<W>(d[1])}; }
     static value zero() { return {word<W>(0.0), word<W>(0.0)}; }
     static value one() { return {word<W>(1.0), word<W>(0.0)}; }
+    static value nan() { return ieee_words<W>::dd_nan(); }
+    static value inf() { return {ieee_words<W>::inf_word(), word<W>(0.0)}; }
     static W lead(value a) { return a.hi; }
 
     static value add(value a, value b) { return kernels::add(a, b); }
@@ -86,6 +88,10 @@ struct ieee_number<qd_t<W>> {
     }
     static value zero() { return {word<W>(0.0), word<W>(0.0), word<W>(0.0), word<W>(0.0)}; }
     static value one() { return {word<W>(1.0), word<W>(0.0), word<W>(0.0), word<W>(0.0)}; }
+    static value nan() { return ieee_words<W>::qd_nan(); }
+    static value inf() {
+        return {ieee_words<W>::inf_word(), word<W>(0.0), word<W>(0.0), word<W>(0.0)};
+    }
     static W lead(value a) { return a.c0; }
 
     static value add(value a, value b) { return kernels::add(a, b); }

@@ -36,6 +36,11 @@ struct numbers {
         return b;
     }
     bool operator==(numbers const &o) const { return bits() == o.bits(); }
+    static std::uint64_t bits_of(double d) {
+        std::uint64_t u;
+        std::memcpy(&u, &d, sizeof u);
+        return u;
+    }
 };
 
 // A normalised number of random sign and magnitude about 2^e.
@@ -81,6 +86,52 @@ struct blas<2> {
         ddsumv(&n, x.in(0), x.in(1), r, &info);
         return info;
     }
+    static std::int32_t asum(std::int32_t n, numbers<2> const &x, double *r) {
+        std::int32_t info = 0x5A5A;
+        ddasum(&n, x.in(0), x.in(1), r, &info);
+        return info;
+    }
+    static std::int32_t nrm2(std::int32_t n, numbers<2> const &x, double *r) {
+        std::int32_t info = 0x5A5A;
+        ddnrm2(&n, x.in(0), x.in(1), r, &info);
+        return info;
+    }
+    static std::int32_t axpy(std::int32_t n, double const *alpha, numbers<2> const &x,
+                             numbers<2> &y) {
+        std::int32_t info = 0x5A5A;
+        ddaxpy(&n, alpha, x.in(0), x.in(1), y.out(0), y.out(1), &info);
+        return info;
+    }
+    static std::int32_t scal(std::int32_t n, double const *alpha, numbers<2> &x) {
+        std::int32_t info = 0x5A5A;
+        ddscal(&n, alpha, x.out(0), x.out(1), &info);
+        return info;
+    }
+    static std::int32_t gemv(std::int32_t t, std::int32_t m, std::int32_t n, double const *alpha,
+                             numbers<2> const &a, std::int32_t lda, numbers<2> const &x,
+                             double const *beta, numbers<2> &y) {
+        std::int32_t info = 0x5A5A;
+        ddgemv(&t, &m, &n, alpha, a.in(0), a.in(1), &lda, x.in(0), x.in(1), beta, y.out(0),
+               y.out(1), &info);
+        return info;
+    }
+    static std::int32_t syrk(std::int32_t ul, std::int32_t t, std::int32_t n, std::int32_t k,
+                             double const *alpha, numbers<2> const &a, std::int32_t lda,
+                             double const *beta, numbers<2> &c, std::int32_t ldc) {
+        std::int32_t info = 0x5A5A;
+        ddsyrk(&ul, &t, &n, &k, alpha, a.in(0), a.in(1), &lda, beta, c.out(0), c.out(1), &ldc,
+               &info);
+        return info;
+    }
+    static std::int32_t trsm(std::int32_t sd, std::int32_t ul, std::int32_t t, std::int32_t dg,
+                             std::int32_t m, std::int32_t n, double const *alpha,
+                             numbers<2> const &a, std::int32_t lda, numbers<2> &b,
+                             std::int32_t ldb) {
+        std::int32_t info = 0x5A5A;
+        ddtrsm(&sd, &ul, &t, &dg, &m, &n, alpha, a.in(0), a.in(1), &lda, b.out(0), b.out(1), &ldb,
+               &info);
+        return info;
+    }
 };
 
 template <>
@@ -103,6 +154,53 @@ struct blas<4> {
     static std::int32_t sum(std::int32_t n, numbers<4> const &x, double *r) {
         std::int32_t info = 0x5A5A;
         qdsumv(&n, x.in(0), x.in(1), x.in(2), x.in(3), r, &info);
+        return info;
+    }
+    static std::int32_t asum(std::int32_t n, numbers<4> const &x, double *r) {
+        std::int32_t info = 0x5A5A;
+        qdasum(&n, x.in(0), x.in(1), x.in(2), x.in(3), r, &info);
+        return info;
+    }
+    static std::int32_t nrm2(std::int32_t n, numbers<4> const &x, double *r) {
+        std::int32_t info = 0x5A5A;
+        qdnrm2(&n, x.in(0), x.in(1), x.in(2), x.in(3), r, &info);
+        return info;
+    }
+    static std::int32_t axpy(std::int32_t n, double const *alpha, numbers<4> const &x,
+                             numbers<4> &y) {
+        std::int32_t info = 0x5A5A;
+        qdaxpy(&n, alpha, x.in(0), x.in(1), x.in(2), x.in(3), y.out(0), y.out(1), y.out(2),
+               y.out(3), &info);
+        return info;
+    }
+    static std::int32_t scal(std::int32_t n, double const *alpha, numbers<4> &x) {
+        std::int32_t info = 0x5A5A;
+        qdscal(&n, alpha, x.out(0), x.out(1), x.out(2), x.out(3), &info);
+        return info;
+    }
+    static std::int32_t gemv(std::int32_t t, std::int32_t m, std::int32_t n, double const *alpha,
+                             numbers<4> const &a, std::int32_t lda, numbers<4> const &x,
+                             double const *beta, numbers<4> &y) {
+        std::int32_t info = 0x5A5A;
+        qdgemv(&t, &m, &n, alpha, a.in(0), a.in(1), a.in(2), a.in(3), &lda, x.in(0), x.in(1),
+               x.in(2), x.in(3), beta, y.out(0), y.out(1), y.out(2), y.out(3), &info);
+        return info;
+    }
+    static std::int32_t syrk(std::int32_t ul, std::int32_t t, std::int32_t n, std::int32_t k,
+                             double const *alpha, numbers<4> const &a, std::int32_t lda,
+                             double const *beta, numbers<4> &c, std::int32_t ldc) {
+        std::int32_t info = 0x5A5A;
+        qdsyrk(&ul, &t, &n, &k, alpha, a.in(0), a.in(1), a.in(2), a.in(3), &lda, beta, c.out(0),
+               c.out(1), c.out(2), c.out(3), &ldc, &info);
+        return info;
+    }
+    static std::int32_t trsm(std::int32_t sd, std::int32_t ul, std::int32_t t, std::int32_t dg,
+                             std::int32_t m, std::int32_t n, double const *alpha,
+                             numbers<4> const &a, std::int32_t lda, numbers<4> &b,
+                             std::int32_t ldb) {
+        std::int32_t info = 0x5A5A;
+        qdtrsm(&sd, &ul, &t, &dg, &m, &n, alpha, a.in(0), a.in(1), a.in(2), a.in(3), &lda, b.out(0),
+               b.out(1), b.out(2), b.out(3), &ldb, &info);
         return info;
     }
 };

@@ -1166,8 +1166,8 @@ void check_gemm(checker &ck, bt_acc::rng &r, int round,
         bp[static_cast<std::size_t>(j)] = b[static_cast<std::size_t>(j)].data();
         cp[static_cast<std::size_t>(j)] = c[static_cast<std::size_t>(j)].data();
     }
-    binotetra::gemm_args const g = {cp.data(), ldc, ap.data(), lda,  ta,        bp.data(),
-                                    ldb,       tb,  alpha,     beta, zero_beta, k};
+    binotetra::gemm_args const g = {cp.data(), ldc,   ap.data(), lda,       ta, bp.data(), ldb,
+                                    tb,        alpha, beta,      zero_beta, k,  0,         0};
     std::vector<double> scratch(static_cast<std::size_t>(binotetra::gemm_scratch));
     block(&g, 0, m, 0, n, scratch.data());
     for (std::int64_t j = 0; j < n; ++j) {

@@ -372,13 +372,20 @@ static inline int bt_shape_layout(char const *shape, int k, char *out) {
      * conversion's result). */
     static struct {
         char const *shape, *groups;
-    } const layouts[] = {{"elementwise", "OIss"}, {"binary", "OIIss"},       {"dual", "OOIss"},
-                         {"power", "OIiss"},      {"scalar", "OI"},          {"sum", "oIss"},
-                         {"ip", "oIIs"},          {"norm", "oIs"},           {"gauss", "OBBs"},
-                         {"lu", "OOBs"},          {"inv", "OBBs"},           {"tostr", "txsIs"},
-                         {"fromstr", "Oxc"},      {"convert", "RIss"},       {"compare", "vIIss"},
-                         {"dot", "sIIon"},        {"reduce", "sIon"},        {"setthreads", "sn"},
-                         {"getthreads", "xn"},    {"gemm", "ppsssfIlIlfBln"}};
+    } const layouts[] = {{"elementwise", "OIss"},  {"binary", "OIIss"},
+                         {"dual", "OOIss"},        {"power", "OIiss"},
+                         {"scalar", "OI"},         {"sum", "oIss"},
+                         {"ip", "oIIs"},           {"norm", "oIs"},
+                         {"gauss", "OBBs"},        {"lu", "OOBs"},
+                         {"inv", "OBBs"},          {"tostr", "txsIs"},
+                         {"fromstr", "Oxc"},       {"convert", "RIss"},
+                         {"compare", "vIIss"},     {"dot", "sIIon"},
+                         {"reduce", "sIon"},       {"setthreads", "sn"},
+                         {"getthreads", "xn"},     {"gemm", "ppsssfIlIlfBln"},
+                         {"axpy", "sfIBn"},        {"scal", "sfBn"},
+                         {"gemv", "pssfIlIfBn"},   {"syrk", "ppssfIlfBln"},
+                         {"trsm", "ppppssfIlBln"}, {"dotd", "siion"},
+                         {"gemvd", "pssfilifBn"}};
     size_t i;
     if (k < 1 || k > BT_SHAPE_MAXK) return 0;
     for (i = 0; i < sizeof layouts / sizeof layouts[0]; ++i) {
