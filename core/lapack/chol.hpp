@@ -27,6 +27,7 @@
 #ifndef BINOTETRA_CORE_LAPACK_CHOL_HPP
 #define BINOTETRA_CORE_LAPACK_CHOL_HPP
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -39,6 +40,61 @@ inline namespace BT_KERNEL_NS {
 template <std::size_t K>
 bool lapack_positive(typename lapack_number<K>::value d) {
     return lapack_number<K>::lead(lapack_number<K>::normalise(d)) > 0.0;
+}
+
+// The columns the lower factorisation takes together.
+constexpr std::int64_t lapack_chol_block = 4;
+
+// The lower factorisation by blocks of lapack_chol_block columns, the same
+// operations on every element in the same order as lapack_potrf: the block's
+// columns first receive the steps k before the block together (their chains
+// side by side), then each column its steps inside the block, its root and
+// its quotients.  save holds K * lapack_chol_block * n words: the block's
+// columns as they were, put back where a column of the block fails, so
+// that the columns after the failing one are as they were.
+template <std::size_t K>
+std::int32_t lapack_potrf_lower_blocked(std::int64_t n, lapack_matrix<K> const &a,
+                                        lapack_exec<K> const &x, double *save) {
+    using O = lapack_ops<K>;
+    using V = typename O::value;
+    lapack_matrix<K> kept{};
+    for (std::size_t w = 0; w < K; ++w) {
+        kept.c[w] = save + static_cast<std::int64_t>(w) * lapack_chol_block * n;
+    }
+    kept.ld = std::max<std::int64_t>(n, 1);
+    for (std::int64_t j0 = 0; j0 < n; j0 += lapack_chol_block) {
+        std::int64_t const j1 = std::min(n, j0 + lapack_chol_block);
+        for (std::int64_t j = j0; j < j1; ++j) {
+            for (std::int64_t i = j; i < n; ++i) {
+                kept.set(i, j - j0, a.get(i, j));
+            }
+        }
+        // The steps before the block: the rows below it for all its columns
+        // at once, the block's own triangle column by column.
+        x.update(a, a, a, a.ld, 1, j1, n, j0, j1, 0, j0);
+        for (std::int64_t j = j0; j < j1; ++j) {
+            x.update(a, a, a, a.ld, 1, j, j1, j, j + 1, 0, j0);
+        }
+        for (std::int64_t j = j0; j < j1; ++j) {
+            x.update(a, a, a, a.ld, 1, j, j + 1, j, j + 1, j0, j);
+            V const d = a.get(j, j);
+            if (!lapack_positive<K>(d)) {
+                for (std::int64_t c = j; c < j1; ++c) {
+                    for (std::int64_t i = c == j ? j + 1 : c; i < n; ++i) {
+                        a.set(i, c, kept.get(i, c - j0));
+                    }
+                }
+                return static_cast<std::int32_t>(j + 1);
+            }
+            V const r = O::sqrt(d);
+            a.set(j, j, r);
+            x.update(a, a, a, a.ld, 1, j + 1, n, j, j + 1, j0, j);
+            for (std::int64_t i = j + 1; i < n; ++i) {
+                a.set(i, j, O::div(a.get(i, j), r));
+            }
+        }
+    }
+    return 0;
 }
 
 template <std::size_t K>

@@ -184,6 +184,21 @@ void lapack_getri_export(std::int32_t const *n, double *const *a, std::int32_t c
     }
 }
 
+// The Cholesky factorisation: the lower one by blocks of columns where
+// their saved copy can be had (core/lapack/chol.hpp), otherwise column by
+// column; both give the same bits.
+template <std::size_t K>
+std::int32_t lapack_potrf_any(std::int32_t uplo, std::int64_t n, lapack_matrix<K> const &a,
+                              lapack_exec<K> const &x) {
+    if (uplo == 0) {
+        lapack_words const save(static_cast<std::int64_t>(K) * lapack_chol_block * n);
+        if (save) {
+            return lapack_potrf_lower_blocked<K>(n, a, x, save.get());
+        }
+    }
+    return lapack_potrf<K>(uplo, n, a, x);
+}
+
 // potrf (uplo, n, a[K], lda, info).
 template <std::size_t K>
 void lapack_potrf_export(std::int32_t const *uplo, std::int32_t const *n, double *const *a,
@@ -197,7 +212,7 @@ void lapack_potrf_export(std::int32_t const *uplo, std::int32_t const *n, double
     } else if (la < std::max<std::int64_t>(1, order)) {
         *info = lapack_arg(3 + K);
     } else {
-        *info = lapack_potrf<K>(u, order, lapack_view<K>(a, la), x);
+        *info = lapack_potrf_any<K>(u, order, lapack_view<K>(a, la), x);
     }
 }
 
@@ -222,7 +237,7 @@ void lapack_potrs_export(bool factor, std::int32_t const *uplo, std::int32_t con
         *info = lapack_arg(5 + 2 * K);
     } else {
         lapack_matrix<K> const av = lapack_view<K>(a, la);
-        std::int32_t const f = factor ? lapack_potrf<K>(u, order, av, x) : 0;
+        std::int32_t const f = factor ? lapack_potrf_any<K>(u, order, av, x) : 0;
         if (f == 0) {
             lapack_potrs<K>(u, order, cols, av, lapack_view<K>(b, lb), x);
         }

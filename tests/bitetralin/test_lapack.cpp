@@ -9,6 +9,7 @@
 #include <mpfr.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bitetra.h"
 #include "bitetralin.h"
 #include "tests/support/mpfr.hpp"
 
@@ -932,6 +934,126 @@ TYPED_TEST(Lapack, ThreadCountsGiveTheSameBits) {
         EXPECT_TRUE(r.inv.same_bits(one.inv));
     }
     std::int32_t dflt = 0, info = -7;
+    bitetralin_set_threads(&dflt, &info);
+}
+
+// The sequences the header writes down, replayed one operation at a time
+// through bitetra's IEEE-grade exports (ddsub, ddmul, dddiv, ddsqrtv and
+// their qd forms): the blocked, lane and pool forms of the factorisations
+// and solves give exactly those bits.
+template <int K>
+struct scalar_ops {
+    using W = std::array<double, 4>;
+    static W call(int which, W const &x, W const &y) {
+        W r{};
+        std::int32_t one = 1;
+        if constexpr (K == 2) {
+            double *const o[2] = {&r[0], &r[1]};
+            if (which == 0) ddsub(o[0], o[1], &x[0], &x[1], &y[0], &y[1], &one, &one);
+            if (which == 1) ddmul(o[0], o[1], &x[0], &x[1], &y[0], &y[1], &one, &one);
+            if (which == 2) dddiv(o[0], o[1], &x[0], &x[1], &y[0], &y[1], &one, &one);
+            if (which == 3) ddsqrtv(o[0], o[1], &x[0], &x[1], &one, &one);
+        } else {
+            if (which == 0)
+                qdsub(&r[0], &r[1], &r[2], &r[3], &x[0], &x[1], &x[2], &x[3], &y[0], &y[1], &y[2],
+                      &y[3], &one, &one);
+            if (which == 1)
+                qdmul(&r[0], &r[1], &r[2], &r[3], &x[0], &x[1], &x[2], &x[3], &y[0], &y[1], &y[2],
+                      &y[3], &one, &one);
+            if (which == 2)
+                qddiv(&r[0], &r[1], &r[2], &r[3], &x[0], &x[1], &x[2], &x[3], &y[0], &y[1], &y[2],
+                      &y[3], &one, &one);
+            if (which == 3)
+                qdsqrtv(&r[0], &r[1], &r[2], &r[3], &x[0], &x[1], &x[2], &x[3], &one, &one);
+        }
+        return r;
+    }
+    static W sub(W const &x, W const &y) { return call(0, x, y); }
+    static W mul(W const &x, W const &y) { return call(1, x, y); }
+    static W div(W const &x, W const &y) { return call(2, x, y); }
+    static W sqrt(W const &x) { return call(3, x, x); }
+};
+
+template <int K>
+std::array<double, 4> word_of(matrix<K> const &m, std::int64_t i, std::int64_t j) {
+    std::array<double, 4> v{};
+    for (int k = 0; k < K; ++k) v[static_cast<std::size_t>(k)] = m.w[k][m.at(i, j)];
+    return v;
+}
+template <int K>
+void put_word(matrix<K> &m, std::int64_t i, std::int64_t j, std::array<double, 4> const &v) {
+    for (int k = 0; k < K; ++k) m.w[k][m.at(i, j)] = v[static_cast<std::size_t>(k)];
+}
+
+TYPED_TEST(Lapack, FactorsAreTheWrittenSequence) {
+    constexpr int K = TypeParam::value;
+    using S = scalar_ops<K>;
+    // LU, rectangular and across a panel boundary, on the pool: the
+    // pivots of the factors (the pivot choice is checked by the bounds
+    // above), then every element's operations in the written order.
+    std::int32_t const m = 45, n = 38;
+    matrix<K> a(m, n);
+    a.randomise();
+    matrix<K> f = a;
+    std::vector<std::int32_t> ipiv(static_cast<std::size_t>(n));
+    std::int32_t threads = 3, info = -7;
+    bitetralin_set_threads(&threads, &info);
+    api<K>::getrf(m, n, f, ipiv.data(), &info);
+    ASSERT_EQ(info, 0);
+    matrix<K> r = a;
+    for (std::int64_t k = 0; k < n; ++k) {
+        std::int64_t const p = ipiv[static_cast<std::size_t>(k)] - 1;
+        for (std::int64_t j = 0; j < n; ++j) {
+            auto const t = word_of(r, k, j);
+            put_word(r, k, j, word_of(r, p, j));
+            put_word(r, p, j, t);
+        }
+        for (std::int64_t i = k + 1; i < m; ++i)
+            put_word(r, i, k, S::div(word_of(r, i, k), word_of(r, k, k)));
+        for (std::int64_t j = k + 1; j < n; ++j) {
+            for (std::int64_t i = k + 1; i < m; ++i) {
+                put_word(r, i, j,
+                         S::sub(word_of(r, i, j), S::mul(word_of(r, i, k), word_of(r, k, j))));
+            }
+        }
+    }
+    EXPECT_TRUE(f.same_bits(r));
+    // Cholesky, both triangles, across the blocks of columns.
+    std::int32_t const c = 37;
+    for (std::int32_t uplo = 0; uplo <= 1; ++uplo) {
+        SCOPED_TRACE(uplo);
+        matrix<K> s = spd<K>(c);
+        matrix<K> g = s;
+        api<K>::potrf(uplo, c, g, &info);
+        ASSERT_EQ(info, 0);
+        matrix<K> q = s;
+        auto const at = [&](std::int64_t i, std::int64_t j) {
+            return uplo == 0 ? word_of(q, i, j) : word_of(q, j, i);
+        };
+        auto const put = [&](std::int64_t i, std::int64_t j, std::array<double, 4> const &v) {
+            if (uplo == 0) {
+                put_word(q, i, j, v);
+            } else {
+                put_word(q, j, i, v);
+            }
+        };
+        for (std::int64_t j = 0; j < c; ++j) {
+            auto d = at(j, j);
+            for (std::int64_t k = 0; k < j; ++k) d = S::sub(d, S::mul(at(j, k), at(j, k)));
+            put(j, j, S::sqrt(d));
+            for (std::int64_t i = j + 1; i < c; ++i) {
+                auto t = at(i, j);
+                // Lower: l_ik first; upper (u_ji = l_ij): u_kj first.
+                for (std::int64_t k = 0; k < j; ++k) {
+                    t = S::sub(t,
+                               uplo == 0 ? S::mul(at(i, k), at(j, k)) : S::mul(at(j, k), at(i, k)));
+                }
+                put(i, j, S::div(t, at(j, j)));
+            }
+        }
+        EXPECT_TRUE(g.same_bits(q));
+    }
+    std::int32_t dflt = 0;
     bitetralin_set_threads(&dflt, &info);
 }
 
