@@ -399,7 +399,10 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdgetri(int32_t const *n, double *a0, doubl
  * |E| <= gamma_(n+1) |L| |L^T|.  info: 0; j + 1 when d is not positive
  * (zero, negative or NaN: A is not positive definite, the leading minor of
  * order j + 1 is not), with a_jj = d and the columns after j untouched;
- * -1 *uplo not 0 or 1, -2 *n < 0, -(3 + K) *lda < max(1, *n).
+ * -1 *uplo not 0 or 1, -2 *n < 0, -(3 + K) *lda < max(1, *n).  Working
+ * memory (lower): 4 *n numbers, the block of columns being factored, put
+ * back on a failure; where it cannot be had the columns go one by one, with
+ * the same bits.
  */
 BINOTETRA_API int32_t BINOTETRA_CALL ddpotrf(int32_t const *uplo, int32_t const *n, double *a_hi,
                                              double *a_lo, int32_t const *lda, int32_t *info);
