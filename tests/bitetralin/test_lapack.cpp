@@ -1057,6 +1057,70 @@ TYPED_TEST(Lapack, FactorsAreTheWrittenSequence) {
     bitetralin_set_threads(&dflt, &info);
 }
 
+TYPED_TEST(Lapack, SolvesAreTheWrittenSequence) {
+    constexpr int K = TypeParam::value;
+    using S = scalar_ops<K>;
+    using N = std::array<double, 4>;
+    std::int32_t const n = 41, nrhs = 3;
+    matrix<K> a(n, n), b(n, nrhs);
+    a.randomise();
+    b.randomise();
+    std::vector<std::int32_t> ipiv(static_cast<std::size_t>(n));
+    std::int32_t info = -7;
+    matrix<K> f = a;
+    api<K>::getrf(n, n, f, ipiv.data(), &info);
+    ASSERT_EQ(info, 0);
+    auto const swap_rows = [&](matrix<K> &x, std::int64_t c, std::int64_t r, std::int64_t q) {
+        N const t = word_of(x, r, c);
+        put_word(x, r, c, word_of(x, q, c));
+        put_word(x, q, c, t);
+    };
+    for (std::int32_t trans = 0; trans <= 1; ++trans) {
+        SCOPED_TRACE(trans);
+        matrix<K> x = b;
+        api<K>::getrs(trans, n, nrhs, f, ipiv.data(), x, &info);
+        ASSERT_EQ(info, 0);
+        matrix<K> y = b;
+        for (std::int64_t c = 0; c < nrhs; ++c) {
+            if (trans == 0) {
+                for (std::int64_t k = 0; k < n; ++k)
+                    swap_rows(y, c, k, ipiv[static_cast<std::size_t>(k)] - 1);
+                for (std::int64_t k = 0; k < n; ++k) {
+                    for (std::int64_t i = k + 1; i < n; ++i) {
+                        put_word(
+                            y, i, c,
+                            S::sub(word_of(y, i, c), S::mul(word_of(f, i, k), word_of(y, k, c))));
+                    }
+                }
+                for (std::int64_t k = n - 1; k >= 0; --k) {
+                    put_word(y, k, c, S::div(word_of(y, k, c), word_of(f, k, k)));
+                    for (std::int64_t i = 0; i < k; ++i) {
+                        put_word(
+                            y, i, c,
+                            S::sub(word_of(y, i, c), S::mul(word_of(f, i, k), word_of(y, k, c))));
+                    }
+                }
+            } else {
+                for (std::int64_t i = 0; i < n; ++i) {
+                    N t = word_of(y, i, c);
+                    for (std::int64_t k = 0; k < i; ++k)
+                        t = S::sub(t, S::mul(word_of(f, k, i), word_of(y, k, c)));
+                    put_word(y, i, c, S::div(t, word_of(f, i, i)));
+                }
+                for (std::int64_t i = n - 1; i >= 0; --i) {
+                    N t = word_of(y, i, c);
+                    for (std::int64_t k = i + 1; k < n; ++k)
+                        t = S::sub(t, S::mul(word_of(f, k, i), word_of(y, k, c)));
+                    put_word(y, i, c, t);
+                }
+                for (std::int64_t k = n - 1; k >= 0; --k)
+                    swap_rows(y, c, k, ipiv[static_cast<std::size_t>(k)] - 1);
+            }
+        }
+        EXPECT_TRUE(x.same_bits(y));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The mixed-precision solve
 // ---------------------------------------------------------------------------
