@@ -46,6 +46,7 @@
 #include "binofun.h"
 #include "binolin.h"
 #include "bitetra.h"
+#include "bitetralin.h"
 #include "tests/support/mpfr.hpp"
 #include "tetrafun.h"
 #include "tetralin.h"

@@ -53,6 +53,7 @@
 #include "binofun.h"
 #include "binolin.h"
 #include "bitetra.h"
+#include "bitetralin.h"
 #include "tetrafun.h"
 #include "tetralin.h"
 

@@ -55,6 +55,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "tests/support/lin_samples.h"
 #include "tests/support/shape_calls.h"
 
 struct library {
@@ -1022,6 +1023,62 @@ static enum domain domain_of(char const *name) {
     return D_ANY;
 }
 
+/* One random number of `words` words for a linear-algebra sample: a leading
+ * word of random sign and magnitude 2^-8 .. 2^8, normalised lower words, and
+ * now and then a zero, an infinity or a NaN. */
+static void lin_number(void *ctx, double *w, int words) {
+    struct rng *r = (struct rng *)ctx;
+    uint32_t const pick = below(r, 64);
+    int j;
+    w[0] = (unit(r) + 0.5) * ldexp(1.0, between(r, -8, 8)) * (next(r) & 1 ? -1.0 : 1.0);
+    if (pick == 0) w[0] = 0.0;
+    if (pick == 1) w[0] = INFINITY;
+    if (pick == 2) w[0] = NAN;
+    for (j = 1; j < words; ++j) w[j] = isfinite(w[0]) ? w[j - 1] * (unit(r) - 0.5) * 0x1p-53 : 0.0;
+}
+
+/* Compares a linear-algebra export (its sample call, tests/support/
+ * lin_samples.h) over `total` calls on random numbers: every word and cell
+ * it leaves, but the thread count of bitetralin_get_threads. */
+static size_t compare_lin(bt_export const *e, void *const *symbol, uint64_t seed, size_t total,
+                          size_t *calls, size_t *words, size_t *mismatch_words) {
+    static bt_lin_call c[2];
+    struct rng r;
+    size_t i, bad = 0;
+    rng_seed(&r, seed, e->name);
+    *calls = *words = *mismatch_words = 0;
+    for (i = 0; i < total || i == 0; ++i) {
+        int t, p;
+        struct rng again = r;
+        if (!bt_lin_prepare(&c[0], e, lin_number, &r) ||
+            !bt_lin_prepare(&c[1], e, lin_number, &again))
+            return 1;
+        for (p = 0; p < 2; ++p) {
+            bt_any_fn f;
+            memcpy(&f, &symbol[p], sizeof f);
+            bt_lin_invoke(&c[p], f);
+        }
+        for (t = 0; t < c[0].ntok; ++t) {
+            if (c[0].tok[t].what == 'x') c[0].ints[t][0] = c[1].ints[t][0] = 0;
+        }
+        ++*calls;
+        *words += sizeof c[0].num / sizeof(double);
+        if (memcmp(c[0].ints, c[1].ints, sizeof c[0].ints) != 0) {
+            ++bad;
+            continue;
+        }
+        {
+            size_t w, differing = 0;
+            double const *a = &c[0].num[0][0][0], *b = &c[1].num[0][0][0];
+            for (w = 0; w < sizeof c[0].num / sizeof(double); ++w)
+                differing += word_differs(a[w], b[w]) == 2;
+            *mismatch_words += differing;
+            bad += differing > 0;
+        }
+    }
+    return bad;
+}
+
 /* Compares one export over `total` inputs; returns the number of mismatching calls. */
 static size_t compare(bt_export const *e, void *const *symbol, uint64_t seed, size_t total,
                       size_t *calls, size_t *words, size_t *mismatch_words, size_t *nan_words) {
@@ -1184,7 +1241,8 @@ int main(int argc, char **argv) {
             continue;
         }
         /* K = 0: a library of both number types, each export with its own K. */
-        if ((libraries[l].k != 0 && e->k != libraries[l].k) || !bt_export_regular(e)) {
+        if ((libraries[l].k != 0 && e->k != libraries[l].k) ||
+            (!bt_export_regular(e) && !(bt_is_lin(e) && bt_lin_sample(e) != NULL))) {
             printf("%-12s %-9s unknown to this tool: shape %s, K = %d, parameters %s\n", e->name,
                    e->library, e->shape, e->k, e->kinds);
             ++failed;
@@ -1207,7 +1265,11 @@ int main(int argc, char **argv) {
             }
             continue;
         }
-        bad = compare(e, symbol, seed, (size_t)count, &calls, &words, &mismatch_words, &nan_words);
+        nan_words = 0;
+        bad = bt_is_lin(e) ? compare_lin(e, symbol, seed, (size_t)count / 1000, &calls, &words,
+                                         &mismatch_words)
+                           : compare(e, symbol, seed, (size_t)count, &calls, &words,
+                                     &mismatch_words, &nan_words);
         printf("%-12s %-9s calls %8zu  words %9zu  mismatches %zu", e->name, e->library, calls,
                words, bad);
         if (bad || nan_words) {

@@ -5,7 +5,9 @@
 # everywhere: every fused multiply-add must lie inside the exact products,
 # so any contraction shows), clang, and g++ with AddressSanitizer and
 # UndefinedBehaviorSanitizer and the splitting products alone (no fused
-# multiply-add anywhere).
+# multiply-add anywhere), and ThreadSanitizer on bitetralin's tests, the
+# one library that starts threads (its portable and SSE2 paths only, run
+# forced: ThreadSanitizer does not follow 32-byte vector accesses).
 # Warnings are errors.  Build trees go to build/<configuration>.  Each
 # configuration's ctest includes the label isa, every instruction set this
 # processor has, run natively (tests/isa): the lane kernels against the
@@ -20,13 +22,21 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 
 jobs=$(nproc)
-configs=(gcc gcc-native clang sanitize platforms)
+configs=(gcc gcc-native clang sanitize tsan platforms)
 [ $# -gt 0 ] && configs=("$@")
 
 built=()
 for config in "${configs[@]}"; do
   case $config in
     platforms)  echo "=== platforms"; bash tools/platforms.sh "${built[@]}"; continue ;;
+    tsan)
+      echo "=== tsan: bitetralin's tests under ThreadSanitizer, portable and sse2 paths"
+      cmake -S . -B build/tsan -G Ninja -DBINOTETRA_WERROR=ON -DBINOTETRA_BUILD_TESTS=ON \
+        -DBINOTETRA_TSAN=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+      cmake --build build/tsan -j "$jobs" --target isa_test_bitetralin
+      TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan --output-on-failure \
+        -R '^isa\.(portable|sse2)\.test_bitetralin$'
+      continue ;;
     gcc)        flags=() ;;
     gcc-native) flags=(-DCMAKE_C_FLAGS=-march=native -DCMAKE_CXX_FLAGS=-march=native
                        -DBINOTETRA_PRODUCTS=outline) ;;

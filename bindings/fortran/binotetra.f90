@@ -53,6 +53,14 @@ module binotetra
     public :: qdfloor, qdceil, qdtrunc, qdround, qdrint, qdcopysign, qdfmod, qdremainder
     public :: ddatan, ddasin, ddacos, ddatan2, ddsincos, qdatan, qdasin, qdacos, qdatan2, qdsincos
     public :: ddtostr, qdtostr, ddfromstr, qdfromstr
+    public :: bitetralin_set_threads, bitetralin_get_threads
+    public :: dddot, qddot, ddsumv, qdsumv
+    public :: ddgemm, qdgemm
+    public :: ddasum, ddnrm2, ddaxpy, ddscal, ddgemv, ddsyrk, ddtrsm
+    public :: qdasum, qdnrm2, qdaxpy, qdscal, qdgemv, qdsyrk, qdtrsm
+    public :: dddot_d, ddgemv_d
+    public :: ddgetrf, ddgetrs, ddgesv, ddgetri, ddpotrf, ddpotrs, ddposv, ddlange, ddgecon, ddpocon, ddgesv_refine
+    public :: qdgetrf, qdgetrs, qdgesv, qdgetri, qdpotrf, qdpotrs, qdposv, qdlange, qdgecon, qdpocon
     public :: operator(+), operator(-), operator(*), operator(/)
     public :: operator(==), operator(/=), operator(<), operator(<=), operator(>), operator(>=)
     public :: sqrt, exp, sin, cos, tan, log, abs, to_string, dd_from_string, qd_from_string
@@ -1063,6 +1071,619 @@ module binotetra
             character(kind=c_char), intent(in) :: text(*)
             integer(c_int32_t) :: rc
         end function qdfromstr
+
+        ! ---------------------------------------------------------------
+        ! bitetralin: linear algebra (bitetralin.h); info last, 0 or -i
+        ! for an illegal argument i
+        ! ---------------------------------------------------------------
+
+        ! The thread count of the routines: threads >= 1, or 0 for the
+        ! default (the CPUs the process may run on).
+        function bitetralin_set_threads(threads, info) result(rc) &
+            bind(c, name="bitetralin_set_threads")
+            import :: c_int32_t
+            integer(c_int32_t), intent(in) :: threads
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function bitetralin_set_threads
+
+        ! The thread count in force.
+        function bitetralin_get_threads(threads, info) result(rc) &
+            bind(c, name="bitetralin_get_threads")
+            import :: c_int32_t
+            integer(c_int32_t), intent(out) :: threads, info
+            integer(c_int32_t) :: rc
+        end function bitetralin_get_threads
+
+        ! result(1:2) = sum of x(i)*y(i), i = 1 .. n, left to right.
+        function dddot(n, x_hi, x_lo, y_hi, y_lo, result, info) result(rc) bind(c, name="dddot")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: x_hi(*), x_lo(*), y_hi(*), y_lo(*)
+            real(c_double), intent(out) :: result(2)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function dddot
+
+        ! The same for quad-doubles: result(1:4).
+        function qddot(n, x0, x1, x2, x3, y0, y1, y2, y3, result, info) result(rc) &
+            bind(c, name="qddot")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: x0(*), x1(*), x2(*), x3(*), y0(*), y1(*), y2(*), y3(*)
+            real(c_double), intent(out) :: result(4)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qddot
+
+        ! result(1:2) = sum of x(i), i = 1 .. n, left to right.
+        function ddsumv(n, x_hi, x_lo, result, info) result(rc) bind(c, name="ddsumv")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: x_hi(*), x_lo(*)
+            real(c_double), intent(out) :: result(2)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddsumv
+
+        ! The same for quad-doubles: result(1:4).
+        function qdsumv(n, x0, x1, x2, x3, result, info) result(rc) bind(c, name="qdsumv")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: x0(*), x1(*), x2(*), x3(*)
+            real(c_double), intent(out) :: result(4)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdsumv
+
+        ! C = alpha op(A) op(B) + beta C; op(X) = X for 0, X**T for 1.
+        function ddgemm(transa, transb, m, n, k, alpha, a_hi, a_lo, lda, b_hi, b_lo, ldb, beta, &
+                        c_hi, c_lo, ldc, info) result(rc) bind(c, name="ddgemm")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: transa, transb, m, n, k
+            real(c_double), intent(in) :: alpha(2)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: lda
+            real(c_double), intent(in) :: b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(in) :: ldb
+            real(c_double), intent(in) :: beta(2)
+            real(c_double), intent(inout) :: c_hi(*), c_lo(*)
+            integer(c_int32_t), intent(in) :: ldc
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddgemm
+
+        ! The same for quad-doubles.
+        function qdgemm(transa, transb, m, n, k, alpha, a0, a1, a2, a3, lda, b0, b1, b2, b3, ldb, &
+                        beta, c0, c1, c2, c3, ldc, info) result(rc) bind(c, name="qdgemm")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: transa, transb, m, n, k
+            real(c_double), intent(in) :: alpha(4)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: lda
+            real(c_double), intent(in) :: b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(in) :: ldb
+            real(c_double), intent(in) :: beta(4)
+            real(c_double), intent(inout) :: c0(*), c1(*), c2(*), c3(*)
+            integer(c_int32_t), intent(in) :: ldc
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdgemm
+
+        ! ddasum: see bitetralin.h.
+        function ddasum(n, x_hi, x_lo, result, info) result(rc) bind(c, name="ddasum")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: x_hi(*)
+            real(c_double), intent(in) :: x_lo(*)
+            real(c_double), intent(out) :: result(2)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddasum
+
+        ! ddnrm2: see bitetralin.h.
+        function ddnrm2(n, x_hi, x_lo, result, info) result(rc) bind(c, name="ddnrm2")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: x_hi(*)
+            real(c_double), intent(in) :: x_lo(*)
+            real(c_double), intent(out) :: result(2)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddnrm2
+
+        ! ddaxpy: see bitetralin.h.
+        function ddaxpy(n, alpha, x_hi, x_lo, y_hi, y_lo, info) result(rc) bind(c, name="ddaxpy")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: alpha(2)
+            real(c_double), intent(in) :: x_hi(*)
+            real(c_double), intent(in) :: x_lo(*)
+            real(c_double), intent(inout) :: y_hi(*)
+            real(c_double), intent(inout) :: y_lo(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddaxpy
+
+        ! ddscal: see bitetralin.h.
+        function ddscal(n, alpha, x_hi, x_lo, info) result(rc) bind(c, name="ddscal")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: alpha(2)
+            real(c_double), intent(inout) :: x_hi(*)
+            real(c_double), intent(inout) :: x_lo(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddscal
+
+        ! ddgemv: see bitetralin.h.
+        function ddgemv(trans, m, n, alpha, a_hi, a_lo, lda, x_hi, x_lo, beta, y_hi, y_lo, info) result(rc) &
+            bind(c, name="ddgemv")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: trans
+            integer(c_int32_t), intent(in) :: m
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: alpha(2)
+            real(c_double), intent(in) :: a_hi(*)
+            real(c_double), intent(in) :: a_lo(*)
+            integer(c_int32_t), intent(in) :: lda
+            real(c_double), intent(in) :: x_hi(*)
+            real(c_double), intent(in) :: x_lo(*)
+            real(c_double), intent(in) :: beta(2)
+            real(c_double), intent(inout) :: y_hi(*)
+            real(c_double), intent(inout) :: y_lo(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddgemv
+
+        ! ddsyrk: see bitetralin.h.
+        function ddsyrk(uplo, trans, n, k, alpha, a_hi, a_lo, lda, beta, c_hi, c_lo, ldc, info) result(rc) &
+            bind(c, name="ddsyrk")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo
+            integer(c_int32_t), intent(in) :: trans
+            integer(c_int32_t), intent(in) :: n
+            integer(c_int32_t), intent(in) :: k
+            real(c_double), intent(in) :: alpha(2)
+            real(c_double), intent(in) :: a_hi(*)
+            real(c_double), intent(in) :: a_lo(*)
+            integer(c_int32_t), intent(in) :: lda
+            real(c_double), intent(in) :: beta(2)
+            real(c_double), intent(inout) :: c_hi(*)
+            real(c_double), intent(inout) :: c_lo(*)
+            integer(c_int32_t), intent(in) :: ldc
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddsyrk
+
+        ! ddtrsm: see bitetralin.h.
+        function ddtrsm(side, uplo, trans, diag, m, n, alpha, a_hi, a_lo, lda, b_hi, b_lo, ldb, &
+            info) result(rc) &
+            bind(c, name="ddtrsm")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: side
+            integer(c_int32_t), intent(in) :: uplo
+            integer(c_int32_t), intent(in) :: trans
+            integer(c_int32_t), intent(in) :: diag
+            integer(c_int32_t), intent(in) :: m
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: alpha(2)
+            real(c_double), intent(in) :: a_hi(*)
+            real(c_double), intent(in) :: a_lo(*)
+            integer(c_int32_t), intent(in) :: lda
+            real(c_double), intent(inout) :: b_hi(*)
+            real(c_double), intent(inout) :: b_lo(*)
+            integer(c_int32_t), intent(in) :: ldb
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddtrsm
+
+        ! qdasum: see bitetralin.h.
+        function qdasum(n, x0, x1, x2, x3, result, info) result(rc) bind(c, name="qdasum")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: x0(*)
+            real(c_double), intent(in) :: x1(*)
+            real(c_double), intent(in) :: x2(*)
+            real(c_double), intent(in) :: x3(*)
+            real(c_double), intent(out) :: result(4)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdasum
+
+        ! qdnrm2: see bitetralin.h.
+        function qdnrm2(n, x0, x1, x2, x3, result, info) result(rc) bind(c, name="qdnrm2")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: x0(*)
+            real(c_double), intent(in) :: x1(*)
+            real(c_double), intent(in) :: x2(*)
+            real(c_double), intent(in) :: x3(*)
+            real(c_double), intent(out) :: result(4)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdnrm2
+
+        ! qdaxpy: see bitetralin.h.
+        function qdaxpy(n, alpha, x0, x1, x2, x3, y0, y1, y2, y3, info) result(rc) &
+            bind(c, name="qdaxpy")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: alpha(4)
+            real(c_double), intent(in) :: x0(*)
+            real(c_double), intent(in) :: x1(*)
+            real(c_double), intent(in) :: x2(*)
+            real(c_double), intent(in) :: x3(*)
+            real(c_double), intent(inout) :: y0(*)
+            real(c_double), intent(inout) :: y1(*)
+            real(c_double), intent(inout) :: y2(*)
+            real(c_double), intent(inout) :: y3(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdaxpy
+
+        ! qdscal: see bitetralin.h.
+        function qdscal(n, alpha, x0, x1, x2, x3, info) result(rc) bind(c, name="qdscal")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: alpha(4)
+            real(c_double), intent(inout) :: x0(*)
+            real(c_double), intent(inout) :: x1(*)
+            real(c_double), intent(inout) :: x2(*)
+            real(c_double), intent(inout) :: x3(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdscal
+
+        ! qdgemv: see bitetralin.h.
+        function qdgemv(trans, m, n, alpha, a0, a1, a2, a3, lda, x0, x1, x2, x3, beta, y0, y1, &
+            y2, y3, info) result(rc) &
+            bind(c, name="qdgemv")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: trans
+            integer(c_int32_t), intent(in) :: m
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: alpha(4)
+            real(c_double), intent(in) :: a0(*)
+            real(c_double), intent(in) :: a1(*)
+            real(c_double), intent(in) :: a2(*)
+            real(c_double), intent(in) :: a3(*)
+            integer(c_int32_t), intent(in) :: lda
+            real(c_double), intent(in) :: x0(*)
+            real(c_double), intent(in) :: x1(*)
+            real(c_double), intent(in) :: x2(*)
+            real(c_double), intent(in) :: x3(*)
+            real(c_double), intent(in) :: beta(4)
+            real(c_double), intent(inout) :: y0(*)
+            real(c_double), intent(inout) :: y1(*)
+            real(c_double), intent(inout) :: y2(*)
+            real(c_double), intent(inout) :: y3(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdgemv
+
+        ! qdsyrk: see bitetralin.h.
+        function qdsyrk(uplo, trans, n, k, alpha, a0, a1, a2, a3, lda, beta, c0, c1, c2, c3, &
+            ldc, info) result(rc) &
+            bind(c, name="qdsyrk")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo
+            integer(c_int32_t), intent(in) :: trans
+            integer(c_int32_t), intent(in) :: n
+            integer(c_int32_t), intent(in) :: k
+            real(c_double), intent(in) :: alpha(4)
+            real(c_double), intent(in) :: a0(*)
+            real(c_double), intent(in) :: a1(*)
+            real(c_double), intent(in) :: a2(*)
+            real(c_double), intent(in) :: a3(*)
+            integer(c_int32_t), intent(in) :: lda
+            real(c_double), intent(in) :: beta(4)
+            real(c_double), intent(inout) :: c0(*)
+            real(c_double), intent(inout) :: c1(*)
+            real(c_double), intent(inout) :: c2(*)
+            real(c_double), intent(inout) :: c3(*)
+            integer(c_int32_t), intent(in) :: ldc
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdsyrk
+
+        ! qdtrsm: see bitetralin.h.
+        function qdtrsm(side, uplo, trans, diag, m, n, alpha, a0, a1, a2, a3, lda, b0, b1, b2, &
+            b3, ldb, info) result(rc) &
+            bind(c, name="qdtrsm")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: side
+            integer(c_int32_t), intent(in) :: uplo
+            integer(c_int32_t), intent(in) :: trans
+            integer(c_int32_t), intent(in) :: diag
+            integer(c_int32_t), intent(in) :: m
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: alpha(4)
+            real(c_double), intent(in) :: a0(*)
+            real(c_double), intent(in) :: a1(*)
+            real(c_double), intent(in) :: a2(*)
+            real(c_double), intent(in) :: a3(*)
+            integer(c_int32_t), intent(in) :: lda
+            real(c_double), intent(inout) :: b0(*)
+            real(c_double), intent(inout) :: b1(*)
+            real(c_double), intent(inout) :: b2(*)
+            real(c_double), intent(inout) :: b3(*)
+            integer(c_int32_t), intent(in) :: ldb
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdtrsm
+
+        ! dddot_d: see bitetralin.h.
+        function dddot_d(n, x, y, result, info) result(rc) bind(c, name="dddot_d")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: x(*)
+            real(c_double), intent(in) :: y(*)
+            real(c_double), intent(out) :: result(2)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function dddot_d
+
+        ! ddgemv_d: see bitetralin.h.
+        function ddgemv_d(trans, m, n, alpha, a, lda, x, beta, y_hi, y_lo, info) result(rc) &
+            bind(c, name="ddgemv_d")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: trans
+            integer(c_int32_t), intent(in) :: m
+            integer(c_int32_t), intent(in) :: n
+            real(c_double), intent(in) :: alpha(2)
+            real(c_double), intent(in) :: a(*)
+            integer(c_int32_t), intent(in) :: lda
+            real(c_double), intent(in) :: x(*)
+            real(c_double), intent(in) :: beta(2)
+            real(c_double), intent(inout) :: y_hi(*)
+            real(c_double), intent(inout) :: y_lo(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddgemv_d
+
+        ! bitetralin's factorisations, solves, norms and condition estimates
+        ! (bitetralin.h): each routine's sequence, bounds and info codes there.
+
+        ! LU factorisation with partial pivoting of the m x n matrix a, in place; ipiv(1:min(m,
+        ! n)) the 1-based pivot rows; info > 0 the first zero pivot.
+        function ddgetrf(m, n, a_hi, a_lo, lda, ipiv, info) result(rc) &
+            bind(c, name="ddgetrf")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: m, n, lda
+            real(c_double), intent(inout) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(out) :: ipiv(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddgetrf
+
+        ! Solve A X = B (trans = 0) or A**T X = B (trans = 1) with the factors and pivots of
+        ! getrf; b (n x nrhs) overwritten by X.
+        function ddgetrs(trans, n, nrhs, a_hi, a_lo, lda, ipiv, b_hi, b_lo, ldb, info) result(rc) &
+            bind(c, name="ddgetrs")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: trans, n, nrhs, lda, ipiv(*), ldb
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            real(c_double), intent(inout) :: b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddgetrs
+
+        ! Solve A X = B: getrf on a, then getrs on b.
+        function ddgesv(n, nrhs, a_hi, a_lo, lda, ipiv, b_hi, b_lo, ldb, info) result(rc) &
+            bind(c, name="ddgesv")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n, nrhs, lda, ldb
+            real(c_double), intent(inout) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(out) :: ipiv(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddgesv
+
+        ! The inverse from the factors and pivots of getrf, over a.
+        function ddgetri(n, a_hi, a_lo, lda, ipiv, info) result(rc) &
+            bind(c, name="ddgetri")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n, lda, ipiv(*)
+            real(c_double), intent(inout) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddgetri
+
+        ! Cholesky factorisation in the triangle uplo names (0 lower, 1 upper); info > 0 the
+        ! minor that is not positive definite.
+        function ddpotrf(uplo, n, a_hi, a_lo, lda, info) result(rc) &
+            bind(c, name="ddpotrf")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo, n, lda
+            real(c_double), intent(inout) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddpotrf
+
+        ! Solve A X = B with the factor of potrf; b overwritten by X.
+        function ddpotrs(uplo, n, nrhs, a_hi, a_lo, lda, b_hi, b_lo, ldb, info) result(rc) &
+            bind(c, name="ddpotrs")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo, n, nrhs, lda, ldb
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            real(c_double), intent(inout) :: b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddpotrs
+
+        ! Solve A X = B for a symmetric positive definite a: potrf, then potrs.
+        function ddposv(uplo, n, nrhs, a_hi, a_lo, lda, b_hi, b_lo, ldb, info) result(rc) &
+            bind(c, name="ddposv")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo, n, nrhs, lda, ldb
+            real(c_double), intent(inout) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddposv
+
+        ! The norm of code norm (0 max, 1 one, 2 infinity, 3 Frobenius) of the m x n matrix a,
+        ! in result(1:k).
+        function ddlange(norm, m, n, a_hi, a_lo, lda, result, info) result(rc) &
+            bind(c, name="ddlange")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: norm, m, n, lda
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            real(c_double), intent(out) :: result(2)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddlange
+
+        ! Reciprocal condition estimate from the factors of getrf (norm 1 or 2), anorm(1:k) the
+        ! norm of the original a.
+        function ddgecon(norm, n, a_hi, a_lo, lda, anorm, rcond, info) result(rc) &
+            bind(c, name="ddgecon")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: norm, n, lda
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), anorm(2)
+            real(c_double), intent(out) :: rcond(2)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddgecon
+
+        ! Reciprocal condition estimate from the factor of potrf (uplo as there), anorm(1:k) the
+        ! one-norm of the original a.
+        function ddpocon(uplo, n, a_hi, a_lo, lda, anorm, rcond, info) result(rc) &
+            bind(c, name="ddpocon")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo, n, lda
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), anorm(2)
+            real(c_double), intent(out) :: rcond(2)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddpocon
+
+        ! LU factorisation with partial pivoting of the m x n matrix a, in place; ipiv(1:min(m,
+        ! n)) the 1-based pivot rows; info > 0 the first zero pivot.
+        function qdgetrf(m, n, a0, a1, a2, a3, lda, ipiv, info) result(rc) &
+            bind(c, name="qdgetrf")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: m, n, lda
+            real(c_double), intent(inout) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(out) :: ipiv(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdgetrf
+
+        ! Solve A X = B (trans = 0) or A**T X = B (trans = 1) with the factors and pivots of
+        ! getrf; b (n x nrhs) overwritten by X.
+        function qdgetrs(trans, n, nrhs, a0, a1, a2, a3, lda, ipiv, b0, b1, b2, b3, ldb, info) result(rc) &
+            bind(c, name="qdgetrs")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: trans, n, nrhs, lda, ipiv(*), ldb
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            real(c_double), intent(inout) :: b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdgetrs
+
+        ! Solve A X = B: getrf on a, then getrs on b.
+        function qdgesv(n, nrhs, a0, a1, a2, a3, lda, ipiv, b0, b1, b2, b3, ldb, info) result(rc) &
+            bind(c, name="qdgesv")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n, nrhs, lda, ldb
+            real(c_double), intent(inout) :: a0(*), a1(*), a2(*), a3(*), b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(out) :: ipiv(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdgesv
+
+        ! The inverse from the factors and pivots of getrf, over a.
+        function qdgetri(n, a0, a1, a2, a3, lda, ipiv, info) result(rc) &
+            bind(c, name="qdgetri")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n, lda, ipiv(*)
+            real(c_double), intent(inout) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdgetri
+
+        ! Cholesky factorisation in the triangle uplo names (0 lower, 1 upper); info > 0 the
+        ! minor that is not positive definite.
+        function qdpotrf(uplo, n, a0, a1, a2, a3, lda, info) result(rc) &
+            bind(c, name="qdpotrf")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo, n, lda
+            real(c_double), intent(inout) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdpotrf
+
+        ! Solve A X = B with the factor of potrf; b overwritten by X.
+        function qdpotrs(uplo, n, nrhs, a0, a1, a2, a3, lda, b0, b1, b2, b3, ldb, info) result(rc) &
+            bind(c, name="qdpotrs")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo, n, nrhs, lda, ldb
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            real(c_double), intent(inout) :: b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdpotrs
+
+        ! Solve A X = B for a symmetric positive definite a: potrf, then potrs.
+        function qdposv(uplo, n, nrhs, a0, a1, a2, a3, lda, b0, b1, b2, b3, ldb, info) result(rc) &
+            bind(c, name="qdposv")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo, n, nrhs, lda, ldb
+            real(c_double), intent(inout) :: a0(*), a1(*), a2(*), a3(*), b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdposv
+
+        ! The norm of code norm (0 max, 1 one, 2 infinity, 3 Frobenius) of the m x n matrix a,
+        ! in result(1:k).
+        function qdlange(norm, m, n, a0, a1, a2, a3, lda, result, info) result(rc) &
+            bind(c, name="qdlange")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: norm, m, n, lda
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            real(c_double), intent(out) :: result(4)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdlange
+
+        ! Reciprocal condition estimate from the factors of getrf (norm 1 or 2), anorm(1:k) the
+        ! norm of the original a.
+        function qdgecon(norm, n, a0, a1, a2, a3, lda, anorm, rcond, info) result(rc) &
+            bind(c, name="qdgecon")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: norm, n, lda
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*), anorm(4)
+            real(c_double), intent(out) :: rcond(4)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdgecon
+
+        ! Reciprocal condition estimate from the factor of potrf (uplo as there), anorm(1:k) the
+        ! one-norm of the original a.
+        function qdpocon(uplo, n, a0, a1, a2, a3, lda, anorm, rcond, info) result(rc) &
+            bind(c, name="qdpocon")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: uplo, n, lda
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*), anorm(4)
+            real(c_double), intent(out) :: rcond(4)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function qdpocon
+
+        ! The binary64 system a x = b solved to double-double accuracy (x_hi, x_lo) by a
+        ! binary64 LU and iterative refinement; iter(1) the steps; info n + 1 when it fell back
+        ! to ddgetrf.
+        function ddgesv_refine(n, nrhs, a, lda, b, ldb, x_hi, x_lo, ldx, iter, info) result(rc) &
+            bind(c, name="ddgesv_refine")
+            import :: c_double, c_int32_t
+            integer(c_int32_t), intent(in) :: n, nrhs, lda, ldb, ldx
+            real(c_double), intent(in) :: a(*), b(*)
+            real(c_double), intent(out) :: x_hi(*), x_lo(*)
+            integer(c_int32_t), intent(out) :: iter(*)
+            integer(c_int32_t), intent(out) :: info
+            integer(c_int32_t) :: rc
+        end function ddgesv_refine
     end interface
 
     ! ------------------------------------------------------------------

@@ -83,6 +83,7 @@
 #include "include/binofun.h"
 #include "include/binolin.h"
 #include "include/bitetra.h"
+#include "include/bitetralin.h"
 #include "include/tetrafun.h"
 #include "include/tetralin.h"
 #include "mex.h"

@@ -23,6 +23,9 @@
 #ifdef HAVE_DDDIV
 #include <bitetra.h>
 #endif
+#ifdef HAVE_DDDOT
+#include <bitetralin.h>
+#endif
 
 static int failures = 0;
 
@@ -109,6 +112,22 @@ int main(void) {
     }
 #else
     skipped("dddiv");
+#endif
+#ifdef HAVE_DDDOT
+    {
+        /* 1e16 + 1 - 1e16 as an inner product with ones: 1 exactly. */
+        double x_hi[3] = {1e16, 1.0, -1e16}, x_lo[3] = {0.0, 0.0, 0.0};
+        double y_hi[3] = {1.0, 1.0, 1.0}, y_lo[3] = {0.0, 0.0, 0.0};
+        double r[2];
+        int32_t three = 3, info = -9;
+        dddot(&three, x_hi, x_lo, y_hi, y_lo, r, &info);
+        printf("dddot           = %a + %a, info %d\n", r[0], r[1], (int)info);
+        expect("dddot hi", r[0], 0x3FF0000000000000ull);
+        expect("dddot lo", r[1], 0x0000000000000000ull);
+        if (info != 0) failures++;
+    }
+#else
+    skipped("dddot");
 #endif
     if (failures == 0) printf("consumer: all checks passed\n");
     return failures != 0;

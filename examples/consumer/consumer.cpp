@@ -64,6 +64,17 @@ int main() {
              &one);
     expect("qdsqrt(4).c0", root[0], 0x4000000000000000u);
     expect("qdsqrt(4).c1", root[1], 0x0000000000000000u);
+    // bitetralin's inner product, through its C declaration: 1e16 + 1 - 1e16
+    // exactly.
+    double const x_hi[3] = {1e16, 1.0, -1e16}, x_lo[3] = {}, y_hi[3] = {1.0, 1.0, 1.0},
+                 y_lo[3] = {};
+    double dot[2] = {};
+    std::int32_t const three = 3;
+    std::int32_t info = -9;
+    ::dddot(&three, x_hi, x_lo, y_hi, y_lo, dot, &info);
+    expect("dddot.hi", dot[0], 0x3FF0000000000000u);
+    expect("dddot.lo", dot[1], 0x0000000000000000u);
+    failures += info != 0 ? 1 : 0;
     std::cout << "sqrt(dd(2)) = " << std::setprecision(0) << r << "\n";
     if (failures == 0) {
         std::cout << "consumer.cpp: all checks passed\n";

@@ -1068,6 +1068,11 @@ int main(int argc, char **argv) {
     std::vector<std::string> ranged, plotted, elementary;
     for (range const &r : table) ranged.emplace_back(r.fn);
     for (unmeasured_export const &u : unmeasured) ranged.emplace_back(u.name);
+    // The linear-algebra routines of bitetralin are measured against MPFR,
+    // each with its bound, by tests/bitetralin.
+    for (bt_test::table_entry const &e : bt_test::export_table()) {
+        if (std::strcmp(e.library, "bitetralin") == 0) ranged.emplace_back(e.name);
+    }
     for (plot_spec const &p : plots) plotted.emplace_back(p.fn);
     for (bt_test::table_entry const &e : bt_test::export_table()) {
         std::string const shape = e.shape;

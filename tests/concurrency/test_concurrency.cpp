@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "tests/support/exports.hpp"
 #include "tests/support/random.hpp"
 #define BT_SHAPE_LINKED
+#include "tests/support/lin_samples.h"
 #include "tests/support/shape_calls.h"
 
 namespace {
@@ -98,6 +100,32 @@ views view(arrays &a, int k) {
         v.in[j] = a.c[j].data();
     }
     return v;
+}
+
+// The sample call of a linear-algebra export (tests/support/lin_samples.h)
+// on numbers drawn from the seed: every word and cell it leaves.
+words run_lin(bt_export const &x, std::uint64_t seed) {
+    rng g = {seed};
+    auto c = std::make_unique<bt_lin_call>();
+    bt_lin_prepare(
+        c.get(), &x,
+        [](void *ctx, double *w, int n) {
+            rng &r = *static_cast<rng *>(ctx);
+            w[0] = bt_acc::uniform(r, -2.0, 2.0);
+            for (int j = 1; j < n; ++j) w[j] = 0.0;
+            bt_acc::random_tail(r, w, n);
+        },
+        &g);
+    bt_lin_invoke(c.get(), bt_export_fn(&x));
+    for (int t = 0; t < c->ntok; ++t) {
+        if (c->tok[t].what == 'x') c->ints[t][0] = 0;  // the thread count: no result
+    }
+    words out;
+    for (int t = 0; t < c->ntok; ++t) {
+        append(out, &c->num[t][0][0], sizeof c->num[t] / sizeof(double));
+        for (std::int32_t v : c->ints[t]) out.push_back(static_cast<std::uint32_t>(v));
+    }
+    return out;
 }
 
 // One call of export x on inputs drawn from the seed, by its shape; the
@@ -232,10 +260,13 @@ struct job {
     bt_export const *x;
     char const *name;
     bool present;
-    words run(std::uint64_t seed) const { return run_export(*x, seed); }
+    words run(std::uint64_t seed) const {
+        return bt_is_lin(x) ? run_lin(*x, seed) : run_export(*x, seed);
+    }
 };
 
 bool known_shape(bt_export const &x) {
+    if (bt_is_lin(&x)) return bt_lin_sample(&x) != nullptr;
     static char const *const shapes[] = {"elementwise", "binary", "dual",    "power",   "scalar",
                                          "sum",         "ip",     "norm",    "gauss",   "lu",
                                          "inv",         "tostr",  "fromstr", "convert", "compare"};

@@ -9,6 +9,7 @@
 // the widening of dd to qd and the output are tested on their own.
 #include <mpfr.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +27,7 @@
 
 #include "binotetra.hpp"
 #define BT_SHAPE_LINKED
+#include "tests/support/lin_samples.h"
 #include "tests/support/shape_calls.h"
 
 namespace {
@@ -451,8 +453,76 @@ std::set<std::string> bound_exports() {
 // called through its C declaration as the header includes it, by its call
 // shape (tests/support/shape_calls.h), each listed input array one
 // component array.  False for any other export.
+// A case of a linear-algebra export (the sample call of its shape,
+// tests/support/lin_samples.h): the listed inputs into the sample's arrays
+// and factors in parameter order, the call, and every listed output (the
+// written arrays, the result's words, the pivots and info held in
+// binary64) compared.
+bool check_lin(record const &r, bt_export const *x) {
+    static bt_lin_call c;
+    if (!bt_lin_prepare(
+            &c, x, [](void *, double *w, int n) { std::fill(w, w + n, 0.0); }, nullptr)) {
+        return false;
+    }
+    std::size_t in = 0, out = 0;
+    auto const k = static_cast<std::size_t>(x->k);
+    for (int t = 0; t < c.ntok; ++t) {
+        bt_lin_param const &q = c.tok[t];
+        std::size_t const len = static_cast<std::size_t>(bt_lin_length(&q));
+        if (q.what == 'a' || q.what == 'b' || q.what == 'd') {
+            std::size_t const span = q.what == 'd' ? 1 : k;
+            for (std::size_t j = 0; j < span; ++j, ++in) {
+                if (in >= r.in.size() || r.in[in].v.size() != len) return false;
+                std::copy(r.in[in].v.begin(), r.in[in].v.end(), c.num[t][j]);
+            }
+        } else if (q.what == 'f') {
+            for (std::size_t j = 0; j < k; ++j, ++in) {
+                if (in >= r.in.size() || r.in[in].v.size() != 1) return false;
+                c.num[t][0][j] = r.in[in].v[0];
+            }
+        }
+    }
+    bt_lin_invoke(&c, bt_export_fn(x));
+    auto expect = [&](double got) {
+        bool const ok =
+            out < r.out.size() && r.out[out].v.size() == 1 && same_word(got, r.out[out].v[0]);
+        ++out;
+        return ok;
+    };
+    bool ok = in == r.in.size();
+    for (int t = 0; t < c.ntok; ++t) {
+        bt_lin_param const &q = c.tok[t];
+        std::size_t const len = static_cast<std::size_t>(bt_lin_length(&q));
+        if (q.what == 'o' || q.what == 'b') {
+            for (std::size_t j = 0; j < k; ++j, ++out) {
+                ok = ok && out < r.out.size() && r.out[out].v.size() == len;
+                for (std::size_t i = 0; ok && i < len; ++i) {
+                    ok = same_word(c.num[t][j][i], r.out[out].v[i]);
+                }
+            }
+        } else if (q.what == 'r') {
+            for (std::size_t j = 0; j < k; ++j) ok = expect(c.num[t][0][j]) && ok;
+        } else if (q.what == 'v') {
+            ok = ok && out < r.out.size() && r.out[out].v.size() == len;
+            for (std::size_t i = 0; ok && i < len; ++i) {
+                ok = same_word(static_cast<double>(c.ints[t][i]), r.out[out].v[i]);
+            }
+            ++out;
+        } else if (q.what == 'n') {
+            ok = expect(static_cast<double>(c.ints[t][0])) && ok;
+        }
+    }
+    if (!ok || out != r.out.size()) {
+        fail("listing case " + r.name + ": the C call gives other words");
+    }
+    return true;
+}
+
 bool check_raw(record const &r) {
     bt_export const *x = bt_export_named(r.name.c_str());
+    if (x != nullptr && bt_is_lin(x) && bt_export_fn(x) != nullptr) {
+        return check_lin(r, x);
+    }
     if (x == nullptr || bt_export_regular(x) == 0 || bt_export_fn(x) == nullptr || r.in.empty()) {
         return false;
     }

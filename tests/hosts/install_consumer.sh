@@ -98,7 +98,7 @@ flags=$(pkg-config --cflags --libs binotetra)
 pc_libdir=$(pkg-config --variable=libdir binofun)
 # Use each function of the consumer that the installed library provides.
 defines=()
-for use in binofun:ddsqrt binolin:ddsum tetrafun:qdsqrt tetralin:qdsum bitetra:dddiv; do
+for use in binofun:ddsqrt binolin:ddsum tetrafun:qdsqrt tetralin:qdsum bitetra:dddiv bitetralin:dddot; do
   lib=${use%%:*} fn=${use#*:}
   so=$prefix/$libdir/lib$lib.so
   if [ -e "$so" ] && nm -D --defined-only "$so" | awk '{print $3}' | grep -qx "$fn"; then

@@ -36,10 +36,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/blas/gemm_block.hpp"
+#include "core/blas/ieee_number.hpp"
 #include "core/dd/dd.hpp"
 #include "core/exports/table.hpp"
 #include "core/fun/kernels.hpp"
 #include "core/fun/qd_pow.hpp"
+#include "core/ieee/dd_arith.hpp"
+#include "core/ieee/qd_arith.hpp"
 #include "core/qd/qd.hpp"
 #include "core/simd/dispatch.hpp"
 #include "lanes_all.hpp"
@@ -931,10 +935,21 @@ std::vector<hand_member> const kHandMembers = {
 };
 
 // The members the test below covers.
-std::vector<hand_member> const kHandTested = {
-    {"binolin", "ip_products"},    {"binolin", "norm_squares"}, {"binolin", "column_update"},
-    {"binolin", "row_update"},     {"tetralin", "ip_products"}, {"tetralin", "norm_squares"},
-    {"tetralin", "column_update"}, {"tetralin", "row_update"},  {"tetrafun", "qdpow"}};
+std::vector<hand_member> const kHandTested = {{"binolin", "ip_products"},
+                                              {"binolin", "norm_squares"},
+                                              {"binolin", "column_update"},
+                                              {"binolin", "row_update"},
+                                              {"tetralin", "ip_products"},
+                                              {"tetralin", "norm_squares"},
+                                              {"tetralin", "column_update"},
+                                              {"tetralin", "row_update"},
+                                              {"tetrafun", "qdpow"},
+                                              {"bitetralin", "ddgemm_block"},
+                                              {"bitetralin", "qdgemm_block"},
+                                              {"bitetralin", "lapack_update_dd"},
+                                              {"bitetralin", "lapack_update_qd"},
+                                              {"bitetralin", "d_update"},
+                                              {"bitetralin", "d_residual"}};
 
 TEST(HandWrittenLanes, EachHasItsTest) {
     auto const key = [](hand_member const &m) { return std::string(m.library) + "." + m.name; };
@@ -1117,6 +1132,204 @@ void check_row_update(checker &ck, bt_acc::rng &r, std::int64_t n, offsets o, in
     }
 }
 
+// One block of the matrix product (core/blas/gemm_block.hpp) against its
+// element sequence on the scalar ieee kernels: t = beta * c (+0 when beta
+// is zero), t = t + (alpha * a_ip) * b_pj for p in order.  Sizes cross the
+// tiles and, every fourth round, a k-panel; the numbers are moderate, with
+// now and then (rounds 1 mod 3) a special word, a huge one or a lower word
+// that is not normalised, so that both the fast tiles and their careful
+// recomputation run.
+template <int K>
+void check_gemm(checker &ck, bt_acc::rng &r, int round,
+                void (*block)(void const *, std::int64_t, std::int64_t, std::int64_t, std::int64_t,
+                              double *)) {
+    using V = typename number<K>::type;
+    using N = binotetra::ieee_number<V>;
+    std::int64_t const m = bt_acc::uniform_int(r, 1, 21), n = bt_acc::uniform_int(r, 1, 15);
+    std::int64_t const k =
+        round % 4 == 3 ? bt_acc::uniform_int(r, 250, 300) : bt_acc::uniform_int(r, 0, 40);
+    bool const ta = one_in(r, 2), tb = one_in(r, 2), zero_beta = one_in(r, 5);
+    bool const odd = round % 3 == 1;
+    auto number_words = [&](double *w) {
+        double const lead =
+            odd && one_in(r, 50) ? pick(r, kSpecial) : bt_acc::uniform(r, -4.0, 4.0);
+        w[0] = lead;
+        for (int j = 1; j < K; ++j) w[j] = w[j - 1] * bt_acc::uniform(r, -1.0, 1.0) * 0x1p-53;
+        if (odd && one_in(r, 80)) w[1] = lead * 0.75;  // not normalised
+    };
+    auto matrix = [&](std::int64_t count) {
+        std::vector<std::vector<double>> x(K, std::vector<double>(static_cast<std::size_t>(count)));
+        for (std::int64_t i = 0; i < count; ++i) {
+            double w[4];
+            number_words(w);
+            for (int j = 0; j < K; ++j)
+                x[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = w[j];
+        }
+        return x;
+    };
+    std::int64_t const lda = (ta ? k : m) + 1, ldb = (tb ? n : k) + 2, ldc = m + 1;
+    auto a = matrix(lda * (ta ? m : k) + 1), b = matrix(ldb * (tb ? k : n) + 1),
+         c = matrix(ldc * n);
+    double alpha[4], beta[4] = {0.0, 0.0, 0.0, 0.0};
+    number_words(alpha);
+    if (!zero_beta) number_words(beta);
+    auto at = [](std::vector<std::vector<double>> const &x, std::int64_t i) {
+        double w[4] = {0, 0, 0, 0};
+        for (int j = 0; j < K; ++j)
+            w[j] = x[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
+        V v;
+        std::memcpy(&v, w, sizeof v);
+        return v;
+    };
+    std::vector<double> want(static_cast<std::size_t>(m * n * K));
+    V alpha_v, beta_v;
+    std::memcpy(&alpha_v, alpha, sizeof alpha_v);
+    std::memcpy(&beta_v, beta, sizeof beta_v);
+    for (std::int64_t j = 0; j < n; ++j) {
+        for (std::int64_t i = 0; i < m; ++i) {
+            V t = zero_beta ? N::zero() : N::mul(beta_v, at(c, i + j * ldc));
+            for (std::int64_t q = 0; q < k; ++q) {
+                V const aa = N::mul(alpha_v, at(a, ta ? q + i * lda : i + q * lda));
+                t = N::add(t, N::mul(aa, at(b, tb ? j + q * ldb : q + j * ldb)));
+            }
+            std::memcpy(&want[static_cast<std::size_t>((i + j * m) * K)], &t, sizeof t);
+        }
+    }
+    std::vector<double const *> ap(K), bp(K);
+    std::vector<double *> cp(K);
+    for (int j = 0; j < K; ++j) {
+        ap[static_cast<std::size_t>(j)] = a[static_cast<std::size_t>(j)].data();
+        bp[static_cast<std::size_t>(j)] = b[static_cast<std::size_t>(j)].data();
+        cp[static_cast<std::size_t>(j)] = c[static_cast<std::size_t>(j)].data();
+    }
+    binotetra::gemm_args const g = {cp.data(), ldc,   ap.data(), lda,       ta, bp.data(), ldb,
+                                    tb,        alpha, beta,      zero_beta, k,  0,         0};
+    std::vector<double> scratch(static_cast<std::size_t>(binotetra::gemm_scratch));
+    block(&g, 0, m, 0, n, scratch.data());
+    for (std::int64_t j = 0; j < n; ++j) {
+        for (std::int64_t i = 0; i < m; ++i) {
+            for (int w = 0; w < K; ++w) {
+                ++ck.words;
+                double const got =
+                    c[static_cast<std::size_t>(w)][static_cast<std::size_t>(i + j * ldc)];
+                double const expected = want[static_cast<std::size_t>((i + j * m) * K + w)];
+                if (!bt_test::same(expected, got) && ++ck.bad <= 10) {
+                    ADD_FAILURE() << ck.what << ", " << (K == 2 ? "dd" : "qd") << "gemm_block " << m
+                                  << "x" << n << "x" << k << " ta " << ta << " tb " << tb
+                                  << ": element (" << i << ", " << j << ") word " << w << " is "
+                                  << bt_test::show(got) << ", the sequence gives "
+                                  << bt_test::show(expected);
+                }
+            }
+        }
+    }
+}
+
+// bitetralin's update c(i, j) = c(i, j) - a(i, k) * b(k, j) in the
+// IEEE-grade arithmetic: n rows, columns enough for a group of columns and
+// a rest, three steps k, b read by rows (bk = 1, bj = 3); every third round
+// a special word among the b.
+template <int K>
+void check_lapack_update(checker &ck, bt_acc::rng &r, std::int64_t n, offsets o, int round) {
+    using N = typename number<K>::type;
+    std::int64_t const cols = K == 2 ? 5 : 3, steps = 3;
+    guarded c(K, n * cols, o.r);
+    guarded a(K, n * steps, o.a);
+    fill(c, r, arithmetic_word);
+    fill(a, r, arithmetic_word);
+    std::vector<double> bw[4];
+    for (auto &w : bw) w.resize(static_cast<std::size_t>(steps * cols));
+    for (std::size_t e = 0; e < bw[0].size(); ++e) {
+        double u[4];
+        u[0] = round % 3 == 0 && e == 1
+                   ? kSpecial[static_cast<std::size_t>(round / 3) % std::size(kSpecial)]
+                   : draw(r);
+        lower_words(r, u, K);
+        for (int w = 0; w < K; ++w) bw[w][e] = u[w];
+    }
+    double const *b[4] = {bw[0].data(), bw[1].data(), bw[2].data(), bw[3].data()};
+    std::vector<double> want(static_cast<std::size_t>(n * cols) * 4);
+    for (std::int64_t j = 0; j < cols; ++j) {
+        for (std::int64_t i = 0; i < n; ++i) {
+            N t = element<K>(c, i + j * n);
+            for (std::int64_t k = 0; k < steps; ++k) {
+                double u[4] = {0.0, 0.0, 0.0, 0.0};
+                for (int w = 0; w < K; ++w) u[w] = b[w][k + j * steps];
+                N uv;
+                std::memcpy(&uv, u, sizeof uv);
+                if constexpr (K == 2) {
+                    using I = binotetra::ieee_dd_kernels<double>;
+                    t = I::sub(t, I::mul(element<K>(a, i + k * n), uv));
+                } else {
+                    using I = binotetra::ieee_qd_kernels<double>;
+                    t = I::sub(t, I::mul(element<K>(a, i + k * n), uv));
+                }
+            }
+            want_words<K>(want, i + j * n, t);
+        }
+    }
+    auto const &t = binotetra::bitetralin_chosen_lanes();
+    auto const f = K == 2 ? t.lapack_update_dd : t.lapack_update_qd;
+    poisoned_call({&c, &a},
+                  [&] { f(c.out(), n, a.in(), n, b, 1, steps, 0, n, 0, cols, 0, steps); });
+    compare_all(ck, std::string("bitetralin lapack_update, K = ") + std::to_string(K), want, c);
+}
+
+// The binary64 loops of bitetralin's mixed-precision solve: the update
+// c(i, j) = c(i, j) - a(i, k) * b(k, j) (one product, one difference) over
+// enough columns for a group of four and a rest, and the quad-double
+// residual r_i = r_i - a_ij (xh_j + xl_j), exact products, summed over
+// three columns.
+void check_mixed_lanes(checker &ck, bt_acc::rng &r, std::int64_t n, offsets o) {
+    auto const &t = binotetra::bitetralin_chosen_lanes();
+    std::int64_t const cols = 5, steps = 3;
+    guarded c(1, n * cols, o.r);
+    guarded a(1, n * steps, o.a);
+    fill(c, r, arithmetic_word);
+    fill(a, r, arithmetic_word);
+    std::vector<double> b(static_cast<std::size_t>(steps * cols));
+    for (double &x : b) x = draw(r);
+    std::vector<double> want(static_cast<std::size_t>(n * cols) * 4);
+    for (std::int64_t j = 0; j < cols; ++j) {
+        for (std::int64_t i = 0; i < n; ++i) {
+            double v = c.at(0, i + j * n);
+            for (std::int64_t k = 0; k < steps; ++k) {
+                v = v - a.at(0, i + k * n) * b[static_cast<std::size_t>(k + j * steps)];
+            }
+            want[static_cast<std::size_t>(i + j * n) * 4] = v;
+        }
+    }
+    poisoned_call({&c, &a}, [&] {
+        t.d_update(c.out()[0], n, a.in()[0], n, b.data(), steps, 0, n, 0, cols, 0, steps);
+    });
+    compare_all(ck, "bitetralin d_update", want, c);
+
+    guarded res(4, n, o.r);
+    fill(res, r, arithmetic_word);
+    std::vector<double> xh(static_cast<std::size_t>(steps)), xl(static_cast<std::size_t>(steps));
+    for (std::size_t j = 0; j < xh.size(); ++j) {
+        xh[j] = draw(r);
+        xl[j] = xh[j] * 0x1p-60;
+    }
+    std::vector<double> rwant(static_cast<std::size_t>(n) * 4);
+    for (std::int64_t i = 0; i < n; ++i) {
+        using I = binotetra::ieee_qd_kernels<double>;
+        qd_value v = element<4>(res, i);
+        for (std::int64_t j = 0; j < steps; ++j) {
+            double const aij = a.at(0, i + j * n);
+            dd_value const p = binotetra::two_prod(aij, xh[static_cast<std::size_t>(j)]);
+            dd_value const q = binotetra::two_prod(aij, xl[static_cast<std::size_t>(j)]);
+            v = I::sub(v, qd_value{p.hi, p.lo, 0.0, 0.0});
+            v = I::sub(v, qd_value{q.hi, q.lo, 0.0, 0.0});
+        }
+        want_words<4>(rwant, i, v);
+    }
+    poisoned_call({&res, &a}, [&] {
+        t.d_residual(res.out(), a.in()[0], n, xh.data(), xl.data(), steps, 0, n);
+    });
+    compare_all(ck, "bitetralin d_residual", rwant, res);
+}
+
 class HandWrittenLanes : public ::testing::TestWithParam<isa_line> {};
 
 TEST_P(HandWrittenLanes, GiveTheScalarBits) {
@@ -1128,6 +1341,7 @@ TEST_P(HandWrittenLanes, GiveTheScalarBits) {
     checker ck{std::string("isa_") + line.name + " hand-written lane kernels"};
     auto const &binolin = binotetra::binolin_chosen_lanes();
     auto const &tetralin = binotetra::tetralin_chosen_lanes();
+    auto const &bitetralin = binotetra::bitetralin_chosen_lanes();
     int round = 0;
     for (std::int64_t n : lengths()) {
         for (offsets const &o : offsets_for(n)) {
@@ -1139,6 +1353,13 @@ TEST_P(HandWrittenLanes, GiveTheScalarBits) {
             check_column_update<4>(ck, r, n, o, round, tetralin);
             check_row_update<2>(ck, r, n, o, round, binolin);
             check_row_update<4>(ck, r, n, o, round, tetralin);
+            check_lapack_update<2>(ck, r, n, o, round);
+            check_lapack_update<4>(ck, r, n, o, round);
+            check_mixed_lanes(ck, r, n, o);
+            if (round < 24) {
+                check_gemm<2>(ck, r, round, bitetralin.ddgemm_block);
+                check_gemm<4>(ck, r, round, bitetralin.qdgemm_block);
+            }
             ++round;
         }
     }

@@ -1,5 +1,5 @@
 /*
- * reference_cases: calls every export of the five libraries directly from C
+ * reference_cases: calls every export of the libraries directly from C
  * on a fixed set of inputs and prints inputs and results as binary64 bit
  * patterns.  The host bindings (Python, Octave, Fortran, R) read this
  * listing, call the same export through their own interface on the same
@@ -55,9 +55,11 @@
 #include "binofun.h"
 #include "binolin.h"
 #include "bitetra.h"
+#include "bitetralin.h"
 #include "tetrafun.h"
 #include "tetralin.h"
 #define BT_SHAPE_LINKED
+#include "tests/support/lin_samples.h"
 #include "tests/support/shape_calls.h"
 
 #if defined(_WIN32)
@@ -768,6 +770,57 @@ static void case_strings(int k) {
         case_fromstr(k, fromstr_texts[i]);
 }
 
+/* ---- linear algebra ------------------------------------------------------ */
+
+static void lin_fill(void *ctx, double *w, int words) {
+    (void)ctx;
+    value(w, words, 0);
+}
+
+/* Int32 cells listed as binary64, as the comparison codes. */
+static void put_ints(const char *tag, int rows, int cols, const int32_t *v) {
+    double d[BT_LIN_MAXE];
+    for (int i = 0; i < rows * cols; i++) d[i] = (double)v[i];
+    put_array(tag, rows, cols, d);
+}
+
+/* The sample call of a linear-algebra export (tests/support/lin_samples.h):
+ * its inputs are its input and in-and-out arrays and its factors (one 1x1
+ * input per word) in parameter order; its outputs its output and in-and-out
+ * arrays after the call, its result (one 1x1 output per word), its pivots
+ * and its info, in parameter order.  The cells are those of the sample. */
+static int case_lin(const bt_export *x) {
+    static bt_lin_call c;
+    if (!bt_lin_prepare(&c, x, lin_fill, NULL)) return 0;
+    listed[x - bt_exports] = 1;
+    printf("case %s\n", x->name);
+    for (int t = 0; t < c.ntok; t++) {
+        const bt_lin_param *q = &c.tok[t];
+        if (q->what == 'a' || q->what == 'b') {
+            for (int j = 0; j < x->k; j++) put_array("in", q->rows, q->cols, c.num[t][j]);
+        } else if (q->what == 'd') {
+            put_array("in", q->rows, q->cols, c.num[t][0]);
+        } else if (q->what == 'f') {
+            for (int j = 0; j < x->k; j++) put_array("in", 1, 1, &c.num[t][0][j]);
+        }
+    }
+    bt_lin_invoke(&c, bt_export_fn(x));
+    for (int t = 0; t < c.ntok; t++) {
+        const bt_lin_param *q = &c.tok[t];
+        if (q->what == 'o' || q->what == 'b') {
+            for (int j = 0; j < x->k; j++) put_array("out", q->rows, q->cols, c.num[t][j]);
+        } else if (q->what == 'r') {
+            for (int j = 0; j < x->k; j++) put_array("out", 1, 1, &c.num[t][0][j]);
+        } else if (q->what == 'v') {
+            put_ints("out", q->rows, 1, c.ints[t]);
+        } else if (q->what == 'n') {
+            put_ints("out", 1, 1, c.ints[t]);
+        }
+    }
+    printf("end\n");
+    return 1;
+}
+
 /* ---- the exports without cases of their own ----------------------------- */
 
 /* The default elements of an element-wise or scalar export: signed zeros,
@@ -780,8 +833,9 @@ static const double default_args[] = {0.0,   -0.0,   1.0,   -1.0,     0.5,      
  * that has no case above gets the default case of its shape: the default
  * elements and four random ones (element-wise, dual, scalar), the special
  * pairs and six random ones of magnitudes 1 and 1/2 (binary), or 2, -2, 0,
- * 1 and four random ones to the power 3.  An export of another shape
- * without a case is an error: it needs one written for it. */
+ * 1 and four random ones to the power 3.  A linear-algebra export gets the
+ * sample call of its shape.  An export of another shape without a case is
+ * an error: it needs one written for it. */
 static int default_cases(void) {
     static const double power_lead[] = {2.0, -2.0, 0.0, 1.0};
     const int nd = (int)(sizeof default_args / sizeof default_args[0]);
@@ -789,7 +843,9 @@ static int default_cases(void) {
     for (int i = 0; i < BT_SHAPE_COUNT; i++) {
         const bt_export *x = &bt_exports[i];
         if (listed[i]) continue;
-        if (!bt_export_regular(x)) {
+        if (bt_is_lin(x)) {
+            if (!case_lin(x)) missing++;
+        } else if (!bt_export_regular(x)) {
             missing++;
         } else if (bt_is_shape(x, "elementwise")) {
             case_array(x->name, default_args, nd);

@@ -50,10 +50,12 @@
 #include "binofun.h"
 #include "binolin.h"
 #include "bitetra.h"
+#include "bitetralin.h"
 #include "tetrafun.h"
 #include "tetralin.h"
 #define BT_SHAPE_LINKED
 #include "tests/fuzz/fuzz_picks.h"
+#include "tests/support/lin_samples.h"
 #include "tests/support/shape_calls.h"
 
 #if defined(_WIN32)
@@ -208,7 +210,7 @@ static int length_of(enum length l, int k, sizes z) {
 static void check_table(void) {
     for (int i = 0; i < NEXPORTS; i++) {
         const export_entry *x = &bt_exports[i];
-        if (is_string_export(x)) continue;
+        if (is_string_export(x) || bt_is_lin(x)) continue;
         const shape_entry *s = shape_of(x);
         int p = 0, ok = 1;
         for (int g = 0; g < s->ngroups; g++)
@@ -894,6 +896,8 @@ static void corpus_by_shape(input *in, frame *fr, const export_entry *x) {
     run(fr, x, z);
 }
 
+static void corpus_lin(input *in, unsigned pick);
+
 /* The first call the fuzz target of the library makes on these bytes
  * (the picks of tests/fuzz/fuzz_picks.h). */
 static void corpus_call(const corpus_input *c) {
@@ -905,6 +909,11 @@ static void corpus_call(const corpus_input *c) {
         printf("corpus %s %s\n", c->library, c->file);
         in.clean = 0;
         corpus_strings(&in, pick);
+        return;
+    }
+    if (strcmp(c->library, "bitetralin") == 0) {
+        printf("corpus %s %s\n", c->library, c->file);
+        corpus_lin(&in, pick);
         return;
     }
     int const target = bt_fuzz_target(c->library);
@@ -955,6 +964,130 @@ static void corpus_call(const corpus_input *c) {
     run(&fr, x, z);
 }
 
+/* ---- linear algebra ------------------------------------------------------ */
+
+/* The arguments of a linear-algebra call, by parameter: the words of an
+ * array or factor (len[p] of them), or the cells of a size, option,
+ * leading dimension, pivot array or info. */
+typedef struct {
+    double v[BT_SHAPE_MAXP][BT_LIN_MAXE + 8];
+    int32_t cell[BT_SHAPE_MAXP][BT_LIN_MAXE + 8];
+    int len[BT_SHAPE_MAXP];
+} lin_frame;
+
+/* Calls x on the frame and lists the call: each parameter in order, arrays
+ * as ARRAY< (inputs, before) and ARRAY> (outputs, after), cells as
+ * NAME=VALUE, pivots as NAME< or NAME> and the values. */
+static void lin_run(lin_frame *fr, const export_entry *x) {
+    static lin_frame before;
+    double *words[BT_SHAPE_MAXP];
+    int32_t const *cells[BT_SHAPE_MAXP];
+    int32_t *status[BT_SHAPE_MAXP];
+    memcpy(&before, fr, sizeof before);
+    for (int p = 0; p < x->nparams; p++) {
+        words[p] = fr->v[p];
+        cells[p] = fr->cell[p];
+        status[p] = fr->cell[p];
+    }
+    int32_t const rc = bt_call_params(x, bt_export_fn(x), words, cells, status, NULL);
+    if (rc != 0) {
+        fprintf(stderr, "wide_listing: %s returned %d\n", x->name, (int)rc);
+        exit(EXIT_FAILURE);
+    }
+    printf("%s", x->name);
+    for (int p = 0; p < x->nparams; p++) {
+        char const kind = x->kinds[p];
+        char const *const name = x->names[p];
+        if (kind == 'S' || kind == 'P' || kind == 'L' || kind == 'N') {
+            printf(" %s=%d", name, (int)fr->cell[p][0]);
+        } else if (kind == 'X') {
+            printf(" %s>", name); /* the thread count: not listed */
+        } else if (kind == 'V' || kind == 'W') {
+            printf(" %s%c", name, kind == 'V' ? '>' : '<');
+            for (int i = 0; i < fr->len[p]; i++) printf(" %d", (int)fr->cell[p][i]);
+        } else {
+            if (kind != 'O') put_words(name, '<', before.v[p], fr->len[p]);
+            if (kind != 'I' && kind != 'F') put_words(name, '>', fr->v[p], fr->len[p]);
+        }
+    }
+    printf("\n");
+    ncalls++;
+}
+
+static void lin_fill(void *ctx, double *w, int words) {
+    (void)ctx;
+    w[0] = ((double)(next_u64() >> 11) * 0x1p-53 - 0.5) * 4.0;
+    for (int j = 1; j < words; j++) w[j] = lower(w[j - 1]);
+}
+
+/* `count` sample calls of a linear-algebra export
+ * (tests/support/lin_samples.h) on random moderate numbers. */
+static void lin_calls(const export_entry *x, int count) {
+    static bt_lin_call c;
+    static lin_frame fr;
+    for (int r = 0; r < count; r++) {
+        if (!bt_lin_prepare(&c, x, lin_fill, NULL)) {
+            fprintf(stderr, "wide_listing: no sample call of %s\n", x->name);
+            exit(EXIT_FAILURE);
+        }
+        memset(&fr, 0, sizeof fr);
+        int p = 0;
+        for (int t = 0; t < c.ntok; t++) {
+            const bt_lin_param *q = &c.tok[t];
+            int const span = bt_lin_span(q, x->k);
+            for (int j = 0; j < span; j++, p++) {
+                int const len = q->what == 'f' || q->what == 'r'   ? x->k
+                                : q->what == '#' || q->what == 'n' ? 1
+                                                                   : bt_lin_length(q);
+                fr.len[p] = len;
+                memcpy(fr.v[p], c.num[t][j], sizeof c.num[t][j]);
+                memcpy(fr.cell[p], c.ints[t], sizeof c.ints[t]);
+                for (int i = 0; q->what == 'o' && i < len; i++) fr.v[p][i] = from_bits(UNWRITTEN);
+            }
+        }
+        lin_run(&fr, x);
+    }
+}
+
+/* A corpus input of bitetralin, decoded as tests/fuzz/fuzz_bitetralin.cpp
+ * decodes it: the export of the library picked in table order, a byte
+ * for moderate numbers, then each parameter from the input (sizes in
+ * -2 .. 6, options in -1 .. 3, leading dimensions in -1 .. 8, constant
+ * pivots in -1 .. 8, factors of K words, arrays of 72 numbers). */
+static void corpus_lin(input *in, unsigned pick) {
+    static lin_frame fr;
+    const export_entry *lib[BT_SHAPE_COUNT];
+    int n = 0;
+    for (int i = 0; i < NEXPORTS; i++)
+        if (strcmp(bt_exports[i].library, "bitetralin") == 0) lib[n++] = &bt_exports[i];
+    const export_entry *x = lib[pick % (unsigned)n];
+    in->clean = in_u8(in) >= 128;
+    memset(&fr, 0, sizeof fr);
+    for (int p = 0; p < x->nparams; p++) {
+        char const kind = x->kinds[p];
+        int const len = kind == 'F' ? x->k : BT_LIN_MAXE + 8;
+        fr.len[p] =
+            kind == 'S' || kind == 'P' || kind == 'L' || kind == 'N' || kind == 'X' ? 1 : len;
+        if (kind == 'S' || kind == 'P' || kind == 'L') {
+            fr.cell[p][0] = kind == 'S'   ? in_int(in, -2, 6)
+                            : kind == 'P' ? in_int(in, -1, 3)
+                                          : in_int(in, -1, 8);
+        } else if (kind == 'W') {
+            for (int i = 0; i < len; i++) fr.cell[p][i] = in_int(in, -1, 8);
+        } else if (kind == 'V' || kind == 'N' || kind == 'X') {
+            for (int i = 0; i < len; i++) fr.cell[p][i] = 0x5A5A5A5A;
+        } else if (kind == 'F') {
+            fr.v[p][0] = in_value(in);
+            for (int j = 1; j < x->k; j++) fr.v[p][j] = in_lower(in, fr.v[p][j - 1]);
+        } else if (kind == 'O') {
+            for (int i = 0; i < len; i++) fr.v[p][i] = from_bits(UNWRITTEN);
+        } else {
+            for (int i = 0; i < len; i++) fr.v[p][i] = in_value(in);
+        }
+    }
+    lin_run(&fr, x);
+}
+
 /* ---- main ---------------------------------------------------------------- */
 
 int main(int argc, char **argv) {
@@ -968,6 +1101,10 @@ int main(int argc, char **argv) {
     printf("wide_listing seed 0x%016" PRIx64 " exports %d\n", seed, NEXPORTS);
     for (int i = 0; i < NEXPORTS; i++) {
         if (is_string_export(&bt_exports[i])) continue;
+        if (bt_is_lin(&bt_exports[i])) {
+            lin_calls(&bt_exports[i], 20);
+            continue;
+        }
         special_calls(&bt_exports[i]);
         random_calls(&bt_exports[i], 3000);
     }

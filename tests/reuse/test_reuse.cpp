@@ -72,10 +72,13 @@ bool reduction(bt_export const &x) {
 
 // The shapes whose arrays may not be shared: the matrix routines overwrite
 // theirs, the string exports take text, the comparisons write int32_t codes
-// that must not overlap their operands.
+// that must not overlap their operands.  The linear-algebra routines (an
+// info cell last) each say in their header which of their arrays may
+// overlap, and their own tests (tests/bitetralin) call them so.
 bool sharing_undocumented(bt_export const &x) {
-    return bt_is_shape(&x, "gauss") || bt_is_shape(&x, "lu") || bt_is_shape(&x, "inv") ||
-           bt_is_shape(&x, "tostr") || bt_is_shape(&x, "fromstr") || bt_is_shape(&x, "compare");
+    return (x.nparams > 0 && x.kinds[x.nparams - 1] == 'N') || bt_is_shape(&x, "gauss") ||
+           bt_is_shape(&x, "lu") || bt_is_shape(&x, "inv") || bt_is_shape(&x, "tostr") ||
+           bt_is_shape(&x, "fromstr") || bt_is_shape(&x, "compare");
 }
 
 std::vector<std::string> reuse_exports() {

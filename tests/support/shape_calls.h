@@ -21,6 +21,8 @@
  *   bt_call_fromstr(x, f, r, status, text)    bt_call_lu(x, f, l, u, a, n)
  *   bt_call_tostr(x, f, text, status, size, a, digits)
  *                                             bt_call_inv(x, f, ainv, a, y, n)
+ *   bt_call_dot(x, f, n, xv, yv, result, info)
+ *   bt_call_reduce(x, f, n, xv, result, info)
  *
  * (bt_call_matrix for any of the three matrix shapes), where x is the
  * entry, f the function (bt_export_fn(x), or a symbol a program looked up
@@ -370,11 +372,20 @@ static inline int bt_shape_layout(char const *shape, int k, char *out) {
      * conversion's result). */
     static struct {
         char const *shape, *groups;
-    } const layouts[] = {{"elementwise", "OIss"}, {"binary", "OIIss"}, {"dual", "OOIss"},
-                         {"power", "OIiss"},      {"scalar", "OI"},    {"sum", "oIss"},
-                         {"ip", "oIIs"},          {"norm", "oIs"},     {"gauss", "OBBs"},
-                         {"lu", "OOBs"},          {"inv", "OBBs"},     {"tostr", "txsIs"},
-                         {"fromstr", "Oxc"},      {"convert", "RIss"}, {"compare", "vIIss"}};
+    } const layouts[] = {{"elementwise", "OIss"},  {"binary", "OIIss"},
+                         {"dual", "OOIss"},        {"power", "OIiss"},
+                         {"scalar", "OI"},         {"sum", "oIss"},
+                         {"ip", "oIIs"},           {"norm", "oIs"},
+                         {"gauss", "OBBs"},        {"lu", "OOBs"},
+                         {"inv", "OBBs"},          {"tostr", "txsIs"},
+                         {"fromstr", "Oxc"},       {"convert", "RIss"},
+                         {"compare", "vIIss"},     {"dot", "sIIon"},
+                         {"reduce", "sIon"},       {"setthreads", "sn"},
+                         {"getthreads", "xn"},     {"gemm", "ppsssfIlIlfBln"},
+                         {"axpy", "sfIBn"},        {"scal", "sfBn"},
+                         {"gemv", "pssfIlIfBn"},   {"syrk", "ppssfIlfBln"},
+                         {"trsm", "ppppssfIlBln"}, {"dotd", "siion"},
+                         {"gemvd", "pssfilifBn"}};
     size_t i;
     if (k < 1 || k > BT_SHAPE_MAXK) return 0;
     for (i = 0; i < sizeof layouts / sizeof layouts[0]; ++i) {
@@ -618,6 +629,31 @@ static inline int32_t bt_call_fromstr(bt_export const *x, bt_any_fn f, double *c
     int p = bt_put_out(v, 0, x->k, r);
     v[p++].status = status;
     v[p].ctext = text;
+    return x->call(f, v);
+}
+
+/* The linear-algebra reductions: result = sum of xv[i] * yv[i], i < *n
+ * (dot), or a reduction of xv (reduce: a sum, a norm); info written. */
+static inline int32_t bt_call_dot(bt_export const *x, bt_any_fn f, int32_t const *n,
+                                  double const *const *xv, double const *const *yv, double *result,
+                                  int32_t *info) {
+    bt_arg v[BT_SHAPE_MAXP];
+    int p;
+    v[0].cell = n;
+    p = bt_put_in(v, bt_put_in(v, 1, x->k, xv), x->k, yv);
+    v[p++].out = result;
+    v[p].status = info;
+    return x->call(f, v);
+}
+
+static inline int32_t bt_call_reduce(bt_export const *x, bt_any_fn f, int32_t const *n,
+                                     double const *const *xv, double *result, int32_t *info) {
+    bt_arg v[BT_SHAPE_MAXP];
+    int p;
+    v[0].cell = n;
+    p = bt_put_in(v, 1, x->k, xv);
+    v[p++].out = result;
+    v[p].status = info;
     return x->call(f, v);
 }
 

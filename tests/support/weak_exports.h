@@ -12,6 +12,7 @@
 #include "binofun.h"
 #include "binolin.h"
 #include "bitetra.h"
+#include "bitetralin.h"
 #include "exports/weak.h"
 #include "tetrafun.h"
 #include "tetralin.h"

@@ -50,7 +50,7 @@ for (e in table$exports) {
            "it takes ", shape, ".  Results are bit for bit those of the C interface."),
     "}",
     "\\usage{", paste0(e$name, "(", paste(usage, collapse = ", "), ")"), "}",
-    "\\arguments{", items, "}",
+    if (length(items) > 0) c("\\arguments{", items, "}"),
     "\\value{",
     paste0("The components of the result, as the functions of the call shape ", e$shape,
            " give them (see the R page of the documentation)."),

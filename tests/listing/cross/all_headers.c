@@ -11,6 +11,7 @@
 #include "binofun.h"
 #include "binolin.h"
 #include "bitetra.h"
+#include "bitetralin.h"
 #include "tetrafun.h"
 #include "tetralin.h"
 
