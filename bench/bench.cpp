@@ -2278,6 +2278,282 @@ void run_once(entry const &e, words const &w, std::size_t count) {
     std::printf("%s calls=%zu elements=%zu\n", e.name, calls, elements);
 }
 
+// ---------------------------------------------------------------------------
+// bitetralin: the linear algebra
+// ---------------------------------------------------------------------------
+
+// The rows of bitetralin, one table of their own after the others: the
+// matrix product at n = 1000 on one thread beside MPFR (106 and 212 bits)
+// and __float128, each peer's rate taken on an order of its own (its
+// triple loop in the product's order, the same operations per
+// multiply-add); the product at n = 2000 on T = 1, 2, 4, 8, 12 threads;
+// every other export once, binotetra alone.  GFLOPS = 2 per multiply-add.
+// The bound: the fast path's operations per multiply-add (bitetra's
+// ieee_dd_mul and ieee_dd_add fast paths; for quad-double the kernels'
+// qd_mul + qd_add) at the machine's peak on the path's lanes.
+struct lin_row {
+    char const *name;
+    int k;
+    std::int32_t n;
+    std::int32_t threads;
+};
+lin_row const kLinRows[] = {
+    {"ddgemm", 2, 1000, 1}, {"qdgemm", 4, 1000, 1}, {"ddgemm", 2, 2000, 1},  {"ddgemm", 2, 2000, 2},
+    {"ddgemm", 2, 2000, 4}, {"ddgemm", 2, 2000, 8}, {"ddgemm", 2, 2000, 12},
+};
+// The exports of bitetralin with a row of their own below, and those timed
+// once each by lin_others (which calls exactly these, in this order).
+char const *const kLinTimed[] = {"ddgemm", "qdgemm"};
+char const *const kLinOthers[] = {"bitetralin_set_threads",
+                                  "bitetralin_get_threads",
+                                  "dddot",
+                                  "qddot",
+                                  "ddsumv",
+                                  "qdsumv",
+                                  "ddasum",
+                                  "qdasum",
+                                  "ddnrm2",
+                                  "qdnrm2",
+                                  "ddaxpy",
+                                  "qdaxpy",
+                                  "ddscal",
+                                  "qdscal",
+                                  "ddgemv",
+                                  "qdgemv",
+                                  "ddsyrk",
+                                  "qdsyrk",
+                                  "ddtrsm",
+                                  "qdtrsm",
+                                  "dddot_d",
+                                  "ddgemv_d"};
+
+double seconds_since(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// A product of order n on K component arrays: its seconds.
+double lin_gemm_seconds(int k, std::int32_t n, std::int32_t threads) {
+    std::int32_t info = 0;
+    bitetralin_set_threads(&threads, &info);
+    std::size_t const count = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+    std::vector<double> a[4], b[4], c[4];
+    std::uint64_t r = 0x9E3779B97F4A7C15u;
+    auto next = [&r] {
+        r ^= r << 13;
+        r ^= r >> 7;
+        r ^= r << 17;
+        return static_cast<double>(r >> 11) * 0x1p-53 - 0.5;
+    };
+    for (int j = 0; j < 4; ++j) {
+        a[j].assign(count, 0.0);
+        b[j].assign(count, 0.0);
+        c[j].assign(count, 0.0);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        a[0][i] = next();
+        b[0][i] = next();
+        c[0][i] = next();
+        a[1][i] = a[0][i] * next() * 0x1p-53;
+        b[1][i] = b[0][i] * next() * 0x1p-53;
+    }
+    double const alpha[4] = {1.0, 0.0, 0.0, 0.0}, beta[4] = {0.5, 0.0, 0.0, 0.0};
+    std::int32_t const no = 0;
+    auto const t0 = std::chrono::steady_clock::now();
+    if (k == 2) {
+        ddgemm(&no, &no, &n, &n, &n, alpha, a[0].data(), a[1].data(), &n, b[0].data(), b[1].data(),
+               &n, beta, c[0].data(), c[1].data(), &n, &info);
+    } else {
+        qdgemm(&no, &no, &n, &n, &n, alpha, a[0].data(), a[1].data(), a[2].data(), a[3].data(), &n,
+               b[0].data(), b[1].data(), b[2].data(), b[3].data(), &n, beta, c[0].data(),
+               c[1].data(), c[2].data(), c[3].data(), &n, &info);
+    }
+    double const t = seconds_since(t0);
+    std::int32_t const dflt = 0;
+    bitetralin_set_threads(&dflt, &info);
+    return t;
+}
+
+// The peers' triple loop, c_ij = beta c_ij + sum_p (alpha a_ip) b_pj in
+// order: MPFR at prec bits, and __float128; their GFLOPS at order n.
+double mpfr_gemm_gflops(mpfr_prec_t prec, std::size_t n) {
+    bt_mp::vector a(n * n, prec), b(n * n, prec), c(n * n, prec);
+    for (std::size_t i = 0; i < n * n; ++i) {
+        mpfr_set_d(a[i], 0.5 + 1.0 / static_cast<double>(i + 3), MPFR_RNDN);
+        mpfr_set_d(b[i], 0.25 - 1.0 / static_cast<double>(i + 7), MPFR_RNDN);
+        mpfr_set_d(c[i], 0.125, MPFR_RNDN);
+    }
+    bt_mp::number t(prec), p(prec), alpha(prec), beta(prec);
+    mpfr_set_d(alpha, 1.0, MPFR_RNDN);
+    mpfr_set_d(beta, 0.5, MPFR_RNDN);
+    auto const t0 = std::chrono::steady_clock::now();
+    for (std::size_t j = 0; j < n; ++j) {
+        for (std::size_t i = 0; i < n; ++i) {
+            mpfr_mul(t, beta, c[i + j * n], MPFR_RNDN);
+            for (std::size_t q = 0; q < n; ++q) {
+                mpfr_mul(p, alpha, a[i + q * n], MPFR_RNDN);
+                mpfr_mul(p, p, b[q + j * n], MPFR_RNDN);
+                mpfr_add(t, t, p, MPFR_RNDN);
+            }
+            mpfr_set(c[i + j * n], t, MPFR_RNDN);
+        }
+    }
+    double const nn = static_cast<double>(n);
+    return 2.0 * nn * nn * nn / seconds_since(t0) * 1e-9;
+}
+
+double f128_gemm_gflops(std::size_t n) {
+    std::vector<f128> a(n * n), b(n * n), c(n * n, 0.125);
+    for (std::size_t i = 0; i < n * n; ++i) {
+        a[i] = 0.5 + 1.0 / static_cast<double>(i + 3);
+        b[i] = 0.25 - 1.0 / static_cast<double>(i + 7);
+    }
+    f128 const alpha = 1.0, beta = 0.5;
+    auto const t0 = std::chrono::steady_clock::now();
+    for (std::size_t j = 0; j < n; ++j) {
+        for (std::size_t i = 0; i < n; ++i) {
+            f128 t = beta * c[i + j * n];
+            for (std::size_t q = 0; q < n; ++q) t = t + (alpha * a[i + q * n]) * b[q + j * n];
+            c[i + j * n] = t;
+        }
+    }
+    double const nn = static_cast<double>(n);
+    volatile double sink = static_cast<double>(c[n]);
+    static_cast<void>(sink);
+    return 2.0 * nn * nn * nn / seconds_since(t0) * 1e-9;
+}
+
+// The bound of the product in GFLOPS: the fast path's operations per
+// multiply-add on this machine's pipes and the path's lanes.
+double lin_gemm_bound(int k) {
+    bench_count::op_tally t, u;
+    if (k == 2) {
+        bench_count::count_step("ieee_dd_mul", g_lat, &t, g_form);
+        bench_count::count_step("ieee_dd_add", g_lat, &u, g_form);
+        t.add += u.add;
+        t.mul += u.mul;
+        t.fma += u.fma;
+        t.div += u.div;
+        t.sqrt += u.sqrt;
+    } else {
+        bench_count::count_step("qd_mul+qd_add", g_lat, &t, g_form);
+    }
+    int width = 1;
+    double const ns = arith_bound(t, &width);
+    return 2.0 / ns;
+}
+
+// Every export of bitetralin but the products, once, at a modest size: the
+// time of one call (vectors of 90000 numbers, matrices of order 300).
+void lin_others() {
+    std::printf("\nThe other exports of bitetralin, binotetra alone, one thread:\n");
+    std::int32_t one = 1, info = 0;
+    bitetralin_set_threads(&one, &info);
+    std::int32_t const nm = 300, nv = nm * nm, zero = 0, unit = 1;
+    std::vector<double> x(static_cast<std::size_t>(nm * nm), 0.25), y(x.size(), 0.5),
+        z(x.size(), 0.0), m(x.size(), 0.125);
+    for (std::int32_t i = 0; i < nm; ++i) m[static_cast<std::size_t>(i * (nm + 1))] = 4.0;
+    double r[4], f[4] = {1.5, 0.0, 0.0, 0.0};
+    double *X = x.data(), *Y = y.data(), *Z = z.data(), *M = m.data();
+    struct call {
+        char const *name;
+        double units;  // multiply-adds (or elements) per call
+        std::function<void()> run;
+    };
+    std::vector<call> const calls = {
+        {"bitetralin_set_threads", 1, [&] { bitetralin_set_threads(&one, &info); }},
+        {"bitetralin_get_threads", 1, [&] { bitetralin_get_threads(&one, &info); }},
+        {"dddot", nv, [&] { dddot(&nv, X, Z, Y, Z, r, &info); }},
+        {"qddot", nv, [&] { qddot(&nv, X, Z, Z, Z, Y, Z, Z, Z, r, &info); }},
+        {"ddsumv", nv, [&] { ddsumv(&nv, X, Z, r, &info); }},
+        {"qdsumv", nv, [&] { qdsumv(&nv, X, Z, Z, Z, r, &info); }},
+        {"ddasum", nv, [&] { ddasum(&nv, X, Z, r, &info); }},
+        {"qdasum", nv, [&] { qdasum(&nv, X, Z, Z, Z, r, &info); }},
+        {"ddnrm2", nv, [&] { ddnrm2(&nv, X, Z, r, &info); }},
+        {"qdnrm2", nv, [&] { qdnrm2(&nv, X, Z, Z, Z, r, &info); }},
+        {"ddaxpy", nv, [&] { ddaxpy(&nv, f, X, Z, Y, Z, &info); }},
+        {"qdaxpy", nv, [&] { qdaxpy(&nv, f, X, Z, Z, Z, Y, Z, Z, Z, &info); }},
+        {"ddscal", nv, [&] { ddscal(&nv, f, Y, Z, &info); }},
+        {"qdscal", nv, [&] { qdscal(&nv, f, Y, Z, Z, Z, &info); }},
+        {"ddgemv", double(nm) * nm,
+         [&] { ddgemv(&zero, &nm, &nm, f, X, Z, &nm, Y, Z, f, M, Z, &info); }},
+        {"qdgemv", double(nm) * nm,
+         [&] { qdgemv(&zero, &nm, &nm, f, X, Z, Z, Z, &nm, Y, Z, Z, Z, f, M, Z, Z, Z, &info); }},
+        {"ddsyrk", double(nm) * nm * nm / 2,
+         [&] { ddsyrk(&zero, &zero, &nm, &nm, f, X, Z, &nm, f, Y, Z, &nm, &info); }},
+        {"qdsyrk", double(nm) * nm * nm / 2,
+         [&] { qdsyrk(&zero, &zero, &nm, &nm, f, X, Z, Z, Z, &nm, f, Y, Z, Z, Z, &nm, &info); }},
+        {"ddtrsm", double(nm) * nm * nm / 2,
+         [&] { ddtrsm(&zero, &zero, &zero, &unit, &nm, &nm, f, M, Z, &nm, Y, Z, &nm, &info); }},
+        {"qdtrsm", double(nm) * nm * nm / 2,
+         [&] {
+             qdtrsm(&zero, &zero, &zero, &unit, &nm, &nm, f, M, Z, Z, Z, &nm, Y, Z, Z, Z, &nm,
+                    &info);
+         }},
+        {"dddot_d", nv, [&] { dddot_d(&nv, X, Y, r, &info); }},
+        {"ddgemv_d", double(nm) * nm,
+         [&] { ddgemv_d(&zero, &nm, &nm, f, X, &nm, Y, f, M, Z, &info); }},
+    };
+    std::printf("%-24s %12s %14s\n", "export", "ms per call", "ns per unit");
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (i >= std::size(kLinOthers) || std::string(calls[i].name) != kLinOthers[i]) {
+            std::fprintf(stderr, "bench: lin_others calls %s, kLinOthers lists otherwise\n",
+                         calls[i].name);
+            std::exit(1);
+        }
+    }
+    for (call const &c : calls) {
+        std::fill(z.begin(), z.end(), 0.0);
+        auto const t0 = std::chrono::steady_clock::now();
+        c.run();
+        double const t = seconds_since(t0);
+        std::printf("%-24s %12.3f %14.2f\n", c.name, t * 1e3, t * 1e9 / c.units);
+    }
+    std::int32_t const dflt = 0;
+    bitetralin_set_threads(&dflt, &info);
+}
+
+void print_lin_table() {
+    bool const wide = g_path_width >= 8;
+    std::printf(
+        "\nbitetralin: the matrix product, GFLOPS (2 per multiply-add) on the path %s; MPFR "
+        "and\n__float128 by their triple loop at the order given; bound: the fast path's "
+        "operations\nper multiply-add at this machine's peak.\n",
+        g_path);
+    std::printf("%-8s %5s %3s %9s %9s %8s %9s %9s %8s  %s\n", "export", "n", "T", "GFLOPS", "MPFR",
+                "x MPFR", "float128", "bound", "bt/bnd", "goal");
+    double mp106 = mpfr_gemm_gflops(106, 120), mp212 = mpfr_gemm_gflops(212, 100);
+    double const q = f128_gemm_gflops(200);
+    double t1 = 0.0;
+    for (lin_row const &row : kLinRows) {
+        std::fprintf(stderr, "bench: %s n=%d T=%d\n", row.name, row.n, row.threads);
+        double const sec = lin_gemm_seconds(row.k, row.n, row.threads);
+        double const nn = static_cast<double>(row.n);
+        double const gf = 2.0 * nn * nn * nn / sec * 1e-9;
+        double const mp = row.k == 2 ? mp106 : mp212;
+        double const bound = lin_gemm_bound(row.k) * row.threads;
+        std::string goal;
+        if (row.n == 1000) {
+            double const want = row.k == 2 ? (wide ? 3.0 : 1.5) : (wide ? 0.3 : 0.15);
+            double const ratio = row.k == 2 ? 30.0 : 6.0;
+            goal = ">= " + std::to_string(want).substr(0, 4) +
+                   " GFLOPS, >= " + std::to_string(static_cast<int>(ratio)) +
+                   "x MPFR: " + (gf >= want && gf / mp >= ratio ? "met" : "MISSED");
+        } else {
+            if (row.threads == 1) t1 = gf;
+            double const speed = gf / t1;
+            goal = "speed-up " + std::to_string(speed).substr(0, 4) +
+                   " >= " + std::to_string(0.75 * row.threads).substr(0, 4) + ": " +
+                   (speed >= 0.75 * row.threads ? "met" : "MISSED");
+        }
+        std::printf("%-8s %5d %3d %9.3f %9.4f %8.1f %9.4f %9.3f %8.2f  %s\n", row.name, row.n,
+                    row.threads, gf, mp, gf / mp, q, bound, gf > 0 ? bound / gf : 0.0,
+                    goal.c_str());
+    }
+    std::printf(
+        "(MPFR at 106 bits for dd, 212 for qd, orders 120 and 100; __float128 order 200.)\n");
+    lin_others();
+}
+
 // The rows are the exports of the export table: every row names an export
 // and every export has at least one row (the element-wise, binary and
 // scalar exports have theirs from entries(); adding an export of another
@@ -2299,6 +2575,10 @@ bool covers_the_export_table() {
     for (entry const &e : entries()) {
         benched.insert(e.name);
     }
+    // bitetralin's exports: the products in kLinRows, the others in
+    // lin_others.
+    for (char const *name : kLinTimed) benched.insert(name);
+    for (char const *name : kLinOthers) benched.insert(name);
     if (benched == named) {
         return true;
     }
@@ -2447,6 +2727,9 @@ int main(int argc, char **argv) {
         "error (matrices:\nnormwise) against MPFR at %d bits on each peer's own inputs.\n",
         static_cast<int>(kRefPrec));
     print_detail();
+    if (only.empty() || only.find(",ddgemm,") != std::string::npos) {
+        print_lin_table();
+    }
     if (!tsv.empty()) {
         write_tsv(tsv);
     }
