@@ -1719,908 +1719,1164 @@ f128 q_cosh(f128 x) {
 }
 f128 q_tanh(f128 x) {
     return tanhq(x);
-    // The inverse trigonometric functions and sincos.
-    f128 q_atan(f128 x) {
-        return atanq(x);
-    }
-    f128 q_asin(f128 x) {
-        return asinq(x);
-    }
-    f128 q_acos(f128 x) {
-        return acosq(x);
-    }
-    f128 q_atan2(f128 y, f128 x) {
-        return atan2q(y, x);
-    }
-    void q_sincos(f128 x, f128 * s, f128 * c) {
-        sincosq(x, s, c);
-    }
+}
+// The inverse trigonometric functions and sincos.
+f128 q_atan(f128 x) {
+    return atanq(x);
+}
+f128 q_asin(f128 x) {
+    return asinq(x);
+}
+f128 q_acos(f128 x) {
+    return acosq(x);
+}
+f128 q_atan2(f128 y, f128 x) {
+    return atan2q(y, x);
+}
+void q_sincos(f128 x, f128 *s, f128 *c) {
+    sincosq(x, s, c);
+}
 
-    constexpr double kTrig = 10.0;  // sin, cos, tan and exp arguments in [-10, 10)
+constexpr double kTrig = 10.0;  // sin, cos, tan and exp arguments in [-10, 10)
 
-    draw const kSqrtDraw{-30.0, 30.0, true};  // 2^-30 .. 2^30
-    draw const kArgDraw{-kTrig, kTrig};
-    draw const kPowDraw{0.5, 2.0};
-    draw const kVecDraw{-1.0, 1.0};
-    draw const kMatDraw{-1.0, 1.0};     // plus the order on the diagonal
-    draw const kLog1pDraw{-0.9, 10.0};  // the logarithms beside log
-    draw const kAcoshDraw{1.0, 10.0};
-    draw const kAtanhDraw{-0.99, 0.99};
+draw const kSqrtDraw{-30.0, 30.0, true};  // 2^-30 .. 2^30
+draw const kArgDraw{-kTrig, kTrig};
+draw const kPowDraw{0.5, 2.0};
+draw const kVecDraw{-1.0, 1.0};
+draw const kMatDraw{-1.0, 1.0};     // plus the order on the diagonal
+draw const kLog1pDraw{-0.9, 10.0};  // the logarithms beside log
+draw const kAcoshDraw{1.0, 10.0};
+draw const kAtanhDraw{-0.99, 0.99};
 
-    goal const kNoGoal{};
-    constexpr goal ratio_goal(double v) {
-        return {goal::ratio, v};
-    }
-    constexpr goal bound_goal(double v) {
-        return {goal::bound, v};
-    }
-    goal const kStringGoal = ratio_goal(1.0 / 3.0);  // within 3x of MPFR
+goal const kNoGoal{};
+constexpr goal ratio_goal(double v) {
+    return {goal::ratio, v};
+}
+constexpr goal bound_goal(double v) {
+    return {goal::bound, v};
+}
+goal const kStringGoal = ratio_goal(1.0 / 3.0);  // within 3x of MPFR
 
-    // The rows: every export at least once, the matrix routines at two orders,
-    // the strings at two digit counts.  The goals are those the kernels are to
-    // reach on a machine with AVX2, and at least so on one with AVX-512 (MPFR
-    // time / binotetra time, or binotetra time / bound); besides, every
-    // element-wise and matrix row is to come within 1.3x of its bound (the
-    // column bt/bound).  An element-wise, binary or scalar export is called by its
-    // shape (tests/support/shape_calls.h): its row here gives only its inputs,
-    // its peers and its goal, and an export of those shapes that has no row here
-    // gets one after these, of binotetra alone on values uniform in [-1, 1).
-    entry const kEntries[] = {
-        {"ddsqrt", 2, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(30), false},
-        {"ddexp", 2, entry::scalar, kArgDraw, mpfr_exp, q_exp, 0, bound_goal(1.1), false},
-        {"ddsin", 2, entry::scalar, kArgDraw, mpfr_sin, q_sin, 0, bound_goal(1.1), false},
-        {"ddcos", 2, entry::scalar, kArgDraw, mpfr_cos, q_cos, 0, bound_goal(1.1), false},
-        {"ddtan", 2, entry::scalar, kArgDraw, mpfr_tan, q_tan, 0, bound_goal(1.1), false},
-        {"ddsum", 2, entry::sum, kVecDraw, nullptr, nullptr, 0, kNoGoal, false},
-        {"ddip", 2, entry::dot, kVecDraw, nullptr, nullptr, 0, bound_goal(1.1), false},
-        {"ddnorm_two", 2, entry::norm, kVecDraw, nullptr, nullptr, 0, bound_goal(1.1), false},
-        {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
-        {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, 300, ratio_goal(50), false},
-        {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
-        {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, 300, ratio_goal(50), false},
-        {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(40), false},
-        {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 300, kNoGoal, true},
-        {"qdsqrt", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(2), false},
-        {"qdsqrtv", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(2), false},
-        {"qdpow", 4, entry::elementwise, kPowDraw, mp_pow, q_pow, 0, ratio_goal(6), false},
-        {"qdexp", 4, entry::scalar, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(1.3), false},
-        {"qdsin", 4, entry::scalar, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(1.3), false},
-        {"qdcos", 4, entry::scalar, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(1.3), false},
-        {"qdtan", 4, entry::scalar, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(1.3), false},
-        {"qdsum", 4, entry::sum, kVecDraw, nullptr, nullptr, 0, kNoGoal, false},
-        {"qdip", 4, entry::dot, kVecDraw, nullptr, nullptr, 0, ratio_goal(1.5), false},
-        {"qdnorm_two", 4, entry::norm, kVecDraw, nullptr, nullptr, 0, ratio_goal(1.5), false},
-        {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
-        {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, 300, ratio_goal(8), false},
-        {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
-        {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, 300, ratio_goal(8), false},
-        {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(8), false},
-        {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, 300, kNoGoal, true},
-        {"ddadd", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false, mpfr_add,
-         q_add},
-        {"ddsub", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, kNoGoal, false, mpfr_sub, q_sub},
-        {"ddmul", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false, mpfr_mul,
-         q_mul},
-        {"dddiv", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false, mpfr_div,
-         q_div},
-        {"qdadd", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, kNoGoal, false, mpfr_add, q_add},
-        {"qdsub", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, kNoGoal, false, mpfr_sub, q_sub},
-        {"qdmul", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_mul,
-         q_mul},
-        {"qddiv", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_div,
-         q_div},
-        {"ddexpv", 2, entry::elementwise, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(20), false},
-        {"ddsinv", 2, entry::elementwise, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(20), false},
-        {"ddcosv", 2, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(20), false},
-        {"ddtanv", 2, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(20), false},
-        {"ddlog", 2, entry::elementwise, kSqrtDraw, mpfr_log, q_log, 0, ratio_goal(10), false},
-        {"qdexpv", 4, entry::elementwise, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(6), false},
-        {"qdsinv", 4, entry::elementwise, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(6), false},
-        {"qdcosv", 4, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(6), false},
-        {"qdtanv", 4, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(6), false},
-        {"qdlog", 4, entry::elementwise, kSqrtDraw, mpfr_log, q_log, 0, ratio_goal(1.5), false},
-        {"ddlog1p", 2, entry::elementwise, kLog1pDraw, mpfr_log1p, q_log1p, 0, ratio_goal(15),
-         false},
-        {"ddlog2", 2, entry::elementwise, kSqrtDraw, mpfr_log2, q_log2, 0, ratio_goal(15), false},
-        {"ddlog10", 2, entry::elementwise, kSqrtDraw, mpfr_log10, q_log10, 0, ratio_goal(15),
-         false},
-        {"ddasinh", 2, entry::elementwise, kArgDraw, mpfr_asinh, q_asinh, 0, ratio_goal(15), false},
-        {"ddacosh", 2, entry::elementwise, kAcoshDraw, mpfr_acosh, q_acosh, 0, ratio_goal(15),
-         false},
-        {"ddatanh", 2, entry::elementwise, kAtanhDraw, mpfr_atanh, q_atanh, 0, ratio_goal(15),
-         false},
-        {"qdlog1p", 4, entry::elementwise, kLog1pDraw, mpfr_log1p, q_log1p, 0, ratio_goal(3),
-         false},
-        {"qdlog2", 4, entry::elementwise, kSqrtDraw, mpfr_log2, q_log2, 0, ratio_goal(3), false},
-        {"qdlog10", 4, entry::elementwise, kSqrtDraw, mpfr_log10, q_log10, 0, ratio_goal(3), false},
-        {"qdasinh", 4, entry::elementwise, kArgDraw, mpfr_asinh, q_asinh, 0, ratio_goal(3), false},
-        {"qdacosh", 4, entry::elementwise, kAcoshDraw, mpfr_acosh, q_acosh, 0, ratio_goal(3),
-         false},
-        {"qdatanh", 4, entry::elementwise, kAtanhDraw, mpfr_atanh, q_atanh, 0, ratio_goal(3),
-         false},
-        {"ddcbrt", 2, entry::elementwise, kArgDraw, mpfr_cbrt, q_cbrt, 0, ratio_goal(15), false},
-        {"qdcbrt", 4, entry::elementwise, kArgDraw, mpfr_cbrt, q_cbrt, 0, ratio_goal(3), false},
-        {"ddhypot", 2, entry::binary, kArgDraw, nullptr, nullptr, 0, ratio_goal(15), false,
-         mpfr_hypot, q_hypot},
-        {"qdhypot", 4, entry::binary, kArgDraw, nullptr, nullptr, 0, ratio_goal(3), false,
-         mpfr_hypot, q_hypot},
-        {"ddpower", 2, entry::binary, kPowerDraw, nullptr, nullptr, 0, ratio_goal(15), false,
-         mpfr_pow, q_power},
-        {"ddpower", 2, entry::binary, kWholePowerDraw, nullptr, nullptr, 0, ratio_goal(15), false,
-         mpfr_pow, q_power},
-        {"ddfloor", 2, entry::elementwise, kRoundDraw, mp_floor, q_floor, 0, bound_goal(1.5),
-         false},
-        {"ddceil", 2, entry::elementwise, kRoundDraw, mp_ceil, q_ceil, 0, bound_goal(1.5), false},
-        {"ddtrunc", 2, entry::elementwise, kRoundDraw, mp_trunc, q_trunc, 0, bound_goal(1.5),
-         false},
-        {"ddround", 2, entry::elementwise, kRoundDraw, mp_round, q_round, 0, bound_goal(1.5),
-         false},
-        {"ddrint", 2, entry::elementwise, kRoundDraw, mp_rint, q_rint, 0, bound_goal(1.5), false},
-        {"ddcopysign", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false,
-         mp_copysign, q_copysign},
-        {"qdfloor", 4, entry::elementwise, kRoundDraw, mp_floor, q_floor, 0, bound_goal(1.5),
-         false},
-        {"qdceil", 4, entry::elementwise, kRoundDraw, mp_ceil, q_ceil, 0, bound_goal(1.5), false},
-        {"qdtrunc", 4, entry::elementwise, kRoundDraw, mp_trunc, q_trunc, 0, bound_goal(1.5),
-         false},
-        {"qdround", 4, entry::elementwise, kRoundDraw, mp_round, q_round, 0, bound_goal(1.5),
-         false},
-        {"qdrint", 4, entry::elementwise, kRoundDraw, mp_rint, q_rint, 0, bound_goal(1.5), false},
-        {"qdcopysign", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false,
-         mp_copysign, q_copysign},
-        {"ddfmod", 2, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(15), false,
-         mpfr_fmod, q_fmod},
-        {"ddremainder", 2, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(15), false,
-         mpfr_remainder, q_remainder},
-        {"qdfmod", 4, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(3), false,
-         mpfr_fmod, q_fmod},
-        {"qdremainder", 4, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(3), false,
-         mpfr_remainder, q_remainder},
-        {"ddexpm1", 2, entry::elementwise, kArgDraw, mpfr_expm1, q_expm1, 0, ratio_goal(15), false},
-        {"ddexp2", 2, entry::elementwise, kArgDraw, mpfr_exp2, q_exp2, 0, ratio_goal(15), false},
-        {"ddsinh", 2, entry::elementwise, kArgDraw, mpfr_sinh, q_sinh, 0, ratio_goal(15), false},
-        {"ddcosh", 2, entry::elementwise, kArgDraw, mpfr_cosh, q_cosh, 0, ratio_goal(15), false},
-        {"ddtanh", 2, entry::elementwise, kArgDraw, mpfr_tanh, q_tanh, 0, ratio_goal(15), false},
-        {"qdexpm1", 4, entry::elementwise, kArgDraw, mpfr_expm1, q_expm1, 0, ratio_goal(3), false},
-        {"qdexp2", 4, entry::elementwise, kArgDraw, mpfr_exp2, q_exp2, 0, ratio_goal(3), false},
-        {"qdsinh", 4, entry::elementwise, kArgDraw, mpfr_sinh, q_sinh, 0, ratio_goal(3), false},
-        {"qdcosh", 4, entry::elementwise, kArgDraw, mpfr_cosh, q_cosh, 0, ratio_goal(3), false},
-        {"qdtanh", 4, entry::elementwise, kArgDraw, mpfr_tanh, q_tanh, 0, ratio_goal(3), false},
-        {"ddatan", 2, entry::elementwise, kArgDraw, mpfr_atan, q_atan, 0, ratio_goal(15), false},
-        {"ddasin", 2, entry::elementwise, kVecDraw, mpfr_asin, q_asin, 0, ratio_goal(15), false},
-        {"ddacos", 2, entry::elementwise, kVecDraw, mpfr_acos, q_acos, 0, ratio_goal(15), false},
-        {"ddatan2", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, ratio_goal(15), false,
-         mpfr_atan2, q_atan2},
-        {"ddsincos", 2, entry::dual, kArgDraw, nullptr, nullptr, 0, ratio_goal(15), false, nullptr,
-         nullptr, nullptr, mpfr_sin_cos, q_sincos},
-        {"qdatan", 4, entry::elementwise, kArgDraw, mpfr_atan, q_atan, 0, ratio_goal(3), false},
-        {"qdasin", 4, entry::elementwise, kVecDraw, mpfr_asin, q_asin, 0, ratio_goal(3), false},
-        {"qdacos", 4, entry::elementwise, kVecDraw, mpfr_acos, q_acos, 0, ratio_goal(3), false},
-        {"qdatan2", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, ratio_goal(3), false,
-         mpfr_atan2, q_atan2},
-        {"qdsincos", 4, entry::dual, kArgDraw, nullptr, nullptr, 0, ratio_goal(3), false, nullptr,
-         nullptr, nullptr, mpfr_sin_cos, q_sincos},
-        {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
-        {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
-        {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},
-        {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
-        {"ddfromstr", 2, entry::fromstr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
-        {"ddfromstr", 2, entry::fromstr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
-        {"qdfromstr", 4, entry::fromstr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},
-        {"qdfromstr", 4, entry::fromstr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
-    };
+// The rows: every export at least once, the matrix routines at two orders,
+// the strings at two digit counts.  The goals are those the kernels are to
+// reach on a machine with AVX2, and at least so on one with AVX-512 (MPFR
+// time / binotetra time, or binotetra time / bound); besides, every
+// element-wise and matrix row is to come within 1.3x of its bound (the
+// column bt/bound).  An element-wise, binary or scalar export is called by its
+// shape (tests/support/shape_calls.h): its row here gives only its inputs,
+// its peers and its goal, and an export of those shapes that has no row here
+// gets one after these, of binotetra alone on values uniform in [-1, 1).
+entry const kEntries[] = {
+    {"ddsqrt", 2, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(30), false},
+    {"ddexp", 2, entry::scalar, kArgDraw, mpfr_exp, q_exp, 0, bound_goal(1.1), false},
+    {"ddsin", 2, entry::scalar, kArgDraw, mpfr_sin, q_sin, 0, bound_goal(1.1), false},
+    {"ddcos", 2, entry::scalar, kArgDraw, mpfr_cos, q_cos, 0, bound_goal(1.1), false},
+    {"ddtan", 2, entry::scalar, kArgDraw, mpfr_tan, q_tan, 0, bound_goal(1.1), false},
+    {"ddsum", 2, entry::sum, kVecDraw, nullptr, nullptr, 0, kNoGoal, false},
+    {"ddip", 2, entry::dot, kVecDraw, nullptr, nullptr, 0, bound_goal(1.1), false},
+    {"ddnorm_two", 2, entry::norm, kVecDraw, nullptr, nullptr, 0, bound_goal(1.1), false},
+    {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
+    {"ddgauss", 2, entry::gauss, kMatDraw, nullptr, nullptr, 300, ratio_goal(50), false},
+    {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
+    {"ddlu", 2, entry::lu, kMatDraw, nullptr, nullptr, 300, ratio_goal(50), false},
+    {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(40), false},
+    {"ddinv", 2, entry::inv, kMatDraw, nullptr, nullptr, 300, kNoGoal, true},
+    {"qdsqrt", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(2), false},
+    {"qdsqrtv", 4, entry::elementwise, kSqrtDraw, mpfr_sqrt, q_sqrt, 0, ratio_goal(2), false},
+    {"qdpow", 4, entry::elementwise, kPowDraw, mp_pow, q_pow, 0, ratio_goal(6), false},
+    {"qdexp", 4, entry::scalar, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(1.3), false},
+    {"qdsin", 4, entry::scalar, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(1.3), false},
+    {"qdcos", 4, entry::scalar, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(1.3), false},
+    {"qdtan", 4, entry::scalar, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(1.3), false},
+    {"qdsum", 4, entry::sum, kVecDraw, nullptr, nullptr, 0, kNoGoal, false},
+    {"qdip", 4, entry::dot, kVecDraw, nullptr, nullptr, 0, ratio_goal(1.5), false},
+    {"qdnorm_two", 4, entry::norm, kVecDraw, nullptr, nullptr, 0, ratio_goal(1.5), false},
+    {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
+    {"qdgauss", 4, entry::gauss, kMatDraw, nullptr, nullptr, 300, ratio_goal(8), false},
+    {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, 100, kNoGoal, false},
+    {"qdlu", 4, entry::lu, kMatDraw, nullptr, nullptr, 300, ratio_goal(8), false},
+    {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, 100, ratio_goal(8), false},
+    {"qdinv", 4, entry::inv, kMatDraw, nullptr, nullptr, 300, kNoGoal, true},
+    {"ddadd", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false, mpfr_add,
+     q_add},
+    {"ddsub", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, kNoGoal, false, mpfr_sub, q_sub},
+    {"ddmul", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false, mpfr_mul,
+     q_mul},
+    {"dddiv", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false, mpfr_div,
+     q_div},
+    {"qdadd", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, kNoGoal, false, mpfr_add, q_add},
+    {"qdsub", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, kNoGoal, false, mpfr_sub, q_sub},
+    {"qdmul", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_mul,
+     q_mul},
+    {"qddiv", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_div,
+     q_div},
+    {"ddexpv", 2, entry::elementwise, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(20), false},
+    {"ddsinv", 2, entry::elementwise, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(20), false},
+    {"ddcosv", 2, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(20), false},
+    {"ddtanv", 2, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(20), false},
+    {"ddlog", 2, entry::elementwise, kSqrtDraw, mpfr_log, q_log, 0, ratio_goal(10), false},
+    {"qdexpv", 4, entry::elementwise, kArgDraw, mpfr_exp, q_exp, 0, ratio_goal(6), false},
+    {"qdsinv", 4, entry::elementwise, kArgDraw, mpfr_sin, q_sin, 0, ratio_goal(6), false},
+    {"qdcosv", 4, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(6), false},
+    {"qdtanv", 4, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(6), false},
+    {"qdlog", 4, entry::elementwise, kSqrtDraw, mpfr_log, q_log, 0, ratio_goal(1.5), false},
+    {"ddlog1p", 2, entry::elementwise, kLog1pDraw, mpfr_log1p, q_log1p, 0, ratio_goal(15), false},
+    {"ddlog2", 2, entry::elementwise, kSqrtDraw, mpfr_log2, q_log2, 0, ratio_goal(15), false},
+    {"ddlog10", 2, entry::elementwise, kSqrtDraw, mpfr_log10, q_log10, 0, ratio_goal(15), false},
+    {"ddasinh", 2, entry::elementwise, kArgDraw, mpfr_asinh, q_asinh, 0, ratio_goal(15), false},
+    {"ddacosh", 2, entry::elementwise, kAcoshDraw, mpfr_acosh, q_acosh, 0, ratio_goal(15), false},
+    {"ddatanh", 2, entry::elementwise, kAtanhDraw, mpfr_atanh, q_atanh, 0, ratio_goal(15), false},
+    {"qdlog1p", 4, entry::elementwise, kLog1pDraw, mpfr_log1p, q_log1p, 0, ratio_goal(3), false},
+    {"qdlog2", 4, entry::elementwise, kSqrtDraw, mpfr_log2, q_log2, 0, ratio_goal(3), false},
+    {"qdlog10", 4, entry::elementwise, kSqrtDraw, mpfr_log10, q_log10, 0, ratio_goal(3), false},
+    {"qdasinh", 4, entry::elementwise, kArgDraw, mpfr_asinh, q_asinh, 0, ratio_goal(3), false},
+    {"qdacosh", 4, entry::elementwise, kAcoshDraw, mpfr_acosh, q_acosh, 0, ratio_goal(3), false},
+    {"qdatanh", 4, entry::elementwise, kAtanhDraw, mpfr_atanh, q_atanh, 0, ratio_goal(3), false},
+    {"ddcbrt", 2, entry::elementwise, kArgDraw, mpfr_cbrt, q_cbrt, 0, ratio_goal(15), false},
+    {"qdcbrt", 4, entry::elementwise, kArgDraw, mpfr_cbrt, q_cbrt, 0, ratio_goal(3), false},
+    {"ddhypot", 2, entry::binary, kArgDraw, nullptr, nullptr, 0, ratio_goal(15), false, mpfr_hypot,
+     q_hypot},
+    {"qdhypot", 4, entry::binary, kArgDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_hypot,
+     q_hypot},
+    {"ddpower", 2, entry::binary, kPowerDraw, nullptr, nullptr, 0, ratio_goal(15), false, mpfr_pow,
+     q_power},
+    {"ddpower", 2, entry::binary, kWholePowerDraw, nullptr, nullptr, 0, ratio_goal(15), false,
+     mpfr_pow, q_power},
+    {"ddfloor", 2, entry::elementwise, kRoundDraw, mp_floor, q_floor, 0, bound_goal(1.5), false},
+    {"ddceil", 2, entry::elementwise, kRoundDraw, mp_ceil, q_ceil, 0, bound_goal(1.5), false},
+    {"ddtrunc", 2, entry::elementwise, kRoundDraw, mp_trunc, q_trunc, 0, bound_goal(1.5), false},
+    {"ddround", 2, entry::elementwise, kRoundDraw, mp_round, q_round, 0, bound_goal(1.5), false},
+    {"ddrint", 2, entry::elementwise, kRoundDraw, mp_rint, q_rint, 0, bound_goal(1.5), false},
+    {"ddcopysign", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false,
+     mp_copysign, q_copysign},
+    {"qdfloor", 4, entry::elementwise, kRoundDraw, mp_floor, q_floor, 0, bound_goal(1.5), false},
+    {"qdceil", 4, entry::elementwise, kRoundDraw, mp_ceil, q_ceil, 0, bound_goal(1.5), false},
+    {"qdtrunc", 4, entry::elementwise, kRoundDraw, mp_trunc, q_trunc, 0, bound_goal(1.5), false},
+    {"qdround", 4, entry::elementwise, kRoundDraw, mp_round, q_round, 0, bound_goal(1.5), false},
+    {"qdrint", 4, entry::elementwise, kRoundDraw, mp_rint, q_rint, 0, bound_goal(1.5), false},
+    {"qdcopysign", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false,
+     mp_copysign, q_copysign},
+    {"ddfmod", 2, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(15), false, mpfr_fmod,
+     q_fmod},
+    {"ddremainder", 2, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(15), false,
+     mpfr_remainder, q_remainder},
+    {"qdfmod", 4, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_fmod,
+     q_fmod},
+    {"qdremainder", 4, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(3), false,
+     mpfr_remainder, q_remainder},
+    {"ddexpm1", 2, entry::elementwise, kArgDraw, mpfr_expm1, q_expm1, 0, ratio_goal(15), false},
+    {"ddexp2", 2, entry::elementwise, kArgDraw, mpfr_exp2, q_exp2, 0, ratio_goal(15), false},
+    {"ddsinh", 2, entry::elementwise, kArgDraw, mpfr_sinh, q_sinh, 0, ratio_goal(15), false},
+    {"ddcosh", 2, entry::elementwise, kArgDraw, mpfr_cosh, q_cosh, 0, ratio_goal(15), false},
+    {"ddtanh", 2, entry::elementwise, kArgDraw, mpfr_tanh, q_tanh, 0, ratio_goal(15), false},
+    {"qdexpm1", 4, entry::elementwise, kArgDraw, mpfr_expm1, q_expm1, 0, ratio_goal(3), false},
+    {"qdexp2", 4, entry::elementwise, kArgDraw, mpfr_exp2, q_exp2, 0, ratio_goal(3), false},
+    {"qdsinh", 4, entry::elementwise, kArgDraw, mpfr_sinh, q_sinh, 0, ratio_goal(3), false},
+    {"qdcosh", 4, entry::elementwise, kArgDraw, mpfr_cosh, q_cosh, 0, ratio_goal(3), false},
+    {"qdtanh", 4, entry::elementwise, kArgDraw, mpfr_tanh, q_tanh, 0, ratio_goal(3), false},
+    {"ddatan", 2, entry::elementwise, kArgDraw, mpfr_atan, q_atan, 0, ratio_goal(15), false},
+    {"ddasin", 2, entry::elementwise, kVecDraw, mpfr_asin, q_asin, 0, ratio_goal(15), false},
+    {"ddacos", 2, entry::elementwise, kVecDraw, mpfr_acos, q_acos, 0, ratio_goal(15), false},
+    {"ddatan2", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, ratio_goal(15), false, mpfr_atan2,
+     q_atan2},
+    {"ddsincos", 2, entry::dual, kArgDraw, nullptr, nullptr, 0, ratio_goal(15), false, nullptr,
+     nullptr, nullptr, mpfr_sin_cos, q_sincos},
+    {"qdatan", 4, entry::elementwise, kArgDraw, mpfr_atan, q_atan, 0, ratio_goal(3), false},
+    {"qdasin", 4, entry::elementwise, kVecDraw, mpfr_asin, q_asin, 0, ratio_goal(3), false},
+    {"qdacos", 4, entry::elementwise, kVecDraw, mpfr_acos, q_acos, 0, ratio_goal(3), false},
+    {"qdatan2", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_atan2,
+     q_atan2},
+    {"qdsincos", 4, entry::dual, kArgDraw, nullptr, nullptr, 0, ratio_goal(3), false, nullptr,
+     nullptr, nullptr, mpfr_sin_cos, q_sincos},
+    {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
+    {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
+    {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},
+    {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
+    {"ddfromstr", 2, entry::fromstr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
+    {"ddfromstr", 2, entry::fromstr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
+    {"qdfromstr", 4, entry::fromstr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},
+    {"qdfromstr", 4, entry::fromstr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
+};
 
-    // Whether the rows of export x are called by its shape.
-    bool by_shape(bt_export const &x) {
-        return bt_export_regular(&x) &&
-               (bt_is_shape(&x, "elementwise") || bt_is_shape(&x, "power") ||
-                bt_is_shape(&x, "binary") || bt_is_shape(&x, "dual") || bt_is_shape(&x, "scalar"));
-    }
+// Whether the rows of export x are called by its shape.
+bool by_shape(bt_export const &x) {
+    return bt_export_regular(&x) &&
+           (bt_is_shape(&x, "elementwise") || bt_is_shape(&x, "power") ||
+            bt_is_shape(&x, "binary") || bt_is_shape(&x, "dual") || bt_is_shape(&x, "scalar"));
+}
 
-    entry::kind_t kind_of(bt_export const &x) {
-        if (bt_is_shape(&x, "binary")) return entry::binary;
-        if (bt_is_shape(&x, "dual")) return entry::dual;
-        if (bt_is_shape(&x, "scalar")) return entry::scalar;
-        return entry::elementwise;
-    }
+entry::kind_t kind_of(bt_export const &x) {
+    if (bt_is_shape(&x, "binary")) return entry::binary;
+    if (bt_is_shape(&x, "dual")) return entry::dual;
+    if (bt_is_shape(&x, "scalar")) return entry::scalar;
+    return entry::elementwise;
+}
 
-    // kEntries, each row called by its shape with its export and kind from the
-    // table, then a row for each export called by its shape that kEntries
-    // leaves out.
-    std::vector<entry> const &entries() {
-        static std::vector<entry> const rows = [] {
-            std::vector<entry> v;
-            std::set<std::string> listed;
-            for (entry e : kEntries) {
-                bt_export const *const x = bt_export_named(e.name);
-                if (x != nullptr && by_shape(*x)) {
-                    e.x = x;
-                    e.k = x->k;
-                    e.kind = kind_of(*x);
-                }
-                listed.insert(e.name);
+// kEntries, each row called by its shape with its export and kind from the
+// table, then a row for each export called by its shape that kEntries
+// leaves out.
+std::vector<entry> const &entries() {
+    static std::vector<entry> const rows = [] {
+        std::vector<entry> v;
+        std::set<std::string> listed;
+        for (entry e : kEntries) {
+            bt_export const *const x = bt_export_named(e.name);
+            if (x != nullptr && by_shape(*x)) {
+                e.x = x;
+                e.k = x->k;
+                e.kind = kind_of(*x);
+            }
+            listed.insert(e.name);
+            v.push_back(e);
+        }
+        for (int i = 0; i < BT_SHAPE_COUNT; ++i) {
+            bt_export const &x = bt_exports[i];
+            if (by_shape(x) && listed.count(x.name) == 0) {
+                entry e{x.name, x.k, kind_of(x), kVecDraw, nullptr, nullptr, 0, kNoGoal, false};
+                e.x = &x;
                 v.push_back(e);
             }
-            for (int i = 0; i < BT_SHAPE_COUNT; ++i) {
-                bt_export const &x = bt_exports[i];
-                if (by_shape(x) && listed.count(x.name) == 0) {
-                    entry e{x.name, x.k, kind_of(x), kVecDraw, nullptr, nullptr, 0, kNoGoal, false};
-                    e.x = &x;
-                    v.push_back(e);
-                }
-            }
-            return v;
-        }();
-        return rows;
+        }
+        return v;
+    }();
+    return rows;
+}
+
+bool is_matrix(entry const &e) {
+    return e.kind == entry::gauss || e.kind == entry::lu || e.kind == entry::inv;
+}
+
+// The input values of an entry: n*n matrix entries and n right-hand side
+// values for the matrices, two vectors for the inner products.
+std::size_t count_of(entry const &e, std::size_t order) {
+    switch (e.kind) {
+        case entry::dot:
+            return 2 * kReduce;
+        case entry::binary:
+            return 2 * kCount;
+        case entry::sum:
+        case entry::norm:
+            return kReduce;
+        case entry::gauss:
+        case entry::lu:
+        case entry::inv:
+            return order * order + order;
+        default:
+            return kCount;
     }
+}
 
-    bool is_matrix(entry const &e) {
-        return e.kind == entry::gauss || e.kind == entry::lu || e.kind == entry::inv;
+draw draw_of(entry const &e, std::size_t order) {
+    draw d = e.d;
+    if (is_matrix(e)) {
+        d.matrix_order = order;
+        d.diag = static_cast<double>(order);
     }
+    return d;
+}
 
-    // The input values of an entry: n*n matrix entries and n right-hand side
-    // values for the matrices, two vectors for the inner products.
-    std::size_t count_of(entry const &e, std::size_t order) {
-        switch (e.kind) {
-            case entry::dot:
-                return 2 * kReduce;
-            case entry::binary:
-                return 2 * kCount;
-            case entry::sum:
-            case entry::norm:
-                return kReduce;
-            case entry::gauss:
-            case entry::lu:
-            case entry::inv:
-                return order * order + order;
-            default:
-                return kCount;
-        }
+// The reduction and matrix exports on component arrays.
+void bt_reduce(entry const &e, double *res, cptrs x, cptrs y, int32_t n) {
+    std::string const name = e.name;
+    if (name == "ddsum") {
+        ddsum(res, x[0], x[1], &n, &kOne);
+    } else if (name == "ddip") {
+        ddip(res, x[0], x[1], y[0], y[1], &n);
+    } else if (name == "ddnorm_two") {
+        ddnorm_two(res, x[0], x[1], &n);
+    } else if (name == "qdsum") {
+        qdsum(res, x[0], x[1], x[2], x[3], &n, &kOne);
+    } else if (name == "qdip") {
+        qdip(res, x[0], x[1], x[2], x[3], y[0], y[1], y[2], y[3], &n);
+    } else {
+        qdnorm_two(res, x[0], x[1], x[2], x[3], &n);
     }
+}
 
-    draw draw_of(entry const &e, std::size_t order) {
-        draw d = e.d;
-        if (is_matrix(e)) {
-            d.matrix_order = order;
-            d.diag = static_cast<double>(order);
-        }
-        return d;
+// a, b: the system; p1: x, l or the inverse; p2: u or y.
+void bt_matrix(entry const &e, ptrs a, ptrs b, ptrs p1, ptrs p2, int32_t n) {
+    std::string const name = e.name;
+    if (name == "ddgauss") {
+        ddgauss(p1[0], p1[1], a[0], a[1], b[0], b[1], &n);
+    } else if (name == "ddlu") {
+        ddlu(p1[0], p1[1], p2[0], p2[1], a[0], a[1], &n);
+    } else if (name == "ddinv") {
+        ddinv(p1[0], p1[1], a[0], a[1], p2[0], p2[1], &n);
+    } else if (name == "qdgauss") {
+        qdgauss(p1[0], p1[1], p1[2], p1[3], a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3], &n);
+    } else if (name == "qdlu") {
+        qdlu(p1[0], p1[1], p1[2], p1[3], p2[0], p2[1], p2[2], p2[3], a[0], a[1], a[2], a[3], &n);
+    } else {
+        qdinv(p1[0], p1[1], p1[2], p1[3], a[0], a[1], a[2], a[3], p2[0], p2[1], p2[2], p2[3], &n);
     }
+}
 
-    // The reduction and matrix exports on component arrays.
-    void bt_reduce(entry const &e, double *res, cptrs x, cptrs y, int32_t n) {
-        std::string const name = e.name;
-        if (name == "ddsum") {
-            ddsum(res, x[0], x[1], &n, &kOne);
-        } else if (name == "ddip") {
-            ddip(res, x[0], x[1], y[0], y[1], &n);
-        } else if (name == "ddnorm_two") {
-            ddnorm_two(res, x[0], x[1], &n);
-        } else if (name == "qdsum") {
-            qdsum(res, x[0], x[1], x[2], x[3], &n, &kOne);
-        } else if (name == "qdip") {
-            qdip(res, x[0], x[1], x[2], x[3], y[0], y[1], y[2], y[3], &n);
-        } else {
-            qdnorm_two(res, x[0], x[1], x[2], x[3], &n);
+// ---------------------------------------------------------------------------
+// Bounds
+// ---------------------------------------------------------------------------
+
+bench_machine::machine g_machine;
+bench_machine::pipe_model g_pipes;
+bool g_separate_pipes = false;  // add and mul on pipes of their own
+bench_count::op_latencies g_lat;
+// The path the libraries run (the widest the processor has, or the one
+// BINOTETRA_TEST_ISA names in bench_forced): its lane width, and whether its
+// exact products take the fused form (AVX2, AVX-512), so that the kernels
+// are counted in that form, a fused operation as one.
+char const *g_path = "";
+int g_path_width = 1;
+bench_count::products g_form = bench_count::products::split;
+
+// The time the arithmetic of one element takes at best: for each lane
+// width the path has, the adds, the muls and the fused operations on their
+// pipes (g_pipes: adds beside the muls and fused operations where they have
+// pipes of their own, all one after the other where they share them), the
+// divisions and square roots on the one divider, whichever takes longer;
+// the best width.
+double arith_bound(bench_count::op_tally const &t, int *width) {
+    using namespace bench_machine;
+    double best = std::numeric_limits<double>::infinity();
+    for (int w = 0; w < 4; ++w) {
+        if (!g_machine.has_width[w] || kWidths[w] > g_path_width) {
+            continue;
         }
-    }
-
-    // a, b: the system; p1: x, l or the inverse; p2: u or y.
-    void bt_matrix(entry const &e, ptrs a, ptrs b, ptrs p1, ptrs p2, int32_t n) {
-        std::string const name = e.name;
-        if (name == "ddgauss") {
-            ddgauss(p1[0], p1[1], a[0], a[1], b[0], b[1], &n);
-        } else if (name == "ddlu") {
-            ddlu(p1[0], p1[1], p2[0], p2[1], a[0], a[1], &n);
-        } else if (name == "ddinv") {
-            ddinv(p1[0], p1[1], a[0], a[1], p2[0], p2[1], &n);
-        } else if (name == "qdgauss") {
-            qdgauss(p1[0], p1[1], p1[2], p1[3], a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3], &n);
-        } else if (name == "qdlu") {
-            qdlu(p1[0], p1[1], p1[2], p1[3], p2[0], p2[1], p2[2], p2[3], a[0], a[1], a[2], a[3],
-                 &n);
-        } else {
-            qdinv(p1[0], p1[1], p1[2], p1[3], a[0], a[1], a[2], a[3], p2[0], p2[1], p2[2], p2[3],
-                  &n);
-        }
-    }
-
-    // ---------------------------------------------------------------------------
-    // Bounds
-    // ---------------------------------------------------------------------------
-
-    bench_machine::machine g_machine;
-    bench_machine::pipe_model g_pipes;
-    bool g_separate_pipes = false;  // add and mul on pipes of their own
-    bench_count::op_latencies g_lat;
-    // The path the libraries run (the widest the processor has, or the one
-    // BINOTETRA_TEST_ISA names in bench_forced): its lane width, and whether its
-    // exact products take the fused form (AVX2, AVX-512), so that the kernels
-    // are counted in that form, a fused operation as one.
-    char const *g_path = "";
-    int g_path_width = 1;
-    bench_count::products g_form = bench_count::products::split;
-
-    // The time the arithmetic of one element takes at best: for each lane
-    // width the path has, the adds, the muls and the fused operations on their
-    // pipes (g_pipes: adds beside the muls and fused operations where they have
-    // pipes of their own, all one after the other where they share them), the
-    // divisions and square roots on the one divider, whichever takes longer;
-    // the best width.
-    double arith_bound(bench_count::op_tally const &t, int *width) {
-        using namespace bench_machine;
-        double best = std::numeric_limits<double>::infinity();
-        for (int w = 0; w < 4; ++w) {
-            if (!g_machine.has_width[w] || kWidths[w] > g_path_width) {
-                continue;
-            }
-            double const fa = t.add / g_machine.peak[op_add][w];
-            double const fm = t.mul / g_machine.peak[op_mul][w];
-            double const ff = t.fma > 0.0 ? t.fma / g_machine.peak[op_fma][w] : 0.0;
-            double const fp = g_separate_pipes ? std::max(fa, fm + ff) : fa + fm + ff;
-            double const dv =
-                t.div / g_machine.peak[op_div][w] + t.sqrt / g_machine.peak[op_sqrt][w];
-            double const b = std::max(fp, dv);
-            if (b < best * 0.98) {  // a wider width only where it gains
-                best = b;
-                *width = kWidths[w];
-            }
-        }
-        return best;
-    }
-
-    double g_bw_cache_bytes[64] = {};
-    double g_bw_cache[64] = {};
-    int g_bw_n = 0;
-
-    double bandwidth_at(double footprint) {
-        auto const bytes = static_cast<std::size_t>(footprint);
-        for (int i = 0; i < g_bw_n; ++i) {
-            if (g_bw_cache_bytes[i] == footprint) {
-                return g_bw_cache[i];
-            }
-        }
-        double const bw = bench_machine::copy_bandwidth(bytes);
-        if (g_bw_n < 64) {
-            g_bw_cache_bytes[g_bw_n] = footprint;
-            g_bw_cache[g_bw_n++] = bw;
-        }
-        return bw;
-    }
-
-    // Fills the bounds of the row just measured.
-    void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
-        bench_count::op_tally sum;
-        double const kw = static_cast<double>(w.k);
-        if (e.kind == entry::tostr || e.kind == entry::fromstr || e.kind == entry::dual) {
-            return;  // no counted kernel
-        }
-        if (e.kind == entry::binary) {
-            // One kernel operation per element, two elements read and one
-            // written.
-            l.step = e.x->kernel;
-            if (!bench_count::count_step(l.step, g_lat, &sum, g_form)) {
-                return;
-            }
-            l.bytes = 24.0 * kw;
-            l.footprint = l.bytes * static_cast<double>(kCount);
-        } else if (e.kind == entry::elementwise || e.kind == entry::scalar) {
-            // The real kernel sequence on every input of the row, averaged (the
-            // array functions: the scalar function's kernel).
-            std::string name = e.name;
-            if (name.size() == 6 && name.back() == 'v') {
-                name.pop_back();
-            }
-            for (std::size_t i = 0; i < w.count; ++i) {
-                double in[5] = {};
-                for (int j = 0; j < w.k; ++j) {
-                    in[j] = w.c[j][i];
-                }
-                in[4] = static_cast<double>(kPowExponent);
-                bench_count::op_tally t;
-                if (!bench_count::count_call(name, in, g_lat, &t, g_form)) {
-                    return;
-                }
-                sum.add += t.add;
-                sum.mul += t.mul;
-                sum.fma += t.fma;
-                sum.div += t.div;
-                sum.sqrt += t.sqrt;
-                sum.chain += t.chain;
-            }
-            double const n = static_cast<double>(w.count);
-            sum.add /= n;
-            sum.mul /= n;
-            sum.fma /= n;
-            sum.div /= n;
-            sum.sqrt /= n;
-            sum.chain /= n;
-            l.step = "the value kernel";
-            if (e.kind == entry::scalar) {
-                l.chain = sum.chain;
-            } else {
-                l.bytes = 16.0 * kw;  // the element read and its result written
-                l.footprint = l.bytes * n;
-            }
-        } else {
-            bool const dd = w.k == 2;
-            switch (e.kind) {
-                case entry::sum:
-                    l.step = dd ? "dd_add" : "qd_add";
-                    l.bytes = 8.0 * kw;
-                    break;
-                case entry::dot:
-                    l.step = dd ? "dd_mul+dd_add" : "qd_mul+qd_add";
-                    l.bytes = 16.0 * kw;
-                    break;
-                case entry::norm:
-                    l.step = dd ? "dd_mul(x,x)+dd_add" : "qd_sqr+qd_add";
-                    l.bytes = 8.0 * kw;
-                    break;
-                case entry::inv:
-                    l.step = dd ? "dd_mul+dd_add" : "qd_mul+qd_add";
-                    break;
-                default:
-                    l.step = dd ? "dd_sub(a,dd_mul)" : "qd_sub(a,qd_mul)";
-                    break;
-            }
-            if (!bench_count::count_step(l.step, g_lat, &sum, g_form)) {
-                return;
-            }
-            if (is_matrix(e)) {
-                // One entry read and written per update, the matrix (and for
-                // the inverse the result) in the cache.
-                l.bytes = 16.0 * kw;
-                double const nn = static_cast<double>(order * order);
-                l.footprint = (e.kind == entry::inv ? 2.0 : 1.0) * 8.0 * kw * nn;
-            } else {
-                l.chain = sum.chain;
-                l.footprint = l.bytes * static_cast<double>(kReduce);
-            }
-        }
-        l.adds = sum.add;
-        l.muls = sum.mul;
-        l.fmas = sum.fma;
-        l.divs = sum.div;
-        l.sqrts = sum.sqrt;
-        l.arith = arith_bound(sum, &l.arith_width);
-        if (l.bytes > 0.0) {
-            l.mem = l.bytes / bandwidth_at(l.footprint);
+        double const fa = t.add / g_machine.peak[op_add][w];
+        double const fm = t.mul / g_machine.peak[op_mul][w];
+        double const ff = t.fma > 0.0 ? t.fma / g_machine.peak[op_fma][w] : 0.0;
+        double const fp = g_separate_pipes ? std::max(fa, fm + ff) : fa + fm + ff;
+        double const dv = t.div / g_machine.peak[op_div][w] + t.sqrt / g_machine.peak[op_sqrt][w];
+        double const b = std::max(fp, dv);
+        if (b < best * 0.98) {  // a wider width only where it gains
+            best = b;
+            *width = kWidths[w];
         }
     }
+    return best;
+}
 
-    double bound_of(line const &l) {
-        double b = l.arith;
-        if (!std::isnan(l.chain)) {
-            b = std::max(b, l.chain);
-        }
-        if (!std::isnan(l.mem)) {
-            b = std::max(b, l.mem);
-        }
-        return b;
-    }
+double g_bw_cache_bytes[64] = {};
+double g_bw_cache[64] = {};
+int g_bw_n = 0;
 
-    std::string bound_source(line const &l) {
-        double const b = bound_of(l);
-        if (std::isnan(b)) {
-            return "-";
-        }
-        if (b == l.chain) {
-            return "chain";
-        }
-        if (b == l.mem) {
-            return "memory";
-        }
-        return "arith, " + std::to_string(l.arith_width) +
-               (l.arith_width == 1 ? " lane" : " lanes");
-    }
-
-    std::string fmt_num(double x, char const *f) {
-        char buf[48];
-        if (std::isnan(x)) {
-            return "-";
-        }
-        std::snprintf(buf, sizeof buf, f, x);
-        return buf;
-    }
-
-    std::string fmt_ratio(double r) {
-        if (std::isnan(r)) {
-            return "-";
-        }
-        return fmt_num(r, r < 10.0 ? "%.2f" : "%.1f");
-    }
-
-    std::string goal_text(goal const &g) {
-        switch (g.kind) {
-            case goal::ratio:
-                return g.value < 1.0 ? "bt <= " + fmt_num(1.0 / g.value, "%g") + " x MPFR"
-                                     : "MPFR/bt >= " + fmt_num(g.value, "%g");
-            case goal::bound:
-                return "<= " + fmt_num(g.value, "%g") + " x bound";
-            default:
-                return "-";
+double bandwidth_at(double footprint) {
+    auto const bytes = static_cast<std::size_t>(footprint);
+    for (int i = 0; i < g_bw_n; ++i) {
+        if (g_bw_cache_bytes[i] == footprint) {
+            return g_bw_cache[i];
         }
     }
-
-    std::string goal_met(line const &l) {
-        double const t = l.peer[0].thr;
-        switch (l.target.kind) {
-            case goal::ratio:
-                return l.peer[1].thr / t >= l.target.value ? "yes" : "no";
-            case goal::bound:
-                return t <= l.target.value * bound_of(l) ? "yes" : "no";
-            default:
-                return "-";
-        }
+    double const bw = bench_machine::copy_bandwidth(bytes);
+    if (g_bw_n < 64) {
+        g_bw_cache_bytes[g_bw_n] = footprint;
+        g_bw_cache[g_bw_n++] = bw;
     }
+    return bw;
+}
 
-    void print_main_table() {
-        std::printf(
-            "\n| export | workload | binotetra ns | MPFR ns | __float128 ns | MPFR/bt | "
-            "__float128/bt "
-            "| bound ns | bound from | bt/bound | goal | met? |\n");
-        std::printf("|---|---|--:|--:|--:|--:|--:|--:|---|--:|---|---|\n");
-        for (line const &l : g_lines) {
-            double const t = l.peer[0].thr;
-            std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n",
-                        l.name.c_str(), l.workload.c_str(), fmt_time(t).c_str(),
-                        fmt_time(l.peer[1].thr).c_str(), fmt_time(l.peer[2].thr).c_str(),
-                        fmt_ratio(l.peer[1].thr / t).c_str(), fmt_ratio(l.peer[2].thr / t).c_str(),
-                        fmt_time(bound_of(l)).c_str(), bound_source(l).c_str(),
-                        fmt_num(t / bound_of(l), "%.2f").c_str(), goal_text(l.target).c_str(),
-                        goal_met(l).c_str());
-        }
-        for (int k : {2, 4}) {
-            double lm = 0.0, lq = 0.0;
-            int n = 0, nq = 0;  // rows, and those with a __float128 figure
-            for (line const &l : g_lines) {
-                if (l.k == k && !std::isnan(l.peer[1].thr)) {
-                    lm += std::log(l.peer[1].thr / l.peer[0].thr);
-                    ++n;
-                    if (!std::isnan(l.peer[2].thr)) {
-                        lq += std::log(l.peer[2].thr / l.peer[0].thr);
-                        ++nq;
-                    }
-                }
-            }
-            if (n > 0) {
-                std::printf(
-                    "\nGeometric mean over the %d %s rows: %.2fx MPFR at %d bits, %.2fx __float128 "
-                    "(%d rows).",
-                    n, k == 2 ? "dd" : "qd", std::exp(lm / n), k == 2 ? 106 : 212,
-                    nq > 0 ? std::exp(lq / nq) : kNaN, nq);
-            }
-        }
-        std::printf("\n");
+// Fills the bounds of the row just measured.
+void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
+    bench_count::op_tally sum;
+    double const kw = static_cast<double>(w.k);
+    if (e.kind == entry::tostr || e.kind == entry::fromstr || e.kind == entry::dual) {
+        return;  // no counted kernel
     }
-
-    void print_bounds_table() {
-        std::printf(
-            "\n| export | workload | counted | add | mul | fma | div | sqrt | arith ns | chain ns "
-            "| "
-            "bytes | footprint KiB | memory ns |\n");
-        std::printf("|---|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
-        for (line const &l : g_lines) {
-            std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s (%d) | %s | %s | %s | %s |\n",
-                        l.name.c_str(), l.workload.c_str(), l.step.c_str(),
-                        fmt_num(l.adds, "%.0f").c_str(), fmt_num(l.muls, "%.0f").c_str(),
-                        fmt_num(l.fmas, "%.0f").c_str(), fmt_num(l.divs, "%.2g").c_str(),
-                        fmt_num(l.sqrts, "%.2g").c_str(), fmt_num(l.arith, "%.2f").c_str(),
-                        l.arith_width, fmt_num(l.chain, "%.1f").c_str(),
-                        l.bytes > 0.0 ? fmt_num(l.bytes, "%.0f").c_str() : "-",
-                        l.footprint > 0.0 ? fmt_num(l.footprint / 1024.0, "%.0f").c_str() : "-",
-                        fmt_num(l.mem, "%.2f").c_str());
-        }
-    }
-
-    void print_machine() {
-        using namespace bench_machine;
-        char const *names[op_count] = {"add", "mul", "div", "sqrt", "fma"};
-        std::printf(
-            "\nMachine: binary64 results per ns at the peak (independent operations) and the "
-            "latency of\none dependent operation; '-' where the CPU lacks the width.\n\n"
-            "| operation | 1 lane | 2 lanes | 4 lanes | 8 lanes | latency ns |\n"
-            "|---|--:|--:|--:|--:|--:|\n");
-        for (int o = 0; o < op_count; ++o) {
-            std::printf("| %s |", names[o]);
-            for (int w = 0; w < 4; ++w) {
-                std::printf(" %s |", g_machine.has_width[w] && g_machine.peak[o][w] > 0.0
-                                         ? fmt_num(g_machine.peak[o][w], "%.2f").c_str()
-                                         : "-");
-            }
-            std::printf(" %.2f |\n", g_machine.lat[o]);
-        }
-        std::printf("| add+mul 1:1 |");
-        for (int w = 0; w < 4; ++w) {
-            std::printf(" %s |",
-                        g_machine.has_width[w] ? fmt_num(g_machine.mix[w], "%.2f").c_str() : "-");
-        }
-        std::printf(" |\n\nPipes (%s): %s; counted as %s pipes.\n", g_pipes.name, g_pipes.text,
-                    g_separate_pipes ? "separate" : "shared");
-        std::printf("Path: %s, %d lanes; the exact products counted %s.\n", g_path, g_path_width,
-                    g_form == bench_count::products::fused
-                        ? "in the fused form (a fused multiply-add is one operation, where the "
-                          "operands lie in the exact range)"
-                        : "as the splitting sequence");
-    }
-
-    void write_tsv(std::string const &path) {
-        FILE *f = std::fopen(path.c_str(), "w");
-        if (f == nullptr) {
-            std::fprintf(stderr, "bench: cannot write %s\n", path.c_str());
+    if (e.kind == entry::binary) {
+        // One kernel operation per element, two elements read and one
+        // written.
+        l.step = e.x->kernel;
+        if (!bench_count::count_step(l.step, g_lat, &sum, g_form)) {
             return;
         }
-        std::fprintf(
-            f, "export\tworkload\tk\tbinotetra_ns\tmpfr_ns\tfloat128_ns\tbound_ns\tgoal\tmet\n");
-        for (line const &l : g_lines) {
-            std::fprintf(f, "%s\t%s\t%d\t%.6g\t%.6g\t%.6g\t%.6g\t%s\t%s\n", l.name.c_str(),
-                         l.workload.c_str(), l.k, l.peer[0].thr, l.peer[1].thr, l.peer[2].thr,
-                         bound_of(l), goal_text(l.target).c_str(), goal_met(l).c_str());
+        l.bytes = 24.0 * kw;
+        l.footprint = l.bytes * static_cast<double>(kCount);
+    } else if (e.kind == entry::elementwise || e.kind == entry::scalar) {
+        // The real kernel sequence on every input of the row, averaged (the
+        // array functions: the scalar function's kernel).
+        std::string name = e.name;
+        if (name.size() == 6 && name.back() == 'v') {
+            name.pop_back();
         }
-        std::fclose(f);
-    }
-
-    std::string workload_of(entry const &e, std::size_t order) {
+        for (std::size_t i = 0; i < w.count; ++i) {
+            double in[5] = {};
+            for (int j = 0; j < w.k; ++j) {
+                in[j] = w.c[j][i];
+            }
+            in[4] = static_cast<double>(kPowExponent);
+            bench_count::op_tally t;
+            if (!bench_count::count_call(name, in, g_lat, &t, g_form)) {
+                return;
+            }
+            sum.add += t.add;
+            sum.mul += t.mul;
+            sum.fma += t.fma;
+            sum.div += t.div;
+            sum.sqrt += t.sqrt;
+            sum.chain += t.chain;
+        }
+        double const n = static_cast<double>(w.count);
+        sum.add /= n;
+        sum.mul /= n;
+        sum.fma /= n;
+        sum.div /= n;
+        sum.sqrt /= n;
+        sum.chain /= n;
+        l.step = "the value kernel";
+        if (e.kind == entry::scalar) {
+            l.chain = sum.chain;
+        } else {
+            l.bytes = 16.0 * kw;  // the element read and its result written
+            l.footprint = l.bytes * n;
+        }
+    } else {
+        bool const dd = w.k == 2;
         switch (e.kind) {
-            case entry::elementwise: {
-                std::string const name = e.name;
-                std::string const what =
-                    e.mp == nullptr                                              ? "[-1, 1], "
-                    : name == "qdpow"                                            ? "x^17, "
-                    : name == "ddlog" || name == "qdlog"                         ? "2^[-30, 30], "
-                    : name == "qdsqrtv"                                          ? ""
-                    : name.back() == 'v' || (e.d.lo == -kTrig && !e.d.log_scale) ? "[-10, 10], "
-                                                                                 : "";
-                return what + std::to_string(kCount) + " elements";
-            }
-            case entry::binary: {
-                std::string const name = e.name;
-                std::string const what = name == "ddhypot" || name == "qdhypot" ? "[-10, 10], "
-                                         : e.d.whole ? "whole x, y in [2, 30], "
-                                         : name == "ddpower" || name == "qdpower"
-                                             ? "x, y in [1/2, 2], "
-                                             : "[-1, 1], ";
-                                     : name.back() == 'v'                 ? "[-10, 10], "
-                                     : name.substr(2) == "atan"           ? "[-10, 10], "
-                                     : name.substr(2) == "asin" || name.substr(2) == "acos"
-                                         ? "[-1, 1], "
-                                         : "";
-                                     return what + std::to_string(kCount) + " elements";
-            }
-            case entry::dual:
-                return std::string(e.mpd != nullptr ? "[-10, 10], " : "[-1, 1], ") +
-                       std::to_string(kCount) + " elements, two results each";
-            case entry::tostr:
-                return e.order == 0 ? "one call per number, shortest"
-                                    : "one call per number, " + std::to_string(e.order) + " digits";
-            case entry::fromstr:
-                return e.order == 0 ? "one call per text, shortest"
-                                    : "one call per text, " + std::to_string(e.order) + " digits";
-            case entry::scalar:
-                return e.mp == nullptr ? "one call per argument in [-1, 1]"
-                                       : "one call per argument in [-10, 10]";
             case entry::sum:
+                l.step = dd ? "dd_add" : "qd_add";
+                l.bytes = 8.0 * kw;
+                break;
             case entry::dot:
+                l.step = dd ? "dd_mul+dd_add" : "qd_mul+qd_add";
+                l.bytes = 16.0 * kw;
+                break;
             case entry::norm:
-                return "10^5 elements";
+                l.step = dd ? "dd_mul(x,x)+dd_add" : "qd_sqr+qd_add";
+                l.bytes = 8.0 * kw;
+                break;
             case entry::inv:
-                return "n = " + std::to_string(order) + ", per 4n^3/3";
-            default:
-                return "n = " + std::to_string(order) + ", per n^3/3";
-        }
-    }
-
-    void bench_entry(entry const &e, words const &w) {
-        std::fprintf(stderr, "bench: %s%s\n", e.name,
-                     is_matrix(e) ? (" n=" + std::to_string(e.order)).c_str() : "");
-        switch (e.kind) {
-            case entry::elementwise:
-            case entry::scalar: {
-                bt_export const &x = *e.x;
-                unary(
-                    e.name, w, [&x](ptrs r, cptrs a, std::size_t n) { bt_many(x, r, a, n); },
-                    [&x](ptrs r, cptrs a) { bt_many(x, r, a, 1); }, e.mp, e.q);
-                break;
-            }
-            case entry::binary: {
-                bt_export const &x = *e.x;
-                binary(
-                    e.name, w,
-                    [&x](ptrs r, cptrs a, cptrs b, std::size_t n) { bt_binary(x, r, a, b, n); },
-                    e.mp2, e.q2);
-                break;
-            }
-            case entry::dual: {
-                bt_export const &x = *e.x;
-                dual_row(
-                    e.name, w,
-                    [&x](ptrs r, ptrs s, cptrs a, std::size_t n) { bt_dual(x, r, s, a, n); }, e.mpd,
-                    e.qdual);
-                break;
-            }
-            case entry::tostr: {
-                int32_t const digits = count32(e.order);
-                to_text(e.name, w, digits, e.k == 2 ? bt_ddtostr : bt_qdtostr);
-                break;
-            }
-            case entry::fromstr: {
-                int32_t const digits = count32(e.order);
-                from_text(e.name, w, digits, e.k == 2 ? bt_ddtostr : bt_qdtostr,
-                          e.k == 2 ? bt_ddfromstr : bt_qdfromstr);
-                break;
-            }
-            case entry::sum:
-            case entry::dot:
-            case entry::norm: {
-                reduction const kind = e.kind == entry::sum   ? reduction::sum
-                                       : e.kind == entry::dot ? reduction::dot
-                                                              : reduction::norm;
-                reduce(e.name, kind, w, [&e](double *res, cptrs x, cptrs y, int32_t n) {
-                    bt_reduce(e, res, x, y, n);
-                });
-                break;
-            }
-            default: {
-                matrix_op const op = e.kind == entry::gauss ? matrix_op::gauss
-                                     : e.kind == entry::lu  ? matrix_op::lu
-                                                            : matrix_op::inv;
-                matrix(e.name, op, w, e.order, [&e](ptrs a, ptrs b, ptrs p1, ptrs p2) {
-                    bt_matrix(e, a, b, p1, p2, count32(e.order));
-                });
-                break;
-            }
-        }
-        line &l = g_lines.back();
-        l.workload = workload_of(e, e.order);
-        l.k = e.k;
-        l.target = e.target;
-        bound_row(e, w, e.order, l);
-    }
-
-    // One short run of one export on the first `count` inputs, for callgrind
-    // (which counts the instructions inside the export only); the matrices are
-    // of order kRunOrder.
-    void run_once(entry const &e, words const &w, std::size_t count) {
-        int const k = w.k;
-        std::size_t const n = std::min(count, e.kind == entry::dot ? w.count / 2 : w.count);
-        std::vector<double> out[4], out2[4];
-        double *r[4] = {}, *r2[4] = {}, *a[4] = {}, *b[4] = {};
-        double const *x[4] = {}, *y[4] = {};
-        std::vector<double> copy[4];
-        for (int j = 0; j < k; ++j) {
-            out[j].assign(w.count, 0.0);
-            out2[j].assign(w.count, 0.0);
-            copy[j] = w.c[j];
-            r[j] = out[j].data();
-            r2[j] = out2[j].data();
-            a[j] = copy[j].data();
-            b[j] = copy[j].data() + (is_matrix(e) ? kRunOrder * kRunOrder : 0);
-            x[j] = w.c[j].data();
-            y[j] = w.c[j].data() + (e.kind == entry::dot ? w.count / 2 : 0);
-        }
-        double res[4] = {};
-        std::size_t calls = 1, elements = n;
-        switch (e.kind) {
-            case entry::elementwise:
-                bt_many(*e.x, r, x, n);
-                break;
-            case entry::scalar:
-                bt_many(*e.x, r, x, n);
-                calls = n;
-                break;
-            case entry::binary: {
-                std::size_t const half = std::min(n, w.count / 2);
-                double const *xb[4] = {};
-                for (int j = 0; j < k; ++j) {
-                    xb[j] = w.c[j].data() + w.count / 2;
-                }
-                bt_binary(*e.x, r, x, xb, half);
-                elements = half;
-                break;
-            }
-            case entry::dual:
-                bt_dual(*e.x, r, r2, x, n);
-                break;
-            case entry::tostr: {
-                std::vector<char> text(kTextStride);
-                for (std::size_t i = 0; i < n; ++i) {
-                    (e.k == 2 ? bt_ddtostr : bt_qdtostr)(text.data(), x, i, count32(e.order));
-                }
-                calls = n;
-                break;
-            }
-            case entry::fromstr: {
-                std::vector<char> text(n * kTextStride);
-                for (std::size_t i = 0; i < n; ++i) {
-                    (e.k == 2 ? bt_ddtostr : bt_qdtostr)(text.data() + i * kTextStride, x, i,
-                                                         count32(e.order));
-                }
-                for (std::size_t i = 0; i < n; ++i) {
-                    (e.k == 2 ? bt_ddfromstr : bt_qdfromstr)(r, i, text.data() + i * kTextStride);
-                }
-                calls = n;
-                break;
-            }
-            case entry::sum:
-            case entry::dot:
-            case entry::norm:
-                bt_reduce(e, res, x, y, count32(n));
+                l.step = dd ? "dd_mul+dd_add" : "qd_mul+qd_add";
                 break;
             default:
-                bt_matrix(e, a, b, r, r2, count32(kRunOrder));
-                elements = 0;  // one matrix of order kRunOrder
+                l.step = dd ? "dd_sub(a,dd_mul)" : "qd_sub(a,qd_mul)";
                 break;
         }
-        std::printf("%s calls=%zu elements=%zu\n", e.name, calls, elements);
+        if (!bench_count::count_step(l.step, g_lat, &sum, g_form)) {
+            return;
+        }
+        if (is_matrix(e)) {
+            // One entry read and written per update, the matrix (and for
+            // the inverse the result) in the cache.
+            l.bytes = 16.0 * kw;
+            double const nn = static_cast<double>(order * order);
+            l.footprint = (e.kind == entry::inv ? 2.0 : 1.0) * 8.0 * kw * nn;
+        } else {
+            l.chain = sum.chain;
+            l.footprint = l.bytes * static_cast<double>(kReduce);
+        }
     }
+    l.adds = sum.add;
+    l.muls = sum.mul;
+    l.fmas = sum.fma;
+    l.divs = sum.div;
+    l.sqrts = sum.sqrt;
+    l.arith = arith_bound(sum, &l.arith_width);
+    if (l.bytes > 0.0) {
+        l.mem = l.bytes / bandwidth_at(l.footprint);
+    }
+}
 
-    // The rows are the exports of the export table: every row names an export
-    // and every export has at least one row (the element-wise, binary and
-    // scalar exports have theirs from entries(); adding an export of another
-    // shape without its rows in kEntries fails here).  The exact conversions
-    // and comparisons (shapes convert and compare) have no rows: they have no
-    // peer computing the same and no goal.
-    bool covers_the_export_table() {
-        std::set<std::string> const table = {
+double bound_of(line const &l) {
+    double b = l.arith;
+    if (!std::isnan(l.chain)) {
+        b = std::max(b, l.chain);
+    }
+    if (!std::isnan(l.mem)) {
+        b = std::max(b, l.mem);
+    }
+    return b;
+}
+
+std::string bound_source(line const &l) {
+    double const b = bound_of(l);
+    if (std::isnan(b)) {
+        return "-";
+    }
+    if (b == l.chain) {
+        return "chain";
+    }
+    if (b == l.mem) {
+        return "memory";
+    }
+    return "arith, " + std::to_string(l.arith_width) + (l.arith_width == 1 ? " lane" : " lanes");
+}
+
+std::string fmt_num(double x, char const *f) {
+    char buf[48];
+    if (std::isnan(x)) {
+        return "-";
+    }
+    std::snprintf(buf, sizeof buf, f, x);
+    return buf;
+}
+
+std::string fmt_ratio(double r) {
+    if (std::isnan(r)) {
+        return "-";
+    }
+    return fmt_num(r, r < 10.0 ? "%.2f" : "%.1f");
+}
+
+std::string goal_text(goal const &g) {
+    switch (g.kind) {
+        case goal::ratio:
+            return g.value < 1.0 ? "bt <= " + fmt_num(1.0 / g.value, "%g") + " x MPFR"
+                                 : "MPFR/bt >= " + fmt_num(g.value, "%g");
+        case goal::bound:
+            return "<= " + fmt_num(g.value, "%g") + " x bound";
+        default:
+            return "-";
+    }
+}
+
+std::string goal_met(line const &l) {
+    double const t = l.peer[0].thr;
+    switch (l.target.kind) {
+        case goal::ratio:
+            return l.peer[1].thr / t >= l.target.value ? "yes" : "no";
+        case goal::bound:
+            return t <= l.target.value * bound_of(l) ? "yes" : "no";
+        default:
+            return "-";
+    }
+}
+
+void print_main_table() {
+    std::printf(
+        "\n| export | workload | binotetra ns | MPFR ns | __float128 ns | MPFR/bt | __float128/bt "
+        "| bound ns | bound from | bt/bound | goal | met? |\n");
+    std::printf("|---|---|--:|--:|--:|--:|--:|--:|---|--:|---|---|\n");
+    for (line const &l : g_lines) {
+        double const t = l.peer[0].thr;
+        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n",
+                    l.name.c_str(), l.workload.c_str(), fmt_time(t).c_str(),
+                    fmt_time(l.peer[1].thr).c_str(), fmt_time(l.peer[2].thr).c_str(),
+                    fmt_ratio(l.peer[1].thr / t).c_str(), fmt_ratio(l.peer[2].thr / t).c_str(),
+                    fmt_time(bound_of(l)).c_str(), bound_source(l).c_str(),
+                    fmt_num(t / bound_of(l), "%.2f").c_str(), goal_text(l.target).c_str(),
+                    goal_met(l).c_str());
+    }
+    for (int k : {2, 4}) {
+        double lm = 0.0, lq = 0.0;
+        int n = 0, nq = 0;  // rows, and those with a __float128 figure
+        for (line const &l : g_lines) {
+            if (l.k == k && !std::isnan(l.peer[1].thr)) {
+                lm += std::log(l.peer[1].thr / l.peer[0].thr);
+                ++n;
+                if (!std::isnan(l.peer[2].thr)) {
+                    lq += std::log(l.peer[2].thr / l.peer[0].thr);
+                    ++nq;
+                }
+            }
+        }
+        if (n > 0) {
+            std::printf(
+                "\nGeometric mean over the %d %s rows: %.2fx MPFR at %d bits, %.2fx __float128 "
+                "(%d rows).",
+                n, k == 2 ? "dd" : "qd", std::exp(lm / n), k == 2 ? 106 : 212,
+                nq > 0 ? std::exp(lq / nq) : kNaN, nq);
+        }
+    }
+    std::printf("\n");
+}
+
+void print_bounds_table() {
+    std::printf(
+        "\n| export | workload | counted | add | mul | fma | div | sqrt | arith ns | chain ns | "
+        "bytes | footprint KiB | memory ns |\n");
+    std::printf("|---|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+    for (line const &l : g_lines) {
+        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s (%d) | %s | %s | %s | %s |\n",
+                    l.name.c_str(), l.workload.c_str(), l.step.c_str(),
+                    fmt_num(l.adds, "%.0f").c_str(), fmt_num(l.muls, "%.0f").c_str(),
+                    fmt_num(l.fmas, "%.0f").c_str(), fmt_num(l.divs, "%.2g").c_str(),
+                    fmt_num(l.sqrts, "%.2g").c_str(), fmt_num(l.arith, "%.2f").c_str(),
+                    l.arith_width, fmt_num(l.chain, "%.1f").c_str(),
+                    l.bytes > 0.0 ? fmt_num(l.bytes, "%.0f").c_str() : "-",
+                    l.footprint > 0.0 ? fmt_num(l.footprint / 1024.0, "%.0f").c_str() : "-",
+                    fmt_num(l.mem, "%.2f").c_str());
+    }
+}
+
+void print_machine() {
+    using namespace bench_machine;
+    char const *names[op_count] = {"add", "mul", "div", "sqrt", "fma"};
+    std::printf(
+        "\nMachine: binary64 results per ns at the peak (independent operations) and the "
+        "latency of\none dependent operation; '-' where the CPU lacks the width.\n\n"
+        "| operation | 1 lane | 2 lanes | 4 lanes | 8 lanes | latency ns |\n"
+        "|---|--:|--:|--:|--:|--:|\n");
+    for (int o = 0; o < op_count; ++o) {
+        std::printf("| %s |", names[o]);
+        for (int w = 0; w < 4; ++w) {
+            std::printf(" %s |", g_machine.has_width[w] && g_machine.peak[o][w] > 0.0
+                                     ? fmt_num(g_machine.peak[o][w], "%.2f").c_str()
+                                     : "-");
+        }
+        std::printf(" %.2f |\n", g_machine.lat[o]);
+    }
+    std::printf("| add+mul 1:1 |");
+    for (int w = 0; w < 4; ++w) {
+        std::printf(" %s |",
+                    g_machine.has_width[w] ? fmt_num(g_machine.mix[w], "%.2f").c_str() : "-");
+    }
+    std::printf(" |\n\nPipes (%s): %s; counted as %s pipes.\n", g_pipes.name, g_pipes.text,
+                g_separate_pipes ? "separate" : "shared");
+    std::printf("Path: %s, %d lanes; the exact products counted %s.\n", g_path, g_path_width,
+                g_form == bench_count::products::fused
+                    ? "in the fused form (a fused multiply-add is one operation, where the "
+                      "operands lie in the exact range)"
+                    : "as the splitting sequence");
+}
+
+void write_tsv(std::string const &path) {
+    FILE *f = std::fopen(path.c_str(), "w");
+    if (f == nullptr) {
+        std::fprintf(stderr, "bench: cannot write %s\n", path.c_str());
+        return;
+    }
+    std::fprintf(f,
+                 "export\tworkload\tk\tbinotetra_ns\tmpfr_ns\tfloat128_ns\tbound_ns\tgoal\tmet\n");
+    for (line const &l : g_lines) {
+        std::fprintf(f, "%s\t%s\t%d\t%.6g\t%.6g\t%.6g\t%.6g\t%s\t%s\n", l.name.c_str(),
+                     l.workload.c_str(), l.k, l.peer[0].thr, l.peer[1].thr, l.peer[2].thr,
+                     bound_of(l), goal_text(l.target).c_str(), goal_met(l).c_str());
+    }
+    std::fclose(f);
+}
+
+std::string workload_of(entry const &e, std::size_t order) {
+    switch (e.kind) {
+        case entry::elementwise: {
+            std::string const name = e.name;
+            std::string const what =
+                e.mp == nullptr                                              ? "[-1, 1], "
+                : name == "qdpow"                                            ? "x^17, "
+                : name == "ddlog" || name == "qdlog"                         ? "2^[-30, 30], "
+                : name == "qdsqrtv"                                          ? ""
+                : name.back() == 'v' || (e.d.lo == -kTrig && !e.d.log_scale) ? "[-10, 10], "
+                : name.substr(2) == "atan"                                   ? "[-10, 10], "
+                : name.substr(2) == "asin" || name.substr(2) == "acos"       ? "[-1, 1], "
+                                                                             : "";
+            return what + std::to_string(kCount) + " elements";
+        }
+        case entry::binary: {
+            std::string const name = e.name;
+            std::string const what = name == "ddhypot" || name == "qdhypot" ? "[-10, 10], "
+                                     : e.d.whole ? "whole x, y in [2, 30], "
+                                     : name == "ddpower" || name == "qdpower" ? "x, y in [1/2, 2], "
+                                                                              : "[-1, 1], ";
+            return what + std::to_string(kCount) + " elements";
+        }
+        case entry::dual:
+            return std::string(e.mpd != nullptr ? "[-10, 10], " : "[-1, 1], ") +
+                   std::to_string(kCount) + " elements, two results each";
+        case entry::tostr:
+            return e.order == 0 ? "one call per number, shortest"
+                                : "one call per number, " + std::to_string(e.order) + " digits";
+        case entry::fromstr:
+            return e.order == 0 ? "one call per text, shortest"
+                                : "one call per text, " + std::to_string(e.order) + " digits";
+        case entry::scalar:
+            return e.mp == nullptr ? "one call per argument in [-1, 1]"
+                                   : "one call per argument in [-10, 10]";
+        case entry::sum:
+        case entry::dot:
+        case entry::norm:
+            return "10^5 elements";
+        case entry::inv:
+            return "n = " + std::to_string(order) + ", per 4n^3/3";
+        default:
+            return "n = " + std::to_string(order) + ", per n^3/3";
+    }
+}
+
+void bench_entry(entry const &e, words const &w) {
+    std::fprintf(stderr, "bench: %s%s\n", e.name,
+                 is_matrix(e) ? (" n=" + std::to_string(e.order)).c_str() : "");
+    switch (e.kind) {
+        case entry::elementwise:
+        case entry::scalar: {
+            bt_export const &x = *e.x;
+            unary(
+                e.name, w, [&x](ptrs r, cptrs a, std::size_t n) { bt_many(x, r, a, n); },
+                [&x](ptrs r, cptrs a) { bt_many(x, r, a, 1); }, e.mp, e.q);
+            break;
+        }
+        case entry::binary: {
+            bt_export const &x = *e.x;
+            binary(
+                e.name, w,
+                [&x](ptrs r, cptrs a, cptrs b, std::size_t n) { bt_binary(x, r, a, b, n); }, e.mp2,
+                e.q2);
+            break;
+        }
+        case entry::dual: {
+            bt_export const &x = *e.x;
+            dual_row(
+                e.name, w, [&x](ptrs r, ptrs s, cptrs a, std::size_t n) { bt_dual(x, r, s, a, n); },
+                e.mpd, e.qdual);
+            break;
+        }
+        case entry::tostr: {
+            int32_t const digits = count32(e.order);
+            to_text(e.name, w, digits, e.k == 2 ? bt_ddtostr : bt_qdtostr);
+            break;
+        }
+        case entry::fromstr: {
+            int32_t const digits = count32(e.order);
+            from_text(e.name, w, digits, e.k == 2 ? bt_ddtostr : bt_qdtostr,
+                      e.k == 2 ? bt_ddfromstr : bt_qdfromstr);
+            break;
+        }
+        case entry::sum:
+        case entry::dot:
+        case entry::norm: {
+            reduction const kind = e.kind == entry::sum   ? reduction::sum
+                                   : e.kind == entry::dot ? reduction::dot
+                                                          : reduction::norm;
+            reduce(e.name, kind, w,
+                   [&e](double *res, cptrs x, cptrs y, int32_t n) { bt_reduce(e, res, x, y, n); });
+            break;
+        }
+        default: {
+            matrix_op const op = e.kind == entry::gauss ? matrix_op::gauss
+                                 : e.kind == entry::lu  ? matrix_op::lu
+                                                        : matrix_op::inv;
+            matrix(e.name, op, w, e.order, [&e](ptrs a, ptrs b, ptrs p1, ptrs p2) {
+                bt_matrix(e, a, b, p1, p2, count32(e.order));
+            });
+            break;
+        }
+    }
+    line &l = g_lines.back();
+    l.workload = workload_of(e, e.order);
+    l.k = e.k;
+    l.target = e.target;
+    bound_row(e, w, e.order, l);
+}
+
+// One short run of one export on the first `count` inputs, for callgrind
+// (which counts the instructions inside the export only); the matrices are
+// of order kRunOrder.
+void run_once(entry const &e, words const &w, std::size_t count) {
+    int const k = w.k;
+    std::size_t const n = std::min(count, e.kind == entry::dot ? w.count / 2 : w.count);
+    std::vector<double> out[4], out2[4];
+    double *r[4] = {}, *r2[4] = {}, *a[4] = {}, *b[4] = {};
+    double const *x[4] = {}, *y[4] = {};
+    std::vector<double> copy[4];
+    for (int j = 0; j < k; ++j) {
+        out[j].assign(w.count, 0.0);
+        out2[j].assign(w.count, 0.0);
+        copy[j] = w.c[j];
+        r[j] = out[j].data();
+        r2[j] = out2[j].data();
+        a[j] = copy[j].data();
+        b[j] = copy[j].data() + (is_matrix(e) ? kRunOrder * kRunOrder : 0);
+        x[j] = w.c[j].data();
+        y[j] = w.c[j].data() + (e.kind == entry::dot ? w.count / 2 : 0);
+    }
+    double res[4] = {};
+    std::size_t calls = 1, elements = n;
+    switch (e.kind) {
+        case entry::elementwise:
+            bt_many(*e.x, r, x, n);
+            break;
+        case entry::scalar:
+            bt_many(*e.x, r, x, n);
+            calls = n;
+            break;
+        case entry::binary: {
+            std::size_t const half = std::min(n, w.count / 2);
+            double const *xb[4] = {};
+            for (int j = 0; j < k; ++j) {
+                xb[j] = w.c[j].data() + w.count / 2;
+            }
+            bt_binary(*e.x, r, x, xb, half);
+            elements = half;
+            break;
+        }
+        case entry::dual:
+            bt_dual(*e.x, r, r2, x, n);
+            break;
+        case entry::tostr: {
+            std::vector<char> text(kTextStride);
+            for (std::size_t i = 0; i < n; ++i) {
+                (e.k == 2 ? bt_ddtostr : bt_qdtostr)(text.data(), x, i, count32(e.order));
+            }
+            calls = n;
+            break;
+        }
+        case entry::fromstr: {
+            std::vector<char> text(n * kTextStride);
+            for (std::size_t i = 0; i < n; ++i) {
+                (e.k == 2 ? bt_ddtostr : bt_qdtostr)(text.data() + i * kTextStride, x, i,
+                                                     count32(e.order));
+            }
+            for (std::size_t i = 0; i < n; ++i) {
+                (e.k == 2 ? bt_ddfromstr : bt_qdfromstr)(r, i, text.data() + i * kTextStride);
+            }
+            calls = n;
+            break;
+        }
+        case entry::sum:
+        case entry::dot:
+        case entry::norm:
+            bt_reduce(e, res, x, y, count32(n));
+            break;
+        default:
+            bt_matrix(e, a, b, r, r2, count32(kRunOrder));
+            elements = 0;  // one matrix of order kRunOrder
+            break;
+    }
+    std::printf("%s calls=%zu elements=%zu\n", e.name, calls, elements);
+}
+
+// ---------------------------------------------------------------------------
+// bitetralin: the linear algebra
+// ---------------------------------------------------------------------------
+
+// The rows of bitetralin, one table of their own after the others: the
+// matrix product at n = 1000 on one thread beside MPFR (106 and 212 bits)
+// and __float128, each peer's rate taken on an order of its own (its
+// triple loop in the product's order, the same operations per
+// multiply-add); the product at n = 2000 on T = 1, 2, 4, 8, 12 threads;
+// every other export once, binotetra alone.  GFLOPS = 2 per multiply-add.
+// The bound: the fast path's operations per multiply-add (bitetra's
+// ieee_dd_mul and ieee_dd_add fast paths; for quad-double the kernels'
+// qd_mul + qd_add) at the machine's peak on the path's lanes.
+struct lin_row {
+    char const *name;
+    int k;
+    std::int32_t n;
+    std::int32_t threads;
+};
+lin_row const kLinRows[] = {
+    {"ddgemm", 2, 1000, 1}, {"qdgemm", 4, 1000, 1}, {"ddgemm", 2, 2000, 1},  {"ddgemm", 2, 2000, 2},
+    {"ddgemm", 2, 2000, 4}, {"ddgemm", 2, 2000, 8}, {"ddgemm", 2, 2000, 12},
+};
+// The exports of bitetralin with a row of their own below, and those timed
+// once each by lin_others (which calls exactly these, in this order).
+char const *const kLinTimed[] = {"ddgemm", "qdgemm"};
+char const *const kLinOthers[] = {"bitetralin_set_threads",
+                                  "bitetralin_get_threads",
+                                  "dddot",
+                                  "qddot",
+                                  "ddsumv",
+                                  "qdsumv",
+                                  "ddasum",
+                                  "qdasum",
+                                  "ddnrm2",
+                                  "qdnrm2",
+                                  "ddaxpy",
+                                  "qdaxpy",
+                                  "ddscal",
+                                  "qdscal",
+                                  "ddgemv",
+                                  "qdgemv",
+                                  "ddsyrk",
+                                  "qdsyrk",
+                                  "ddtrsm",
+                                  "qdtrsm",
+                                  "dddot_d",
+                                  "ddgemv_d"};
+
+double seconds_since(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// A product of order n on K component arrays: its seconds.
+double lin_gemm_seconds(int k, std::int32_t n, std::int32_t threads) {
+    std::int32_t info = 0;
+    bitetralin_set_threads(&threads, &info);
+    std::size_t const count = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+    std::vector<double> a[4], b[4], c[4];
+    std::uint64_t r = 0x9E3779B97F4A7C15u;
+    auto next = [&r] {
+        r ^= r << 13;
+        r ^= r >> 7;
+        r ^= r << 17;
+        return static_cast<double>(r >> 11) * 0x1p-53 - 0.5;
+    };
+    for (int j = 0; j < 4; ++j) {
+        a[j].assign(count, 0.0);
+        b[j].assign(count, 0.0);
+        c[j].assign(count, 0.0);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        a[0][i] = next();
+        b[0][i] = next();
+        c[0][i] = next();
+        a[1][i] = a[0][i] * next() * 0x1p-53;
+        b[1][i] = b[0][i] * next() * 0x1p-53;
+    }
+    double const alpha[4] = {1.0, 0.0, 0.0, 0.0}, beta[4] = {0.5, 0.0, 0.0, 0.0};
+    std::int32_t const no = 0;
+    auto const t0 = std::chrono::steady_clock::now();
+    if (k == 2) {
+        ddgemm(&no, &no, &n, &n, &n, alpha, a[0].data(), a[1].data(), &n, b[0].data(), b[1].data(),
+               &n, beta, c[0].data(), c[1].data(), &n, &info);
+    } else {
+        qdgemm(&no, &no, &n, &n, &n, alpha, a[0].data(), a[1].data(), a[2].data(), a[3].data(), &n,
+               b[0].data(), b[1].data(), b[2].data(), b[3].data(), &n, beta, c[0].data(),
+               c[1].data(), c[2].data(), c[3].data(), &n, &info);
+    }
+    double const t = seconds_since(t0);
+    std::int32_t const dflt = 0;
+    bitetralin_set_threads(&dflt, &info);
+    return t;
+}
+
+// The peers' triple loop, c_ij = beta c_ij + sum_p (alpha a_ip) b_pj in
+// order: MPFR at prec bits, and __float128; their GFLOPS at order n.
+double mpfr_gemm_gflops(mpfr_prec_t prec, std::size_t n) {
+    bt_mp::vector a(n * n, prec), b(n * n, prec), c(n * n, prec);
+    for (std::size_t i = 0; i < n * n; ++i) {
+        mpfr_set_d(a[i], 0.5 + 1.0 / static_cast<double>(i + 3), MPFR_RNDN);
+        mpfr_set_d(b[i], 0.25 - 1.0 / static_cast<double>(i + 7), MPFR_RNDN);
+        mpfr_set_d(c[i], 0.125, MPFR_RNDN);
+    }
+    bt_mp::number t(prec), p(prec), alpha(prec), beta(prec);
+    mpfr_set_d(alpha, 1.0, MPFR_RNDN);
+    mpfr_set_d(beta, 0.5, MPFR_RNDN);
+    auto const t0 = std::chrono::steady_clock::now();
+    for (std::size_t j = 0; j < n; ++j) {
+        for (std::size_t i = 0; i < n; ++i) {
+            mpfr_mul(t, beta, c[i + j * n], MPFR_RNDN);
+            for (std::size_t q = 0; q < n; ++q) {
+                mpfr_mul(p, alpha, a[i + q * n], MPFR_RNDN);
+                mpfr_mul(p, p, b[q + j * n], MPFR_RNDN);
+                mpfr_add(t, t, p, MPFR_RNDN);
+            }
+            mpfr_set(c[i + j * n], t, MPFR_RNDN);
+        }
+    }
+    double const nn = static_cast<double>(n);
+    return 2.0 * nn * nn * nn / seconds_since(t0) * 1e-9;
+}
+
+double f128_gemm_gflops(std::size_t n) {
+    std::vector<f128> a(n * n), b(n * n), c(n * n, 0.125);
+    for (std::size_t i = 0; i < n * n; ++i) {
+        a[i] = 0.5 + 1.0 / static_cast<double>(i + 3);
+        b[i] = 0.25 - 1.0 / static_cast<double>(i + 7);
+    }
+    f128 const alpha = 1.0, beta = 0.5;
+    auto const t0 = std::chrono::steady_clock::now();
+    for (std::size_t j = 0; j < n; ++j) {
+        for (std::size_t i = 0; i < n; ++i) {
+            f128 t = beta * c[i + j * n];
+            for (std::size_t q = 0; q < n; ++q) t = t + (alpha * a[i + q * n]) * b[q + j * n];
+            c[i + j * n] = t;
+        }
+    }
+    double const nn = static_cast<double>(n);
+    volatile double sink = static_cast<double>(c[n]);
+    static_cast<void>(sink);
+    return 2.0 * nn * nn * nn / seconds_since(t0) * 1e-9;
+}
+
+// The bound of the product in GFLOPS: the fast path's operations per
+// multiply-add on this machine's pipes and the path's lanes.
+double lin_gemm_bound(int k) {
+    bench_count::op_tally t, u;
+    if (k == 2) {
+        bench_count::count_step("ieee_dd_mul", g_lat, &t, g_form);
+        bench_count::count_step("ieee_dd_add", g_lat, &u, g_form);
+        t.add += u.add;
+        t.mul += u.mul;
+        t.fma += u.fma;
+        t.div += u.div;
+        t.sqrt += u.sqrt;
+    } else {
+        bench_count::count_step("qd_mul+qd_add", g_lat, &t, g_form);
+    }
+    int width = 1;
+    double const ns = arith_bound(t, &width);
+    return 2.0 / ns;
+}
+
+// Every export of bitetralin but the products, once, at a modest size: the
+// time of one call (vectors of 90000 numbers, matrices of order 300).
+void lin_others() {
+    std::printf("\nThe other exports of bitetralin, binotetra alone, one thread:\n");
+    std::int32_t one = 1, info = 0;
+    bitetralin_set_threads(&one, &info);
+    std::int32_t const nm = 300, nv = nm * nm, zero = 0, unit = 1;
+    std::vector<double> x(static_cast<std::size_t>(nm * nm), 0.25), y(x.size(), 0.5),
+        z(x.size(), 0.0), m(x.size(), 0.125);
+    for (std::int32_t i = 0; i < nm; ++i) m[static_cast<std::size_t>(i * (nm + 1))] = 4.0;
+    double r[4], f[4] = {1.5, 0.0, 0.0, 0.0};
+    double *X = x.data(), *Y = y.data(), *Z = z.data(), *M = m.data();
+    struct call {
+        char const *name;
+        double units;  // multiply-adds (or elements) per call
+        std::function<void()> run;
+    };
+    std::vector<call> const calls = {
+        {"bitetralin_set_threads", 1, [&] { bitetralin_set_threads(&one, &info); }},
+        {"bitetralin_get_threads", 1, [&] { bitetralin_get_threads(&one, &info); }},
+        {"dddot", nv, [&] { dddot(&nv, X, Z, Y, Z, r, &info); }},
+        {"qddot", nv, [&] { qddot(&nv, X, Z, Z, Z, Y, Z, Z, Z, r, &info); }},
+        {"ddsumv", nv, [&] { ddsumv(&nv, X, Z, r, &info); }},
+        {"qdsumv", nv, [&] { qdsumv(&nv, X, Z, Z, Z, r, &info); }},
+        {"ddasum", nv, [&] { ddasum(&nv, X, Z, r, &info); }},
+        {"qdasum", nv, [&] { qdasum(&nv, X, Z, Z, Z, r, &info); }},
+        {"ddnrm2", nv, [&] { ddnrm2(&nv, X, Z, r, &info); }},
+        {"qdnrm2", nv, [&] { qdnrm2(&nv, X, Z, Z, Z, r, &info); }},
+        {"ddaxpy", nv, [&] { ddaxpy(&nv, f, X, Z, Y, Z, &info); }},
+        {"qdaxpy", nv, [&] { qdaxpy(&nv, f, X, Z, Z, Z, Y, Z, Z, Z, &info); }},
+        {"ddscal", nv, [&] { ddscal(&nv, f, Y, Z, &info); }},
+        {"qdscal", nv, [&] { qdscal(&nv, f, Y, Z, Z, Z, &info); }},
+        {"ddgemv", double(nm) * nm,
+         [&] { ddgemv(&zero, &nm, &nm, f, X, Z, &nm, Y, Z, f, M, Z, &info); }},
+        {"qdgemv", double(nm) * nm,
+         [&] { qdgemv(&zero, &nm, &nm, f, X, Z, Z, Z, &nm, Y, Z, Z, Z, f, M, Z, Z, Z, &info); }},
+        {"ddsyrk", double(nm) * nm * nm / 2,
+         [&] { ddsyrk(&zero, &zero, &nm, &nm, f, X, Z, &nm, f, Y, Z, &nm, &info); }},
+        {"qdsyrk", double(nm) * nm * nm / 2,
+         [&] { qdsyrk(&zero, &zero, &nm, &nm, f, X, Z, Z, Z, &nm, f, Y, Z, Z, Z, &nm, &info); }},
+        {"ddtrsm", double(nm) * nm * nm / 2,
+         [&] { ddtrsm(&zero, &zero, &zero, &unit, &nm, &nm, f, M, Z, &nm, Y, Z, &nm, &info); }},
+        {"qdtrsm", double(nm) * nm * nm / 2,
+         [&] {
+             qdtrsm(&zero, &zero, &zero, &unit, &nm, &nm, f, M, Z, Z, Z, &nm, Y, Z, Z, Z, &nm,
+                    &info);
+         }},
+        {"dddot_d", nv, [&] { dddot_d(&nv, X, Y, r, &info); }},
+        {"ddgemv_d", double(nm) * nm,
+         [&] { ddgemv_d(&zero, &nm, &nm, f, X, &nm, Y, f, M, Z, &info); }},
+    };
+    std::printf("%-24s %12s %14s\n", "export", "ms per call", "ns per unit");
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (i >= std::size(kLinOthers) || std::string(calls[i].name) != kLinOthers[i]) {
+            std::fprintf(stderr, "bench: lin_others calls %s, kLinOthers lists otherwise\n",
+                         calls[i].name);
+            std::exit(1);
+        }
+    }
+    for (call const &c : calls) {
+        std::fill(z.begin(), z.end(), 0.0);
+        auto const t0 = std::chrono::steady_clock::now();
+        c.run();
+        double const t = seconds_since(t0);
+        std::printf("%-24s %12.3f %14.2f\n", c.name, t * 1e3, t * 1e9 / c.units);
+    }
+    std::int32_t const dflt = 0;
+    bitetralin_set_threads(&dflt, &info);
+}
+
+void print_lin_table() {
+    bool const wide = g_path_width >= 8;
+    std::printf(
+        "\nbitetralin: the matrix product, GFLOPS (2 per multiply-add) on the path %s; MPFR "
+        "and\n__float128 by their triple loop at the order given; bound: the fast path's "
+        "operations\nper multiply-add at this machine's peak.\n",
+        g_path);
+    std::printf("%-8s %5s %3s %9s %9s %8s %9s %9s %8s  %s\n", "export", "n", "T", "GFLOPS", "MPFR",
+                "x MPFR", "float128", "bound", "bt/bnd", "goal");
+    double mp106 = mpfr_gemm_gflops(106, 120), mp212 = mpfr_gemm_gflops(212, 100);
+    double const q = f128_gemm_gflops(200);
+    double t1 = 0.0;
+    for (lin_row const &row : kLinRows) {
+        std::fprintf(stderr, "bench: %s n=%d T=%d\n", row.name, row.n, row.threads);
+        double const sec = lin_gemm_seconds(row.k, row.n, row.threads);
+        double const nn = static_cast<double>(row.n);
+        double const gf = 2.0 * nn * nn * nn / sec * 1e-9;
+        double const mp = row.k == 2 ? mp106 : mp212;
+        double const bound = lin_gemm_bound(row.k) * row.threads;
+        std::string goal;
+        if (row.n == 1000) {
+            double const want = row.k == 2 ? (wide ? 3.0 : 1.5) : (wide ? 0.3 : 0.15);
+            double const ratio = row.k == 2 ? 30.0 : 6.0;
+            goal = ">= " + std::to_string(want).substr(0, 4) +
+                   " GFLOPS, >= " + std::to_string(static_cast<int>(ratio)) +
+                   "x MPFR: " + (gf >= want && gf / mp >= ratio ? "met" : "MISSED");
+        } else {
+            if (row.threads == 1) t1 = gf;
+            double const speed = gf / t1;
+            goal = "speed-up " + std::to_string(speed).substr(0, 4) +
+                   " >= " + std::to_string(0.75 * row.threads).substr(0, 4) + ": " +
+                   (speed >= 0.75 * row.threads ? "met" : "MISSED");
+        }
+        std::printf("%-8s %5d %3d %9.3f %9.4f %8.1f %9.4f %9.3f %8.2f  %s\n", row.name, row.n,
+                    row.threads, gf, mp, gf / mp, q, bound, gf > 0 ? bound / gf : 0.0,
+                    goal.c_str());
+    }
+    std::printf(
+        "(MPFR at 106 bits for dd, 212 for qd, orders 120 and 100; __float128 order 200.)\n");
+    lin_others();
+}
+
+// The rows are the exports of the export table: every row names an export
+// and every export has at least one row (the element-wise, binary and
+// scalar exports have theirs from entries(); adding an export of another
+// shape without its rows in kEntries fails here).  The exact conversions
+// and comparisons (shapes convert and compare) have no rows: they have no
+// peer computing the same and no goal.
+bool covers_the_export_table() {
+    std::set<std::string> const table = {
 #define BT_LIBRARY(library, k, description)
 #define BT_EXPORT(library, name, shape, k, kernel, params) \
     std::string(#shape) == "convert" || std::string(#shape) == "compare" ? std::string() : #name,
 #include "exports/exports.def"
 #undef BT_LIBRARY
 #undef BT_EXPORT
-        };
-        std::set<std::string> named(table);
-        named.erase(std::string());
-        std::set<std::string> benched;
-        for (entry const &e : entries()) {
-            benched.insert(e.name);
-        }
-        if (benched == named) {
-            return true;
-        }
-        std::fprintf(stderr, "bench: the entries are not the exports of exports/exports.def\n");
-        return false;
+    };
+    std::set<std::string> named(table);
+    named.erase(std::string());
+    std::set<std::string> benched;
+    for (entry const &e : entries()) {
+        benched.insert(e.name);
     }
+    // bitetralin's exports: the products in kLinRows, the others in
+    // lin_others.
+    for (char const *name : kLinTimed) benched.insert(name);
+    for (char const *name : kLinOthers) benched.insert(name);
+    if (benched == named) {
+        return true;
+    }
+    std::fprintf(stderr, "bench: the entries are not the exports of exports/exports.def\n");
+    return false;
+}
 
-    // The path of the libraries: the widest lanes of the processor, or in
-    // bench_forced (BENCH_FORCED) those of the instruction set
-    // BINOTETRA_TEST_ISA names, which its libraries then run
-    // (tests/support/isa_force.cpp; the shipped libraries do not read it).
-    void choose_path() {
-        struct path {
-            char const *name;
-            int width;
-        };
-        constexpr path kPaths[] = {{"portable", 1}, {"sse2", 2}, {"avx2", 4}, {"avx512", 8}};
-        int best = 0;
+// The path of the libraries: the widest lanes of the processor, or in
+// bench_forced (BENCH_FORCED) those of the instruction set
+// BINOTETRA_TEST_ISA names, which its libraries then run
+// (tests/support/isa_force.cpp; the shipped libraries do not read it).
+void choose_path() {
+    struct path {
+        char const *name;
+        int width;
+    };
+    constexpr path kPaths[] = {{"portable", 1}, {"sse2", 2}, {"avx2", 4}, {"avx512", 8}};
+    int best = 0;
+    for (int w = 0; w < 4; ++w) {
+        if (g_machine.has_width[w] && (w < 2 || g_machine.has_fma)) {
+            best = w;
+        }
+    }
+#ifdef BENCH_FORCED
+    char const *const forced = std::getenv("BINOTETRA_TEST_ISA");
+    if (forced != nullptr && *forced != '\0') {
         for (int w = 0; w < 4; ++w) {
-            if (g_machine.has_width[w] && (w < 2 || g_machine.has_fma)) {
+            if (std::strcmp(forced, kPaths[w].name) == 0 && w < best) {
                 best = w;
             }
         }
-#ifdef BENCH_FORCED
-        char const *const forced = std::getenv("BINOTETRA_TEST_ISA");
-        if (forced != nullptr && *forced != '\0') {
-            for (int w = 0; w < 4; ++w) {
-                if (std::strcmp(forced, kPaths[w].name) == 0 && w < best) {
-                    best = w;
-                }
-            }
-        }
+    }
 #endif
-        g_path = kPaths[best].name;
-        g_path_width = kPaths[best].width;
-        g_form = best >= 2 ? bench_count::products::fused : bench_count::products::split;
-    }
+    g_path = kPaths[best].name;
+    g_path_width = kPaths[best].width;
+    g_form = best >= 2 ? bench_count::products::fused : bench_count::products::split;
+}
 
-    [[noreturn]] void usage() {
-        std::fprintf(
-            stderr,
-            "usage: bench [--dir DIR] [--time SECONDS] [--only NAME,...] [--large] [--tsv FILE]\n"
-            "       bench --run NAME [--count C] [--dir DIR]\n");
-        std::exit(2);
-    }
+[[noreturn]] void usage() {
+    std::fprintf(
+        stderr,
+        "usage: bench [--dir DIR] [--time SECONDS] [--only NAME,...] [--large] [--tsv FILE]\n"
+        "       bench --run NAME [--count C] [--dir DIR]\n");
+    std::exit(2);
+}
 
 }  // namespace
 
@@ -2724,6 +2980,9 @@ int main(int argc, char **argv) {
         "error (matrices:\nnormwise) against MPFR at %d bits on each peer's own inputs.\n",
         static_cast<int>(kRefPrec));
     print_detail();
+    if (only.empty() || only.find(",ddgemm,") != std::string::npos) {
+        print_lin_table();
+    }
     if (!tsv.empty()) {
         write_tsv(tsv);
     }

@@ -57,6 +57,7 @@ int g_pending = 0;       // of those, the ones not finished yet
 std::uint64_t g_generation = 0;
 job *g_job = nullptr;
 std::uint64_t g_born[kMaxWorkers];  // the generation current when each worker started
+int g_index[kMaxWorkers];           // each worker's index, its argument
 
 #if defined(_WIN32)
 
@@ -205,7 +206,7 @@ void work(int index) {
 
 #if defined(_WIN32)
 DWORD WINAPI worker_main(LPVOID arg) {
-    work(static_cast<int>(reinterpret_cast<std::intptr_t>(arg)));
+    work(*static_cast<int const *>(arg));
     return 0;
 }
 // Starts worker `index`; false when the system refuses.
@@ -218,9 +219,8 @@ bool start_worker(int index) {
                            reinterpret_cast<LPCWSTR>(reinterpret_cast<void const *>(&worker_main)),
                            &self);
     }
-    HANDLE const h =
-        CreateThread(nullptr, 256 * 1024, worker_main,
-                     reinterpret_cast<LPVOID>(static_cast<std::intptr_t>(index)), 0, nullptr);
+    g_index[index] = index;
+    HANDLE const h = CreateThread(nullptr, 256 * 1024, worker_main, &g_index[index], 0, nullptr);
     if (h == nullptr) {
         return false;
     }
@@ -229,7 +229,7 @@ bool start_worker(int index) {
 }
 #else
 void *worker_main(void *arg) {
-    work(static_cast<int>(reinterpret_cast<std::intptr_t>(arg)));
+    work(*static_cast<int const *>(arg));
     return nullptr;
 }
 bool start_worker(int index) {
@@ -243,8 +243,8 @@ bool start_worker(int index) {
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &old);
     pthread_t t;
-    int const rc = pthread_create(&t, &attr, worker_main,
-                                  reinterpret_cast<void *>(static_cast<std::intptr_t>(index)));
+    g_index[index] = index;
+    int const rc = pthread_create(&t, &attr, worker_main, &g_index[index]);
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
     pthread_attr_destroy(&attr);
     return rc == 0;

@@ -72,9 +72,11 @@ std::int32_t gemm_run(gemm_args const &args, std::int64_t rows, std::int64_t col
         double *tc[K];
         for (std::size_t w = 0; w < K; ++w) {
             tc[w] = tmp + static_cast<std::int64_t>(w) * gemm_mc * gemm_nc;
-            for (std::int64_t j = 0; j < nj; ++j)
-                for (std::int64_t i = 0; i < mi; ++i)
+            for (std::int64_t j = 0; j < nj; ++j) {
+                for (std::int64_t i = 0; i < mi; ++i) {
                     tc[w][i + j * gemm_mc] = args.c[w][(i0 + i) + (j0 + j) * args.ldc];
+                }
+            }
         }
         // The copy holds C from row i0, column j0 on.
         gemm_args local = args;
@@ -83,11 +85,15 @@ std::int32_t gemm_run(gemm_args const &args, std::int64_t rows, std::int64_t col
         local.c_row = i0;
         local.c_col = j0;
         block(&local, i0, mi, j0, nj, mine);
-        for (std::size_t w = 0; w < K; ++w)
-            for (std::int64_t j = 0; j < nj; ++j)
-                for (std::int64_t i = 0; i < mi; ++i)
-                    if (triangle == 1 ? i0 + i >= j0 + j : i0 + i <= j0 + j)
+        for (std::size_t w = 0; w < K; ++w) {
+            for (std::int64_t j = 0; j < nj; ++j) {
+                for (std::int64_t i = 0; i < mi; ++i) {
+                    if (triangle == 1 ? i0 + i >= j0 + j : i0 + i <= j0 + j) {
                         args.c[w][(i0 + i) + (j0 + j) * args.ldc] = tc[w][i + j * gemm_mc];
+                    }
+                }
+            }
+        }
     });
     std::free(scratch);
     return 0;

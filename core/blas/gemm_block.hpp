@@ -132,8 +132,10 @@ struct gemm_block_kernel<W, 2> {
             double const *const bk = bp + p * 4 * NR;
             D a[rv], as[rv];
             for (int r = 0; r < RV; ++r) {
-                a[r] = {load_word<W>(ak + r * N), load_word<W>(ak + MR + r * N)};
-                as[r] = {load_word<W>(ak + 2 * MR + r * N), load_word<W>(ak + 3 * MR + r * N)};
+                std::int64_t const o = std::int64_t{r} * N;
+                a[r] = {load_word<W>(ak + o), load_word<W>(ak + MR + o)};
+                as[r] = {load_word<W>(ak + std::int64_t{2} * MR + o),
+                         load_word<W>(ak + std::int64_t{3} * MR + o)};
             }
             for (int c = 0; c < NR; ++c) {
                 D const b = {word<W>(bk[c]), word<W>(bk[NR + c])};
@@ -160,7 +162,8 @@ struct gemm_block_kernel<W, 2> {
             for (int c = 0; c < NR; ++c) {
                 D const b = {word<W>(bk[c]), word<W>(bk[NR + c])};
                 for (int r = 0; r < RV; ++r) {
-                    D const a = {load_word<W>(ak + r * N), load_word<W>(ak + MR + r * N)};
+                    std::int64_t const o = std::int64_t{r} * N;
+                    D const a = {load_word<W>(ak + o), load_word<W>(ak + MR + o)};
                     t[c][r] = IW::add(t[c][r], IW::mul(a, b));
                 }
             }
@@ -364,7 +367,8 @@ struct gemm_block_kernel<W, 4> {
                         double const *const ak = ap + p * 4 * MR;
                         double const *const bk = bp + p * 4 * NR;
                         Q const a = {load_word<W>(ak), load_word<W>(ak + MR),
-                                     load_word<W>(ak + 2 * MR), load_word<W>(ak + 3 * MR)};
+                                     load_word<W>(ak + std::int64_t{2} * MR),
+                                     load_word<W>(ak + std::int64_t{3} * MR)};
                         for (int c = 0; c < NR; ++c) {
                             Q const b = {word<W>(bk[c]), word<W>(bk[NR + c]),
                                          word<W>(bk[2 * NR + c]), word<W>(bk[3 * NR + c])};

@@ -12,7 +12,7 @@
 #include "bitetralin.h"
 #include "tests/support/random.hpp"
 
-namespace bt_lin {
+namespace bt_blas {
 
 // count numbers of K words, one vector per component.
 template <int K>
@@ -224,6 +224,6 @@ class threads {
     std::int32_t saved_ = 0;
 };
 
-}  // namespace bt_lin
+}  // namespace bt_blas
 
 #endif  // BINOTETRA_TESTS_BITETRALIN_BLAS_CALLS_HPP

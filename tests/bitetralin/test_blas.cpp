@@ -19,8 +19,8 @@
 
 namespace {
 
-using bt_lin::blas;
-using bt_lin::numbers;
+using bt_blas::blas;
+using bt_blas::numbers;
 
 template <class P>
 class Blas : public ::testing::Test {};
@@ -29,7 +29,13 @@ struct words {
     static constexpr int value = K;
 };
 using Types = ::testing::Types<words<2>, words<4>>;
-TYPED_TEST_SUITE(Blas, Types);
+struct names {
+    template <class T>
+    static std::string GetName(int) {
+        return T::value == 2 ? "dd" : "qd";
+    }
+};
+TYPED_TEST_SUITE(Blas, Types, names);
 
 bt_acc::rng seeded(char const *what, std::uint64_t seed) {
     std::printf("%s: seed 0x%016" PRIx64 "\n", what, seed);
@@ -71,14 +77,14 @@ TYPED_TEST(Blas, GemmMeetsItsBoundAgainstMpfr) {
             static_cast<std::int32_t>(bt_acc::uniform_int(g, 0, round < 10 ? 40 : 280));
         std::int32_t const lda = (ta ? k : m) + 2, ldb = (tb ? n : k) + 1, ldc = m + 3;
         auto const a =
-            bt_lin::random_numbers<K>(g, static_cast<std::size_t>(lda * (ta ? m : k) + 1), 3);
+            bt_blas::random_numbers<K>(g, static_cast<std::size_t>(lda * (ta ? m : k) + 1), 3);
         auto const b =
-            bt_lin::random_numbers<K>(g, static_cast<std::size_t>(ldb * (tb ? k : n) + 1), -2);
-        auto c = bt_lin::random_numbers<K>(g, static_cast<std::size_t>(ldc * n));
+            bt_blas::random_numbers<K>(g, static_cast<std::size_t>(ldb * (tb ? k : n) + 1), -2);
+        auto c = bt_blas::random_numbers<K>(g, static_cast<std::size_t>(ldc * n));
         auto const c0 = c;
         double alpha[std::size_t{K}], beta[std::size_t{K}];
-        bt_lin::draw<K>(g, alpha, 1);
-        bt_lin::draw<K>(g, beta);
+        bt_blas::draw<K>(g, alpha, 1);
+        bt_blas::draw<K>(g, beta);
         ASSERT_EQ(0, blas<K>::gemm(ta, tb, m, n, k, alpha, a, lda, b, ldb, beta, c, ldc));
         bt_mp::number al, be, t, s, x, y, bound, err;
         bt_mp::set_sum(al, alpha, K);
@@ -125,11 +131,11 @@ struct big_case {
     double alpha[std::size_t{K}] = {}, beta[std::size_t{K}] = {};
     explicit big_case(std::uint64_t seed, std::int32_t kk = K == 2 ? 143 : 61) : k(kk) {
         bt_acc::rng g = seeded("big product", seed);
-        a = bt_lin::random_numbers<K>(g, static_cast<std::size_t>(m * k));
-        b = bt_lin::random_numbers<K>(g, static_cast<std::size_t>(k * n));
-        c = bt_lin::random_numbers<K>(g, static_cast<std::size_t>(m * n));
-        bt_lin::draw<K>(g, alpha);
-        bt_lin::draw<K>(g, beta);
+        a = bt_blas::random_numbers<K>(g, static_cast<std::size_t>(m * k));
+        b = bt_blas::random_numbers<K>(g, static_cast<std::size_t>(k * n));
+        c = bt_blas::random_numbers<K>(g, static_cast<std::size_t>(m * n));
+        bt_blas::draw<K>(g, alpha);
+        bt_blas::draw<K>(g, beta);
         a.c[0][5] = std::numeric_limits<double>::quiet_NaN();
         b.c[0][static_cast<std::size_t>(7 + 3 * k)] = std::numeric_limits<double>::infinity();
         a.c[0][100] = 1e300;
@@ -148,11 +154,11 @@ TYPED_TEST(Blas, GemmGivesTheSameBitsForEveryThreadCount) {
     big_case<K> const x(0x7123u + K);
     numbers<K> one;
     {
-        bt_lin::threads t(1);
+        bt_blas::threads t(1);
         one = x.run();
     }
     for (std::int32_t threads : {2, 3, 7}) {
-        bt_lin::threads t(threads);
+        bt_blas::threads t(threads);
         EXPECT_TRUE(one == x.run()) << threads << " threads";
     }
 }
@@ -192,7 +198,7 @@ TYPED_TEST(Blas, GemmSpecialCases) {
     double const nan = std::numeric_limits<double>::quiet_NaN();
     double alpha[std::size_t{K}] = {2.0}, beta0[std::size_t{K}] = {0.0},
            beta_neg0[std::size_t{K}] = {-0.0}, beta1[std::size_t{K}] = {1.0};
-    auto const a = bt_lin::random_numbers<K>(g, 12), b = bt_lin::random_numbers<K>(g, 12);
+    auto const a = bt_blas::random_numbers<K>(g, 12), b = bt_blas::random_numbers<K>(g, 12);
     // beta = 0 (either sign) does not read C: NaN there gives the words of
     // C = 0.
     numbers<K> zero_c(9, 0.0), nan_c(9, nan), neg_c(9, nan);
@@ -202,7 +208,7 @@ TYPED_TEST(Blas, GemmSpecialCases) {
     EXPECT_TRUE(zero_c == nan_c);
     EXPECT_TRUE(zero_c == neg_c);
     // k = 0: C = beta C, and +0 for beta = 0; beta = 1 keeps normalised C.
-    numbers<K> c = bt_lin::random_numbers<K>(g, 9);
+    numbers<K> c = bt_blas::random_numbers<K>(g, 9);
     numbers<K> const c0 = c;
     ASSERT_EQ(0, blas<K>::gemm(0, 0, 3, 3, 0, alpha, a, 3, b, 1, beta1, c, 3));
     EXPECT_TRUE(c0 == c);
@@ -268,8 +274,8 @@ TYPED_TEST(Blas, DotAndSumMeetTheirBounds) {
     constexpr int K = TypeParam::value;
     bt_acc::rng g = seeded("dot and sum", 0xD07u + K);
     for (std::int32_t n : {0, 1, 2, 7, 64, 1000}) {
-        auto const x = bt_lin::random_numbers<K>(g, static_cast<std::size_t>(n) + 1, 4);
-        auto const y = bt_lin::random_numbers<K>(g, static_cast<std::size_t>(n) + 1, -3);
+        auto const x = bt_blas::random_numbers<K>(g, static_cast<std::size_t>(n) + 1, 4);
+        auto const y = bt_blas::random_numbers<K>(g, static_cast<std::size_t>(n) + 1, -3);
         double d[std::size_t{K}], s[std::size_t{K}];
         ASSERT_EQ(0, blas<K>::dot(n, x, y, d));
         ASSERT_EQ(0, blas<K>::sum(n, x, s));
@@ -314,7 +320,7 @@ TYPED_TEST(Blas, DotAndSumMeetTheirBounds) {
         EXPECT_EQ(0.0, s[w]);
     }
     // The result may lie over an input.
-    numbers<K> z = bt_lin::random_numbers<K>(g, 5);
+    numbers<K> z = bt_blas::random_numbers<K>(g, 5);
     double want[std::size_t{K}];
     ASSERT_EQ(0, blas<K>::sum(5, z, want));
     numbers<K> packed(5 * K);

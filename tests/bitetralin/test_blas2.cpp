@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "tests/bitetralin/blas_calls.hpp"
@@ -19,8 +20,8 @@
 
 namespace {
 
-using bt_lin::blas;
-using bt_lin::numbers;
+using bt_blas::blas;
+using bt_blas::numbers;
 
 template <class P>
 class Blas2 : public ::testing::Test {};
@@ -29,7 +30,13 @@ struct words {
     static constexpr int value = K;
 };
 using Types = ::testing::Types<words<2>, words<4>>;
-TYPED_TEST_SUITE(Blas2, Types);
+struct names {
+    template <class T>
+    static std::string GetName(int) {
+        return T::value == 2 ? "dd" : "qd";
+    }
+};
+TYPED_TEST_SUITE(Blas2, Types, names);
 
 bt_acc::rng seeded(char const *what, std::uint64_t seed) {
     std::printf("%s: seed 0x%016" PRIx64 "\n", what, seed);
@@ -63,7 +70,7 @@ TYPED_TEST(Blas2, Nrm2AndAsumOverTheWholeRange) {
     bt_acc::rng g = seeded("nrm2 and asum", 0x2A2u + K);
     for (int e : {0, 700, -700, 1000, -1020}) {
         for (std::int32_t n : {1, 5, 100}) {
-            auto x = bt_lin::random_numbers<K>(g, static_cast<std::size_t>(n), e);
+            auto x = bt_blas::random_numbers<K>(g, static_cast<std::size_t>(n), e);
             if (n > 2 && e == 1000) x.c[0][1] = 1.7e308;  // its square is far beyond DBL_MAX
             if (n > 2 && e == -1020) x.c[0][2] = 0x1p-1070;
             double r[std::size_t{K}], s[std::size_t{K}];
@@ -113,10 +120,10 @@ TYPED_TEST(Blas2, AxpyAndScal) {
     constexpr int K = TypeParam::value;
     bt_acc::rng g = seeded("axpy and scal", 0xA8u + K);
     std::int32_t const n = 37;
-    auto const x = bt_lin::random_numbers<K>(g, n, 2);
-    auto const y0 = bt_lin::random_numbers<K>(g, n, -1);
+    auto const x = bt_blas::random_numbers<K>(g, n, 2);
+    auto const y0 = bt_blas::random_numbers<K>(g, n, -1);
     double alpha[std::size_t{K}];
-    bt_lin::draw<K>(g, alpha, 1);
+    bt_blas::draw<K>(g, alpha, 1);
     numbers<K> y = y0;
     ASSERT_EQ(0, blas<K>::axpy(n, alpha, x, y));
     numbers<K> s = x;
@@ -173,13 +180,13 @@ TYPED_TEST(Blas2, GemvIsTheProductWithOneColumn) {
         for (std::int32_t m : {1, 9, 130}) {
             std::int32_t const n = m == 130 ? 2100 : 13;  // 130 x 2100: on the pool
             std::int32_t const lda = m + 1;
-            auto const a = bt_lin::random_numbers<K>(g, static_cast<std::size_t>(lda * n));
+            auto const a = bt_blas::random_numbers<K>(g, static_cast<std::size_t>(lda * n));
             std::int32_t const xs = t ? m : n, ys = t ? n : m;
-            auto const x = bt_lin::random_numbers<K>(g, static_cast<std::size_t>(xs));
-            auto const y0 = bt_lin::random_numbers<K>(g, static_cast<std::size_t>(ys));
+            auto const x = bt_blas::random_numbers<K>(g, static_cast<std::size_t>(xs));
+            auto const y0 = bt_blas::random_numbers<K>(g, static_cast<std::size_t>(ys));
             double alpha[std::size_t{K}], beta[std::size_t{K}];
-            bt_lin::draw<K>(g, alpha);
-            bt_lin::draw<K>(g, beta);
+            bt_blas::draw<K>(g, alpha);
+            bt_blas::draw<K>(g, beta);
             numbers<K> y = y0, c = y0;
             ASSERT_EQ(0, blas<K>::gemv(t, m, n, alpha, a, lda, x, beta, y));
             ASSERT_EQ(0, blas<K>::gemm(t, 0, ys, 1, xs, alpha, a, lda, x, xs, beta, c, ys));
@@ -206,11 +213,11 @@ TYPED_TEST(Blas2, SyrkIsTheTriangleOfTheProduct) {
             for (std::int32_t n : {1, 7, K == 2 ? 300 : 140}) {  // 300: blocks across the diagonal
                 std::int32_t const k = n > 100 ? 9 : 5, lda = (t ? k : n) + 1, ldc = n + 2;
                 auto const a =
-                    bt_lin::random_numbers<K>(g, static_cast<std::size_t>(lda * (t ? n : k)));
-                auto const c0 = bt_lin::random_numbers<K>(g, static_cast<std::size_t>(ldc * n));
+                    bt_blas::random_numbers<K>(g, static_cast<std::size_t>(lda * (t ? n : k)));
+                auto const c0 = bt_blas::random_numbers<K>(g, static_cast<std::size_t>(ldc * n));
                 double alpha[std::size_t{K}], beta[std::size_t{K}];
-                bt_lin::draw<K>(g, alpha);
-                bt_lin::draw<K>(g, beta);
+                bt_blas::draw<K>(g, alpha);
+                bt_blas::draw<K>(g, beta);
                 numbers<K> c = c0, full = c0;
                 ASSERT_EQ(0, blas<K>::syrk(ul, t, n, k, alpha, a, lda, beta, c, ldc));
                 // C = alpha op(A) op(A)^T + beta C by the product.
@@ -222,8 +229,8 @@ TYPED_TEST(Blas2, SyrkIsTheTriangleOfTheProduct) {
                         bool const in = i < n && (ul == 0 ? i >= j : i <= j);
                         numbers<K> const &want = in ? full : c0;
                         for (int w = 0; w < K; ++w) {
-                            ASSERT_EQ(bt_lin::numbers<K>::bits_of(want.c[w][q]),
-                                      bt_lin::numbers<K>::bits_of(c.c[w][q]))
+                            ASSERT_EQ(bt_blas::numbers<K>::bits_of(want.c[w][q]),
+                                      bt_blas::numbers<K>::bits_of(c.c[w][q]))
                                 << "uplo " << ul << " trans " << t << " n " << n << " (" << i
                                 << ", " << j << ")";
                         }
@@ -251,7 +258,7 @@ TYPED_TEST(Blas2, SyrkIsTheTriangleOfTheProduct) {
 // ld; the other triangle holds NaN, which the routine must not read.
 template <int K>
 numbers<K> triangle(bt_acc::rng &g, std::int32_t n, std::int32_t ld, std::int32_t uplo) {
-    numbers<K> a = bt_lin::random_numbers<K>(g, static_cast<std::size_t>(ld * n));
+    numbers<K> a = bt_blas::random_numbers<K>(g, static_cast<std::size_t>(ld * n));
     for (std::int32_t j = 0; j < n; ++j) {
         for (std::int32_t i = 0; i < n; ++i) {
             std::size_t const q = static_cast<std::size_t>(i + j * ld);
@@ -275,9 +282,9 @@ TYPED_TEST(Blas2, TrsmMeetsItsBackwardErrorAgainstMpfr) {
                 a.c[0][static_cast<std::size_t>(i + i * lda)] =
                     std::numeric_limits<double>::quiet_NaN();
         }
-        auto const b0 = bt_lin::random_numbers<K>(g, static_cast<std::size_t>(ldb * n));
+        auto const b0 = bt_blas::random_numbers<K>(g, static_cast<std::size_t>(ldb * n));
         double alpha[std::size_t{K}];
-        bt_lin::draw<K>(g, alpha, 1);
+        bt_blas::draw<K>(g, alpha, 1);
         numbers<K> x = b0;
         ASSERT_EQ(0, blas<K>::trsm(sd, ul, tr, dg, m, n, alpha, a, lda, x, ldb));
         // op(A) element (r, c), exactly; zero outside the triangle, one on a
@@ -331,15 +338,15 @@ TYPED_TEST(Blas2, TrsmGivesTheSameBitsForEveryThreadCountAndChecksItsArguments) 
     bt_acc::rng g = seeded("trsm threads", 0x7A7u + K);
     std::int32_t const m = 90, n = 200;
     auto const a = triangle<K>(g, m, m, 0);
-    auto const b0 = bt_lin::random_numbers<K>(g, static_cast<std::size_t>(m * n));
+    auto const b0 = bt_blas::random_numbers<K>(g, static_cast<std::size_t>(m * n));
     double alpha[std::size_t{K}] = {1.0};
     numbers<K> one = b0;
     {
-        bt_lin::threads t(1);
+        bt_blas::threads t(1);
         ASSERT_EQ(0, blas<K>::trsm(0, 0, 0, 0, m, n, alpha, a, m, one, m));
     }
     for (std::int32_t threads : {2, 3, 7}) {
-        bt_lin::threads t(threads);
+        bt_blas::threads t(threads);
         numbers<K> x = b0;
         ASSERT_EQ(0, blas<K>::trsm(0, 0, 0, 0, m, n, alpha, a, m, x, m));
         EXPECT_TRUE(x == one) << threads << " threads";

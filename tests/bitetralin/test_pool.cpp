@@ -20,8 +20,8 @@
 
 namespace {
 
-using bt_lin::blas;
-using bt_lin::numbers;
+using bt_blas::blas;
+using bt_blas::numbers;
 
 // One product of order n (more than 2^18 multiply-adds for n >= 64) on
 // data from the seed; its C.
@@ -32,9 +32,9 @@ struct product {
     product(std::int32_t order, std::uint64_t seed) : n(order) {
         bt_acc::rng g{seed};
         std::size_t const count = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
-        a = bt_lin::random_numbers<2>(g, count);
-        b = bt_lin::random_numbers<2>(g, count);
-        c = bt_lin::random_numbers<2>(g, count);
+        a = bt_blas::random_numbers<2>(g, count);
+        b = bt_blas::random_numbers<2>(g, count);
+        c = bt_blas::random_numbers<2>(g, count);
     }
     numbers<2> run() const {
         numbers<2> r = c;
@@ -50,10 +50,10 @@ TEST(Pool, SixteenHostThreadsWhileThePoolIsBusy) {
         jobs.emplace_back(static_cast<std::int32_t>(64 + 8 * t), 0x1600 + t);
     std::vector<numbers<2>> want;
     {
-        bt_lin::threads one(1);
+        bt_blas::threads one(1);
         for (product const &p : jobs) want.push_back(p.run());
     }
-    bt_lin::threads four(4);
+    bt_blas::threads four(4);
     std::vector<numbers<2>> got(jobs.size());
     std::vector<std::thread> hosts;
     for (std::size_t t = 0; t < jobs.size(); ++t) {
@@ -69,7 +69,7 @@ TEST(Pool, SixteenHostThreadsWhileThePoolIsBusy) {
 #if !defined(_WIN32)
 TEST(Pool, ForkAfterThePoolStarted) {
     product const p(96, 0xF0F0);
-    bt_lin::threads four(4);
+    bt_blas::threads four(4);
     numbers<2> const want = p.run();  // the pool is running now
     std::fflush(stdout);
     pid_t const child = fork();

@@ -460,8 +460,8 @@ std::set<std::string> bound_exports() {
 // binary64) compared.
 bool check_lin(record const &r, bt_export const *x) {
     static bt_lin_call c;
-    if (!bt_lin_prepare(
-            &c, x, [](void *, double *w, int n) { std::fill(w, w + n, 0.0); }, nullptr)) {
+    if (bt_lin_prepare(
+            &c, x, [](void *, double *w, int n) { std::fill(w, w + n, 0.0); }, nullptr) == 0) {
         return false;
     }
     std::size_t in = 0, out = 0;
@@ -472,12 +472,16 @@ bool check_lin(record const &r, bt_export const *x) {
         if (q.what == 'a' || q.what == 'b' || q.what == 'd') {
             std::size_t const span = q.what == 'd' ? 1 : k;
             for (std::size_t j = 0; j < span; ++j, ++in) {
-                if (in >= r.in.size() || r.in[in].v.size() != len) return false;
+                if (in >= r.in.size() || r.in[in].v.size() != len) {
+                    return false;
+                }
                 std::copy(r.in[in].v.begin(), r.in[in].v.end(), c.num[t][j]);
             }
         } else if (q.what == 'f') {
             for (std::size_t j = 0; j < k; ++j, ++in) {
-                if (in >= r.in.size() || r.in[in].v.size() != 1) return false;
+                if (in >= r.in.size() || r.in[in].v.size() != 1) {
+                    return false;
+                }
                 c.num[t][0][j] = r.in[in].v[0];
             }
         }
@@ -501,7 +505,9 @@ bool check_lin(record const &r, bt_export const *x) {
                 }
             }
         } else if (q.what == 'r') {
-            for (std::size_t j = 0; j < k; ++j) ok = expect(c.num[t][0][j]) && ok;
+            for (std::size_t j = 0; j < k; ++j) {
+                ok = expect(c.num[t][0][j]) && ok;
+            }
         } else if (q.what == 'v') {
             ok = ok && out < r.out.size() && r.out[out].v.size() == len;
             for (std::size_t i = 0; ok && i < len; ++i) {
@@ -520,7 +526,7 @@ bool check_lin(record const &r, bt_export const *x) {
 
 bool check_raw(record const &r) {
     bt_export const *x = bt_export_named(r.name.c_str());
-    if (x != nullptr && bt_is_lin(x) && bt_export_fn(x) != nullptr) {
+    if (x != nullptr && bt_is_lin(x) != 0 && bt_export_fn(x) != nullptr) {
         return check_lin(r, x);
     }
     if (x == nullptr || bt_export_regular(x) == 0 || bt_export_fn(x) == nullptr || r.in.empty()) {

@@ -181,7 +181,7 @@ static inline int bt_lin_prepare(bt_lin_call *c, bt_export const *x,
             for (i = 0; i < len; ++i) fill(ctx, &c->num[t][0][i], 1);
         } else if (q->what == 'a' || q->what == 'b') {
             for (i = 0; i < len; ++i) {
-                double w[BT_SHAPE_MAXK];
+                double w[BT_SHAPE_MAXK] = {0.0, 0.0, 0.0, 0.0};
                 fill(ctx, w, k);
                 for (j = 0; j < k; ++j) c->num[t][j][i] = w[j];
             }
@@ -195,7 +195,12 @@ static inline int32_t bt_lin_invoke(bt_lin_call *c, bt_any_fn f) {
     double *words[BT_SHAPE_MAXP];
     int32_t const *cells[BT_SHAPE_MAXP];
     int32_t *status[BT_SHAPE_MAXP];
+    char *texts[BT_SHAPE_MAXP];
     int t, p = 0;
+    memset(words, 0, sizeof words);
+    memset(cells, 0, sizeof cells);
+    memset(status, 0, sizeof status);
+    memset(texts, 0, sizeof texts);
     for (t = 0; t < c->ntok; ++t) {
         int const span = bt_lin_span(&c->tok[t], c->x->k);
         int j;
@@ -205,7 +210,7 @@ static inline int32_t bt_lin_invoke(bt_lin_call *c, bt_any_fn f) {
             status[p] = c->ints[t];
         }
     }
-    return bt_call_params(c->x, f, words, cells, status, NULL);
+    return bt_call_params(c->x, f, words, cells, status, texts);
 }
 
 #endif /* BINOTETRA_TESTS_SUPPORT_LIN_SAMPLES_H */
