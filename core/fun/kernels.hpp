@@ -18,6 +18,7 @@
 #include "core/ieee/dd_arith.hpp"
 #include "core/ieee/exp.hpp"
 #include "core/ieee/qd_arith.hpp"
+#include "core/ieee/special.hpp"
 #include "core/ieee/trig.hpp"
 #include "core/qd/qd.hpp"
 
@@ -216,6 +217,40 @@ inline W ieee_dd_cmp(dd_t<W> a, dd_t<W> b) {
 template <class W>
 inline W ieee_qd_cmp(qd_t<W> a, qd_t<W> b) {
     return convert_kernels<W>::qd_cmp(a, b);
+}
+
+// bitetra's error function and gamma (core/ieee/special.hpp).
+template <class W>
+inline dd_t<W> ieee_dd_erf(dd_t<W> a) {
+    return ieee_special_kernels<W>::ieee_dd_erf(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_erfc(dd_t<W> a) {
+    return ieee_special_kernels<W>::ieee_dd_erfc(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_tgamma(dd_t<W> a) {
+    return ieee_special_kernels<W>::ieee_dd_tgamma(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_lgamma(dd_t<W> a) {
+    return ieee_special_kernels<W>::ieee_dd_lgamma(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_erf(qd_t<W> a) {
+    return ieee_special_kernels<W>::ieee_qd_erf(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_erfc(qd_t<W> a) {
+    return ieee_special_kernels<W>::ieee_qd_erfc(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_tgamma(qd_t<W> a) {
+    return ieee_special_kernels<W>::ieee_qd_tgamma(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_lgamma(qd_t<W> a) {
+    return ieee_special_kernels<W>::ieee_qd_lgamma(a);
 }
 
 }  // namespace kernel

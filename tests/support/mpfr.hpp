@@ -214,7 +214,7 @@ inline double log2_abs(mpfr_srcptr truth) {
 // Reference functions
 // ---------------------------------------------------------------------------
 
-enum class fn { sqrt, exp, sin, cos, tan, pow, log };
+enum class fn { sqrt, exp, sin, cos, tan, pow, log, erf, erfc, tgamma, lgamma };
 
 // y = f(x) (for pow, y = x^n).
 inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
@@ -240,6 +240,20 @@ inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
         case fn::log:  // zero at x = 1 only: measured by its relative error
             mpfr_log(y, x, MPFR_RNDN);
             break;
+        case fn::erf:
+            mpfr_erf(y, x, MPFR_RNDN);
+            break;
+        case fn::erfc:
+            mpfr_erfc(y, x, MPFR_RNDN);
+            break;
+        case fn::tgamma:
+            mpfr_gamma(y, x, MPFR_RNDN);
+            break;
+        case fn::lgamma: {  // log |gamma(x)|
+            int sign = 0;
+            mpfr_lgamma(y, &sign, x, MPFR_RNDN);
+            break;
+        }
     }
 }
 
