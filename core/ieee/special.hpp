@@ -237,8 +237,8 @@ struct special_qd_format {
         W const z = word<W>(0.0);
         return {x, z, z, z};
     }
-    static num add(num a, num b) { return K::qd_add(a, b); }
-    static num add_d(num a, W b) { return K::qd_add_d(a, b); }
+    static num add(num a, num b) { return ieee_qd_kernels<W>::add(a, b); }
+    static num add_d(num a, W b) { return ieee_qd_kernels<W>::add(a, from(b)); }
     static num mul(num a, num b) { return ieee_qd_kernels<W>::mul(a, b); }
     static num sqr(num a) { return ieee_qd_kernels<W>::mul(a, a); }
     static num scale(num a, W f) { return K::qd_scale(a, f); }
@@ -268,7 +268,7 @@ struct special_qd_format {
         W const rest[] = {p01.hi, p00.lo, p01.lo, p11.hi, p02.hi, p11.lo, p02.lo,
                           p03.hi, p12.hi, p03.lo, p12.lo, q13,    q22};
         for (W const r : rest) {
-            f = K::qd_add_d(f, r);
+            f = ieee_qd_kernels<W>::add(f, from(r));
         }
         return f;
     }
@@ -447,17 +447,17 @@ struct special_gamma {
             out[1] = c;
             out[2] = invh;
         });
-        qd const t = K::qd_scale(K::qd_add_d(z, -piece.w[1]), piece.w[2]);
+        qd const t = K::qd_scale(Q::add(z, from(-piece.w[1])), piece.w[2]);
         int const stride = (SPECIAL_LGAMMA_QD + 1) * 4;
         qd g = F::of(special_row<4>(special_lgamma_qd, SPECIAL_LGAMMA_ROWS, stride,
                                     SPECIAL_LGAMMA_QD * 4, piece.w[0]));
         for (int k = SPECIAL_LGAMMA_QD - 1; k >= 0; --k) {
             qd const ck = F::of(
                 special_row<4>(special_lgamma_qd, SPECIAL_LGAMMA_ROWS, stride, k * 4, piece.w[0]));
-            g = K::qd_add(Q::mul(g, t), ck);
+            g = Q::add(Q::mul(g, t), ck);
         }
-        qd const z1 = K::qd_add_d(z, word<W>(-1.0));
-        qd const z2 = K::qd_add_d(z, word<W>(-2.0));
+        qd const z1 = Q::add(z, from(word<W>(-1.0)));
+        qd const z2 = Q::add(z, from(word<W>(-2.0)));
         return Q::mul(Q::mul(z1, z2), g);
     }
 
@@ -468,12 +468,12 @@ struct special_gamma {
         for (int k = 0; k < SPECIAL_SHIFTS; ++k) {
             W const kw = word<W>(static_cast<double>(k));
             auto const use = (z.c0 + kw) < SPECIAL_STIRLING_FROM;
-            prod = K::qd_select(use, Q::mul(prod, K::qd_add_d(z, kw)), prod);
+            prod = K::qd_select(use, Q::mul(prod, Q::add(z, from(kw))), prod);
             shifts = shifts + select(use, word<W>(1.0), word<W>(0.0));
         }
-        qd const zs = K::qd_add_d(z, shifts);
+        qd const zs = Q::add(z, from(shifts));
         qd const lz = log_lanes(zs);
-        qd const main = Q::mul(K::qd_add_d(zs, word<W>(-0.5)), lz);
+        qd const main = Q::mul(Q::add(zs, from(word<W>(-0.5))), lz);
         qd const b = Q::add(Q::sub(main, zs), cq(special_half_log_2pi_qd));
         // The series on zs clamped at 2^100, where it is below 2^-103 against
         // a result above 2^106.
@@ -483,7 +483,7 @@ struct special_gamma {
         qd const iz2 = Q::mul(iz, iz);
         qd s = cq(special_stirling_qd + (SPECIAL_STIRLING - 1) * 4);
         for (int k = SPECIAL_STIRLING - 2; k >= 0; --k) {
-            s = K::qd_add(Q::mul(s, iz2), cq(special_stirling_qd + k * 4));
+            s = Q::add(Q::mul(s, iz2), cq(special_stirling_qd + k * 4));
         }
         qd r = Q::add(b, Q::mul(s, iz));
         auto const shifted = shifts > 0.0;
@@ -531,12 +531,12 @@ struct special_gamma {
         auto const neg = xs.c0 < 0.5;
         // The nearest whole number and the distance to it.
         W const n0 = K::nint_d(xs.c0);
-        qd const d = K::qd_add(from(xs.c0 - n0), qd{xs.c1, xs.c2, xs.c3, zero});
+        qd const d = Q::add(from(xs.c0 - n0), qd{xs.c1, xs.c2, xs.c3, zero});
         auto const whole = d.c0 == zero;
         auto const pole = both(neg, whole);
         // z = x, or 1 - x for the reflection (away from the poles).
         qd const xr = K::qd_select(pole, from(word<W>(0.25)), xs);
-        qd const z = K::qd_select(neg, K::qd_add_d(K::qd_neg(xr), word<W>(1.0)), xr);
+        qd const z = K::qd_select(neg, Q::add(K::qd_neg(xr), from(word<W>(1.0))), xr);
         qd const lz = positive(z);
         qd lg = lz;
         W sign = word<W>(1.0);

@@ -245,6 +245,10 @@ fn function_of(char const *name) {
     if (s == "cos") return fn::cos;
     if (s == "tan") return fn::tan;
     if (s == "log") return fn::log;
+    if (s == "erf") return fn::erf;
+    if (s == "erfc") return fn::erfc;
+    if (s == "tgamma") return fn::tgamma;
+    if (s == "lgamma") return fn::lgamma;
     return fn::pow;
 }
 
@@ -297,6 +301,10 @@ dd_array dd_array_export(std::string const &s) {
     if (s == "ddsqrtv") return ddsqrtv;
     if (s == "ddlog") return ddlog;
     if (s == "ddexpv") return ddexpv;
+    if (s == "dderf") return dderf;
+    if (s == "dderfc") return dderfc;
+    if (s == "ddtgamma") return ddtgamma;
+    if (s == "ddlgamma") return ddlgamma;
     return nullptr;
 }
 
@@ -305,6 +313,10 @@ qd_array qd_array_export(std::string const &s) {
     if (s == "qdsqrtv") return qdsqrtv;
     if (s == "qdlog") return qdlog;
     if (s == "qdexpv") return qdexpv;
+    if (s == "qderf") return qderf;
+    if (s == "qderfc") return qderfc;
+    if (s == "qdtgamma") return qdtgamma;
+    if (s == "qdlgamma") return qdlgamma;
     return nullptr;
 }
 
@@ -798,6 +810,14 @@ plot_spec const plots[] = {
     {"qdtan", -10.0, 10.0, false},
     {"ddexpv", -671.0, 709.78, false},
     {"qdexpv", -598.0, 709.78, false},
+    {"dderf", -6.0, 6.0, false},
+    {"dderfc", -6.0, 26.0, false},
+    {"ddtgamma", -170.0, 171.6, false},
+    {"ddlgamma", 0.5, 100.0, false},
+    {"qderf", -6.0, 6.0, false},
+    {"qderfc", -6.0, 26.0, false},
+    {"qdtgamma", -170.0, 171.6, false},
+    {"qdlgamma", 0.5, 100.0, false},
     {"qdsqrtv", 0x1p-1074, 0x1.fffffffffffffp1023, true},
 };
 

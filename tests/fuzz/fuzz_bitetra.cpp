@@ -143,7 +143,7 @@ void check_compare(char const *name, int k, double const *x, double const *y, st
 // The IEEE-grade exports
 // ---------------------------------------------------------------------------
 
-enum class ieee_op { add, sub, mul, div, sqrt, exp, sin, cos, tan };
+enum class ieee_op { add, sub, mul, div, sqrt, exp, sin, cos, tan, erf, erfc, tgamma, lgamma };
 
 // An IEEE-grade export: its operation, the relative bound of docs/bitetra.md
 // in bits, the bound for an argument whose words leave gaps (bt_acc::tight
@@ -163,15 +163,32 @@ struct ieee_export {
 };
 
 ieee_export const ieee_exports[] = {
-    {"ddadd", ieee_op::add, 104, 104, nullptr},     {"ddsub", ieee_op::sub, 104, 104, nullptr},
-    {"ddmul", ieee_op::mul, 103, 103, nullptr},     {"dddiv", ieee_op::div, 103, 103, nullptr},
-    {"qdadd", ieee_op::add, 208, 208, nullptr},     {"qdsub", ieee_op::sub, 208, 208, nullptr},
-    {"qdmul", ieee_op::mul, 206, 206, nullptr},     {"qddiv", ieee_op::div, 206, 206, nullptr},
-    {"ddsqrtv", ieee_op::sqrt, 103, 103, "ddsqrt"}, {"qdsqrtv", ieee_op::sqrt, 206, 206, nullptr},
-    {"ddexpv", ieee_op::exp, 100, 100, "ddexp"},    {"qdexpv", ieee_op::exp, 204, 196, "qdexp"},
-    {"ddsinv", ieee_op::sin, 100, 100, "ddsin"},    {"ddcosv", ieee_op::cos, 100, 100, "ddcos"},
-    {"ddtanv", ieee_op::tan, 100, 100, "ddtan"},    {"qdsinv", ieee_op::sin, 204, 196, "qdsin"},
-    {"qdcosv", ieee_op::cos, 204, 196, "qdcos"},    {"qdtanv", ieee_op::tan, 204, 196, "qdtan"},
+    {"ddadd", ieee_op::add, 104, 104, nullptr},
+    {"ddsub", ieee_op::sub, 104, 104, nullptr},
+    {"ddmul", ieee_op::mul, 103, 103, nullptr},
+    {"dddiv", ieee_op::div, 103, 103, nullptr},
+    {"qdadd", ieee_op::add, 208, 208, nullptr},
+    {"qdsub", ieee_op::sub, 208, 208, nullptr},
+    {"qdmul", ieee_op::mul, 206, 206, nullptr},
+    {"qddiv", ieee_op::div, 206, 206, nullptr},
+    {"ddsqrtv", ieee_op::sqrt, 103, 103, "ddsqrt"},
+    {"qdsqrtv", ieee_op::sqrt, 206, 206, nullptr},
+    {"ddexpv", ieee_op::exp, 100, 100, "ddexp"},
+    {"qdexpv", ieee_op::exp, 204, 196, "qdexp"},
+    {"ddsinv", ieee_op::sin, 100, 100, "ddsin"},
+    {"ddcosv", ieee_op::cos, 100, 100, "ddcos"},
+    {"ddtanv", ieee_op::tan, 100, 100, "ddtan"},
+    {"qdsinv", ieee_op::sin, 204, 196, "qdsin"},
+    {"qdcosv", ieee_op::cos, 204, 196, "qdcos"},
+    {"qdtanv", ieee_op::tan, 204, 196, "qdtan"},
+    {"dderf", ieee_op::erf, 100, 100, nullptr},
+    {"dderfc", ieee_op::erfc, 100, 100, nullptr},
+    {"ddtgamma", ieee_op::tgamma, 100, 100, nullptr},
+    {"ddlgamma", ieee_op::lgamma, 100, 100, nullptr},
+    {"qderf", ieee_op::erf, 204, 196, nullptr},
+    {"qderfc", ieee_op::erfc, 204, 196, nullptr},
+    {"qdtgamma", ieee_op::tgamma, 200, 196, nullptr},
+    {"qdlgamma", ieee_op::lgamma, 200, 196, nullptr},
 };
 
 bool is_ieee_kernel(bt_export const &x) {
@@ -321,6 +338,20 @@ void ieee_reference(ieee_op o, mpfr_ptr y, mpfr_srcptr a, mpfr_srcptr b) {
         case ieee_op::tan:
             mpfr_tan(y, a, MPFR_RNDN);
             break;
+        case ieee_op::erf:
+            mpfr_erf(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::erfc:
+            mpfr_erfc(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::tgamma:
+            mpfr_gamma(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::lgamma: {
+            int sign = 0;
+            mpfr_lgamma(y, &sign, a, MPFR_RNDN);
+            break;
+        }
     }
 }
 
@@ -338,6 +369,14 @@ special_row const special_rows[] = {
     {ieee_op::sin, 0x0000000000000000ull, 0x8000000000000000ull, NAN_BITS, NAN_BITS},
     {ieee_op::cos, 0x3FF0000000000000ull, 0x3FF0000000000000ull, NAN_BITS, NAN_BITS},
     {ieee_op::tan, 0x0000000000000000ull, 0x8000000000000000ull, NAN_BITS, NAN_BITS},
+    {ieee_op::erf, 0x0000000000000000ull, 0x8000000000000000ull, 0x3FF0000000000000ull,
+     0xBFF0000000000000ull},
+    {ieee_op::erfc, 0x3FF0000000000000ull, 0x3FF0000000000000ull, 0x0000000000000000ull,
+     0x4000000000000000ull},
+    {ieee_op::tgamma, 0x7FF0000000000000ull, 0xFFF0000000000000ull, 0x7FF0000000000000ull,
+     NAN_BITS},
+    {ieee_op::lgamma, 0x7FF0000000000000ull, 0x7FF0000000000000ull, 0x7FF0000000000000ull,
+     0x7FF0000000000000ull},
 };
 
 // Prints the operands and the result of a failing element and stops.
@@ -511,7 +550,8 @@ void check_ieee(ieee_export const &t, int k, double const *a, double const *b, d
     bt_mp::number limit(64), mag(mpfr_get_prec(y.v));  // |y| exactly
     overflow_threshold(limit.v);
     mpfr_abs(mag, y.v, MPFR_RNDN);
-    bool const band = (binary && k == 2) || t.op == ieee_op::tan;
+    bool const band = (binary && k == 2) || t.op == ieee_op::tan || t.op == ieee_op::tgamma ||
+                      t.op == ieee_op::lgamma;
     if (std::isinf(r[0])) {
         if (!is_signed_zero_or_inf(inf))
             bad("not the infinity of the exact result, lower words +0");
