@@ -91,7 +91,7 @@
 //      lgamma(z) it is at most about 2^-204 at z = 7/2 (lgamma = 1.2) and
 //      below 2^-206 for large z.
 //  - x < 1/2: reflection, with z = 1 - x (one rounding, 2^-212 |z|) and
-//    d = x - nint(x) (exact leading word, relative error 2^-212):
+//    d = x - nint(x) (x0 - nint(x0) by two_sum, exact; relative error 2^-212):
 //        lgamma(x) = log pi - log|sin(pi d)| - lgamma(z),
 //        sign gamma(x) = sign sin(pi d) (-1)^nint(x),
 //    sin(pi d) by the IEEE-grade sine (core/ieee/trig.hpp, relative).  The
@@ -531,7 +531,8 @@ struct special_gamma {
         auto const neg = xs.c0 < 0.5;
         // The nearest whole number and the distance to it.
         W const n0 = K::nint_d(xs.c0);
-        qd const d = Q::add(from(xs.c0 - n0), qd{xs.c1, xs.c2, xs.c3, zero});
+        dd const d0 = K::two_sum(xs.c0, -n0);  // exact: n0 may lie a binade away
+        qd const d = Q::add(qd{d0.hi, d0.lo, zero, zero}, qd{xs.c1, xs.c2, xs.c3, zero});
         auto const whole = d.c0 == zero;
         auto const pole = both(neg, whole);
         // z = x, or 1 - x for the reflection (away from the poles).

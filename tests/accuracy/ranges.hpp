@@ -347,7 +347,7 @@ inline std::vector<range> const &ranges() {
         {"qderfc", "-6 .. 6", sampling::uniform, -6.0, 6.0, metric::rel, 204, kind::none, 0, 0, 0},
         {"qderfc", "1/2 .. 24, the tail", sampling::uniform, 0.5, 24.0, metric::rel, 204, kind::none, 0, 0, 0},
         {"qdtgamma", "-140 .. 171.6", sampling::uniform, -140.0, 171.6, metric::rel, 200, kind::none, 0, 0, 0},
-        {"qdtgamma", "2^-200 .. 0.49", sampling::log_sym, 0x1p-200, 0.49, metric::rel, 200, kind::none, 0, 0, 0},
+        {"qdtgamma", "2^-200 .. 1/2", sampling::log_sym, 0x1p-200, 0.5, metric::rel, 200, kind::none, 0, 0, 0},
         {"qdlgamma", "1/2 .. 3.5, the zeros at 1 and 2", sampling::uniform, 0.5, 3.5, metric::rel, 200, kind::none, 0, 0, 0},
         {"qdlgamma", "2^-1000 .. 2^1000", sampling::log_pos, 0x1p-1000, 0x1p1000, metric::rel, 200, kind::none, 0, 0, 0},
         // clang-format on
