@@ -1564,6 +1564,23 @@ f128 q_tan(f128 x) {
 f128 q_log(f128 x) {
     return logq(x);
 }
+// The error function and gamma.
+f128 q_erf(f128 x) {
+    return erfq(x);
+}
+f128 q_erfc(f128 x) {
+    return erfcq(x);
+}
+f128 q_tgamma(f128 x) {
+    return tgammaq(x);
+}
+f128 q_lgamma(f128 x) {
+    return lgammaq(x);
+}
+int mp_lgamma(mpfr_ptr y, mpfr_srcptr x, mpfr_rnd_t rnd) {
+    int sign = 0;
+    return mpfr_lgamma(y, &sign, x, rnd);
+}
 
 constexpr double kTrig = 10.0;  // sin, cos, tan and exp arguments in [-10, 10)
 
@@ -1571,7 +1588,9 @@ draw const kSqrtDraw{-30.0, 30.0, true};  // 2^-30 .. 2^30
 draw const kArgDraw{-kTrig, kTrig};
 draw const kPowDraw{0.5, 2.0};
 draw const kVecDraw{-1.0, 1.0};
-draw const kMatDraw{-1.0, 1.0};  // plus the order on the diagonal
+draw const kMatDraw{-1.0, 1.0};      // plus the order on the diagonal
+draw const kErfDraw{-6.0, 6.0};      // erf, erfc
+draw const kGammaDraw{-20.0, 60.0};  // tgamma, lgamma: reflection, table and Stirling
 
 goal const kNoGoal{};
 constexpr goal ratio_goal(double v) {
@@ -1645,6 +1664,14 @@ entry const kEntries[] = {
     {"qdcosv", 4, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(6), false},
     {"qdtanv", 4, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(6), false},
     {"qdlog", 4, entry::elementwise, kSqrtDraw, mpfr_log, q_log, 0, ratio_goal(1.5), false},
+    {"dderf", 2, entry::elementwise, kErfDraw, mpfr_erf, q_erf, 0, ratio_goal(8), false},
+    {"dderfc", 2, entry::elementwise, kErfDraw, mpfr_erfc, q_erfc, 0, ratio_goal(8), false},
+    {"ddtgamma", 2, entry::elementwise, kGammaDraw, mpfr_gamma, q_tgamma, 0, ratio_goal(8), false},
+    {"ddlgamma", 2, entry::elementwise, kGammaDraw, mp_lgamma, q_lgamma, 0, ratio_goal(8), false},
+    {"qderf", 4, entry::elementwise, kErfDraw, mpfr_erf, q_erf, 0, ratio_goal(2), false},
+    {"qderfc", 4, entry::elementwise, kErfDraw, mpfr_erfc, q_erfc, 0, ratio_goal(2), false},
+    {"qdtgamma", 4, entry::elementwise, kGammaDraw, mpfr_gamma, q_tgamma, 0, ratio_goal(2), false},
+    {"qdlgamma", 4, entry::elementwise, kGammaDraw, mp_lgamma, q_lgamma, 0, ratio_goal(2), false},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
     {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},
