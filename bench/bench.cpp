@@ -1564,6 +1564,24 @@ f128 q_tan(f128 x) {
 f128 q_log(f128 x) {
     return logq(x);
 }
+f128 q_log1p(f128 x) {
+    return log1pq(x);
+}
+f128 q_log2(f128 x) {
+    return log2q(x);
+}
+f128 q_log10(f128 x) {
+    return log10q(x);
+}
+f128 q_asinh(f128 x) {
+    return asinhq(x);
+}
+f128 q_acosh(f128 x) {
+    return acoshq(x);
+}
+f128 q_atanh(f128 x) {
+    return atanhq(x);
+}
 // The error function and gamma.
 f128 q_erf(f128 x) {
     return erfq(x);
@@ -1588,7 +1606,10 @@ draw const kSqrtDraw{-30.0, 30.0, true};  // 2^-30 .. 2^30
 draw const kArgDraw{-kTrig, kTrig};
 draw const kPowDraw{0.5, 2.0};
 draw const kVecDraw{-1.0, 1.0};
-draw const kMatDraw{-1.0, 1.0};      // plus the order on the diagonal
+draw const kMatDraw{-1.0, 1.0};     // plus the order on the diagonal
+draw const kLog1pDraw{-0.9, 10.0};  // the logarithms beside log
+draw const kAcoshDraw{1.0, 10.0};
+draw const kAtanhDraw{-0.99, 0.99};
 draw const kErfDraw{-6.0, 6.0};      // erf, erfc
 draw const kGammaDraw{-20.0, 60.0};  // tgamma, lgamma: reflection, table and Stirling
 
@@ -1664,6 +1685,18 @@ entry const kEntries[] = {
     {"qdcosv", 4, entry::elementwise, kArgDraw, mpfr_cos, q_cos, 0, ratio_goal(6), false},
     {"qdtanv", 4, entry::elementwise, kArgDraw, mpfr_tan, q_tan, 0, ratio_goal(6), false},
     {"qdlog", 4, entry::elementwise, kSqrtDraw, mpfr_log, q_log, 0, ratio_goal(1.5), false},
+    {"ddlog1p", 2, entry::elementwise, kLog1pDraw, mpfr_log1p, q_log1p, 0, ratio_goal(15), false},
+    {"ddlog2", 2, entry::elementwise, kSqrtDraw, mpfr_log2, q_log2, 0, ratio_goal(15), false},
+    {"ddlog10", 2, entry::elementwise, kSqrtDraw, mpfr_log10, q_log10, 0, ratio_goal(15), false},
+    {"ddasinh", 2, entry::elementwise, kArgDraw, mpfr_asinh, q_asinh, 0, ratio_goal(15), false},
+    {"ddacosh", 2, entry::elementwise, kAcoshDraw, mpfr_acosh, q_acosh, 0, ratio_goal(15), false},
+    {"ddatanh", 2, entry::elementwise, kAtanhDraw, mpfr_atanh, q_atanh, 0, ratio_goal(15), false},
+    {"qdlog1p", 4, entry::elementwise, kLog1pDraw, mpfr_log1p, q_log1p, 0, ratio_goal(3), false},
+    {"qdlog2", 4, entry::elementwise, kSqrtDraw, mpfr_log2, q_log2, 0, ratio_goal(3), false},
+    {"qdlog10", 4, entry::elementwise, kSqrtDraw, mpfr_log10, q_log10, 0, ratio_goal(3), false},
+    {"qdasinh", 4, entry::elementwise, kArgDraw, mpfr_asinh, q_asinh, 0, ratio_goal(3), false},
+    {"qdacosh", 4, entry::elementwise, kAcoshDraw, mpfr_acosh, q_acosh, 0, ratio_goal(3), false},
+    {"qdatanh", 4, entry::elementwise, kAtanhDraw, mpfr_atanh, q_atanh, 0, ratio_goal(3), false},
     {"dderf", 2, entry::elementwise, kErfDraw, mpfr_erf, q_erf, 0, ratio_goal(8), false},
     {"dderfc", 2, entry::elementwise, kErfDraw, mpfr_erfc, q_erfc, 0, ratio_goal(8), false},
     {"ddtgamma", 2, entry::elementwise, kGammaDraw, mpfr_gamma, q_tgamma, 0, ratio_goal(8), false},

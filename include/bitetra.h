@@ -256,6 +256,60 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdlog(double *c0, double *c1, double *c2, d
                                            double const *a3, int32_t const *m, int32_t const *n);
 
 /*
+ * The logarithms beside log, of every element (the value of an element is
+ * the exact sum of its words): log1p(x) = log(1 + x), log2, log10, and the
+ * inverse hyperbolic functions asinh, acosh, atanh.  Relative error at most
+ * 2^-100 (dd) and 2^-204 (qd) for results of magnitude >= 2^-969 (dd) /
+ * 2^-863 (qd), a few units of 2^-1074 absolute below; relative next to the
+ * zeros (log1p, asinh, atanh near 0; log2, log10, acosh near 1) and
+ * without overflow for huge arguments.  log2(2^k) = k exactly.  Special
+ * elements (C99 Annex F): a NaN word, or infinities of both signs, gives
+ * NaN (0x7FF8000000000000) in every word; a zero value (-0 only when every
+ * word is -0) gives that zero for log1p, asinh and atanh; log1p(-1) = -inf,
+ * log1p(x < -1) = NaN, log1p(+inf) = +inf; log2 and log10 as ddlog/qdlog
+ * (zero leading word -inf, negative NaN, 1 gives +0, +inf gives +inf);
+ * asinh(+-inf) = +-inf; acosh(1) = +0, acosh(x < 1) = NaN, acosh(+inf) =
+ * +inf; atanh(+-1) = +-inf, atanh(|x| > 1) and atanh(+-inf) = NaN.  Lower
+ * words of zero and infinite results are +0.  Results over the inputs are
+ * allowed.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddlog1p(double *r_hi, double *r_lo, double const *a_hi,
+                                             double const *a_lo, int32_t const *m,
+                                             int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddlog2(double *r_hi, double *r_lo, double const *a_hi,
+                                            double const *a_lo, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddlog10(double *r_hi, double *r_lo, double const *a_hi,
+                                             double const *a_lo, int32_t const *m,
+                                             int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddasinh(double *r_hi, double *r_lo, double const *a_hi,
+                                             double const *a_lo, int32_t const *m,
+                                             int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddacosh(double *r_hi, double *r_lo, double const *a_hi,
+                                             double const *a_lo, int32_t const *m,
+                                             int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddatanh(double *r_hi, double *r_lo, double const *a_hi,
+                                             double const *a_lo, int32_t const *m,
+                                             int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdlog1p(double *c0, double *c1, double *c2, double *c3,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdlog2(double *c0, double *c1, double *c2, double *c3,
+                                            double const *a0, double const *a1, double const *a2,
+                                            double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdlog10(double *c0, double *c1, double *c2, double *c3,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdasinh(double *c0, double *c1, double *c2, double *c3,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdacosh(double *c0, double *c1, double *c2, double *c3,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdatanh(double *c0, double *c1, double *c2, double *c3,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, int32_t const *m, int32_t const *n);
+
+/*
  * The error function and gamma of every element, the argument the exact sum
  * of its words (normalised or not), the result normalised; the arrays may
  * be the same (in place).

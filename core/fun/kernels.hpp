@@ -17,6 +17,7 @@
 #include "core/ieee/convert.hpp"
 #include "core/ieee/dd_arith.hpp"
 #include "core/ieee/exp.hpp"
+#include "core/ieee/log.hpp"
 #include "core/ieee/qd_arith.hpp"
 #include "core/ieee/special.hpp"
 #include "core/ieee/trig.hpp"
@@ -190,14 +191,64 @@ inline qd_t<W> ieee_qd_tan(qd_t<W> a) {
     return ieee_trig_kernels<W>::ieee_qd_tan(a);
 }
 
-// The logarithm of core/fun/log.hpp, one element at a time.
+// The logarithm of core/fun/log.hpp.
 template <class W>
 inline dd_t<W> dd_log(dd_t<W> a) {
-    return ::binotetra::dd_log(a);
+    return ieee_log_kernels<W>::dd_log(a);
 }
 template <class W>
 inline qd_t<W> qd_log(qd_t<W> a) {
-    return ::binotetra::qd_log(a);
+    return ieee_log_kernels<W>::qd_log(a);
+}
+
+// The logarithms beside log (core/ieee/log.hpp).
+template <class W>
+inline dd_t<W> ieee_dd_log1p(dd_t<W> a) {
+    return ieee_log_family<W>::ieee_dd_log1p(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_log1p(qd_t<W> a) {
+    return ieee_log_family<W>::ieee_qd_log1p(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_log2(dd_t<W> a) {
+    return ieee_log_family<W>::ieee_dd_log2(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_log2(qd_t<W> a) {
+    return ieee_log_family<W>::ieee_qd_log2(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_log10(dd_t<W> a) {
+    return ieee_log_family<W>::ieee_dd_log10(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_log10(qd_t<W> a) {
+    return ieee_log_family<W>::ieee_qd_log10(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_asinh(dd_t<W> a) {
+    return ieee_log_family<W>::ieee_dd_asinh(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_asinh(qd_t<W> a) {
+    return ieee_log_family<W>::ieee_qd_asinh(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_acosh(dd_t<W> a) {
+    return ieee_log_family<W>::ieee_dd_acosh(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_acosh(qd_t<W> a) {
+    return ieee_log_family<W>::ieee_qd_acosh(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_atanh(dd_t<W> a) {
+    return ieee_log_family<W>::ieee_dd_atanh(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_atanh(qd_t<W> a) {
+    return ieee_log_family<W>::ieee_qd_atanh(a);
 }
 
 // bitetra's conversions and comparisons (core/ieee/convert.hpp); a code

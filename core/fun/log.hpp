@@ -1,5 +1,11 @@
 // Natural logarithm of a double-double (dd_log) and of a quad-double
-// (qd_log), the value kernels of ddlog and qdlog.
+// (qd_log), the value kernels of ddlog and qdlog, and the logarithm the
+// other kernels of bitetra build on (ieee_log_kernels<W>::dd_log, qd_log).
+// Written once for every word type W (core/word.hpp): the special arguments
+// are masks, every word runs the same sequence (a special one on the
+// argument 1) and takes its fixed answer by select; the scaling of the
+// subnormal arguments is a select of the factor; the exponent and the table
+// row are read word by word (each_word, core/word_each.hpp).
 //
 // Method.  x = 2^k y with y in [sqrt(1/2), sqrt(2)), then y = c (y / c) with
 // c = 1 + j/64 the nearest of 47 reduction points, and
@@ -10,8 +16,9 @@
 // fixed sequence of kernel operations (no test on the size of a term, so
 // the sequence is the same for every argument):
 //
-//  1. Special arguments (below), then, for a leading word below 2^-1022,
-//     every word multiplied by 2^108 (exact) and k started at -108.
+//  1. Special arguments (below; such a word goes on with the argument 1
+//     and takes its answer at the end), then, for a leading word below
+//     2^-1022, every word multiplied by 2^108 (exact) and k started at -108.
 //  2. e = the exponent of the leading word x0 (from its bits), so that
 //     m = x0 2^-e lies in [1, 2) exactly; e is raised by one when m is at
 //     least 0x1.6a09e667f3bcdp+0, the binary64 just above sqrt(2).  k += e
@@ -42,8 +49,7 @@
 //     rounding of ln 2, plus the table row, within 2^-106 / 2^-212 of
 //     log c), and the result b + t.
 //  8. A result with a NaN word is replaced by 0x7FF8000000000000 in every
-//     word (log_finish); this happens only for arguments that are not
-//     normalised.
+//     word; this happens only for arguments that are not normalised.
 //
 // Error.  Near 1 (k = 0, j = 0) b is zero, the result is t exactly, and its
 // relative error is that of s plus step 6: about 2^-102 (dd), 2^-208 (qd),
@@ -56,7 +62,7 @@
 // (qd) relative, leave a margin of two bits and more; tests/bitetra measures
 // them against MPFR over every binade, near 1 and near the extremes.
 //
-// Special arguments, checked first: a NaN word, or an infinite lower word,
+// Special arguments, classified first: a NaN word, or an infinite lower word,
 // gives NaN (0x7FF8000000000000) in every word; a zero leading word gives
 // (-inf, +0 ...), whatever its sign and the lower words; a negative leading
 // word (-inf included) gives NaN; +inf gives (+inf, +0 ...).  log(1) is +0
@@ -66,174 +72,221 @@
 #ifndef BINOTETRA_CORE_FUN_LOG_HPP
 #define BINOTETRA_CORE_FUN_LOG_HPP
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
+#include <utility>
 
 #include "core/dd/dd.hpp"
-#include "core/frame.hpp"
 #include "core/fun/dd_tables.hpp"
 #include "core/fun/log_tables.hpp"
 #include "core/fun/qd_tables.hpp"
+#include "core/ieee/ieee.hpp"
 #include "core/qd/qd.hpp"
+#include "core/word.hpp"
+#include "core/word_each.hpp"
 
 namespace binotetra {
 inline namespace BT_KERNEL_NS {
-
-// The quiet NaN 0x7FF8000000000000, from its bits: the NaN the logarithm
-// creates is the same pattern on every platform.
-inline double log_nan_word() {
-    std::uint64_t const u = 0x7FF8000000000000u;
-    double d;
-    std::memcpy(&d, &u, sizeof d);
-    return d;
-}
 
 // The binary64 just above sqrt(2): leading words m of the scaled argument
 // at or above it are halved once more.
 constexpr double LOG_SQRT2_UP = 0x1.6a09e667f3bcdp+0;  // 0x3FF6A09E667F3BCD
 
-// The words of an argument and the outcome of the special cases: either a
-// final answer, or the reduced y = x 2^-k with its k.
-template <class T>
-struct log_reduced {
-    bool special;
-    T answer;  // when special
-    T y;       // otherwise
-    double k;
-};
+template <class W>
+struct ieee_log_kernels {
+    using K = qd_kernels<W>;
+    using I = ieee_words<W>;
+    using dd = dd_t<W>;
+    using qd = qd_t<W>;
+    using mask = decltype(std::declval<W>() < std::declval<W>());
 
-// Steps 1 and 2 of the method, for a number of K words.
-template <class T>
-log_reduced<T> log_reduce(T x) {
-    constexpr std::size_t K = word_count<T>;
-    double w[K];
-    std::memcpy(w, &x, sizeof w);
-    log_reduced<T> r{};
-    double a[K] = {};  // the answer of a special argument, lower words +0
-    bool special = true;
-    bool bad = std::isnan(w[0]);
-    for (std::size_t i = 1; i < K; ++i) {
-        bad = bad || !std::isfinite(w[i]);
-    }
-    if (bad || w[0] < 0.0) {
-        for (double &v : a) {
-            v = log_nan_word();
+    // Steps 1 and 2 on the KW words w of an argument, in place: w becomes
+    // y = x 2^-k and the result is k.  special holds where the argument is
+    // special (its answer in answer[0 .. KW-1]); such a word goes on with
+    // the argument 1.
+    template <int KW>
+    static W log_reduce(W *w, mask &special, W *answer) {
+        W const zero = word<W>(0.0);
+        W const inf = I::inf_word();
+        auto bad = I::is_nan(w[0]);
+        for (int i = 1; i < KW; ++i) {
+            bad = either(bad, !I::finite(w[i]));
         }
-    } else if (w[0] == 0.0) {
-        a[0] = -std::numeric_limits<double>::infinity();
-    } else if (std::isinf(w[0])) {
-        a[0] = w[0];
-    } else {
-        special = false;
+        auto const nan = either(bad, w[0] < 0.0);
+        auto const zero_lead = both(!nan, w[0] == 0.0);
+        auto const inf_lead = both(!nan, w[0] == inf);
+        special = either(nan, either(zero_lead, inf_lead));
+        answer[0] = select(nan, I::nan_word(), select(zero_lead, -inf, inf));
+        for (int i = 1; i < KW; ++i) {
+            answer[i] = select(nan, I::nan_word(), zero);
+        }
+        w[0] = select(special, word<W>(1.0), w[0]);
+        for (int i = 1; i < KW; ++i) {
+            w[i] = select(special, zero, w[i]);
+        }
+        // A subnormal leading word: every word times 2^108 (exact).
+        auto const sub = w[0] < 0x1p-1022;
+        W const up = select(sub, word<W>(0x1p108), word<W>(1.0));
+        for (int i = 0; i < KW; ++i) {
+            w[i] = w[i] * up;
+        }
+        W const k = select(sub, word<W>(-108.0), zero);
+        // e from the bits of the leading word, and 2^-e.
+        word_set<W, 2> const e = each_word<2>(w[0], [](double x, double *out) {
+            std::uint64_t u;
+            std::memcpy(&u, &x, sizeof u);
+            int n = static_cast<int>((u >> 52) & 0x7FF) - 1023;
+            if (x * pow2(-n) >= LOG_SQRT2_UP) {
+                n = n + 1;
+            }
+            out[0] = static_cast<double>(n);
+            out[1] = pow2(-n);
+        });
+        for (int i = 0; i < KW; ++i) {
+            w[i] = w[i] * e.w[1];
+        }
+        return k + e.w[0];
     }
-    if (special) {
-        r.special = true;
-        std::memcpy(&r.answer, a, sizeof a);
+
+    // Step 3: the row j of the reduction point nearest to the leading word
+    // y0, and c_j = 1 + j/64 (exact).
+    static W log_row(W y0) { return K::nint_d((y0 - 1.0) * 64.0); }
+    static W log_point(W j) { return (j + 64.0) * 0.015625; }
+
+    // The table row log(c_j) of a row j, word by word; a j outside the
+    // table (no word reaches it) reads row 0.
+    template <unsigned KW>
+    static word_set<W, KW> log_table_row(W j) {
+        return each_word<KW>(j, [](double jj, double *out) {
+            double const r = jj - static_cast<double>(LOG_ROW_FIRST);
+            int const row =
+                r >= 0.0 && r <= static_cast<double>(LOG_ROWS - 1) ? static_cast<int>(r) : 0;
+            if (KW == 2) {
+                out[0] = dd_log_rows[row].hi;
+                out[KW - 1] = dd_log_rows[row].lo;
+            } else {
+                qd_value const &v = qd_log_rows[row];
+                double const q[4] = {v.c0, v.c1, v.c2, v.c3};
+                for (unsigned i = 0; i < KW; ++i) {
+                    out[i] = q[i];
+                }
+            }
+        });
+    }
+
+    // The series of step 6: q = w P(w), w = s^2, so that atanh(s) = s + s q.
+    static dd dd_series(dd s) {
+        dd const s_sq = K::dd_sqr(s);
+        dd p = constant(dd_inv_odd[DD_INV_ODD_LAST - 1]);
+        for (int i = DD_INV_ODD_LAST - 2; i >= 0; --i) {
+            p = K::dd_add(K::dd_mul(p, s_sq), constant(dd_inv_odd[i]));
+        }
+        return K::dd_mul(s_sq, p);
+    }
+    static qd qd_series(qd s) {
+        qd const s_sq = K::qd_sqr(s);
+        qd p = constant(qd_inv_odd[QD_INV_ODD_LAST - 1]);
+        for (int i = QD_INV_ODD_LAST - 2; i >= 0; --i) {
+            p = K::qd_add(K::qd_mul(p, s_sq), constant(qd_inv_odd[i]));
+        }
+        return K::qd_mul(s_sq, p);
+    }
+
+    // The parts of the logarithm before its last sums: log x = k ln 2 +
+    // row + t, row = log(c_j) from the table and t = 2 atanh(s) (steps 1 to
+    // 6); special holds where the argument is special, its answer beside.
+    // The other logarithms of bitetra (log2, log10, asinh and acosh of huge
+    // arguments) combine the same parts in their own way.
+    template <class T>
+    struct parts {
+        mask special;
+        T answer;
+        W k;
+        T row;
+        T t;
+    };
+
+    static parts<dd> dd_log_parts(dd x) {
+        W w[2] = {x.hi, x.lo};
+        parts<dd> r;
+        W answer[2];
+        r.k = log_reduce<2>(w, r.special, answer);
+        r.answer = {answer[0], answer[1]};
+        dd const y = {w[0], w[1]};
+        W const j = log_row(y.hi);
+        W const c = log_point(j);
+        dd const d = K::dd_add_d(y, -c);
+        dd const n = K::dd_add_d(y, c);
+        dd const s = K::dd_div(d, n);
+        dd const q = dd_series(s);
+        dd const s2 = K::dd_scale(s, word<W>(2.0));
+        r.t = K::dd_add(s2, K::dd_mul(s2, q));
+        word_set<W, 2> const row = log_table_row<2>(j);
+        r.row = {row.w[0], row.w[1]};
         return r;
     }
-    int k = 0;
-    if (w[0] < 0x1p-1022) {
-        double const up = pow2(108);
-        for (double &v : w) {
-            v = v * up;
-        }
-        k = -108;
-    }
-    std::uint64_t u;
-    std::memcpy(&u, &w[0], sizeof u);
-    int e = static_cast<int>((u >> 52) & 0x7FF) - 1023;
-    if (w[0] * pow2(-e) >= LOG_SQRT2_UP) {
-        e = e + 1;
-    }
-    double const down = pow2(-e);
-    for (double &v : w) {
-        v = v * down;
-    }
-    r.special = false;
-    std::memcpy(&r.y, w, sizeof w);
-    r.k = static_cast<double>(k + e);
-    return r;
-}
 
-// The last step: a result with a NaN word (possible only for arguments
-// that are not normalised, whose lower words overflow in the scaling or
-// outweigh the leading word) becomes 0x7FF8000000000000 in every word, so
-// that every NaN the logarithm gives is that pattern.
-template <class T>
-T log_finish(T v) {
-    constexpr std::size_t K = word_count<T>;
-    double w[K];
-    std::memcpy(w, &v, sizeof w);
-    bool nan = false;
-    for (double x : w) {
-        nan = nan || std::isnan(x);
+    static parts<qd> qd_log_parts(qd x) {
+        W w[4] = {x.c0, x.c1, x.c2, x.c3};
+        parts<qd> r;
+        W answer[4];
+        r.k = log_reduce<4>(w, r.special, answer);
+        r.answer = {answer[0], answer[1], answer[2], answer[3]};
+        qd const y = {w[0], w[1], w[2], w[3]};
+        W const j = log_row(y.c0);
+        W const c = log_point(j);
+        qd const d = K::qd_add_d(y, -c);
+        qd const n = K::qd_add_d(y, c);
+        qd const s = K::qd_div(d, n);
+        qd const q = qd_series(s);
+        qd const s2 = K::qd_scale(s, word<W>(2.0));
+        r.t = K::qd_add(s2, K::qd_mul(s2, q));
+        word_set<W, 4> const row = log_table_row<4>(j);
+        r.row = {row.w[0], row.w[1], row.w[2], row.w[3]};
+        return r;
     }
-    if (nan) {
-        for (double &x : w) {
-            x = log_nan_word();
-        }
-        std::memcpy(&v, w, sizeof w);
-    }
-    return v;
-}
 
-// Step 3: the row j of the reduction point nearest to the leading word y0.
-inline int log_row(double y0) {
-    return static_cast<int>(nint_d((y0 - 1.0) * 64.0));
-}
+    // Step 8, then the special answers.
+    static dd dd_finish(mask special, dd answer, dd r) {
+        auto const nan = either(I::is_nan(r.hi), I::is_nan(r.lo));
+        dd const f = K::dd_select(nan, I::dd_nan(), r);
+        return K::dd_select(special, answer, f);
+    }
+    static qd qd_finish(mask special, qd answer, qd r) {
+        auto const nan = either(either(I::is_nan(r.c0), I::is_nan(r.c1)),
+                                either(I::is_nan(r.c2), I::is_nan(r.c3)));
+        qd const f = K::qd_select(nan, I::qd_nan(), r);
+        return K::qd_select(special, answer, f);
+    }
 
-// c_j = 1 + j/64, exact.
-inline double log_point(int j) {
-    return static_cast<double>(64 + j) * 0.015625;
-}
+    // Step 7: (k ln 2 + row) + t, with the k given (k + 1 gives log 2x).
+    static dd dd_log_sum(parts<dd> const &p, W k) {
+        dd const b = K::dd_add(K::dd_mul_d(constant(dd_ln2), k), p.row);
+        return K::dd_add(b, p.t);
+    }
+    static qd qd_log_sum(parts<qd> const &p, W k) {
+        qd const b = K::qd_add(K::qd_mul_d(constant(qd_ln2), k), p.row);
+        return K::qd_add(b, p.t);
+    }
 
-// Natural logarithm of a double-double.
-inline dd_value dd_log(dd_value x) {
-    log_reduced<dd_value> const r = log_reduce(x);
-    if (r.special) {
-        return r.answer;
+    // Natural logarithm of a double-double.
+    BT_FLATTEN static dd dd_log(dd x) {
+        parts<dd> const p = dd_log_parts(x);
+        return dd_finish(p.special, p.answer, dd_log_sum(p, p.k));
     }
-    int const j = log_row(r.y.hi);
-    double const c = log_point(j);
-    dd_value const d = dd_add_d(r.y, -c);
-    dd_value const n = dd_add_d(r.y, c);
-    dd_value const s = dd_div(d, n);
-    dd_value const w = dd_sqr(s);
-    dd_value p = dd_inv_odd[DD_INV_ODD_LAST - 1];
-    for (int i = DD_INV_ODD_LAST - 2; i >= 0; --i) {
-        p = dd_add(dd_mul(p, w), dd_inv_odd[i]);
-    }
-    dd_value const q = dd_mul(w, p);
-    dd_value const s2 = dd_scale(s, 2.0);
-    dd_value const t = dd_add(s2, dd_mul(s2, q));
-    dd_value const b = dd_add(dd_mul_d(dd_ln2, r.k), dd_log_rows[j - LOG_ROW_FIRST]);
-    return log_finish(dd_add(b, t));
-}
 
-// Natural logarithm of a quad-double.
-inline qd_value qd_log(qd_value x) {
-    log_reduced<qd_value> const r = log_reduce(x);
-    if (r.special) {
-        return r.answer;
+    // Natural logarithm of a quad-double.
+    BT_FLATTEN static qd qd_log(qd x) {
+        parts<qd> const p = qd_log_parts(x);
+        return qd_finish(p.special, p.answer, qd_log_sum(p, p.k));
     }
-    int const j = log_row(r.y.c0);
-    double const c = log_point(j);
-    qd_value const d = qd_add_d(r.y, -c);
-    qd_value const n = qd_add_d(r.y, c);
-    qd_value const s = qd_div(d, n);
-    qd_value const w = qd_sqr(s);
-    qd_value p = qd_inv_odd[QD_INV_ODD_LAST - 1];
-    for (int i = QD_INV_ODD_LAST - 2; i >= 0; --i) {
-        p = qd_add(qd_mul(p, w), qd_inv_odd[i]);
+
+    // A constant in every word.
+    static dd constant(dd_value const &v) { return {word<W>(v.hi), word<W>(v.lo)}; }
+    static qd constant(qd_value const &v) {
+        return {word<W>(v.c0), word<W>(v.c1), word<W>(v.c2), word<W>(v.c3)};
     }
-    qd_value const q = qd_mul(w, p);
-    qd_value const s2 = qd_scale(s, 2.0);
-    qd_value const t = qd_add(s2, qd_mul(s2, q));
-    qd_value const b = qd_add(qd_mul_d(qd_ln2, r.k), qd_log_rows[j - LOG_ROW_FIRST]);
-    return log_finish(qd_add(b, t));
-}
+};
 
 }  // namespace BT_KERNEL_NS
 }  // namespace binotetra

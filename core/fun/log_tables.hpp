@@ -33,6 +33,14 @@ constexpr int QD_INV_ODD_LAST = 13;
 extern dd_value const dd_inv_odd[DD_INV_ODD_LAST];
 extern qd_value const qd_inv_odd[QD_INV_ODD_LAST];
 
+// The constants of log2 and log10: 1/ln 2, log10(2) and 1/ln 10.
+extern dd_value const dd_inv_ln2;
+extern dd_value const dd_log10_2;
+extern dd_value const dd_inv_ln10;
+extern qd_value const qd_inv_ln2;
+extern qd_value const qd_log10_2;
+extern qd_value const qd_inv_ln10;
+
 }  // namespace binotetra
 
 #endif  // BINOTETRA_CORE_FUN_LOG_TABLES_HPP

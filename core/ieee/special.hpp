@@ -84,8 +84,8 @@
 //         lgamma(zs) = (zs - 1/2) log zs - zs + log(2 pi) / 2
 //                      + sum_k B_2k / (2k (2k - 1) zs^(2k - 1)),
 //      whose first omitted term is below 2^-214 at zs = 40; then
-//      lgamma(z) = lgamma(zs) - log P.  The logarithms are the scalar
-//      qd_log of core/fun/log.hpp (about 2^-208 relative), run per lane.
+//      lgamma(z) = lgamma(zs) - log P.  The logarithms are those of
+//      core/fun/log.hpp (about 2^-208 relative), in lanes.
 //      The error is absolute: a few units of 2^-212 times |lgamma(zs)| +
 //      log P (at most 2^8 for z < 40, |z log z| beyond), so relative to
 //      lgamma(z) it is at most about 2^-204 at z = 7/2 (lgamma = 1.2) and
@@ -412,18 +412,8 @@ struct special_gamma {
     static qd cq(double const *c) { return F::constant(c); }
     static qd from(W x) { return F::from(x); }
 
-    // The scalar logarithm of core/fun/log.hpp on each lane.
-    static qd log_lanes(qd v) {
-        W const in[4] = {v.c0, v.c1, v.c2, v.c3};
-        word_set<W, 4> const r = each_lane<4>(in, [](double const *a, double *out) {
-            qd_value const l = qd_log(qd_value{a[0], a[1], a[2], a[3]});
-            out[0] = l.c0;
-            out[1] = l.c1;
-            out[2] = l.c2;
-            out[3] = l.c3;
-        });
-        return F::of(r);
-    }
+    // The logarithm of core/fun/log.hpp, in lanes.
+    static qd log_lanes(qd v) { return ieee_log_kernels<W>::qd_log(v); }
 
     // lgamma(z) for 1/2 <= z < 7/2 (lanes outside dropped).
     static qd table_part(qd z) {

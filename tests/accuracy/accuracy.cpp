@@ -245,6 +245,12 @@ fn function_of(char const *name) {
     if (s == "cos") return fn::cos;
     if (s == "tan") return fn::tan;
     if (s == "log") return fn::log;
+    if (s == "log1p") return fn::log1p;
+    if (s == "log2") return fn::log2;
+    if (s == "log10") return fn::log10;
+    if (s == "asinh") return fn::asinh;
+    if (s == "acosh") return fn::acosh;
+    if (s == "atanh") return fn::atanh;
     if (s == "erf") return fn::erf;
     if (s == "erfc") return fn::erfc;
     if (s == "tgamma") return fn::tgamma;
@@ -301,6 +307,12 @@ dd_array dd_array_export(std::string const &s) {
     if (s == "ddsqrtv") return ddsqrtv;
     if (s == "ddlog") return ddlog;
     if (s == "ddexpv") return ddexpv;
+    if (s == "ddlog1p") return ddlog1p;
+    if (s == "ddlog2") return ddlog2;
+    if (s == "ddlog10") return ddlog10;
+    if (s == "ddasinh") return ddasinh;
+    if (s == "ddacosh") return ddacosh;
+    if (s == "ddatanh") return ddatanh;
     if (s == "dderf") return dderf;
     if (s == "dderfc") return dderfc;
     if (s == "ddtgamma") return ddtgamma;
@@ -313,6 +325,12 @@ qd_array qd_array_export(std::string const &s) {
     if (s == "qdsqrtv") return qdsqrtv;
     if (s == "qdlog") return qdlog;
     if (s == "qdexpv") return qdexpv;
+    if (s == "qdlog1p") return qdlog1p;
+    if (s == "qdlog2") return qdlog2;
+    if (s == "qdlog10") return qdlog10;
+    if (s == "qdasinh") return qdasinh;
+    if (s == "qdacosh") return qdacosh;
+    if (s == "qdatanh") return qdatanh;
     if (s == "qderf") return qderf;
     if (s == "qderfc") return qderfc;
     if (s == "qdtgamma") return qdtgamma;
@@ -810,6 +828,19 @@ plot_spec const plots[] = {
     {"qdtan", -10.0, 10.0, false},
     {"ddexpv", -671.0, 709.78, false},
     {"qdexpv", -598.0, 709.78, false},
+    {"qdsqrtv", 0x1p-1074, 0x1.fffffffffffffp1023, true},
+    {"ddlog1p", -0.99, 1e300, false},
+    {"ddlog2", 1e-300, 1e300, true},
+    {"ddlog10", 1e-300, 1e300, true},
+    {"ddasinh", -1e300, 1e300, false},
+    {"ddacosh", 1.0, 1e300, true},
+    {"ddatanh", -0.999, 0.999, false},
+    {"qdlog1p", -0.99, 1e300, false},
+    {"qdlog2", 1e-300, 1e300, true},
+    {"qdlog10", 1e-300, 1e300, true},
+    {"qdasinh", -1e300, 1e300, false},
+    {"qdacosh", 1.0, 1e300, true},
+    {"qdatanh", -0.999, 0.999, false},
     {"dderf", -6.0, 6.0, false},
     {"dderfc", -6.0, 26.0, false},
     {"ddtgamma", -170.0, 171.6, false},
@@ -818,7 +849,6 @@ plot_spec const plots[] = {
     {"qderfc", -6.0, 26.0, false},
     {"qdtgamma", -170.0, 171.6, false},
     {"qdlgamma", 0.5, 100.0, false},
-    {"qdsqrtv", 0x1p-1074, 0x1.fffffffffffffp1023, true},
 };
 
 void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {

@@ -143,7 +143,27 @@ void check_compare(char const *name, int k, double const *x, double const *y, st
 // The IEEE-grade exports
 // ---------------------------------------------------------------------------
 
-enum class ieee_op { add, sub, mul, div, sqrt, exp, sin, cos, tan, erf, erfc, tgamma, lgamma };
+enum class ieee_op {
+    add,
+    sub,
+    mul,
+    div,
+    sqrt,
+    exp,
+    sin,
+    cos,
+    tan,
+    log1p,
+    log2,
+    log10,
+    asinh,
+    acosh,
+    atanh,
+    erf,
+    erfc,
+    tgamma,
+    lgamma
+};
 
 // An IEEE-grade export: its operation, the relative bound of docs/bitetra.md
 // in bits, the bound for an argument whose words leave gaps (bt_acc::tight
@@ -181,6 +201,18 @@ ieee_export const ieee_exports[] = {
     {"qdsinv", ieee_op::sin, 204, 196, "qdsin"},
     {"qdcosv", ieee_op::cos, 204, 196, "qdcos"},
     {"qdtanv", ieee_op::tan, 204, 196, "qdtan"},
+    {"ddlog1p", ieee_op::log1p, 100, 100, nullptr},
+    {"qdlog1p", ieee_op::log1p, 204, 204, nullptr},
+    {"ddlog2", ieee_op::log2, 100, 100, nullptr},
+    {"qdlog2", ieee_op::log2, 204, 204, nullptr},
+    {"ddlog10", ieee_op::log10, 100, 100, nullptr},
+    {"qdlog10", ieee_op::log10, 204, 204, nullptr},
+    {"ddasinh", ieee_op::asinh, 100, 100, nullptr},
+    {"qdasinh", ieee_op::asinh, 204, 204, nullptr},
+    {"ddacosh", ieee_op::acosh, 100, 100, nullptr},
+    {"qdacosh", ieee_op::acosh, 204, 204, nullptr},
+    {"ddatanh", ieee_op::atanh, 100, 100, nullptr},
+    {"qdatanh", ieee_op::atanh, 204, 204, nullptr},
     {"dderf", ieee_op::erf, 100, 100, nullptr},
     {"dderfc", ieee_op::erfc, 100, 100, nullptr},
     {"ddtgamma", ieee_op::tgamma, 100, 100, nullptr},
@@ -338,6 +370,24 @@ void ieee_reference(ieee_op o, mpfr_ptr y, mpfr_srcptr a, mpfr_srcptr b) {
         case ieee_op::tan:
             mpfr_tan(y, a, MPFR_RNDN);
             break;
+        case ieee_op::log1p:
+            mpfr_log1p(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::log2:
+            mpfr_log2(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::log10:
+            mpfr_log10(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::asinh:
+            mpfr_asinh(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::acosh:
+            mpfr_acosh(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::atanh:
+            mpfr_atanh(y, a, MPFR_RNDN);
+            break;
         case ieee_op::erf:
             mpfr_erf(y, a, MPFR_RNDN);
             break;
@@ -369,6 +419,13 @@ special_row const special_rows[] = {
     {ieee_op::sin, 0x0000000000000000ull, 0x8000000000000000ull, NAN_BITS, NAN_BITS},
     {ieee_op::cos, 0x3FF0000000000000ull, 0x3FF0000000000000ull, NAN_BITS, NAN_BITS},
     {ieee_op::tan, 0x0000000000000000ull, 0x8000000000000000ull, NAN_BITS, NAN_BITS},
+    {ieee_op::log1p, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull, NAN_BITS},
+    {ieee_op::log2, 0xFFF0000000000000ull, 0xFFF0000000000000ull, 0x7FF0000000000000ull, NAN_BITS},
+    {ieee_op::log10, 0xFFF0000000000000ull, 0xFFF0000000000000ull, 0x7FF0000000000000ull, NAN_BITS},
+    {ieee_op::asinh, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull,
+     0xFFF0000000000000ull},
+    {ieee_op::acosh, NAN_BITS, NAN_BITS, 0x7FF0000000000000ull, NAN_BITS},
+    {ieee_op::atanh, 0x0000000000000000ull, 0x8000000000000000ull, NAN_BITS, NAN_BITS},
     {ieee_op::erf, 0x0000000000000000ull, 0x8000000000000000ull, 0x3FF0000000000000ull,
      0xBFF0000000000000ull},
     {ieee_op::erfc, 0x3FF0000000000000ull, 0x3FF0000000000000ull, 0x0000000000000000ull,

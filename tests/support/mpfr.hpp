@@ -214,7 +214,25 @@ inline double log2_abs(mpfr_srcptr truth) {
 // Reference functions
 // ---------------------------------------------------------------------------
 
-enum class fn { sqrt, exp, sin, cos, tan, pow, log, erf, erfc, tgamma, lgamma };
+enum class fn {
+    sqrt,
+    exp,
+    sin,
+    cos,
+    tan,
+    pow,
+    log,
+    log1p,
+    log2,
+    log10,
+    asinh,
+    acosh,
+    atanh,
+    erf,
+    erfc,
+    tgamma,
+    lgamma
+};
 
 // y = f(x) (for pow, y = x^n).
 inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
@@ -239,6 +257,24 @@ inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
             break;
         case fn::log:  // zero at x = 1 only: measured by its relative error
             mpfr_log(y, x, MPFR_RNDN);
+            break;
+        case fn::log1p:
+            mpfr_log1p(y, x, MPFR_RNDN);
+            break;
+        case fn::log2:
+            mpfr_log2(y, x, MPFR_RNDN);
+            break;
+        case fn::log10:
+            mpfr_log10(y, x, MPFR_RNDN);
+            break;
+        case fn::asinh:
+            mpfr_asinh(y, x, MPFR_RNDN);
+            break;
+        case fn::acosh:
+            mpfr_acosh(y, x, MPFR_RNDN);
+            break;
+        case fn::atanh:
+            mpfr_atanh(y, x, MPFR_RNDN);
             break;
         case fn::erf:
             mpfr_erf(y, x, MPFR_RNDN);

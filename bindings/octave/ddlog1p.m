@@ -1,0 +1,23 @@
+function varargout = ddlog1p (a_hi, a_lo)
+% DDLOG1P  IEEE-grade double-double log(1 + x) of every element.
+%
+%   [R_HI, R_LO] = DDLOG1P (A_HI, A_LO)
+%
+%  A_HI and A_LO are real double arrays of one size, the high and low
+%   components of the argument; the results have that size.
+%   The value of an element is the exact sum of its components.  Relative
+%   error at most 2^-100, relative next to 0; log1p (-1) is -Inf, below -1 NaN, +Inf gives +Inf; a zero keeps its sign.  A NaN component, or infinities of
+%   both signs, gives NaN in every component.
+%
+%   All arguments are real double arrays; numbers are given by their
+%   component arrays, leading component first.  Lower components left out
+%   are zero, and a scalar lower component applies to every element.  Only
+%   the outputs asked for are returned.
+%
+%   See also qdlog1p, ddlog.
+  if (nargin < 1)
+    error ('binotetra:usage', 'ddlog1p: argument A_HI is missing');
+  end
+  if (nargin < 2), a_lo = 0; end
+  [varargout{1:max (nargout, 1)}] = binotetra_mex ('ddlog1p', a_hi, a_lo);
+end
