@@ -119,6 +119,7 @@
 #define BINOTETRA_CORE_IEEE_SPECIAL_HPP
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/dd/dd.hpp"
@@ -292,7 +293,7 @@ struct special_erf {
         double const *c = F::small();
         num p = F::constant(c + F::small_degree * Kw);
         for (int k = F::small_degree - 1; k >= 0; --k) {
-            p = F::add(F::mul(p, t), F::constant(c + k * static_cast<int>(Kw)));
+            p = F::add(F::mul(p, t), F::constant(c + static_cast<std::ptrdiff_t>(k) * Kw));
         }
         return F::mul(a, p);
     }
@@ -471,9 +472,10 @@ struct special_gamma {
         qd const zc = K::qd_select(huge, from(word<W>(0x1p100)), zs);
         qd const iz = K::qd_div(from(word<W>(1.0)), zc);
         qd const iz2 = Q::mul(iz, iz);
-        qd s = cq(special_stirling_qd + (SPECIAL_STIRLING - 1) * 4);
+        qd s = cq(special_stirling_qd + static_cast<std::ptrdiff_t>(SPECIAL_STIRLING - 1) * 4);
         for (int k = SPECIAL_STIRLING - 2; k >= 0; --k) {
-            s = Q::add(Q::mul(s, iz2), cq(special_stirling_qd + k * 4));
+            s = Q::add(Q::mul(s, iz2),
+                       cq(special_stirling_qd + static_cast<std::ptrdiff_t>(k) * 4));
         }
         qd r = Q::add(b, Q::mul(s, iz));
         auto const shifted = shifts > 0.0;
