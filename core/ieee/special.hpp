@@ -459,10 +459,10 @@ struct special_gamma {
         for (int k = 0; k < SPECIAL_SHIFTS; ++k) {
             W const kw = word<W>(static_cast<double>(k));
             auto const use = (z.c0 + kw) < SPECIAL_STIRLING_FROM;
-            prod = K::qd_select(use, Q::mul(prod, Q::add(z, from(kw))), prod);
+            prod = K::qd_select(use, Q::mul(prod, K::qd_add_d(z, kw)), prod);
             shifts = shifts + select(use, word<W>(1.0), word<W>(0.0));
         }
-        qd const zs = Q::add(z, from(shifts));
+        qd const zs = K::qd_add_d(z, shifts);
         qd const lz = log_lanes(zs);
         qd const main = Q::mul(Q::add(zs, from(word<W>(-0.5))), lz);
         qd const b = Q::add(Q::sub(main, zs), cq(special_half_log_2pi_qd));
