@@ -228,9 +228,10 @@ for (k in c(2L, 4L)) {
       if (!identical(got, want)) fail("native", op, "of", .bt_type(k), "is not", name)
     }
   }
-  if (!identical(sort(.bt_math(k)), sort(ops[ops %in% .bt_math_group]))) {
-    fail("the Math group of", .bt_type(k), .bt_math(k))
-  }
+  # The table's operations that R's Math group has (erf, erfc, tgamma, log2
+  # ... are reached by their export names).
+  in_group <- ops[ops %in% .bt_math_group]
+  if (!identical(sort(.bt_math(k)), sort(in_group))) fail("the Math group of", .bt_type(k), .bt_math(k))
 }
 
 expect <- function(what, got, want) {
