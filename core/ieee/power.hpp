@@ -130,6 +130,8 @@
 #include "core/ieee/dd_arith.hpp"
 #include "core/ieee/exp.hpp"
 #include "core/ieee/ieee.hpp"
+#include "core/ieee/ieee_exp_tables.hpp"
+#include "core/ieee/power_tables.hpp"
 #include "core/ieee/qd_arith.hpp"
 #include "core/qd/qd.hpp"
 #include "core/word.hpp"
@@ -154,6 +156,9 @@ constexpr double HYPOT_DROP = 0x1p-240;
 constexpr double POWER_SATURATE = 1500.0;
 constexpr double POWER_NEAR_ONE = 0x1p-400;
 constexpr double POWER_INTEGER_MAX = 512.0;
+// The quad-double power: x within this of 1 takes the scaled logarithm of
+// its step 2.
+constexpr double POWER_QD_NEAR_ONE = 0x1p-300;
 
 template <class W>
 struct ieee_power_kernels {
@@ -320,30 +325,38 @@ struct ieee_power_kernels {
     // takes the sign minus (x < 0 and y an odd integer).
     struct power_cases {
         decltype(W() < W()) fixed, neg, integer;
-        dd answer;
+        W answer;
     };
-    static power_cases dd_power_cases(dd x, dd y) {
+    // The cases on the words of normalised numbers: x0, x1 the two leading
+    // words of x (x1 = 0 where x is x0 alone), y0 .. y(KW-1) those of y.
+    template <int KW>
+    static power_cases power_cases_of(W x0, W x1, W const *yw) {
         W const zero = word<W>(0.0), one = word<W>(1.0), inf = I::inf_word();
-        auto const y_zero = y.hi == 0.0;
-        auto const x_one = both(x.hi == 1.0, x.lo == 0.0);
-        auto const nan = either(I::is_nan(x.hi), I::is_nan(y.hi));
-        auto const y_inf = word_abs(y.hi) == inf;
-        auto const x_inf = word_abs(x.hi) == inf;
-        auto const x_zero = x.hi == 0.0;
-        auto const integer = both(both(word_floor(y.hi) == y.hi, word_floor(y.lo) == y.lo), !y_inf);
-        auto const odd = both(integer, differ(word_odd(y.hi), word_odd(y.lo)));
-        auto const y_neg = y.hi < 0.0;
-        W const ax = word_abs(x.hi);
-        auto const below_one =
-            either(ax < 1.0, both(ax == 1.0, (select(x.hi < 0.0, -x.lo, x.lo)) < 0.0));
-        auto const abs_one = both(ax == 1.0, x.lo == 0.0);
+        auto const y_zero = yw[0] == 0.0;
+        auto const x_one = both(x0 == 1.0, x1 == 0.0);
+        auto const nan = either(I::is_nan(x0), I::is_nan(yw[0]));
+        auto const y_inf = word_abs(yw[0]) == inf;
+        auto const x_inf = word_abs(x0) == inf;
+        auto const x_zero = x0 == 0.0;
+        auto whole = word_floor(yw[0]) == yw[0];
+        auto odd_words = word_odd(yw[0]);
+        for (int i = 1; i < KW; ++i) {
+            whole = both(whole, word_floor(yw[i]) == yw[i]);
+            odd_words = differ(odd_words, word_odd(yw[i]));
+        }
+        auto const integer = both(whole, !y_inf);
+        auto const odd = both(integer, odd_words);
+        auto const y_neg = yw[0] < 0.0;
+        W const ax = word_abs(x0);
+        auto const below_one = either(ax < 1.0, both(ax == 1.0, (select(x0 < 0.0, -x1, x1)) < 0.0));
+        auto const abs_one = both(ax == 1.0, x1 == 0.0);
         // y = +-inf: 1 at |x| = 1, else 0 or inf by |x| against 1 and y's sign.
         W const by_inf = select(abs_one, one, select(differ(below_one, y_neg), zero, inf));
         // x = +-0 or +-inf: 0 or inf by y's sign, the sign of x kept for an odd y.
         W const mag = select(differ(x_zero, y_neg), zero, inf);
-        auto const x_neg = either(x.hi < 0.0, (word<W>(1.0) / x.hi) < 0.0);  // -0 included
+        auto const x_neg = either(x0 < 0.0, (word<W>(1.0) / x0) < 0.0);  // -0 included
         W const by_x = select(both(odd, x_neg), -mag, mag);
-        auto const neg_fraction = both(both(x.hi < 0.0, !integer), !either(y_inf, x_inf));
+        auto const neg_fraction = both(both(x0 < 0.0, !integer), !either(y_inf, x_inf));
         W r = by_x;
         r = select(y_inf, by_inf, r);
         r = select(nan, I::nan_word(), r);
@@ -351,7 +364,18 @@ struct ieee_power_kernels {
         r = select(either(y_zero, x_one), one, r);
         auto const fixed = either(either(either(y_zero, x_one), either(nan, y_inf)),
                                   either(either(x_zero, x_inf), neg_fraction));
-        return {fixed, both(odd, x.hi < 0.0), integer, {r, select(I::is_nan(r), r, zero)}};
+        return {fixed, both(odd, x0 < 0.0), integer, r};
+    }
+    static power_cases dd_power_cases(dd x, dd y) {
+        W const yw[2] = {y.hi, y.lo};
+        return power_cases_of<2>(x.hi, x.lo, yw);
+    }
+    // The answer of a fixed case in every word: NaN in every word, else the
+    // lower words +0.
+    static dd dd_answer(W r) { return {r, select(I::is_nan(r), r, word<W>(0.0))}; }
+    static qd qd_answer(W r) {
+        W const lo = select(I::is_nan(r), r, word<W>(0.0));
+        return {r, lo, lo, lo};
     }
 
     // x^n for the normalised |x| != 0 finite and a whole n, 1 <= |n| <= 512:
@@ -439,7 +463,156 @@ struct ieee_power_kernels {
         }
         r = K::dd_select(c.neg, K::dd_neg(r), r);
         r.lo = r.lo + 0.0;
-        return K::dd_select(c.fixed, c.answer, r);
+        return K::dd_select(c.fixed, dd_answer(c.answer), r);
+    }
+
+    // The quad-double power (qd steps 2 to 5 of the header comment).
+    // Three pieces of t = y log |x| held apart: a short head A of log |x|
+    // (26 significant bits), the rest D = log |x| - A (|D| <= 2^-14 |log x|)
+    // and the quad-double Lq = A + D; y scaled by 2^-p and log |x| by 2^p
+    // (p = 600 next to 1, else 0).
+    struct power_log_t {
+        W a;
+        qd d, lq;
+    };
+
+    // Step 2 away from 1: log |x| = k ln2 + log c + 2s + 2s q.
+    static power_log_t qd_power_log(qd ax) {
+        using L = ieee_log_kernels<W>;
+        using C = qd_core<W>;
+        W const zero = word<W>(0.0);
+        W w[4] = {ax.c0, ax.c1, ax.c2, ax.c3};
+        typename L::mask special;
+        W answer[4];
+        W const k = L::template log_reduce<4>(w, special, answer);
+        qd const y = {w[0], w[1], w[2], w[3]};
+        W const j = L::log_row(y.c0);
+        W const c = L::log_point(j);
+        // d = y - c exact; n = y + c exact in five words.
+        qd const d = K::qd_add_d(y, -c);
+        dd const n0 = K::two_sum(y.c0, c);
+        dd const n1 = K::two_sum(y.c1, n0.lo);
+        dd const n2 = K::two_sum(y.c2, n1.lo);
+        dd const n3 = K::two_sum(y.c3, n2.lo);
+        W const nw[5] = {n0.hi, n1.hi, n2.hi, n3.hi, n3.lo};
+        // s = sigma + rho: sigma the 26-bit head of d0 / n0, rho = (d -
+        // sigma n) / n with d - sigma n formed exactly but for its
+        // roundings far below it.
+        W const sigma = K::split(d.c0 / nw[0]).hi;
+        dd p[4];
+        for (int i = 0; i < 4; ++i) {
+            p[i] = K::two_prod(sigma, nw[i]);
+        }
+        W const p4 = sigma * nw[4];
+        qd rem = C::add(qd{d.c0 - p[0].hi, zero, zero, zero}, qd{d.c1, d.c2, d.c3, zero});
+        rem = C::add(rem, qd{-p[1].hi, -p[2].hi, -p[3].hi, -p4});
+        rem = C::add(rem, qd{-p[0].lo, -p[1].lo, -p[2].lo, -p[3].lo});
+        qd const nq = C::renorm(nw[0], nw[1], nw[2], nw[3], nw[4]);
+        qd const rho = K::qd_div(rem, nq);
+        // The series' tail 2s q, q = s^2 (1/3 + s^2/5 + ...), from s in
+        // quad-double.
+        qd const sq = K::qd_add_d(rho, sigma);
+        qd const s_sq = K::qd_sqr(sq);
+        qd pp = L::constant(qd_inv_odd[QD_INV_ODD_LAST - 1]);
+        for (int i = QD_INV_ODD_LAST - 2; i >= 0; --i) {
+            pp = K::qd_add(K::qd_mul(pp, s_sq), L::constant(qd_inv_odd[i]));
+        }
+        qd const tail = K::qd_mul(K::qd_scale(sq, word<W>(2.0)), K::qd_mul(s_sq, pp));
+        // k ln2 in 42-bit words (exact products), log c in five words.
+        W kl[IEEE_EXP_LN2_WORDS];
+        for (int i = 0; i < IEEE_EXP_LN2_WORDS; ++i) {
+            kl[i] = k * word<W>(ieee_exp_ln2[i]);
+        }
+        word_set<W, 4> const row = L::template log_table_row<4>(j);
+        W const row4 = each_word<1>(j, [](double jj, double *out) {
+                           double const r = jj - static_cast<double>(LOG_ROW_FIRST);
+                           int const i = r >= 0.0 && r <= static_cast<double>(POWER_LOG_ROWS - 1)
+                                             ? static_cast<int>(r)
+                                             : 0;
+                           out[0] = power_log_tail[i];
+                       }).w[0];
+        // The head: k L0 + log c's leading word + 2 sigma, exactly h2 + l2 +
+        // l1, and A its leading 26 bits.
+        dd const h1 = K::two_sum(kl[0], row.w[0]);
+        dd const h2 = K::two_sum(h1.hi, sigma * 2.0);
+        W const a = K::split(h2.hi).hi;
+        qd dsum = C::add(K::qd_scale(rho, word<W>(2.0)), tail);
+        dsum = C::add(dsum, qd{kl[1], kl[2], kl[3], kl[4]});
+        dsum = C::add(dsum, qd{row.w[1], row.w[2], row.w[3], row4});
+        W const rest[4] = {h2.hi - a, h2.lo, h1.lo, kl[5]};
+        for (W const v : rest) {
+            dsum = C::add(dsum, qd{v, zero, zero, zero});
+        }
+        qd const lq = C::add(qd{a, zero, zero, zero}, dsum);
+        return {a, dsum, lq};
+    }
+
+    // Step 2 next to 1, |x| = 1 + u with |u| < 2^-300: log |x| 2^600 =
+    // U - U^2 2^-601 for U = u 2^600 (the term u^3/3 is below 2^-600 of u).
+    static power_log_t qd_power_log_near_one(qd ax) {
+        using C = qd_core<W>;
+        W const zero = word<W>(0.0);
+        qd const big = K::qd_scale(qd{ax.c1, ax.c2, ax.c3, zero}, word<W>(0x1p600));
+        W const a = K::split(big.c0).hi;
+        qd dsum = K::qd_add_d(qd{big.c1, big.c2, big.c3, zero}, big.c0 - a);
+        qd const sq = K::qd_scale(C::mul(big, big), word<W>(-0x1p-601));
+        dsum = C::add(dsum, sq);
+        qd const lq = C::add(qd{a, zero, zero, zero}, dsum);
+        return {a, dsum, lq};
+    }
+
+    // |x|^y for the normalised |x| and y of no special case (qd steps 2 to
+    // 4).
+    static qd qd_general_power(qd ax, qd yy) {
+        using C = qd_core<W>;
+        W const zero = word<W>(0.0);
+        auto const near_one = both(ax.c0 == 1.0, word_abs(ax.c1) < POWER_QD_NEAR_ONE);
+        qd const axf = K::qd_select(near_one, qd{word<W>(2.0), zero, zero, zero}, ax);
+        power_log_t const far = qd_power_log(axf);
+        power_log_t const near = qd_power_log_near_one(ax);
+        W const a = select(near_one, near.a, far.a);
+        qd const d = K::qd_select(near_one, near.d, far.d);
+        qd const lq = K::qd_select(near_one, near.lq, far.lq);
+        qd ys = K::qd_select(near_one, K::qd_scale(yy, word<W>(0x1p-600)), yy);
+        // Saturation on an estimate of t (an overflowing product included).
+        W const t0 = ys.c0 * lq.c0;
+        auto const saturate = !(word_abs(t0) <= POWER_SATURATE);
+        ys = K::qd_select(saturate, qd{zero, zero, zero, zero}, ys);
+        // t = Yh A + (Yh D + (ys - Yh) Lq), Yh the 26-bit head of ys: Yh A
+        // exact, the rest below 2^-13 |t|.
+        W const yh = K::split(ys.c0).hi;
+        qd const yl = K::qd_add_d(qd{ys.c1, ys.c2, ys.c3, zero}, ys.c0 - yh);
+        W const head = yh * a;
+        qd const q = C::add(K::qd_mul_d(d, yh), C::mul(yl, lq));
+        // t = H + l, H the nearest quad-double, l = head + q - H formed from
+        // the cancelled parts (head - H0 exact).
+        qd h = C::add(qd{head, zero, zero, zero}, q);
+        qd lrest = C::add(qd{head - h.c0, zero, zero, zero}, q);
+        lrest = C::add(lrest, qd{-h.c1, -h.c2, -h.c3, zero});
+        W l = lrest.c0;
+        W const big = select(t0 > 0.0, word<W>(POWER_SATURATE), word<W>(-POWER_SATURATE));
+        h = K::qd_select(saturate, qd{big, zero, zero, zero}, h);
+        l = select(saturate, zero, l);
+        // e^t = e^H (1 + l).
+        qd const eh = ieee_exp_kernels<W>::ieee_qd_exp(h);
+        qd r = K::qd_add_d(eh, eh.c0 * l);
+        r = {r.c0, r.c1 + 0.0, r.c2 + 0.0, r.c3 + 0.0};
+        return K::qd_select(I::finite(eh.c0), r, eh);
+    }
+
+    BT_FLATTEN static qd ieee_qd_power(qd a, qd b) {
+        W const zero = word<W>(0.0), one = word<W>(1.0);
+        qd const x = ieee_qd_normalise(a);
+        qd const y = ieee_qd_normalise(b);
+        W const yw[4] = {y.c0, y.c1, y.c2, y.c3};
+        power_cases const c = power_cases_of<4>(x.c0, x.c1, yw);
+        qd ax = qd_abs(x);
+        ax = K::qd_select(c.fixed, qd{one, zero, zero, zero}, ax);
+        qd const yy = K::qd_select(c.fixed, qd{zero, zero, zero, zero}, y);
+        qd r = qd_general_power(ax, yy);
+        r = K::qd_select(c.neg, K::qd_neg(r), r);
+        r = {r.c0, r.c1 + 0.0, r.c2 + 0.0, r.c3 + 0.0};
+        return K::qd_select(c.fixed, qd_answer(c.answer), r);
     }
 
     // ------------------------------------------------------------------

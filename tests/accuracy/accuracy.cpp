@@ -873,6 +873,7 @@ unmeasured_export const unmeasured[] = {
     {"ddhypot", "a binary function: measured against MPFR by tests/bitetra/test_power.cpp"},
     {"qdhypot", "a binary function: measured against MPFR by tests/bitetra/test_power.cpp"},
     {"ddpower", "a binary function: measured against MPFR by tests/bitetra/test_power.cpp"},
+    {"qdpower", "a binary function: measured against MPFR by tests/bitetra/test_power.cpp"},
     {"ddtostr", "decimal text, correctly rounded"},
     {"qdtostr", "decimal text, correctly rounded"},
     {"ddfromstr", "the nearest words to decimal text"},

@@ -554,18 +554,31 @@ TEST(BitetraPower, SpecialValuesOfCbrtAndHypot) {
 
 namespace {
 
-constexpr double POWER_BOUND = 100.0;
+// The bound of each format's power in bits, and its export.
+template <std::size_t K>
+struct power_of;
+template <>
+struct power_of<2> {
+    static constexpr double bound = 100.0;
+    static constexpr auto f = ddpower;
+};
+template <>
+struct power_of<4> {
+    static constexpr double bound = 204.0;
+    static constexpr auto f = qdpower;
+};
 
 // x^y of the exact values against MPFR; a result that MPFR puts at or
 // beyond 2^1024 - 2^970 must be +-inf, a result of ours that is infinite
 // must lie within the bound of that threshold or beyond.
-void check_power_range(char const *name, cases<2> const &c) {
-    std::vector<std::array<double, 2>> const got = call_all<2>(ddpower, c.xs, c.ys);
+template <std::size_t K>
+void check_power_range(char const *name, cases<K> const &c) {
+    std::vector<std::array<double, K>> const got = call_all<K>(power_of<K>::f, c.xs, c.ys);
     double worst = 0.0, fewest = 999.0;
     for (std::size_t i = 0; i < got.size(); ++i) {
         mp_number x(EXACT_BITS), y(EXACT_BITS), want(REF_BITS), limit(REF_BITS), mag(REF_BITS);
-        exact<2>(x.v, c.xs[i]);
-        exact<2>(y.v, c.ys[i]);
+        exact<K>(x.v, c.xs[i]);
+        exact<K>(y.v, c.ys[i]);
         mpfr_pow(want.v, x.v, y.v, MPFR_RNDN);
         mpfr_set_ui_2exp(limit.v, 1, 1024, MPFR_RNDN);
         mpfr_sub(limit.v, limit.v, mp_number(64).v, MPFR_RNDN);
@@ -580,12 +593,14 @@ void check_power_range(char const *name, cases<2> const &c) {
                                   " y " + bt_test::show(c.ys[i][0]) + " " +
                                   bt_test::show(c.ys[i][1]);
         mp_number band(REF_BITS);
-        mpfr_mul_2si(band.v, limit.v, -99, MPFR_RNDN);
+        mpfr_mul_2si(band.v, limit.v, -static_cast<long>(power_of<K>::bound - 1.0), MPFR_RNDN);
         if (std::isinf(got[i][0])) {
             mpfr_sub(band.v, limit.v, band.v, MPFR_RNDN);
             EXPECT_GE(mpfr_cmp(mag.v, band.v), 0) << where << ": infinite below the threshold";
             EXPECT_EQ(std::signbit(got[i][0]), mpfr_signbit(want.v) != 0) << where;
-            EXPECT_BITS(0.0, got[i][1]) << where;
+            for (std::size_t j = 1; j < K; ++j) {
+                EXPECT_BITS(0.0, got[i][j]) << where;
+            }
             continue;
         }
         mpfr_add(band.v, limit.v, band.v, MPFR_RNDN);
@@ -593,14 +608,18 @@ void check_power_range(char const *name, cases<2> const &c) {
         if (mpfr_cmp(mag.v, limit.v) >= 0) {
             continue;
         }
-        error_of const e = measure<2>(want.v, got[i], POWER_BOUND);
+        error_of const e = measure<K>(want.v, got[i], power_of<K>::bound);
         worst = e.units > worst ? e.units : worst;
-        fewest = e.rel_bits < fewest ? e.rel_bits : fewest;
+        if (mpfr_cmp_d(mag.v, std::ldexp(1.0, format<K>::normal_from)) >= 0) {
+            fewest = e.rel_bits < fewest ? e.rel_bits : fewest;
+        }
         EXPECT_LE(e.units, 1.0) << where << " result " << bt_test::show(got[i][0]) << " "
-                                << bt_test::show(got[i][1]);
+                                << bt_test::show(got[i][1]) << " (" << e.rel_bits << " bits)";
     }
-    std::printf("[ accuracy ] %s %-40s %5zu cases, least %.1f bits, worst %.3f of the bound\n",
-                name, c.name.c_str(), got.size(), fewest, worst);
+    std::printf(
+        "[ accuracy ] %s %-40s %5zu cases, least %.1f bits (normal results), worst %.3f of the "
+        "bound\n",
+        name, c.name.c_str(), got.size(), fewest, worst);
 }
 
 std::array<double, 2> dd_of(double v) {
@@ -779,4 +798,91 @@ TEST(BitetraPower, PowerSpecialCases) {
     ddpower(bh.data(), bl.data(), ah.data(), al.data(), bh.data(), bl.data(), &n1, &n1);
     EXPECT_BITS(1e22, bh[0]);
     EXPECT_BITS(0.0, bl[0]);
+}
+
+// ---------------------------------------------------------------------------
+// Quad-double power
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// v with three random lower words below it (a normalised quad-double).
+std::array<double, 4> with_words(std::mt19937_64 &g, double v) {
+    return {v, v * uniform(g, -1.0, 1.0) * 0x1p-54, v * uniform(g, -1.0, 1.0) * 0x1p-108,
+            v * uniform(g, -1.0, 1.0) * 0x1p-162};
+}
+
+}  // namespace
+
+// |y log x| up to 745 needs log x to about 2^-216: x far from 1 with y
+// large, x = 1 +- 2^-k (lower words too) with y about 2^k, results next to
+// overflow and in the subnormal range, negative x with integer y.
+TEST(BitetraPower, PowerQuadDoubleAgainstMpfr) {
+    std::mt19937_64 g = seeded("qdpower", 0x90E7DD04);
+    int const count = 200;
+    using w4 = std::array<double, 4>;
+    auto range = [&](char const *name, auto make) {
+        cases<4> c{name, {}, {}};
+        for (int i = 0; i < count; ++i) {
+            w4 x{}, y{};
+            make(x, y);
+            c.xs.push_back(x);
+            c.ys.push_back(y);
+        }
+        check_power_range("qdpower", c);
+    };
+    range("x in [1/2, 2], y in [-60, 60]", [&](w4 &x, w4 &y) {
+        x = number<4>(g, -1 + static_cast<int>(g() % 2), true);
+        y = number<4>(g, static_cast<int>(g() % 6));
+    });
+    range("x over every binade, |y log x| <= 740", [&](w4 &x, w4 &y) {
+        x = anywhere<4>(g, static_cast<int>(g() % 2098) - 1074);
+        for (double &w : x) {
+            w = x[0] < 0.0 ? -w : w;
+        }
+        double const l = std::log(x[0]);
+        y = l == 0.0 ? number<4>(g, 0) : with_words(g, uniform(g, -740.0, 740.0) / l);
+    });
+    range("x in [2^-8, 2^8], |y log x| in [300, 745]", [&](w4 &x, w4 &y) {
+        x = number<4>(g, static_cast<int>(g() % 17) - 8, true);
+        double const l = std::log(x[0]);
+        double const t = uniform(g, 300.0, 745.0) * ((g() & 1u) ? 1.0 : -1.0);
+        y = l == 0.0 ? number<4>(g, 0) : with_words(g, t / l);
+    });
+    range("x = 1 +- 2^-k (lower words), y = c 2^k, |c| < 700", [&](w4 &x, w4 &y) {
+        int const k = 1 + static_cast<int>(g() % 1000);
+        double const d = ((g() & 1u) ? 1.0 : -1.0) * std::ldexp(1.0, -k);
+        double const e = std::ldexp(uniform(g, -1.0, 1.0), -k - 60);
+        x = k <= 52 ? w4{1.0 + d, e, 0.0, 0.0} : w4{1.0, d, e, 0.0};
+        if (std::fabs(x[1]) < 0x1p-1000 || std::fabs(x[2]) < 0x1p-1050) {
+            x = w4{x[0], x[1], 0.0, 0.0};
+        }
+        y = with_words(g, std::ldexp(uniform(g, -1.0, 1.0), k + 9));
+        if (std::fabs(y[0]) > std::ldexp(700.0, k)) {
+            for (double &w : y) {
+                w *= 0.5;
+            }
+        }
+    });
+    range("results next to overflow", [&](w4 &x, w4 &y) {
+        x = number<4>(g, static_cast<int>(g() % 8), true);
+        y = with_words(g, std::log(0x1.fffffffffffffp1023) / std::log(x[0]) *
+                              (1.0 + std::ldexp(uniform(g, -1.0, 1.0), -40)));
+    });
+    range("results next to and below 2^-863", [&](w4 &x, w4 &y) {
+        x = number<4>(g, static_cast<int>(g() % 8), true);
+        y = with_words(g, uniform(g, -746.0, -590.0) / std::log(x[0]));
+    });
+    range("x < 0, integer y in [-200, 200]", [&](w4 &x, w4 &y) {
+        x = number<4>(g, static_cast<int>(g() % 3) - 1, true);
+        for (double &w : x) {
+            w = -w;
+        }
+        y = {static_cast<double>(static_cast<int>(g() % 401) - 200), 0.0, 0.0, 0.0};
+    });
+    range("integer y above 2^53, x next to 1", [&](w4 &x, w4 &y) {
+        int const k = 53 + static_cast<int>(g() % 40);
+        x = {(g() & 1u) ? -1.0 : 1.0, std::ldexp(uniform(g, -1.0, 1.0), -k - 2), 0.0, 0.0};
+        y = {std::ldexp(1.0, k), static_cast<double>(static_cast<int>(g() % 1001) - 500), 0.0, 0.0};
+    });
 }

@@ -174,7 +174,7 @@ ieee_export const ieee_exports[] = {
     {"qdcosv", ieee_op::cos, 204, 196, "qdcos"},    {"qdtanv", ieee_op::tan, 204, 196, "qdtan"},
     {"ddcbrt", ieee_op::cbrt, 102, 102, nullptr},   {"qdcbrt", ieee_op::cbrt, 205, 205, nullptr},
     {"ddhypot", ieee_op::hypot, 102, 102, nullptr}, {"qdhypot", ieee_op::hypot, 205, 205, nullptr},
-    {"ddpower", ieee_op::pow, 100, 100, nullptr},
+    {"ddpower", ieee_op::pow, 100, 100, nullptr},   {"qdpower", ieee_op::pow, 204, 204, nullptr},
 };
 
 bool is_ieee_kernel(bt_export const &x) {
