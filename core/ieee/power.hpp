@@ -124,6 +124,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "core/dd/dd.hpp"
 #include "core/fun/log.hpp"
@@ -159,6 +160,9 @@ constexpr double POWER_INTEGER_MAX = 512.0;
 // The quad-double power: x within this of 1 takes the scaled logarithm of
 // its step 2.
 constexpr double POWER_QD_NEAR_ONE = 0x1p-300;
+// Whole exponents n whose power has at most this many significant bits are
+// rounded to it exactly (step 5).
+constexpr double POWER_QD_SNAP_BITS = 200.0;
 
 template <class W>
 struct ieee_power_kernels {
@@ -600,6 +604,62 @@ struct ieee_power_kernels {
         return K::qd_select(I::finite(eh.c0), r, eh);
     }
 
+    // The exponent of the lowest set bit of a finite non-zero word, 0 for
+    // zero.
+    static W low_bit_of(W x) {
+        return each_word<1>(x,
+                            [](double xj, double *out) {
+                                std::uint64_t u;
+                                std::memcpy(&u, &xj, sizeof u);
+                                std::uint64_t const frac = u & 0xFFFFFFFFFFFFFu;
+                                int const biased = static_cast<int>((u >> 52) & 0x7FF);
+                                std::uint64_t const m =
+                                    biased == 0 ? frac : (frac | (std::uint64_t{1} << 52));
+                                int const tz = m == 0 ? 0 : __builtin_ctzll(m);
+                                int const e = biased == 0 ? -1074 : biased - 1075;
+                                out[0] = m == 0 ? 0.0 : static_cast<double>(e + tz);
+                            })
+            .w[0];
+    }
+
+    // Step 5 of the quad-double power: the exact result of a whole
+    // exponent n where x^n is a number of the format, from the result r of
+    // the general path.  |x| = M 2^l with M odd, M < 2^b (b from the
+    // exponents of the leading word and of the lowest set bit of the last
+    // non-zero word).  Where n >= 1 and b n <= 200 (or M = 1 and n <= -1),
+    // x^n = M^n 2^(l n) with M^n < 2^200, and r lies within 2^-204 |x^n|,
+    // below 2^-4 units of 2^(l n): r 2^-(l n) rounded to the nearest
+    // integer and scaled back is x^n exactly, provided x^n is normal and
+    // 2^(l n) >= 2^-1074.  n = 1 gives |x| itself.
+    static qd qd_integer_snap(qd ax, qd yy, qd r) {
+        W const n = yy.c0;
+        W const last = select(ax.c3 != 0.0, ax.c3,
+                              select(ax.c2 != 0.0, ax.c2, select(ax.c1 != 0.0, ax.c1, ax.c0)));
+        W const low = low_bit_of(last);
+        W const bits = exponent_of(ax.c0) - low + 1.0;
+        W const g = low * n;
+        auto const short_power =
+            either(both(n >= 1.0, bits * n <= POWER_QD_SNAP_BITS), both(n <= -1.0, bits == 1.0));
+        auto const in_range =
+            both(both(g >= -1074.0, g <= 1023.0), both(r.c0 >= 0x1p-1022, I::finite(r.c0)));
+        auto const ok = both(both(short_power, in_range), yy.c1 == 0.0);
+        W const gs = select(ok, g, word<W>(0.0));
+        word_set<W, 2> const down = two_factors(-gs);
+        word_set<W, 2> const up = two_factors(gs);
+        qd const v = K::qd_scale(K::qd_scale(r, down.w[0]), down.w[1]);
+        // qd_nint decides on the first word that is not whole alone; what
+        // the words below leave moves the nearest integer by at most one,
+        // put right from the remainder (formed exactly: both lie within 2
+        // of each other).
+        qd q = K::qd_nint(v);
+        W const miss = K::qd_sub(v, q).c0;
+        q = K::qd_add_d(q, K::nint_d(miss));
+        q = K::qd_scale(K::qd_scale(q, up.w[0]), up.w[1]);
+        q = {q.c0, q.c1 + 0.0, q.c2 + 0.0, q.c3 + 0.0};
+        qd res = K::qd_select(ok, q, r);
+        return K::qd_select(both(n == 1.0, yy.c1 == 0.0), ax, res);
+    }
+
     BT_FLATTEN static qd ieee_qd_power(qd a, qd b) {
         W const zero = word<W>(0.0), one = word<W>(1.0);
         qd const x = ieee_qd_normalise(a);
@@ -610,6 +670,10 @@ struct ieee_power_kernels {
         ax = K::qd_select(c.fixed, qd{one, zero, zero, zero}, ax);
         qd const yy = K::qd_select(c.fixed, qd{zero, zero, zero, zero}, y);
         qd r = qd_general_power(ax, yy);
+        auto const whole = both(c.integer, !c.fixed);
+        if (any(whole)) {
+            r = K::qd_select(whole, qd_integer_snap(ax, yy, r), r);
+        }
         r = K::qd_select(c.neg, K::qd_neg(r), r);
         r = {r.c0, r.c1 + 0.0, r.c2 + 0.0, r.c3 + 0.0};
         return K::qd_select(c.fixed, qd_answer(c.answer), r);

@@ -886,3 +886,159 @@ TEST(BitetraPower, PowerQuadDoubleAgainstMpfr) {
         y = {std::ldexp(1.0, k), static_cast<double>(static_cast<int>(g() % 1001) - 500), 0.0, 0.0};
     });
 }
+
+namespace {
+
+// The words of an exact MPFR value that fits in four binary64 words, each
+// the nearest to what the words before it leave.
+std::array<double, 4> qd_words_of(mpfr_ptr p) {
+    std::array<double, 4> w{};
+    for (double &v : w) {
+        v = mpfr_get_d(p, MPFR_RNDN) + 0.0;
+        mpfr_sub_d(p, p, v, MPFR_RNDN);
+    }
+    EXPECT_TRUE(mpfr_zero_p(p));
+    return w;
+}
+
+}  // namespace
+
+// Integer exponents whose power has at most 200 significant bits (or whose
+// base is a power of two): exact, the sign by the parity of y.
+TEST(BitetraPower, PowerQuadDoubleExactForIntegerExponents) {
+    using w4 = std::array<double, 4>;
+    struct row {
+        w4 x, y, want;
+    };
+    std::vector<row> rows = {
+        {{2.0, 0, 0, 0}, {3.0, 0, 0, 0}, {8.0, 0, 0, 0}},
+        {{-2.0, 0, 0, 0}, {3.0, 0, 0, 0}, {-8.0, 0, 0, 0}},
+        {{-2.0, 0, 0, 0}, {-3.0, 0, 0, 0}, {-0.125, 0, 0, 0}},
+        {{1.5, 0, 0, 0}, {2.0, 0, 0, 0}, {2.25, 0, 0, 0}},
+        {{2.0, 0, 0, 0}, {-1022.0, 0, 0, 0}, {0x1p-1022, 0, 0, 0}},
+        {{0.5, 0, 0, 0}, {-1023.0, 0, 0, 0}, {0x1p1023, 0, 0, 0}},
+        {{0x1p-500, 0, 0, 0}, {2.0, 0, 0, 0}, {0x1p-1000, 0, 0, 0}},
+        {{1.0 + 0x1p-52, 0, 0, 0}, {3.0, 0, 0, 0}, {1.0 + 0x1.8p-51, 0x1.8p-103, 0x1p-156, 0}},
+        {{1.0, 0x1p-60, 0, 0}, {2.0, 0, 0, 0}, {1.0, 0x1p-59, 0x1p-120, 0}},
+        {{1.0, 0x1p-500, 0x1p-1000, 0}, {1.0, 0, 0, 0}, {1.0, 0x1p-500, 0x1p-1000, 0}},
+        {{-0.1, -0x1p-60, 0x1p-130, 0}, {1.0, 0, 0, 0}, {-0.1, -0x1p-60, 0x1p-130, 0}},
+        {{-1.0, 0, 0, 0}, {0x1p60, 1.0, 0, 0}, {-1.0, 0, 0, 0}},
+        {{-1.0, 0, 0, 0}, {0x1p60, 2.0, 0, 0}, {1.0, 0, 0, 0}},
+    };
+    std::mt19937_64 g = seeded("qdpower exact", 0x90E7DD05);
+    for (int i = 0; i < 300; ++i) {
+        // q an odd integer of b bits (two words above 53), q^n of at most
+        // 200 bits, times 2^j.
+        int const n = 2 + static_cast<int>(g() % 40);
+        int const b = 1 + static_cast<int>(g() % static_cast<unsigned>(200 / n));
+        mp_number q(EXACT_BITS), p(EXACT_BITS);
+        mpfr_set_ui(q.v, 0, MPFR_RNDN);
+        int const top = b > 53 ? b - 53 : 0;
+        mpfr_set_d(q.v, static_cast<double>((g() >> (64 - (b - top))) | 1u), MPFR_RNDN);
+        if (top > 0) {
+            mpfr_mul_2si(q.v, q.v, top, MPFR_RNDN);
+            mpfr_add_d(q.v, q.v, static_cast<double>((g() >> (64 - top)) | 1u), MPFR_RNDN);
+        }
+        int const j = static_cast<int>(g() % 40) - 20 - b / 2;
+        mpfr_mul_2si(q.v, q.v, j, MPFR_RNDN);
+        if ((g() & 1u) != 0) {
+            mpfr_neg(q.v, q.v, MPFR_RNDN);
+        }
+        mpfr_pow_ui(p.v, q.v, static_cast<unsigned long>(n), MPFR_RNDN);
+        w4 const x = qd_words_of(q.v);
+        rows.push_back({x, {static_cast<double>(n), 0, 0, 0}, qd_words_of(p.v)});
+    }
+    std::vector<w4> xs, ys;
+    for (row const &r : rows) {
+        xs.push_back(r.x);
+        ys.push_back(r.y);
+    }
+    std::vector<w4> const got = call_all<4>(qdpower, xs, ys);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(same_number<4>(rows[i].want, got[i]))
+            << "qdpower of " << bt_test::show(rows[i].x[0]) << " " << bt_test::show(rows[i].x[1])
+            << " to " << bt_test::show(rows[i].y[0]) << " " << bt_test::show(rows[i].y[1]);
+    }
+}
+
+// The special cases of C99's pow in four words, bit for bit (NaN
+// 0x7FF8000000000000 in every word, the lower words of the other answers
+// +0), and calls in place.
+TEST(BitetraPower, PowerQuadDoubleSpecialCases) {
+    double const nan = bt_test::NaN, q = QNAN, h = 0.5, big = 0x1p60;
+    using w4 = std::array<double, 4>;
+    struct row {
+        w4 x, y, want;
+    };
+    w4 const one = {1.0, 0, 0, 0}, zero = {0.0, 0, 0, 0}, pinf = {inf, 0, 0, 0},
+             nans = {q, q, q, q};
+    row const rows[] = {
+        {{nan, 0, 0, 0}, {0.0, 0, 0, 0}, one},
+        {{nan, 0, 0, 0}, {-0.0, 0, 0, 0}, one},
+        {{inf, 0, 0, 0}, {0.0, 0, 0, 0}, one},
+        {{1.0, 0, 0, 0}, {nan, 0, 0, 0}, one},
+        {{1.0, 0, 0, 0}, {inf, 0, 0, 0}, one},
+        {{1.0, 0, 0, 0}, {-inf, 0, 0, 0}, one},
+        {{nan, 0, 0, 0}, {1.0, 0, 0, 0}, nans},
+        {{2.0, 0, 0, 0}, {nan, 0, 0, 0}, nans},
+        {{2.0, 0, 0, nan}, {1.0, 0, 0, 0}, nans},
+        {{2.0, 0, 0, 0}, {1.0, 0, nan, 0}, nans},
+        {{-1.0, 0, 0, 0}, {inf, 0, 0, 0}, one},
+        {{-1.0, 0, 0, 0}, {-inf, 0, 0, 0}, one},
+        {{h, 0, 0, 0}, {-inf, 0, 0, 0}, pinf},
+        {{-h, 0, 0, 0}, {-inf, 0, 0, 0}, pinf},
+        {{2.0, 0, 0, 0}, {-inf, 0, 0, 0}, zero},
+        {{h, 0, 0, 0}, {inf, 0, 0, 0}, zero},
+        {{-2.0, 0, 0, 0}, {inf, 0, 0, 0}, pinf},
+        {{1.0, 0, 0, -0x1p-300}, {inf, 0, 0, 0}, zero},
+        {{1.0, 0, 0x1p-200, 0}, {inf, 0, 0, 0}, pinf},
+        {{0.0, 0, 0, 0}, {-3.0, 0, 0, 0}, pinf},
+        {{-0.0, 0, 0, 0}, {-3.0, 0, 0, 0}, {-inf, 0, 0, 0}},
+        {{-0.0, 0, 0, 0}, {-2.0, 0, 0, 0}, pinf},
+        {{-0.0, 0, 0, 0}, {-h, 0, 0, 0}, pinf},
+        {{0.0, 0, 0, 0}, {3.0, 0, 0, 0}, zero},
+        {{-0.0, 0, 0, 0}, {3.0, 0, 0, 0}, {-0.0, 0, 0, 0}},
+        {{-0.0, 0, 0, 0}, {2.0, 0, 0, 0}, zero},
+        {{-0.0, 0, 0, 0}, {big, 0, 0, 1.0}, {-0.0, 0, 0, 0}},
+        {{-inf, 0, 0, 0}, {-3.0, 0, 0, 0}, {-0.0, 0, 0, 0}},
+        {{-inf, 0, 0, 0}, {3.0, 0, 0, 0}, {-inf, 0, 0, 0}},
+        {{-inf, 0, 0, 0}, {h, 0, 0, 0}, pinf},
+        {{inf, 0, 0, 0}, {-h, 0, 0, 0}, zero},
+        {{-2.0, 0, 0, 0}, {h, 0, 0, 0}, nans},
+        {{-2.0, 0, 0, 0}, {big, 0, 0, h}, nans},
+        {{-2.0, 0, 0, 0}, {big, 1.0, 0, 0}, {-inf, 0, 0, 0}},
+        {{-2.0, 0, 0, 0}, {-big, 0, 1.0, 0}, {-0.0, 0, 0, 0}},
+        {{2.0, 0, 0, 0}, {1e300, 0, 0, 0}, pinf},
+        {{2.0, 0, 0, 0}, {-1e300, 0, 0, 0}, zero},
+        {{2.0, 0, 0, 0}, {-1075.0, 0, 0, 0}, zero},
+        {{1.0, 1.0, 0, 0}, {2.0, 0, 0, 0}, {4.0, 0, 0, 0}},
+    };
+    std::int32_t const n1 = 1;
+    for (row const &t : rows) {
+        w4 r{};
+        qdpower(&r[0], &r[1], &r[2], &r[3], &t.x[0], &t.x[1], &t.x[2], &t.x[3], &t.y[0], &t.y[1],
+                &t.y[2], &t.y[3], &n1, &n1);
+        for (std::size_t j = 0; j < 4; ++j) {
+            EXPECT_EQ(bt_test::bits(t.want[j]), bt_test::bits(r[j]))
+                << "qdpower of " << bt_test::show(t.x[0]) << " " << bt_test::show(t.x[1]) << " to "
+                << bt_test::show(t.y[0]) << " " << bt_test::show(t.y[1]) << " word " << j << " is "
+                << bt_test::show(r[j]);
+        }
+    }
+    // In place: r over x, then over y.
+    std::vector<double> x0 = {3.0, -2.0}, x1 = {0.0, 0.0}, y0 = {20.0, 3.0}, y1 = {0.0, 0.0};
+    std::vector<double> x2 = x1, x3 = x1, y2 = y1, y3 = y1;
+    std::int32_t const m2 = 2;
+    qdpower(x0.data(), x1.data(), x2.data(), x3.data(), x0.data(), x1.data(), x2.data(), x3.data(),
+            y0.data(), y1.data(), y2.data(), y3.data(), &m2, &n1);
+    EXPECT_BITS(3486784401.0, x0[0]);
+    EXPECT_BITS(-8.0, x0[1]);
+    for (double w : {x1[0], x1[1], x2[0], x2[1], x3[0], x3[1]}) {
+        EXPECT_BITS(0.0, w);
+    }
+    std::vector<double> a0 = {10.0}, az = {0.0}, b0 = {22.0}, b1 = {0.0}, b2 = {0.0}, b3 = {0.0};
+    qdpower(b0.data(), b1.data(), b2.data(), b3.data(), a0.data(), az.data(), az.data(), az.data(),
+            b0.data(), b1.data(), b2.data(), b3.data(), &n1, &n1);
+    EXPECT_BITS(1e22, b0[0]);
+    EXPECT_BITS(0.0, b1[0]);
+}
