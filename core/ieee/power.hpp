@@ -1,6 +1,7 @@
 // IEEE-grade cube roots, hypotenuses and powers of bitetra (the kernels
 // ieee_dd_cbrt, ieee_qd_cbrt of ddcbrt, qdcbrt, ieee_dd_hypot,
-// ieee_qd_hypot of ddhypot, qdhypot and ieee_dd_power of ddpower),
+// ieee_qd_hypot of ddhypot, qdhypot, ieee_dd_power of ddpower and
+// ieee_qd_power of qdpower),
 // following the conventions of core/ieee/ieee.hpp.  u = 2^-53 throughout.
 //
 // Cube root.  cbrt(x) of the exact sum of the words, odd, over the whole
@@ -117,6 +118,88 @@
 // Error bound of ddpower: 2^-100 relative for results >= 2^-969 (measured
 // worst 2^-103.6 by tests/bitetra/test_power.cpp), a few units of 2^-1074
 // below.
+//
+// Quad-double power.  x^y of the exact sums of four words (ieee_qd_power).
+// e^t has the relative error of the absolute error of t = y log |x|, and
+// |t| reaches 745 before the result leaves the range: a quad-double
+// logarithm (2^-208 relative) times y (2^-209) would leave 2^-199 of the
+// result.  So t is formed to about 2^-216 |t| from pieces whose large
+// parts are exact, and e^t from its nearest quad-double and what is left:
+//  1. x and y normalised exactly; the special cases as for the
+//     double-double (power_cases_of on the words: y is an integer when each
+//     of its four words is, odd when an odd number of them is odd).
+//  2. Away from 1 (|x| not of leading word 1 with the next below 2^-300):
+//     the reduction of core/fun/log.hpp, |x| = 2^k y', c = 1 + j/64,
+//         log |x| = k ln2 + log c + 2s + 2s q,  s = d / n,
+//     d = y' - c exact in four words, n = y' + c exact in five (a two_sum
+//     chain), q = s^2 (1/3 + s^2/5 + ... + s^24/27).
+//     - k ln2 = sum of k L_i over the six words L_i of ln 2 of at most 42
+//       bits (core/ieee/ieee_exp_tables.hpp): exact products for
+//       |k| <= 1074 < 2^11; the words leave 2^-264 of ln 2, 2^-254 absolute,
+//       against |log x| >= 0.34 where k != 0.
+//     - log c in five words: the four of qd_log_rows and power_log_tail
+//       (tools/gen_power_tables.cpp), within 2^-264 |log c|, and |log c| <=
+//       2 |log x|.
+//     - s = sigma + rho: sigma the 26-bit head of RN(d0 / n0), |s - sigma|
+//       <= 2^-25 |s|; R = d - sigma n from the products sigma n_i by
+//       two_prod (exact; sigma n4 plainly, 2^-265 |d|), d0 - RN(sigma n0)
+//       exact (Sterbenz), the other terms summed by qd_core::add, every
+//       operand at most 2^-24 |d|: R within 2^-232 |d|.  rho = R / n by
+//       qd_div on n rounded to four words (2^-207 of |rho| <= 2^-24 |s|).
+//       So s is known to 2^-230 |s|.
+//     - 2s q from s = sigma + rho in quad-double, as in the logarithm: a
+//       few units of 2^-209 of a term of at most 2^-16.5 |2s|.  The series
+//       is cut after s^27/27: the first omitted term is below |s|^28 / 29
+//       of s, that is 2^-228.9 where c >= 1 (n >= 2, |s| <= 2^-8) and
+//       2^-214.9 where c < 1 (|s| <= 2^-7.5); there |log x| >= 2^-7 and
+//       |2s| <= 2^-6.5 where j = -1 (|s| <= 2^-8 then too), |log x| >=
+//       2^-5.6 where j <= -2, so the cut costs at most 2^-215.8 |log x|.
+//     - The head: h1 + l1 = k L0 + log c's leading word and h2 + l2 = h1 +
+//       2 sigma by two_sum (exact), A the 26-bit head of h2 (h2 - A exact),
+//       and D = (h2 - A) + l2 + l1 + k L1 + ... + k L5 + the four lower
+//       words of log c + 2 rho + 2s q by qd_core::add.  Each of these terms
+//       is at most 2^-15.5 |log x| (|h2| <= 3 |log x|, |2s| <= 2^0.5
+//       |log x|), so the sums add a few units of 2^-209 of that: below
+//       2^-222 |log x|.
+//     Next to 1, |x| = 1 + u with |u| < 2^-300, u exact as x's lower
+//     words: log |x| = u - u^2/2 within 2^-600 |u|.  Scaled by 2^600 (and y
+//     by 2^-600, so that no product leaves the range): U = u 2^600 exactly,
+//     A the 26-bit head of U0, D = (U0 - A) + U1 + U2 - U^2 2^-601 (U^2 by
+//     qd_core::mul, 2^-209 of a term 2^-300 of U).
+//     Lq = A + D in quad-double (2^-209).  log |x| = A + D within 2^-215.7
+//     |log x| in all.
+//  3. t = Yh A + (Yh D + (Y - Yh) Lq), Y = y (times 2^-600 next to 1), Yh
+//     the 26-bit head of Y0: Yh A is exact (26 by 26 bits; should it fall
+//     below 2^-1022, |t| < 2^-990 and e^t is 1 within that); Y - Yh by
+//     qd_add_d of the exact Y0 - Yh to the lower words, |Y - Yh| <= 2^-26
+//     |Y|; Yh D by qd_mul_d (2^-211 of a term <= 2^-15.5 |t|) and
+//     (Y - Yh) Lq by qd_core::mul (2^-208 of a term <= 2^-26 |t|).  So t is
+//     known to 2^-215.7 |t| + 2^-224 |t|, at most 2^-206.1 for |t| <= 745.
+//     A word of y lost to the scaling by 2^-600 is below 2^-422 and moves t
+//     by less than 2^-722.  A |Y0 Lq0| beyond 1500 (or an overflowing
+//     product) saturates t to +-1500: +inf or +0.
+//  4. t = H + l: H = Yh A + Q by qd_core::add (Q the bracket above), l =
+//     ((Yh A - H0) + Q) - (H1 + H2 + H3) by qd_core::add (Yh A - H0 exact
+//     by Sterbenz, |Q| <= 2^-15 |t|; every operand at most 2^-14 |t|, so
+//     l is known to 2^-222 |t|; |l| <= 2^-208 |t|).  e^t = e^H (1 + l): e^H
+//     by the IEEE-grade exponential (core/ieee/exp.hpp, relative error <=
+//     2^-206.1 in the normal range, +inf and +0 decided on H), plus e0 l by
+//     qd_add_d (2^-211; l^2 below 2^-400).
+//  5. Whole exponents n (y's leading word alone) where x^n is a number of
+//     the format: |x| = M 2^l with M odd, M < 2^b (b from the exponent of
+//     x's leading word and the lowest set bit of its last non-zero word).
+//     For n >= 1 with b n <= 200, or M = 1 and n <= -1, x^n = M^n 2^(l n)
+//     with M^n < 2^200 an integer, and the result of step 4 lies within
+//     2^-204 of x^n, below 2^-4 units of 2^(l n): rounded to the nearest
+//     multiple of 2^(l n) it is x^n exactly (qd_nint on the result scaled by
+//     2^-(l n), put right by the nearest integer of what is left), where x^n
+//     is normal and 2^(l n) >= 2^-1074; n = 1 gives |x|.  This runs for a
+//     block only where some lane has a whole exponent, merged by select.
+// Error bound of qdpower: 2^-206.1 + 2^-206.1 + 2^-211 < 2^-205 relative
+// for results >= 2^-863 (measured worst 2^-210.5 by
+// tests/bitetra/test_power.cpp), the exponential's few units of 2^-1074
+// below; exact for the whole exponents of step 5.  Every lane runs both
+// forms of step 2 and takes its own by select.
 //
 // Written once for every word type W (core/word.hpp).
 #ifndef BINOTETRA_CORE_IEEE_POWER_HPP
