@@ -185,16 +185,19 @@
 //     by the IEEE-grade exponential (core/ieee/exp.hpp, relative error <=
 //     2^-206.1 in the normal range, +inf and +0 decided on H), plus e0 l by
 //     qd_add_d (2^-211; l^2 below 2^-400).
-//  5. Whole exponents n (y's leading word alone) where x^n is a number of
-//     the format: |x| = M 2^l with M odd, M < 2^b (b from the exponent of
-//     x's leading word and the lowest set bit of its last non-zero word).
-//     For n >= 1 with b n <= 200, or M = 1 and n <= -1, x^n = M^n 2^(l n)
-//     with M^n < 2^200 an integer, and the result of step 4 lies within
-//     2^-204 of x^n, below 2^-4 units of 2^(l n): rounded to the nearest
-//     multiple of 2^(l n) it is x^n exactly (qd_nint on the result scaled by
-//     2^-(l n), put right by the nearest integer of what is left), where x^n
-//     is normal and 2^(l n) >= 2^-1074; n = 1 gives |x|.  This runs for a
-//     block only where some lane has a whole exponent, merged by select.
+//  5. Whole exponents n (y's leading word alone) where x^n is a short
+//     number of the format take an exact path instead, for a block only
+//     where some lane needs it (merged by select; the general path runs
+//     only when some lane is left): |x| = M 2^l with M odd, M < 2^b (b from
+//     the exponent of x's leading word and the lowest set bit of its last
+//     non-zero word).  For n >= 1 with b n <= 200, or M = 1 and n <= -1,
+//     x^n = M^n 2^(l n) with M^n < 2^200 an integer: M^n by repeated
+//     squaring in quad-double (at most 16 products by qd_core::mul,
+//     2^-209 relative each: within 2^-5 of M^n), rounded to the nearest
+//     integer (qd_nint, put right by the nearest integer of what it leaves)
+//     and scaled by 2^(l n) in two exact factors, where x^n is normal and
+//     2^(l n) >= 2^-1074; n = 1 gives |x|.  So 3^100, 10^60, (1 + 2^-52)^3
+//     and 2^-1000 come out exactly.
 // Error bound of qdpower: 2^-206.1 + 2^-206.1 + 2^-211 < 2^-205 relative
 // for results >= 2^-863 (measured worst 2^-210.5 by
 // tests/bitetra/test_power.cpp), the exponential's few units of 2^-1074
@@ -243,8 +246,8 @@ constexpr double POWER_INTEGER_MAX = 512.0;
 // The quad-double power: x within this of 1 takes the scaled logarithm of
 // its step 2.
 constexpr double POWER_QD_NEAR_ONE = 0x1p-300;
-// Whole exponents n whose power has at most this many significant bits are
-// rounded to it exactly (step 5).
+// Whole exponents n whose power has at most this many significant bits take
+// the exact path (step 5).
 constexpr double POWER_QD_SNAP_BITS = 200.0;
 
 template <class W>
@@ -705,42 +708,58 @@ struct ieee_power_kernels {
             .w[0];
     }
 
-    // Step 5 of the quad-double power: the exact result of a whole
-    // exponent n where x^n is a number of the format, from the result r of
-    // the general path.  |x| = M 2^l with M odd, M < 2^b (b from the
-    // exponents of the leading word and of the lowest set bit of the last
-    // non-zero word).  Where n >= 1 and b n <= 200 (or M = 1 and n <= -1),
-    // x^n = M^n 2^(l n) with M^n < 2^200, and r lies within 2^-204 |x^n|,
-    // below 2^-4 units of 2^(l n): r 2^-(l n) rounded to the nearest
-    // integer and scaled back is x^n exactly, provided x^n is normal and
-    // 2^(l n) >= 2^-1074.  n = 1 gives |x| itself.
-    static qd qd_integer_snap(qd ax, qd yy, qd r) {
+    // Step 5 of the quad-double power: the exact power of a whole exponent
+    // n where x^n is a number of the format.  |x| = M 2^l with M odd, M <
+    // 2^b (b from the exponents of the leading word and of the lowest set
+    // bit of the last non-zero word).  Where n >= 1 and b n <= 200 (or M =
+    // 1 and n <= -1), x^n = M^n 2^(l n) with M^n < 2^200 an integer: M^n by
+    // repeated squaring in quad-double (qd_core::mul, at most 16 products
+    // of relative error <= 2^-209 each: below 2^-5 absolute), rounded to
+    // the nearest integer and scaled by 2^(l n) exactly, provided x^n is
+    // normal.  n = 1 gives |x| itself.  ok tells where the result is exact.
+    struct short_power_t {
+        qd r;
+        decltype(W() < W()) ok;
+    };
+    static short_power_t qd_short_power(qd ax, qd yy) {
+        W const zero = word<W>(0.0), one = word<W>(1.0);
         W const n = yy.c0;
         W const last = select(ax.c3 != 0.0, ax.c3,
                               select(ax.c2 != 0.0, ax.c2, select(ax.c1 != 0.0, ax.c1, ax.c0)));
         W const low = low_bit_of(last);
-        W const bits = exponent_of(ax.c0) - low + 1.0;
+        W const top = exponent_of(ax.c0);
+        W const bits = top - low + 1.0;
         W const g = low * n;
-        auto const short_power =
-            either(both(n >= 1.0, bits * n <= POWER_QD_SNAP_BITS), both(n <= -1.0, bits == 1.0));
-        auto const in_range =
-            both(both(g >= -1074.0, g <= 1023.0), both(r.c0 >= 0x1p-1022, I::finite(r.c0)));
-        auto const ok = both(both(short_power, in_range), yy.c1 == 0.0);
-        W const gs = select(ok, g, word<W>(0.0));
-        word_set<W, 2> const down = two_factors(-gs);
-        word_set<W, 2> const up = two_factors(gs);
-        qd const v = K::qd_scale(K::qd_scale(r, down.w[0]), down.w[1]);
-        // qd_nint decides on the first word that is not whole alone; what
-        // the words below leave moves the nearest integer by at most one,
-        // put right from the remainder (formed exactly: both lie within 2
-        // of each other).
-        qd q = K::qd_nint(v);
-        W const miss = K::qd_sub(v, q).c0;
-        q = K::qd_add_d(q, K::nint_d(miss));
-        q = K::qd_scale(K::qd_scale(q, up.w[0]), up.w[1]);
+        auto const up = both(n >= 1.0, bits * n <= POWER_QD_SNAP_BITS);
+        auto const up_range =
+            both(both(top * n >= -1021.0, (top + 1.0) * n <= 1024.0), g >= -1074.0);
+        auto const down = both(n <= -1.0, bits == 1.0);
+        auto const down_range = both(g >= -1022.0, g <= 1023.0);
+        auto const ok = both(either(both(up, up_range), both(down, down_range)), yy.c1 == 0.0);
+        // M exactly (|x| 2^-l, two exact factors), M^n for the lanes that
+        // go up, 1 for the others.
+        word_set<W, 2> const f = two_factors(select(ok, -low, zero));
+        qd b = K::qd_scale(K::qd_scale(ax, f.w[0]), f.w[1]);
+        b = K::qd_select(both(ok, up), b, qd{one, zero, zero, zero});
+        qd acc = {one, zero, zero, zero};
+        W left = select(both(ok, up), n, zero);
+        while (any(left > 0.0)) {
+            W const half = word_floor(left * 0.5);
+            auto const bit = left != half * 2.0;
+            acc = K::qd_select(bit, qd_core<W>::mul(acc, b), acc);
+            b = qd_core<W>::mul(b, b);
+            left = half;
+        }
+        // The nearest integer: qd_nint decides on the first word that is
+        // not whole alone; what the words below leave moves it by at most
+        // one, put right from the remainder.
+        qd q = K::qd_nint(acc);
+        q = K::qd_add_d(q, K::nint_d(K::qd_sub(acc, q).c0));
+        word_set<W, 2> const s = two_factors(select(ok, g, zero));
+        q = K::qd_scale(K::qd_scale(q, s.w[0]), s.w[1]);
         q = {q.c0, q.c1 + 0.0, q.c2 + 0.0, q.c3 + 0.0};
-        qd res = K::qd_select(ok, q, r);
-        return K::qd_select(both(n == 1.0, yy.c1 == 0.0), ax, res);
+        auto const self = both(n == 1.0, yy.c1 == 0.0);
+        return {K::qd_select(self, ax, q), either(ok, self)};
     }
 
     BT_FLATTEN static qd ieee_qd_power(qd a, qd b) {
@@ -752,10 +771,21 @@ struct ieee_power_kernels {
         qd ax = qd_abs(x);
         ax = K::qd_select(c.fixed, qd{one, zero, zero, zero}, ax);
         qd const yy = K::qd_select(c.fixed, qd{zero, zero, zero, zero}, y);
-        qd r = qd_general_power(ax, yy);
+        // Whole exponents whose power is a short number of the format take
+        // the exact path, every other lane the general one; each runs for a
+        // block only where some lane takes it.
         auto const whole = both(c.integer, !c.fixed);
+        auto exact = both(whole, !whole);
+        qd r = {one, zero, zero, zero};
         if (any(whole)) {
-            r = K::qd_select(whole, qd_integer_snap(ax, yy, r), r);
+            short_power_t const sp =
+                qd_short_power(K::qd_select(whole, ax, qd{one, zero, zero, zero}),
+                               K::qd_select(whole, yy, qd{one, zero, zero, zero}));
+            exact = both(whole, sp.ok);
+            r = sp.r;
+        }
+        if (!all(exact)) {
+            r = K::qd_select(exact, r, qd_general_power(ax, yy));
         }
         r = K::qd_select(c.neg, K::qd_neg(r), r);
         r = {r.c0, r.c1 + 0.0, r.c2 + 0.0, r.c3 + 0.0};
