@@ -248,7 +248,7 @@ constexpr double POWER_INTEGER_MAX = 512.0;
 constexpr double POWER_QD_NEAR_ONE = 0x1p-300;
 // Whole exponents n whose power has at most this many significant bits take
 // the exact path (step 5).
-constexpr double POWER_QD_SNAP_BITS = 200.0;
+constexpr double POWER_QD_EXACT_BITS = 200.0;
 
 template <class W>
 struct ieee_power_kernels {
@@ -730,7 +730,7 @@ struct ieee_power_kernels {
         W const top = exponent_of(ax.c0);
         W const bits = top - low + 1.0;
         W const g = low * n;
-        auto const up = both(n >= 1.0, bits * n <= POWER_QD_SNAP_BITS);
+        auto const up = both(n >= 1.0, bits * n <= POWER_QD_EXACT_BITS);
         auto const up_range =
             both(both(top * n >= -1021.0, (top + 1.0) * n <= 1024.0), g >= -1074.0);
         auto const down = both(n <= -1.0, bits == 1.0);
