@@ -354,6 +354,21 @@ BINOTETRA_API int32_t BINOTETRA_CALL ddpower(double *r_hi, double *r_lo, double 
                                              int32_t const *n);
 
 /*
+ * qdpower: x^y of every pair of elements, x (a0 .. a3) and y (b0 .. b3)
+ * the exact sums of their words, y real; the result normalised, relative
+ * error at most 2^-204 for results of magnitude >= 2^-863, a few units of
+ * 2^-1074 below; +inf beyond the overflow threshold, +0 below the smallest
+ * subnormal.  The special cases are those of ddpower, a NaN giving
+ * 0x7FF8000000000000 in every word and the lower words of the other fixed
+ * answers +0.  r may be a or b.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL qdpower(double *c0, double *c1, double *c2, double *c3,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, double const *b0, double const *b1,
+                                             double const *b2, double const *b3, int32_t const *m,
+                                             int32_t const *n);
+
+/*
  * ddexpv, qdexpv: e^x of every element, x the exact sum of its words
  * (normalised or not); the result is normalised.  +inf (lower words +0)
  * exactly where e^x >= 2^1024 - 2^970, +0 where e^x < 2^-1075; relative

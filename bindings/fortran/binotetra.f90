@@ -46,7 +46,7 @@ module binotetra
     public :: ddsqrtv, qdsqrtv, ddexpv, ddsinv, ddcosv, ddtanv, ddlog, qdexpv, qdsinv, qdcosv, qdtanv, qdlog
     public :: ddlog1p, ddlog2, ddlog10, ddasinh, ddacosh, ddatanh
     public :: qdlog1p, qdlog2, qdlog10, qdasinh, qdacosh, qdatanh
-    public :: ddcbrt, qdcbrt, ddhypot, qdhypot, ddpower
+    public :: ddcbrt, qdcbrt, ddhypot, qdhypot, ddpower, qdpower
     public :: ddexpm1, ddexp2, ddsinh, ddcosh, ddtanh, qdexpm1, qdexp2, qdsinh, qdcosh, qdtanh
     public :: qdtodd, ddtoqd, ddcmp, qdcmp
     public :: ddfloor, ddceil, ddtrunc, ddround, ddrint, ddcopysign, ddfmod, ddremainder
@@ -447,6 +447,15 @@ module binotetra
             integer(c_int32_t), intent(in) :: m, n
             integer(c_int32_t) :: status
         end function ddpower
+
+        function qdpower(c0, c1, c2, c3, a0, a1, a2, a3, b0, b1, b2, b3, m, n) result(status) &
+            bind(c, name="qdpower")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*), b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdpower
 
         ! The nearest double-double of every quad-double element's exact value.
         function qdtodd(r_hi, r_lo, a0, a1, a2, a3, m, n) result(status) bind(c, name="qdtodd")

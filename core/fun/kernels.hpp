@@ -147,6 +147,10 @@ template <class W>
 inline dd_t<W> ieee_dd_power(dd_t<W> a, dd_t<W> b) {
     return ieee_power_kernels<W>::ieee_dd_power(a, b);
 }
+template <class W>
+inline qd_t<W> ieee_qd_power(qd_t<W> a, qd_t<W> b) {
+    return ieee_power_kernels<W>::ieee_qd_power(a, b);
+}
 
 // The elementary functions of core/fun/.
 template <class W>

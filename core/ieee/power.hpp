@@ -1,6 +1,7 @@
 // IEEE-grade cube roots, hypotenuses and powers of bitetra (the kernels
 // ieee_dd_cbrt, ieee_qd_cbrt of ddcbrt, qdcbrt, ieee_dd_hypot,
-// ieee_qd_hypot of ddhypot, qdhypot and ieee_dd_power of ddpower),
+// ieee_qd_hypot of ddhypot, qdhypot, ieee_dd_power of ddpower and
+// ieee_qd_power of qdpower),
 // following the conventions of core/ieee/ieee.hpp.  u = 2^-53 throughout.
 //
 // Cube root.  cbrt(x) of the exact sum of the words, odd, over the whole
@@ -118,18 +119,106 @@
 // worst 2^-103.6 by tests/bitetra/test_power.cpp), a few units of 2^-1074
 // below.
 //
+// Quad-double power.  x^y of the exact sums of four words (ieee_qd_power).
+// e^t has the relative error of the absolute error of t = y log |x|, and
+// |t| reaches 745 before the result leaves the range: a quad-double
+// logarithm (2^-208 relative) times y (2^-209) would leave 2^-199 of the
+// result.  So t is formed to about 2^-216 |t| from pieces whose large
+// parts are exact, and e^t from its nearest quad-double and what is left:
+//  1. x and y normalised exactly; the special cases as for the
+//     double-double (power_cases_of on the words: y is an integer when each
+//     of its four words is, odd when an odd number of them is odd).
+//  2. Away from 1 (|x| not of leading word 1 with the next below 2^-300):
+//     the reduction of core/fun/log.hpp, |x| = 2^k y', c = 1 + j/64,
+//         log |x| = k ln2 + log c + 2s + 2s q,  s = d / n,
+//     d = y' - c exact in four words, n = y' + c exact in five (a two_sum
+//     chain), q = s^2 (1/3 + s^2/5 + ... + s^24/27).
+//     - k ln2 = sum of k L_i over the six words L_i of ln 2 of at most 42
+//       bits (core/ieee/ieee_exp_tables.hpp): exact products for
+//       |k| <= 1074 < 2^11; the words leave 2^-264 of ln 2, 2^-254 absolute,
+//       against |log x| >= 0.34 where k != 0.
+//     - log c in five words: the four of qd_log_rows and power_log_tail
+//       (tools/gen_power_tables.cpp), within 2^-264 |log c|, and |log c| <=
+//       2 |log x|.
+//     - s = sigma + rho: sigma the 26-bit head of RN(d0 / n0), |s - sigma|
+//       <= 2^-25 |s|; R = d - sigma n from the products sigma n_i by
+//       two_prod (exact; sigma n4 plainly, 2^-265 |d|), d0 - RN(sigma n0)
+//       exact (Sterbenz), the other terms summed by qd_core::add, every
+//       operand at most 2^-24 |d|: R within 2^-232 |d|.  rho = R / n by
+//       qd_div on n rounded to four words (2^-207 of |rho| <= 2^-24 |s|).
+//       So s is known to 2^-230 |s|.
+//     - 2s q from s = sigma + rho in quad-double, as in the logarithm: a
+//       few units of 2^-209 of a term of at most 2^-16.5 |2s|.  The series
+//       is cut after s^27/27: the first omitted term is below |s|^28 / 29
+//       of s, that is 2^-228.9 where c >= 1 (n >= 2, |s| <= 2^-8) and
+//       2^-214.9 where c < 1 (|s| <= 2^-7.5); there |log x| >= 2^-7 and
+//       |2s| <= 2^-6.5 where j = -1 (|s| <= 2^-8 then too), |log x| >=
+//       2^-5.6 where j <= -2, so the cut costs at most 2^-215.8 |log x|.
+//     - The head: h1 + l1 = k L0 + log c's leading word and h2 + l2 = h1 +
+//       2 sigma by two_sum (exact), A the 26-bit head of h2 (h2 - A exact),
+//       and D = (h2 - A) + l2 + l1 + k L1 + ... + k L5 + the four lower
+//       words of log c + 2 rho + 2s q by qd_core::add.  Each of these terms
+//       is at most 2^-15.5 |log x| (|h2| <= 3 |log x|, |2s| <= 2^0.5
+//       |log x|), so the sums add a few units of 2^-209 of that: below
+//       2^-222 |log x|.
+//     Next to 1, |x| = 1 + u with |u| < 2^-300, u exact as x's lower
+//     words: log |x| = u - u^2/2 within 2^-600 |u|.  Scaled by 2^600 (and y
+//     by 2^-600, so that no product leaves the range): U = u 2^600 exactly,
+//     A the 26-bit head of U0, D = (U0 - A) + U1 + U2 - U^2 2^-601 (U^2 by
+//     qd_core::mul, 2^-209 of a term 2^-300 of U).
+//     Lq = A + D in quad-double (2^-209).  log |x| = A + D within 2^-215.7
+//     |log x| in all.
+//  3. t = Yh A + (Yh D + (Y - Yh) Lq), Y = y (times 2^-600 next to 1), Yh
+//     the 26-bit head of Y0: Yh A is exact (26 by 26 bits; should it fall
+//     below 2^-1022, |t| < 2^-990 and e^t is 1 within that); Y - Yh by
+//     qd_add_d of the exact Y0 - Yh to the lower words, |Y - Yh| <= 2^-26
+//     |Y|; Yh D by qd_mul_d (2^-211 of a term <= 2^-15.5 |t|) and
+//     (Y - Yh) Lq by qd_core::mul (2^-208 of a term <= 2^-26 |t|).  So t is
+//     known to 2^-215.7 |t| + 2^-224 |t|, at most 2^-206.1 for |t| <= 745.
+//     A word of y lost to the scaling by 2^-600 is below 2^-422 and moves t
+//     by less than 2^-722.  A |Y0 Lq0| beyond 1500 (or an overflowing
+//     product) saturates t to +-1500: +inf or +0.
+//  4. t = H + l: H = Yh A + Q by qd_core::add (Q the bracket above), l =
+//     ((Yh A - H0) + Q) - (H1 + H2 + H3) by qd_core::add (Yh A - H0 exact
+//     by Sterbenz, |Q| <= 2^-15 |t|; every operand at most 2^-14 |t|, so
+//     l is known to 2^-222 |t|; |l| <= 2^-208 |t|).  e^t = e^H (1 + l): e^H
+//     by the IEEE-grade exponential (core/ieee/exp.hpp, relative error <=
+//     2^-206.1 in the normal range, +inf and +0 decided on H), plus e0 l by
+//     qd_add_d (2^-211; l^2 below 2^-400).
+//  5. Whole exponents n (y's leading word alone) where x^n is a short
+//     number of the format take an exact path instead, for a block only
+//     where some lane needs it (merged by select; the general path runs
+//     only when some lane is left): |x| = M 2^l with M odd, M < 2^b (b from
+//     the exponent of x's leading word and the lowest set bit of its last
+//     non-zero word).  For n >= 1 with b n <= 200, or M = 1 and n <= -1,
+//     x^n = M^n 2^(l n) with M^n < 2^200 an integer: M^n by repeated
+//     squaring in quad-double (at most 16 products by qd_core::mul,
+//     2^-209 relative each: within 2^-5 of M^n), rounded to the nearest
+//     integer (qd_nint, put right by the nearest integer of what it leaves)
+//     and scaled by 2^(l n) in two exact factors, where x^n is normal and
+//     2^(l n) >= 2^-1074; n = 1 gives |x|.  So 3^100, 10^60, (1 + 2^-52)^3
+//     and 2^-1000 come out exactly.
+// Error bound of qdpower: 2^-206.1 + 2^-206.1 + 2^-211 < 2^-205 relative
+// for results >= 2^-863 (measured worst 2^-210.5 by
+// tests/bitetra/test_power.cpp), the exponential's few units of 2^-1074
+// below; exact for the whole exponents of step 5.  Every lane runs both
+// forms of step 2 and takes its own by select.
+//
 // Written once for every word type W (core/word.hpp).
 #ifndef BINOTETRA_CORE_IEEE_POWER_HPP
 #define BINOTETRA_CORE_IEEE_POWER_HPP
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "core/dd/dd.hpp"
 #include "core/fun/log.hpp"
 #include "core/ieee/dd_arith.hpp"
 #include "core/ieee/exp.hpp"
 #include "core/ieee/ieee.hpp"
+#include "core/ieee/ieee_exp_tables.hpp"
+#include "core/ieee/power_tables.hpp"
 #include "core/ieee/qd_arith.hpp"
 #include "core/qd/qd.hpp"
 #include "core/word.hpp"
@@ -154,6 +243,12 @@ constexpr double HYPOT_DROP = 0x1p-240;
 constexpr double POWER_SATURATE = 1500.0;
 constexpr double POWER_NEAR_ONE = 0x1p-400;
 constexpr double POWER_INTEGER_MAX = 512.0;
+// The quad-double power: x within this of 1 takes the scaled logarithm of
+// its step 2.
+constexpr double POWER_QD_NEAR_ONE = 0x1p-300;
+// Whole exponents n whose power has at most this many significant bits take
+// the exact path (step 5).
+constexpr double POWER_QD_EXACT_BITS = 200.0;
 
 template <class W>
 struct ieee_power_kernels {
@@ -320,30 +415,38 @@ struct ieee_power_kernels {
     // takes the sign minus (x < 0 and y an odd integer).
     struct power_cases {
         decltype(W() < W()) fixed, neg, integer;
-        dd answer;
+        W answer;
     };
-    static power_cases dd_power_cases(dd x, dd y) {
+    // The cases on the words of normalised numbers: x0, x1 the two leading
+    // words of x (x1 = 0 where x is x0 alone), y0 .. y(KW-1) those of y.
+    template <int KW>
+    static power_cases power_cases_of(W x0, W x1, W const *yw) {
         W const zero = word<W>(0.0), one = word<W>(1.0), inf = I::inf_word();
-        auto const y_zero = y.hi == 0.0;
-        auto const x_one = both(x.hi == 1.0, x.lo == 0.0);
-        auto const nan = either(I::is_nan(x.hi), I::is_nan(y.hi));
-        auto const y_inf = word_abs(y.hi) == inf;
-        auto const x_inf = word_abs(x.hi) == inf;
-        auto const x_zero = x.hi == 0.0;
-        auto const integer = both(both(word_floor(y.hi) == y.hi, word_floor(y.lo) == y.lo), !y_inf);
-        auto const odd = both(integer, differ(word_odd(y.hi), word_odd(y.lo)));
-        auto const y_neg = y.hi < 0.0;
-        W const ax = word_abs(x.hi);
-        auto const below_one =
-            either(ax < 1.0, both(ax == 1.0, (select(x.hi < 0.0, -x.lo, x.lo)) < 0.0));
-        auto const abs_one = both(ax == 1.0, x.lo == 0.0);
+        auto const y_zero = yw[0] == 0.0;
+        auto const x_one = both(x0 == 1.0, x1 == 0.0);
+        auto const nan = either(I::is_nan(x0), I::is_nan(yw[0]));
+        auto const y_inf = word_abs(yw[0]) == inf;
+        auto const x_inf = word_abs(x0) == inf;
+        auto const x_zero = x0 == 0.0;
+        auto whole = word_floor(yw[0]) == yw[0];
+        auto odd_words = word_odd(yw[0]);
+        for (int i = 1; i < KW; ++i) {
+            whole = both(whole, word_floor(yw[i]) == yw[i]);
+            odd_words = differ(odd_words, word_odd(yw[i]));
+        }
+        auto const integer = both(whole, !y_inf);
+        auto const odd = both(integer, odd_words);
+        auto const y_neg = yw[0] < 0.0;
+        W const ax = word_abs(x0);
+        auto const below_one = either(ax < 1.0, both(ax == 1.0, (select(x0 < 0.0, -x1, x1)) < 0.0));
+        auto const abs_one = both(ax == 1.0, x1 == 0.0);
         // y = +-inf: 1 at |x| = 1, else 0 or inf by |x| against 1 and y's sign.
         W const by_inf = select(abs_one, one, select(differ(below_one, y_neg), zero, inf));
         // x = +-0 or +-inf: 0 or inf by y's sign, the sign of x kept for an odd y.
         W const mag = select(differ(x_zero, y_neg), zero, inf);
-        auto const x_neg = either(x.hi < 0.0, (word<W>(1.0) / x.hi) < 0.0);  // -0 included
+        auto const x_neg = either(x0 < 0.0, (word<W>(1.0) / x0) < 0.0);  // -0 included
         W const by_x = select(both(odd, x_neg), -mag, mag);
-        auto const neg_fraction = both(both(x.hi < 0.0, !integer), !either(y_inf, x_inf));
+        auto const neg_fraction = both(both(x0 < 0.0, !integer), !either(y_inf, x_inf));
         W r = by_x;
         r = select(y_inf, by_inf, r);
         r = select(nan, I::nan_word(), r);
@@ -351,7 +454,18 @@ struct ieee_power_kernels {
         r = select(either(y_zero, x_one), one, r);
         auto const fixed = either(either(either(y_zero, x_one), either(nan, y_inf)),
                                   either(either(x_zero, x_inf), neg_fraction));
-        return {fixed, both(odd, x.hi < 0.0), integer, {r, select(I::is_nan(r), r, zero)}};
+        return {fixed, both(odd, x0 < 0.0), integer, r};
+    }
+    static power_cases dd_power_cases(dd x, dd y) {
+        W const yw[2] = {y.hi, y.lo};
+        return power_cases_of<2>(x.hi, x.lo, yw);
+    }
+    // The answer of a fixed case in every word: NaN in every word, else the
+    // lower words +0.
+    static dd dd_answer(W r) { return {r, select(I::is_nan(r), r, word<W>(0.0))}; }
+    static qd qd_answer(W r) {
+        W const lo = select(I::is_nan(r), r, word<W>(0.0));
+        return {r, lo, lo, lo};
     }
 
     // x^n for the normalised |x| != 0 finite and a whole n, 1 <= |n| <= 512:
@@ -439,7 +553,243 @@ struct ieee_power_kernels {
         }
         r = K::dd_select(c.neg, K::dd_neg(r), r);
         r.lo = r.lo + 0.0;
-        return K::dd_select(c.fixed, c.answer, r);
+        return K::dd_select(c.fixed, dd_answer(c.answer), r);
+    }
+
+    // The quad-double power (qd steps 2 to 5 of the header comment).
+    // Three pieces of t = y log |x| held apart: a short head A of log |x|
+    // (26 significant bits), the rest D = log |x| - A (|D| <= 2^-14 |log x|)
+    // and the quad-double Lq = A + D; y scaled by 2^-p and log |x| by 2^p
+    // (p = 600 next to 1, else 0).
+    struct power_log_t {
+        W a;
+        qd d, lq;
+    };
+
+    // Step 2 away from 1: log |x| = k ln2 + log c + 2s + 2s q.
+    static power_log_t qd_power_log(qd ax) {
+        using L = ieee_log_kernels<W>;
+        using C = qd_core<W>;
+        W const zero = word<W>(0.0);
+        W w[4] = {ax.c0, ax.c1, ax.c2, ax.c3};
+        typename L::mask special;
+        W answer[4];
+        W const k = L::template log_reduce<4>(w, special, answer);
+        qd const y = {w[0], w[1], w[2], w[3]};
+        W const j = L::log_row(y.c0);
+        W const c = L::log_point(j);
+        // d = y - c exact; n = y + c exact in five words.
+        qd const d = K::qd_add_d(y, -c);
+        dd const n0 = K::two_sum(y.c0, c);
+        dd const n1 = K::two_sum(y.c1, n0.lo);
+        dd const n2 = K::two_sum(y.c2, n1.lo);
+        dd const n3 = K::two_sum(y.c3, n2.lo);
+        W const nw[5] = {n0.hi, n1.hi, n2.hi, n3.hi, n3.lo};
+        // s = sigma + rho: sigma the 26-bit head of d0 / n0, rho = (d -
+        // sigma n) / n with d - sigma n formed exactly but for its
+        // roundings far below it.
+        W const sigma = K::split(d.c0 / nw[0]).hi;
+        dd p[4];
+        for (int i = 0; i < 4; ++i) {
+            p[i] = K::two_prod(sigma, nw[i]);
+        }
+        W const p4 = sigma * nw[4];
+        qd rem = C::add(qd{d.c0 - p[0].hi, zero, zero, zero}, qd{d.c1, d.c2, d.c3, zero});
+        rem = C::add(rem, qd{-p[1].hi, -p[2].hi, -p[3].hi, -p4});
+        rem = C::add(rem, qd{-p[0].lo, -p[1].lo, -p[2].lo, -p[3].lo});
+        qd const nq = C::renorm(nw[0], nw[1], nw[2], nw[3], nw[4]);
+        qd const rho = K::qd_div(rem, nq);
+        // The series' tail 2s q, q = s^2 (1/3 + s^2/5 + ...), from s in
+        // quad-double.
+        qd const sq = K::qd_add_d(rho, sigma);
+        qd const s_sq = K::qd_sqr(sq);
+        qd pp = L::constant(qd_inv_odd[QD_INV_ODD_LAST - 1]);
+        for (int i = QD_INV_ODD_LAST - 2; i >= 0; --i) {
+            pp = K::qd_add(K::qd_mul(pp, s_sq), L::constant(qd_inv_odd[i]));
+        }
+        qd const tail = K::qd_mul(K::qd_scale(sq, word<W>(2.0)), K::qd_mul(s_sq, pp));
+        // k ln2 in 42-bit words (exact products), log c in five words.
+        W kl[IEEE_EXP_LN2_WORDS];
+        for (int i = 0; i < IEEE_EXP_LN2_WORDS; ++i) {
+            kl[i] = k * word<W>(ieee_exp_ln2[i]);
+        }
+        word_set<W, 4> const row = L::template log_table_row<4>(j);
+        W const row4 = each_word<1>(j, [](double jj, double *out) {
+                           double const r = jj - static_cast<double>(LOG_ROW_FIRST);
+                           int const i = r >= 0.0 && r <= static_cast<double>(POWER_LOG_ROWS - 1)
+                                             ? static_cast<int>(r)
+                                             : 0;
+                           out[0] = power_log_tail[i];
+                       }).w[0];
+        // The head: k L0 + log c's leading word + 2 sigma, exactly h2 + l2 +
+        // l1, and A its leading 26 bits.
+        dd const h1 = K::two_sum(kl[0], row.w[0]);
+        dd const h2 = K::two_sum(h1.hi, sigma * 2.0);
+        W const a = K::split(h2.hi).hi;
+        qd dsum = C::add(K::qd_scale(rho, word<W>(2.0)), tail);
+        dsum = C::add(dsum, qd{kl[1], kl[2], kl[3], kl[4]});
+        dsum = C::add(dsum, qd{row.w[1], row.w[2], row.w[3], row4});
+        W const rest[4] = {h2.hi - a, h2.lo, h1.lo, kl[5]};
+        for (W const v : rest) {
+            dsum = C::add(dsum, qd{v, zero, zero, zero});
+        }
+        qd const lq = C::add(qd{a, zero, zero, zero}, dsum);
+        return {a, dsum, lq};
+    }
+
+    // Step 2 next to 1, |x| = 1 + u with |u| < 2^-300: log |x| 2^600 =
+    // U - U^2 2^-601 for U = u 2^600 (the term u^3/3 is below 2^-600 of u).
+    static power_log_t qd_power_log_near_one(qd ax) {
+        using C = qd_core<W>;
+        W const zero = word<W>(0.0);
+        qd const big = K::qd_scale(qd{ax.c1, ax.c2, ax.c3, zero}, word<W>(0x1p600));
+        W const a = K::split(big.c0).hi;
+        qd dsum = K::qd_add_d(qd{big.c1, big.c2, big.c3, zero}, big.c0 - a);
+        qd const sq = K::qd_scale(C::mul(big, big), word<W>(-0x1p-601));
+        dsum = C::add(dsum, sq);
+        qd const lq = C::add(qd{a, zero, zero, zero}, dsum);
+        return {a, dsum, lq};
+    }
+
+    // |x|^y for the normalised |x| and y of no special case (qd steps 2 to
+    // 4).
+    static qd qd_general_power(qd ax, qd yy) {
+        using C = qd_core<W>;
+        W const zero = word<W>(0.0);
+        auto const near_one = both(ax.c0 == 1.0, word_abs(ax.c1) < POWER_QD_NEAR_ONE);
+        qd const axf = K::qd_select(near_one, qd{word<W>(2.0), zero, zero, zero}, ax);
+        power_log_t const far = qd_power_log(axf);
+        power_log_t const near = qd_power_log_near_one(ax);
+        W const a = select(near_one, near.a, far.a);
+        qd const d = K::qd_select(near_one, near.d, far.d);
+        qd const lq = K::qd_select(near_one, near.lq, far.lq);
+        qd ys = K::qd_select(near_one, K::qd_scale(yy, word<W>(0x1p-600)), yy);
+        // Saturation on an estimate of t (an overflowing product included).
+        W const t0 = ys.c0 * lq.c0;
+        auto const saturate = !(word_abs(t0) <= POWER_SATURATE);
+        ys = K::qd_select(saturate, qd{zero, zero, zero, zero}, ys);
+        // t = Yh A + (Yh D + (ys - Yh) Lq), Yh the 26-bit head of ys: Yh A
+        // exact, the rest below 2^-13 |t|.
+        W const yh = K::split(ys.c0).hi;
+        qd const yl = K::qd_add_d(qd{ys.c1, ys.c2, ys.c3, zero}, ys.c0 - yh);
+        W const head = yh * a;
+        qd const q = C::add(K::qd_mul_d(d, yh), C::mul(yl, lq));
+        // t = H + l, H the nearest quad-double, l = head + q - H formed from
+        // the cancelled parts (head - H0 exact).
+        qd h = C::add(qd{head, zero, zero, zero}, q);
+        qd lrest = C::add(qd{head - h.c0, zero, zero, zero}, q);
+        lrest = C::add(lrest, qd{-h.c1, -h.c2, -h.c3, zero});
+        W l = lrest.c0;
+        W const big = select(t0 > 0.0, word<W>(POWER_SATURATE), word<W>(-POWER_SATURATE));
+        h = K::qd_select(saturate, qd{big, zero, zero, zero}, h);
+        l = select(saturate, zero, l);
+        // e^t = e^H (1 + l).
+        qd const eh = ieee_exp_kernels<W>::ieee_qd_exp(h);
+        qd r = K::qd_add_d(eh, eh.c0 * l);
+        r = {r.c0, r.c1 + 0.0, r.c2 + 0.0, r.c3 + 0.0};
+        return K::qd_select(I::finite(eh.c0), r, eh);
+    }
+
+    // The exponent of the lowest set bit of a finite non-zero word, 0 for
+    // zero.
+    static W low_bit_of(W x) {
+        return each_word<1>(x,
+                            [](double xj, double *out) {
+                                std::uint64_t u;
+                                std::memcpy(&u, &xj, sizeof u);
+                                std::uint64_t const frac = u & 0xFFFFFFFFFFFFFu;
+                                int const biased = static_cast<int>((u >> 52) & 0x7FF);
+                                std::uint64_t const m =
+                                    biased == 0 ? frac : (frac | (std::uint64_t{1} << 52));
+                                int const tz = m == 0 ? 0 : __builtin_ctzll(m);
+                                int const e = biased == 0 ? -1074 : biased - 1075;
+                                out[0] = m == 0 ? 0.0 : static_cast<double>(e + tz);
+                            })
+            .w[0];
+    }
+
+    // Step 5 of the quad-double power: the exact power of a whole exponent
+    // n where x^n is a number of the format.  |x| = M 2^l with M odd, M <
+    // 2^b (b from the exponents of the leading word and of the lowest set
+    // bit of the last non-zero word).  Where n >= 1 and b n <= 200 (or M =
+    // 1 and n <= -1), x^n = M^n 2^(l n) with M^n < 2^200 an integer: M^n by
+    // repeated squaring in quad-double (qd_core::mul, at most 16 products
+    // of relative error <= 2^-209 each: below 2^-5 absolute), rounded to
+    // the nearest integer and scaled by 2^(l n) exactly, provided x^n is
+    // normal.  n = 1 gives |x| itself.  ok tells where the result is exact.
+    struct short_power_t {
+        qd r;
+        decltype(W() < W()) ok;
+    };
+    static short_power_t qd_short_power(qd ax, qd yy) {
+        W const zero = word<W>(0.0), one = word<W>(1.0);
+        W const n = yy.c0;
+        W const last = select(ax.c3 != 0.0, ax.c3,
+                              select(ax.c2 != 0.0, ax.c2, select(ax.c1 != 0.0, ax.c1, ax.c0)));
+        W const low = low_bit_of(last);
+        W const top = exponent_of(ax.c0);
+        W const bits = top - low + 1.0;
+        W const g = low * n;
+        auto const up = both(n >= 1.0, bits * n <= POWER_QD_EXACT_BITS);
+        auto const up_range =
+            both(both(top * n >= -1021.0, (top + 1.0) * n <= 1024.0), g >= -1074.0);
+        auto const down = both(n <= -1.0, bits == 1.0);
+        auto const down_range = both(g >= -1022.0, g <= 1023.0);
+        auto const ok = both(either(both(up, up_range), both(down, down_range)), yy.c1 == 0.0);
+        // M exactly (|x| 2^-l, two exact factors), M^n for the lanes that
+        // go up, 1 for the others.
+        word_set<W, 2> const f = two_factors(select(ok, -low, zero));
+        qd b = K::qd_scale(K::qd_scale(ax, f.w[0]), f.w[1]);
+        b = K::qd_select(both(ok, up), b, qd{one, zero, zero, zero});
+        qd acc = {one, zero, zero, zero};
+        W left = select(both(ok, up), n, zero);
+        while (any(left > 0.0)) {
+            W const half = word_floor(left * 0.5);
+            auto const bit = left != half * 2.0;
+            acc = K::qd_select(bit, qd_core<W>::mul(acc, b), acc);
+            b = qd_core<W>::mul(b, b);
+            left = half;
+        }
+        // The nearest integer: qd_nint decides on the first word that is
+        // not whole alone; what the words below leave moves it by at most
+        // one, put right from the remainder.
+        qd q = K::qd_nint(acc);
+        q = K::qd_add_d(q, K::nint_d(K::qd_sub(acc, q).c0));
+        word_set<W, 2> const s = two_factors(select(ok, g, zero));
+        q = K::qd_scale(K::qd_scale(q, s.w[0]), s.w[1]);
+        q = {q.c0, q.c1 + 0.0, q.c2 + 0.0, q.c3 + 0.0};
+        auto const self = both(n == 1.0, yy.c1 == 0.0);
+        return {K::qd_select(self, ax, q), either(ok, self)};
+    }
+
+    BT_FLATTEN static qd ieee_qd_power(qd a, qd b) {
+        W const zero = word<W>(0.0), one = word<W>(1.0);
+        qd const x = ieee_qd_normalise(a);
+        qd const y = ieee_qd_normalise(b);
+        W const yw[4] = {y.c0, y.c1, y.c2, y.c3};
+        power_cases const c = power_cases_of<4>(x.c0, x.c1, yw);
+        qd ax = qd_abs(x);
+        ax = K::qd_select(c.fixed, qd{one, zero, zero, zero}, ax);
+        qd const yy = K::qd_select(c.fixed, qd{zero, zero, zero, zero}, y);
+        // Whole exponents whose power is a short number of the format take
+        // the exact path, every other lane the general one; each runs for a
+        // block only where some lane takes it.
+        auto const whole = both(c.integer, !c.fixed);
+        auto exact = both(whole, !whole);
+        qd r = {one, zero, zero, zero};
+        if (any(whole)) {
+            short_power_t const sp =
+                qd_short_power(K::qd_select(whole, ax, qd{one, zero, zero, zero}),
+                               K::qd_select(whole, yy, qd{one, zero, zero, zero}));
+            exact = both(whole, sp.ok);
+            r = sp.r;
+        }
+        if (!all(exact)) {
+            r = K::qd_select(exact, r, qd_general_power(ax, yy));
+        }
+        r = K::qd_select(c.neg, K::qd_neg(r), r);
+        r = {r.c0, r.c1 + 0.0, r.c2 + 0.0, r.c3 + 0.0};
+        return K::qd_select(c.fixed, qd_answer(c.answer), r);
     }
 
     // ------------------------------------------------------------------

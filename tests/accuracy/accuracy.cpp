@@ -985,6 +985,7 @@ unmeasured_export const unmeasured[] = {
     {"qdatan2", "a binary function: measured against MPFR by tests/bitetra/test_atrig.cpp"},
     {"ddsincos", "the bits of ddsinv and ddcosv (tests/bitetra/test_atrig.cpp)"},
     {"qdsincos", "the bits of qdsinv and qdcosv (tests/bitetra/test_atrig.cpp)"},
+    {"qdpower", "a binary function: measured against MPFR by tests/bitetra/test_power.cpp"},
     {"ddtostr", "decimal text, correctly rounded"},
     {"qdtostr", "decimal text, correctly rounded"},
     {"ddfromstr", "the nearest words to decimal text"},

@@ -554,18 +554,31 @@ TEST(BitetraPower, SpecialValuesOfCbrtAndHypot) {
 
 namespace {
 
-constexpr double POWER_BOUND = 100.0;
+// The bound of each format's power in bits, and its export.
+template <std::size_t K>
+struct power_of;
+template <>
+struct power_of<2> {
+    static constexpr double bound = 100.0;
+    static constexpr auto f = ddpower;
+};
+template <>
+struct power_of<4> {
+    static constexpr double bound = 204.0;
+    static constexpr auto f = qdpower;
+};
 
 // x^y of the exact values against MPFR; a result that MPFR puts at or
 // beyond 2^1024 - 2^970 must be +-inf, a result of ours that is infinite
 // must lie within the bound of that threshold or beyond.
-void check_power_range(char const *name, cases<2> const &c) {
-    std::vector<std::array<double, 2>> const got = call_all<2>(ddpower, c.xs, c.ys);
+template <std::size_t K>
+void check_power_range(char const *name, cases<K> const &c) {
+    std::vector<std::array<double, K>> const got = call_all<K>(power_of<K>::f, c.xs, c.ys);
     double worst = 0.0, fewest = 999.0;
     for (std::size_t i = 0; i < got.size(); ++i) {
         mp_number x(EXACT_BITS), y(EXACT_BITS), want(REF_BITS), limit(REF_BITS), mag(REF_BITS);
-        exact<2>(x.v, c.xs[i]);
-        exact<2>(y.v, c.ys[i]);
+        exact<K>(x.v, c.xs[i]);
+        exact<K>(y.v, c.ys[i]);
         mpfr_pow(want.v, x.v, y.v, MPFR_RNDN);
         mpfr_set_ui_2exp(limit.v, 1, 1024, MPFR_RNDN);
         mpfr_sub(limit.v, limit.v, mp_number(64).v, MPFR_RNDN);
@@ -580,12 +593,14 @@ void check_power_range(char const *name, cases<2> const &c) {
                                   " y " + bt_test::show(c.ys[i][0]) + " " +
                                   bt_test::show(c.ys[i][1]);
         mp_number band(REF_BITS);
-        mpfr_mul_2si(band.v, limit.v, -99, MPFR_RNDN);
+        mpfr_mul_2si(band.v, limit.v, -static_cast<long>(power_of<K>::bound - 1.0), MPFR_RNDN);
         if (std::isinf(got[i][0])) {
             mpfr_sub(band.v, limit.v, band.v, MPFR_RNDN);
             EXPECT_GE(mpfr_cmp(mag.v, band.v), 0) << where << ": infinite below the threshold";
             EXPECT_EQ(std::signbit(got[i][0]), mpfr_signbit(want.v) != 0) << where;
-            EXPECT_BITS(0.0, got[i][1]) << where;
+            for (std::size_t j = 1; j < K; ++j) {
+                EXPECT_BITS(0.0, got[i][j]) << where;
+            }
             continue;
         }
         mpfr_add(band.v, limit.v, band.v, MPFR_RNDN);
@@ -593,14 +608,18 @@ void check_power_range(char const *name, cases<2> const &c) {
         if (mpfr_cmp(mag.v, limit.v) >= 0) {
             continue;
         }
-        error_of const e = measure<2>(want.v, got[i], POWER_BOUND);
+        error_of const e = measure<K>(want.v, got[i], power_of<K>::bound);
         worst = e.units > worst ? e.units : worst;
-        fewest = e.rel_bits < fewest ? e.rel_bits : fewest;
+        if (mpfr_cmp_d(mag.v, std::ldexp(1.0, format<K>::normal_from)) >= 0) {
+            fewest = e.rel_bits < fewest ? e.rel_bits : fewest;
+        }
         EXPECT_LE(e.units, 1.0) << where << " result " << bt_test::show(got[i][0]) << " "
-                                << bt_test::show(got[i][1]);
+                                << bt_test::show(got[i][1]) << " (" << e.rel_bits << " bits)";
     }
-    std::printf("[ accuracy ] %s %-40s %5zu cases, least %.1f bits, worst %.3f of the bound\n",
-                name, c.name.c_str(), got.size(), fewest, worst);
+    std::printf(
+        "[ accuracy ] %s %-40s %5zu cases, least %.1f bits (normal results), worst %.3f of the "
+        "bound\n",
+        name, c.name.c_str(), got.size(), fewest, worst);
 }
 
 std::array<double, 2> dd_of(double v) {
@@ -779,4 +798,247 @@ TEST(BitetraPower, PowerSpecialCases) {
     ddpower(bh.data(), bl.data(), ah.data(), al.data(), bh.data(), bl.data(), &n1, &n1);
     EXPECT_BITS(1e22, bh[0]);
     EXPECT_BITS(0.0, bl[0]);
+}
+
+// ---------------------------------------------------------------------------
+// Quad-double power
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// v with three random lower words below it (a normalised quad-double).
+std::array<double, 4> with_words(std::mt19937_64 &g, double v) {
+    return {v, v * uniform(g, -1.0, 1.0) * 0x1p-54, v * uniform(g, -1.0, 1.0) * 0x1p-108,
+            v * uniform(g, -1.0, 1.0) * 0x1p-162};
+}
+
+}  // namespace
+
+// |y log x| up to 745 needs log x to about 2^-216: x far from 1 with y
+// large, x = 1 +- 2^-k (lower words too) with y about 2^k, results next to
+// overflow and in the subnormal range, negative x with integer y.
+TEST(BitetraPower, PowerQuadDoubleAgainstMpfr) {
+    std::mt19937_64 g = seeded("qdpower", 0x90E7DD04);
+    int const count = 200;
+    using w4 = std::array<double, 4>;
+    auto range = [&](char const *name, auto make) {
+        cases<4> c{name, {}, {}};
+        for (int i = 0; i < count; ++i) {
+            w4 x{}, y{};
+            make(x, y);
+            c.xs.push_back(x);
+            c.ys.push_back(y);
+        }
+        check_power_range("qdpower", c);
+    };
+    range("x in [1/2, 2], y in [-60, 60]", [&](w4 &x, w4 &y) {
+        x = number<4>(g, -1 + static_cast<int>(g() % 2), true);
+        y = number<4>(g, static_cast<int>(g() % 6));
+    });
+    range("x over every binade, |y log x| <= 740", [&](w4 &x, w4 &y) {
+        x = anywhere<4>(g, static_cast<int>(g() % 2098) - 1074);
+        for (double &w : x) {
+            w = x[0] < 0.0 ? -w : w;
+        }
+        double const l = std::log(x[0]);
+        y = l == 0.0 ? number<4>(g, 0) : with_words(g, uniform(g, -740.0, 740.0) / l);
+    });
+    range("x in [2^-8, 2^8], |y log x| in [300, 745]", [&](w4 &x, w4 &y) {
+        x = number<4>(g, static_cast<int>(g() % 17) - 8, true);
+        double const l = std::log(x[0]);
+        double const t = uniform(g, 300.0, 745.0) * ((g() & 1u) ? 1.0 : -1.0);
+        y = l == 0.0 ? number<4>(g, 0) : with_words(g, t / l);
+    });
+    range("x = 1 +- 2^-k (lower words), y = c 2^k, |c| < 700", [&](w4 &x, w4 &y) {
+        int const k = 1 + static_cast<int>(g() % 1000);
+        double const d = ((g() & 1u) ? 1.0 : -1.0) * std::ldexp(1.0, -k);
+        double const e = std::ldexp(uniform(g, -1.0, 1.0), -k - 60);
+        x = k <= 52 ? w4{1.0 + d, e, 0.0, 0.0} : w4{1.0, d, e, 0.0};
+        if (std::fabs(x[1]) < 0x1p-1000 || std::fabs(x[2]) < 0x1p-1050) {
+            x = w4{x[0], x[1], 0.0, 0.0};
+        }
+        y = with_words(g, std::ldexp(uniform(g, -1.0, 1.0), k + 9));
+        if (std::fabs(y[0]) > std::ldexp(700.0, k)) {
+            for (double &w : y) {
+                w *= 0.5;
+            }
+        }
+    });
+    range("results next to overflow", [&](w4 &x, w4 &y) {
+        x = number<4>(g, static_cast<int>(g() % 8), true);
+        y = with_words(g, std::log(0x1.fffffffffffffp1023) / std::log(x[0]) *
+                              (1.0 + std::ldexp(uniform(g, -1.0, 1.0), -40)));
+    });
+    range("results next to and below 2^-863", [&](w4 &x, w4 &y) {
+        x = number<4>(g, static_cast<int>(g() % 8), true);
+        y = with_words(g, uniform(g, -746.0, -590.0) / std::log(x[0]));
+    });
+    range("x < 0, integer y in [-200, 200]", [&](w4 &x, w4 &y) {
+        x = number<4>(g, static_cast<int>(g() % 3) - 1, true);
+        for (double &w : x) {
+            w = -w;
+        }
+        y = {static_cast<double>(static_cast<int>(g() % 401) - 200), 0.0, 0.0, 0.0};
+    });
+    range("integer y above 2^53, x next to 1", [&](w4 &x, w4 &y) {
+        int const k = 53 + static_cast<int>(g() % 40);
+        x = {(g() & 1u) ? -1.0 : 1.0, std::ldexp(uniform(g, -1.0, 1.0), -k - 2), 0.0, 0.0};
+        y = {std::ldexp(1.0, k), static_cast<double>(static_cast<int>(g() % 1001) - 500), 0.0, 0.0};
+    });
+}
+
+namespace {
+
+// The words of an exact MPFR value that fits in four binary64 words, each
+// the nearest to what the words before it leave.
+std::array<double, 4> qd_words_of(mpfr_ptr p) {
+    std::array<double, 4> w{};
+    for (double &v : w) {
+        v = mpfr_get_d(p, MPFR_RNDN) + 0.0;
+        mpfr_sub_d(p, p, v, MPFR_RNDN);
+    }
+    EXPECT_TRUE(mpfr_zero_p(p));
+    return w;
+}
+
+}  // namespace
+
+// Integer exponents whose power has at most 200 significant bits (or whose
+// base is a power of two): exact, the sign by the parity of y.
+TEST(BitetraPower, PowerQuadDoubleExactForIntegerExponents) {
+    using w4 = std::array<double, 4>;
+    struct row {
+        w4 x, y, want;
+    };
+    std::vector<row> rows = {
+        {{2.0, 0, 0, 0}, {3.0, 0, 0, 0}, {8.0, 0, 0, 0}},
+        {{-2.0, 0, 0, 0}, {3.0, 0, 0, 0}, {-8.0, 0, 0, 0}},
+        {{-2.0, 0, 0, 0}, {-3.0, 0, 0, 0}, {-0.125, 0, 0, 0}},
+        {{1.5, 0, 0, 0}, {2.0, 0, 0, 0}, {2.25, 0, 0, 0}},
+        {{2.0, 0, 0, 0}, {-1022.0, 0, 0, 0}, {0x1p-1022, 0, 0, 0}},
+        {{0.5, 0, 0, 0}, {-1023.0, 0, 0, 0}, {0x1p1023, 0, 0, 0}},
+        {{0x1p-500, 0, 0, 0}, {2.0, 0, 0, 0}, {0x1p-1000, 0, 0, 0}},
+        {{1.0 + 0x1p-52, 0, 0, 0}, {3.0, 0, 0, 0}, {1.0 + 0x1.8p-51, 0x1.8p-103, 0x1p-156, 0}},
+        {{1.0, 0x1p-60, 0, 0}, {2.0, 0, 0, 0}, {1.0, 0x1p-59, 0x1p-120, 0}},
+        {{1.0, 0x1p-500, 0x1p-1000, 0}, {1.0, 0, 0, 0}, {1.0, 0x1p-500, 0x1p-1000, 0}},
+        {{-0.1, -0x1p-60, 0x1p-130, 0}, {1.0, 0, 0, 0}, {-0.1, -0x1p-60, 0x1p-130, 0}},
+        {{-1.0, 0, 0, 0}, {0x1p60, 1.0, 0, 0}, {-1.0, 0, 0, 0}},
+        {{-1.0, 0, 0, 0}, {0x1p60, 2.0, 0, 0}, {1.0, 0, 0, 0}},
+    };
+    std::mt19937_64 g = seeded("qdpower exact", 0x90E7DD05);
+    for (int i = 0; i < 300; ++i) {
+        // q an odd integer of b bits (two words above 53), q^n of at most
+        // 200 bits, times 2^j.
+        int const n = 2 + static_cast<int>(g() % 40);
+        int const b = 1 + static_cast<int>(g() % static_cast<unsigned>(200 / n));
+        mp_number q(EXACT_BITS), p(EXACT_BITS);
+        mpfr_set_ui(q.v, 0, MPFR_RNDN);
+        int const top = b > 53 ? b - 53 : 0;
+        mpfr_set_d(q.v, static_cast<double>((g() >> (64 - (b - top))) | 1u), MPFR_RNDN);
+        if (top > 0) {
+            mpfr_mul_2si(q.v, q.v, top, MPFR_RNDN);
+            mpfr_add_d(q.v, q.v, static_cast<double>((g() >> (64 - top)) | 1u), MPFR_RNDN);
+        }
+        int const j = static_cast<int>(g() % 40) - 20 - b / 2;
+        mpfr_mul_2si(q.v, q.v, j, MPFR_RNDN);
+        if ((g() & 1u) != 0) {
+            mpfr_neg(q.v, q.v, MPFR_RNDN);
+        }
+        mpfr_pow_ui(p.v, q.v, static_cast<unsigned long>(n), MPFR_RNDN);
+        w4 const x = qd_words_of(q.v);
+        rows.push_back({x, {static_cast<double>(n), 0, 0, 0}, qd_words_of(p.v)});
+    }
+    std::vector<w4> xs, ys;
+    for (row const &r : rows) {
+        xs.push_back(r.x);
+        ys.push_back(r.y);
+    }
+    std::vector<w4> const got = call_all<4>(qdpower, xs, ys);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(same_number<4>(rows[i].want, got[i]))
+            << "qdpower of " << bt_test::show(rows[i].x[0]) << " " << bt_test::show(rows[i].x[1])
+            << " to " << bt_test::show(rows[i].y[0]) << " " << bt_test::show(rows[i].y[1]);
+    }
+}
+
+// The special cases of C99's pow in four words, bit for bit (NaN
+// 0x7FF8000000000000 in every word, the lower words of the other answers
+// +0), and calls in place.
+TEST(BitetraPower, PowerQuadDoubleSpecialCases) {
+    double const nan = bt_test::NaN, q = QNAN, h = 0.5, big = 0x1p60;
+    using w4 = std::array<double, 4>;
+    struct row {
+        w4 x, y, want;
+    };
+    w4 const one = {1.0, 0, 0, 0}, zero = {0.0, 0, 0, 0}, pinf = {inf, 0, 0, 0},
+             nans = {q, q, q, q};
+    row const rows[] = {
+        {{nan, 0, 0, 0}, {0.0, 0, 0, 0}, one},
+        {{nan, 0, 0, 0}, {-0.0, 0, 0, 0}, one},
+        {{inf, 0, 0, 0}, {0.0, 0, 0, 0}, one},
+        {{1.0, 0, 0, 0}, {nan, 0, 0, 0}, one},
+        {{1.0, 0, 0, 0}, {inf, 0, 0, 0}, one},
+        {{1.0, 0, 0, 0}, {-inf, 0, 0, 0}, one},
+        {{nan, 0, 0, 0}, {1.0, 0, 0, 0}, nans},
+        {{2.0, 0, 0, 0}, {nan, 0, 0, 0}, nans},
+        {{2.0, 0, 0, nan}, {1.0, 0, 0, 0}, nans},
+        {{2.0, 0, 0, 0}, {1.0, 0, nan, 0}, nans},
+        {{-1.0, 0, 0, 0}, {inf, 0, 0, 0}, one},
+        {{-1.0, 0, 0, 0}, {-inf, 0, 0, 0}, one},
+        {{h, 0, 0, 0}, {-inf, 0, 0, 0}, pinf},
+        {{-h, 0, 0, 0}, {-inf, 0, 0, 0}, pinf},
+        {{2.0, 0, 0, 0}, {-inf, 0, 0, 0}, zero},
+        {{h, 0, 0, 0}, {inf, 0, 0, 0}, zero},
+        {{-2.0, 0, 0, 0}, {inf, 0, 0, 0}, pinf},
+        {{1.0, 0, 0, -0x1p-300}, {inf, 0, 0, 0}, zero},
+        {{1.0, 0, 0x1p-200, 0}, {inf, 0, 0, 0}, pinf},
+        {{0.0, 0, 0, 0}, {-3.0, 0, 0, 0}, pinf},
+        {{-0.0, 0, 0, 0}, {-3.0, 0, 0, 0}, {-inf, 0, 0, 0}},
+        {{-0.0, 0, 0, 0}, {-2.0, 0, 0, 0}, pinf},
+        {{-0.0, 0, 0, 0}, {-h, 0, 0, 0}, pinf},
+        {{0.0, 0, 0, 0}, {3.0, 0, 0, 0}, zero},
+        {{-0.0, 0, 0, 0}, {3.0, 0, 0, 0}, {-0.0, 0, 0, 0}},
+        {{-0.0, 0, 0, 0}, {2.0, 0, 0, 0}, zero},
+        {{-0.0, 0, 0, 0}, {big, 0, 0, 1.0}, {-0.0, 0, 0, 0}},
+        {{-inf, 0, 0, 0}, {-3.0, 0, 0, 0}, {-0.0, 0, 0, 0}},
+        {{-inf, 0, 0, 0}, {3.0, 0, 0, 0}, {-inf, 0, 0, 0}},
+        {{-inf, 0, 0, 0}, {h, 0, 0, 0}, pinf},
+        {{inf, 0, 0, 0}, {-h, 0, 0, 0}, zero},
+        {{-2.0, 0, 0, 0}, {h, 0, 0, 0}, nans},
+        {{-2.0, 0, 0, 0}, {big, 0, 0, h}, nans},
+        {{-2.0, 0, 0, 0}, {big, 1.0, 0, 0}, {-inf, 0, 0, 0}},
+        {{-2.0, 0, 0, 0}, {-big, 0, 1.0, 0}, {-0.0, 0, 0, 0}},
+        {{2.0, 0, 0, 0}, {1e300, 0, 0, 0}, pinf},
+        {{2.0, 0, 0, 0}, {-1e300, 0, 0, 0}, zero},
+        {{2.0, 0, 0, 0}, {-1075.0, 0, 0, 0}, zero},
+        {{1.0, 1.0, 0, 0}, {2.0, 0, 0, 0}, {4.0, 0, 0, 0}},
+    };
+    std::int32_t const n1 = 1;
+    for (row const &t : rows) {
+        w4 r{};
+        qdpower(&r[0], &r[1], &r[2], &r[3], &t.x[0], &t.x[1], &t.x[2], &t.x[3], &t.y[0], &t.y[1],
+                &t.y[2], &t.y[3], &n1, &n1);
+        for (std::size_t j = 0; j < 4; ++j) {
+            EXPECT_EQ(bt_test::bits(t.want[j]), bt_test::bits(r[j]))
+                << "qdpower of " << bt_test::show(t.x[0]) << " " << bt_test::show(t.x[1]) << " to "
+                << bt_test::show(t.y[0]) << " " << bt_test::show(t.y[1]) << " word " << j << " is "
+                << bt_test::show(r[j]);
+        }
+    }
+    // In place: r over x, then over y.
+    std::vector<double> x0 = {3.0, -2.0}, x1 = {0.0, 0.0}, y0 = {20.0, 3.0}, y1 = {0.0, 0.0};
+    std::vector<double> x2 = x1, x3 = x1, y2 = y1, y3 = y1;
+    std::int32_t const m2 = 2;
+    qdpower(x0.data(), x1.data(), x2.data(), x3.data(), x0.data(), x1.data(), x2.data(), x3.data(),
+            y0.data(), y1.data(), y2.data(), y3.data(), &m2, &n1);
+    EXPECT_BITS(3486784401.0, x0[0]);
+    EXPECT_BITS(-8.0, x0[1]);
+    for (double w : {x1[0], x1[1], x2[0], x2[1], x3[0], x3[1]}) {
+        EXPECT_BITS(0.0, w);
+    }
+    std::vector<double> a0 = {10.0}, az = {0.0}, b0 = {22.0}, b1 = {0.0}, b2 = {0.0}, b3 = {0.0};
+    qdpower(b0.data(), b1.data(), b2.data(), b3.data(), a0.data(), az.data(), az.data(), az.data(),
+            b0.data(), b1.data(), b2.data(), b3.data(), &n1, &n1);
+    EXPECT_BITS(1e22, b0[0]);
+    EXPECT_BITS(0.0, b1[0]);
 }

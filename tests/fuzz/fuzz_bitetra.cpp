@@ -235,6 +235,7 @@ ieee_export const ieee_exports[] = {
     {"ddhypot", ieee_op::hypot, 102, 102, nullptr},
     {"qdhypot", ieee_op::hypot, 205, 205, nullptr},
     {"ddpower", ieee_op::pow, 100, 100, nullptr},
+    {"qdpower", ieee_op::pow, 204, 204, nullptr},
     {"ddexpm1", ieee_op::expm1, 100, 100, nullptr},
     {"qdexpm1", ieee_op::expm1, 204, 204, nullptr},
     {"ddexp2", ieee_op::exp2, 100, 100, nullptr},
