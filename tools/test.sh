@@ -38,11 +38,14 @@ for config in "${configs[@]}"; do
         -R '^isa\.(portable|sse2)\.test_bitetralin$'
       continue ;;
     gcc)        flags=() ;;
+    # gcc-native and sanitize: the same compiler as gcc with other flags, so
+    # the plain build (the compiler alone, without this build's flags)
+    # would repeat gcc's.
     gcc-native) flags=(-DCMAKE_C_FLAGS=-march=native -DCMAKE_CXX_FLAGS=-march=native
-                       -DBINOTETRA_PRODUCTS=outline) ;;
+                       -DBINOTETRA_PRODUCTS=outline -DBINOTETRA_TEST_PLAIN_BUILD=OFF) ;;
     clang)      flags=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
     sanitize)   flags=(-DBINOTETRA_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-                       -DBINOTETRA_PRODUCTS=split) ;;
+                       -DBINOTETRA_PRODUCTS=split -DBINOTETRA_TEST_PLAIN_BUILD=OFF) ;;
     *) echo "unknown configuration $config"; exit 2 ;;
   esac
   echo "=== $config: ${flags[*]:-default flags}"
