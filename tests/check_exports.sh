@@ -18,7 +18,7 @@ declared=$(tr '\n' ' ' <"$header" |
 # The same from the table's entries of this library.
 tabled=$(grep -E "^BT_EXPORT\($name, " "$table" |
          sed -E 's/^BT_EXPORT\([a-z]+, ([a-z_0-9]+), [a-z]+, [24], BT_[A-Z]+(\([a-z_0-9]+\))?, \((.*)\)\)$/\1(\3)/;
-                 s/BT_(OUT|IN|IO|SIZE|TEXT|CTEXT|STATUS|PIVOTS)\(([a-z_0-9]+)\)/\2/g; s/, / /g' | sort)
+                 s/BT_(OUT|IN|IO|SIZE|TEXT|CTEXT|STATUS|PIVOTS|CPIVOTS)\(([a-z_0-9]+)\)/\2/g; s/, / /g' | sort)
 exported=$(nm -D --defined-only "$lib" | awk '{print $3}' | sort -u)
 
 status=0
