@@ -55,7 +55,10 @@
 // the NaN pattern and the exponent 0.
 //
 // Every lane runs the same sequence; the choices are masks and selects,
-// and the factors and exponents are read word by word (each_word).
+// and the factors and exponents are read word by word (each_word).  A
+// block whose products are all zero or above 2^-1022 takes the products
+// alone, which is what the sequence gives for them: the units, the rint
+// and the selects run only for a block with a lane that needs them.
 #ifndef BINOTETRA_CORE_IEEE_SCALE_HPP
 #define BINOTETRA_CORE_IEEE_SCALE_HPP
 
@@ -107,6 +110,30 @@ struct ieee_scale_kernels {
         W const lim = word<W>(2300.0);
         W const k = select(e > lim, lim, select(e < -lim, -lim, e));
         word_set<W, 3> const f = factors(k);
+        // A block whose products are all zero or above 2^-1022 (a product
+        // that rounds to 2^-1022 counts as below) takes the products alone:
+        // the sequence below gives them there too.
+        W s[K];
+        auto low = e != e;  // false in every lane
+        for (std::size_t j = 0; j < K; ++j) {
+            s[j] = apply(c[j], f);
+            low = either(low, both(word_abs(s[j]) <= 0x1p-1022, c[j] != 0.0));
+        }
+        if (!any(low)) {
+            auto const finite = I::finite(s[0]);
+            c[0] = s[0];
+            for (std::size_t j = 1; j < K; ++j) {
+                c[j] = select(finite, s[j], word<W>(0.0));
+            }
+            return;
+        }
+        tail_words(c, k, f);
+    }
+
+    // The sequence of the header comment on the words c of a normalised
+    // number, k the clamped exponent and f its factors.
+    template <std::size_t K>
+    static void tail_words(W (&c)[K], W k, word_set<W, 3> const &f) {
         // The units' scale, capped at 2^1200: from e = 126 on every non-zero
         // word's product is at least 2^126 units either way.
         W const ku = k + 1074.0;
@@ -115,8 +142,8 @@ struct ieee_scale_kernels {
         W const zero = word<W>(0.0);
         W s[K];
         W u[K];
-        decltype(e < zero) sub[K];
-        decltype(e < zero) lost = e != e;  // false in every lane
+        decltype(k < zero) sub[K];
+        decltype(k < zero) lost = k != k;  // false in every lane
         for (std::size_t j = 0; j < K; ++j) {
             s[j] = apply(c[j], f);
             W const uj = apply(c[j], g);
