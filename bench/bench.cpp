@@ -858,6 +858,103 @@ void dual_row(std::string const &name, words const &w, Bt bt, mp_dual mp = nullp
 }
 
 // ---------------------------------------------------------------------------
+// Scaling by powers of two (the shapes scale and split)
+// ---------------------------------------------------------------------------
+
+// The exponents of the scaling rows: whole numbers in [-60, 60].
+std::vector<std::int32_t> scale_exponents(std::size_t n) {
+    std::vector<std::int32_t> e(n);
+    std::uint64_t x = 0x5CA1E5EEDull;
+    for (std::int32_t &v : e) {
+        x = x * 6364136223846793005ull + 1442695040888963407ull;
+        v = static_cast<std::int32_t>((x >> 33) % 121) - 60;
+    }
+    return e;
+}
+
+// bt(r, e, a, n): ldexp (split false: e read) or frexp (split true: e
+// written) over elements 0 .. n-1; MPFR's mpfr_mul_2si / mpfr_frexp and
+// __float128's ldexpq / frexpq beside it.  Exact functions: no error
+// columns.
+template <class Bt>
+void scaling_row(std::string const &name, words const &w, bool split, Bt bt) {
+    int const k = w.k;
+    mpfr_prec_t const prec = 53 * k;
+    std::size_t const n = w.count;
+    double const per = 1.0 / static_cast<double>(n);
+    std::uint64_t const mask = opaque_zero();
+    line l;
+    l.name = name;
+    timing t;
+    std::vector<double> out[4];
+    double *r[4] = {};
+    double const *a[4] = {};
+    for (int j = 0; j < k; ++j) {
+        out[j].assign(n, 0.0);
+        r[j] = out[j].data();
+        a[j] = w.c[j].data();
+    }
+    std::vector<std::int32_t> e = scale_exponents(n);
+    t.add(&l.peer[0].thr, per, [&] { bt(r, e.data(), a, n); });
+    t.add(&l.peer[0].lat, per, [&] {
+        std::uint64_t dep = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::size_t const j = i + (dep & mask);
+            double *ri[4] = {};
+            double const *aj[4] = {};
+            for (int c = 0; c < k; ++c) {
+                ri[c] = r[c] + i;
+                aj[c] = a[c] + j;
+            }
+            bt(ri, e.data() + i, aj, 1);
+            dep = bits(r[0][i]) ^ bits(r[k - 1][i]);
+        }
+    });
+    mp_array am(n, prec), mo(n, prec);
+    to_mpfr(am, w, 0, n);
+    std::vector<f128> const qa = to_f128(w, 0, n);
+    std::vector<f128> qo(n);
+    std::vector<mpfr_exp_t> me(n);
+    std::vector<int> qe(n);
+    t.add(&l.peer[1].thr, per, [&] {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (split) {
+                mpfr_frexp(&me[i], mo[i], am[i], MPFR_RNDN);
+            } else {
+                mpfr_mul_2si(mo[i], am[i], e[i], MPFR_RNDN);
+            }
+        }
+    });
+    t.add(&l.peer[1].lat, per, [&] {
+        std::uint64_t dep = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::size_t const j = i + (dep & mask);
+            if (split) {
+                mpfr_frexp(&me[i], mo[i], am[j], MPFR_RNDN);
+            } else {
+                mpfr_mul_2si(mo[i], am[j], e[i], MPFR_RNDN);
+            }
+            dep = bits(mo[i]);
+        }
+    });
+    t.add(&l.peer[2].thr, per, [&] {
+        for (std::size_t i = 0; i < n; ++i) {
+            qo[i] = split ? frexpq(qa[i], &qe[i]) : ldexpq(qa[i], e[i]);
+        }
+    });
+    t.add(&l.peer[2].lat, per, [&] {
+        std::uint64_t dep = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::size_t const j = i + (dep & mask);
+            qo[i] = split ? frexpq(qa[j], &qe[i]) : ldexpq(qa[j], e[i]);
+            dep = bits(qo[i]);
+        }
+    });
+    t.measure();
+    g_lines.push_back(l);
+}
+
+// ---------------------------------------------------------------------------
 // Decimal strings: printing and parsing, one number per call
 // ---------------------------------------------------------------------------
 
@@ -1596,7 +1693,9 @@ struct entry {
         norm,
         gauss,
         lu,
-        inv
+        inv,
+        scale,
+        split
     } kind;
     draw d;
     mp_fn mp;  // element-wise and scalar exports
@@ -1919,6 +2018,10 @@ entry const kEntries[] = {
      q_power},
     {"qdpower", 4, entry::binary, kWholePowerDraw, nullptr, nullptr, 0, ratio_goal(3), false,
      mpfr_pow, q_power},
+    {"ddldexp", 2, entry::scale, kArgDraw, nullptr, nullptr, 0, ratio_goal(15), false},
+    {"ddfrexp", 2, entry::split, kArgDraw, nullptr, nullptr, 0, ratio_goal(15), false},
+    {"qdldexp", 4, entry::scale, kArgDraw, nullptr, nullptr, 0, ratio_goal(3), false},
+    {"qdfrexp", 4, entry::split, kArgDraw, nullptr, nullptr, 0, ratio_goal(3), false},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
     {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},
@@ -2108,7 +2211,8 @@ double bandwidth_at(double footprint) {
 void bound_row(entry const &e, words const &w, std::size_t order, line &l) {
     bench_count::op_tally sum;
     double const kw = static_cast<double>(w.k);
-    if (e.kind == entry::tostr || e.kind == entry::fromstr || e.kind == entry::dual) {
+    if (e.kind == entry::tostr || e.kind == entry::fromstr || e.kind == entry::dual ||
+        e.kind == entry::scale || e.kind == entry::split) {
         return;  // no counted kernel
     }
     if (e.kind == entry::binary) {
@@ -2400,6 +2504,10 @@ std::string workload_of(entry const &e, std::size_t order) {
         case entry::dual:
             return std::string(e.mpd != nullptr ? "[-10, 10], " : "[-1, 1], ") +
                    std::to_string(kCount) + " elements, two results each";
+        case entry::scale:
+            return "[-10, 10] times 2^[-60, 60], " + std::to_string(kCount) + " elements";
+        case entry::split:
+            return "[-10, 10], " + std::to_string(kCount) + " elements";
         case entry::tostr:
             return e.order == 0 ? "one call per number, shortest"
                                 : "one call per number, " + std::to_string(e.order) + " digits";
@@ -2445,6 +2553,21 @@ void bench_entry(entry const &e, words const &w) {
             dual_row(
                 e.name, w, [&x](ptrs r, ptrs s, cptrs a, std::size_t n) { bt_dual(x, r, s, a, n); },
                 e.mpd, e.qdual);
+            break;
+        }
+        case entry::scale:
+        case entry::split: {
+            bt_export const *const x = bt_export_named(e.name);
+            bool const split = e.kind == entry::split;
+            scaling_row(e.name, w, split,
+                        [x, split](ptrs r, std::int32_t *ex, cptrs a, std::size_t n) {
+                            int32_t const m = count32(n);
+                            if (split) {
+                                bt_call_split(x, bt_export_fn(x), r, ex, a, &m, &kOne);
+                            } else {
+                                bt_call_scale(x, bt_export_fn(x), r, a, ex, &m, &kOne);
+                            }
+                        });
             break;
         }
         case entry::tostr: {
@@ -2554,6 +2677,18 @@ void run_once(entry const &e, words const &w, std::size_t count) {
         case entry::norm:
             bt_reduce(e, res, x, y, count32(n));
             break;
+        case entry::scale:
+        case entry::split: {
+            bt_export const *const xe = bt_export_named(e.name);
+            std::vector<std::int32_t> ex = scale_exponents(n);
+            int32_t const m = count32(n);
+            if (e.kind == entry::split) {
+                bt_call_split(xe, bt_export_fn(xe), r, ex.data(), x, &m, &kOne);
+            } else {
+                bt_call_scale(xe, bt_export_fn(xe), r, x, ex.data(), &m, &kOne);
+            }
+            break;
+        }
         default:
             bt_matrix(e, a, b, r, r2, count32(kRunOrder));
             elements = 0;  // one matrix of order kRunOrder

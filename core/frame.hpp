@@ -295,6 +295,73 @@ void map_compare_lanes(std::int32_t *r, const_component_arrays<T> a, const_compo
     }
 }
 
+// r[i] = f(a[i], e[i]) for i = 0 .. m*n - 1, e an int32_t array (a power
+// of two's exponent, given to f held in binary64).  Element i and its
+// exponent are read in full before its result is written, so r may be a.
+template <class T, class F>
+void map_scale(component_arrays<T> r, const_component_arrays<T> a, std::int32_t const *e,
+               std::int32_t const *m, std::int32_t const *n, F f) {
+    for_each_element(r, m, n, [a, e, f](std::int64_t i) {
+        T const x = a.load(i);
+        return f(x, static_cast<double>(e[i]));
+    });
+}
+
+// map_scale on the lanes of the chosen instruction set: lanes(r, a, e,
+// count) reads a block of a and of e before it writes the block's results,
+// the bits of the loop of one element at a time whenever blocks_keep_order
+// holds and the exponents share no byte with the results; any other
+// overlap, and a null lanes, keeps that loop.
+template <class T, class F, class G>
+void map_scale_lanes(component_arrays<T> r, const_component_arrays<T> a, std::int32_t const *e,
+                     std::int32_t const *m, std::int32_t const *n, F f, G lanes) {
+    std::int64_t const count = element_count(m, n);
+    const_component_arrays<T> r_read{};
+    for (std::size_t j = 0; j < word_count<T>; ++j) {
+        r_read.c[j] = r.c[j];
+    }
+    if (lanes != nullptr && count > 0 && blocks_keep_order(r, a, count) &&
+        codes_apart(e, r_read, count)) {
+        lanes(r.c, a.c, e, count);
+    } else {
+        map_scale<T>(r, a, e, m, n, f);
+    }
+}
+
+// (r[i], e[i]) = f(a[i]) for i = 0 .. m*n - 1, f returning a number
+// (.first) and an integer held in binary64 (.second), stored as int32_t:
+// element i is read in full, then r[i] is written, then e[i].
+template <class T, class F>
+void map_split(component_arrays<T> r, std::int32_t *e, const_component_arrays<T> a,
+               std::int32_t const *m, std::int32_t const *n, F f) {
+    for (std::int64_t i = 0; i < element_count(m, n); ++i) {
+        auto const v = f(a.load(i));
+        r.store(i, v.first);
+        e[i] = static_cast<std::int32_t>(v.second);
+    }
+}
+
+// map_split on the lanes of the chosen instruction set: lanes(r, e, a,
+// count) reads a block of a before it writes the block's results and
+// exponents; the bits of the loop of one element at a time whenever
+// blocks_keep_order holds and the exponents share no byte with a or r; any
+// other overlap, and a null lanes, keeps that loop.
+template <class T, class F, class G>
+void map_split_lanes(component_arrays<T> r, std::int32_t *e, const_component_arrays<T> a,
+                     std::int32_t const *m, std::int32_t const *n, F f, G lanes) {
+    std::int64_t const count = element_count(m, n);
+    const_component_arrays<T> r_read{};
+    for (std::size_t j = 0; j < word_count<T>; ++j) {
+        r_read.c[j] = r.c[j];
+    }
+    if (lanes != nullptr && count > 0 && blocks_keep_order(r, a, count) &&
+        codes_apart(e, a, count) && codes_apart(e, r_read, count)) {
+        lanes(r.c, e, a.c, count);
+    } else {
+        map_split<T>(r, e, a, m, n, f);
+    }
+}
+
 // A scalar export: r[0] = f(a[0]); the argument is read in full before the
 // result is written, so it may run in place.
 template <class T, class F>

@@ -273,6 +273,44 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdremainder(double *c0, double *c1, double 
                                                  int32_t const *m, int32_t const *n);
 
 /*
+ * ddldexp, qdldexp: a 2^e element-wise, e[i] the int32_t exponent of
+ * element i.  The words of the normalised number of a's value are each
+ * multiplied by 2^e, exactly wherever the product is at least 2^-1022;
+ * from the first word whose product falls below 2^-1022 on, those words
+ * become one word, the multiple of 2^-1074 nearest (ties to even) to the
+ * exact sum of their products; the result is normalised.  So the result is
+ * exact wherever the format holds the product with normal words, and a
+ * product below 2^-1022 gives the binary64 nearest to it (the nearest
+ * number of the format there), an error of at most half a unit of 2^-1074.
+ * A leading word's product beyond DBL_MAX gives +-inf.  A zero a keeps its
+ * sign, a product that rounds to zero has the sign of a; NaN gives
+ * 0x7FF8000000000000 in every word, +-inf stays; zero lower words are +0.
+ * The result may overwrite a (not e).
+ *
+ * ddfrexp, qdfrexp: the fraction f and the exponent e of a's value x,
+ * element-wise: x = f 2^e with |f| in [1/2, 1), f of the sign of x, for the
+ * exact sum of a's words, normalised or not (f is ldexp(x, -e), exact
+ * unless a lower word of x lies more than 1074 binades below x).
+ * frexp(+-0) = (+-0, 0), frexp(+-inf) = (+-inf, 0); NaN gives
+ * 0x7FF8000000000000 in every word of f and the exponent 0.  f may
+ * overwrite a; e must not overlap a or f.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddldexp(double *r_hi, double *r_lo, double const *a_hi,
+                                             double const *a_lo, int32_t const *e, int32_t const *m,
+                                             int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddfrexp(double *r_hi, double *r_lo, int32_t *e,
+                                             double const *a_hi, double const *a_lo,
+                                             int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdldexp(double *c0, double *c1, double *c2, double *c3,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, int32_t const *e, int32_t const *m,
+                                             int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdfrexp(double *c0, double *c1, double *c2, double *c3,
+                                             int32_t *e, double const *a0, double const *a1,
+                                             double const *a2, double const *a3, int32_t const *m,
+                                             int32_t const *n);
+
+/*
  * Square root of every element, IEEE-grade: the value of an argument is the
  * exact sum of its words; relative error at most 2^-103 over the whole
  * range (subnormal arguments up to DBL_MAX), the result normalised.

@@ -682,6 +682,45 @@ static void make_compare(struct rng *r, struct call *c, struct arena *orig, size
     }
 }
 
+/* A scaling (r, a, e) or a split (r, e, a): the exponents int32_t, two to
+ * a word; the results over a now and then.  A scaling's exponents: small
+ * ones, ones into the subnormal range and to the top, any. */
+static void make_scaling(struct rng *r, struct call *c, struct arena *orig, size_t count,
+                         enum domain d, int split) {
+    int const k = c->e->k;
+    int const pe = split ? k : 2 * k, pa = split ? k + 1 : k;
+    double x[MAXK];
+    size_t i;
+    int p, j;
+    int32_t *m = &c->size[c->np - 2], *n = &c->size[c->np - 1];
+    if (count > 0 && below(r, 16) == 0) {
+        no_counts(r, m, n);
+        count = 0;
+    } else {
+        counts(r, count, m, n);
+    }
+    for (p = 0; p < 2 * k + 1; ++p) {
+        c->len[p] = p == pe ? (count + 1) / 2 : count;
+        c->alias[p] = -1;
+    }
+    if (below(r, 2) == 0)
+        for (j = 0; j < k; ++j) c->alias[j] = pa + j;
+    c->count = count;
+    layout(r, c, orig);
+    for (i = 0; i < count; ++i) {
+        argument(r, d, x, k);
+        for (j = 0; j < k; ++j) orig->w[c->off[pa + j] + i] = x[j];
+        if (!split) {
+            uint32_t const s = below(r, 4);
+            int32_t const e = s == 0   ? (int32_t)between(r, -60, 60)
+                              : s == 1 ? (int32_t)between(r, -1140, -900)
+                              : s == 2 ? (int32_t)between(r, 900, 1100)
+                                       : (int32_t)between(r, -2400, 2400);
+            memcpy((char *)(void *)(orig->w + c->off[pe]) + i * sizeof e, &e, sizeof e);
+        }
+    }
+}
+
 static void make_dual(struct rng *r, struct call *c, struct arena *orig, size_t count,
                       enum domain d) {
     int const k = c->e->k;
@@ -930,7 +969,8 @@ static void arguments(struct call const *c, struct build *b) {
             b->words[p] = NULL;
         } else {
             b->words[p] = b->mem.w + c->off[p];
-            b->cells[p] = NULL;
+            /* A scaling's exponents, in the words of their array. */
+            b->cells[p] = c->e->kinds[p] == 'W' ? (int32_t const *)(void *)b->words[p] : NULL;
         }
     }
 }
@@ -1016,6 +1056,7 @@ static int32_t run(bt_export const *e, void *symbol, struct build *b) {
 }
 
 static enum domain domain_of(char const *name) {
+    if (strstr(name, "ldexp") || strstr(name, "frexp")) return D_ANY;
     if (strstr(name, "sqrt")) return D_SQRT;
     if (strstr(name, "exp")) return D_EXP;
     if (strstr(name, "pow")) return D_POW;
@@ -1101,7 +1142,8 @@ static size_t compare(bt_export const *e, void *const *symbol, uint64_t seed, si
         c.np = e->nparams;
         if (!strcmp(e->shape, "elementwise") || !strcmp(e->shape, "power") ||
             !strcmp(e->shape, "binary") || !strcmp(e->shape, "dual") ||
-            !strcmp(e->shape, "convert") || !strcmp(e->shape, "compare")) {
+            !strcmp(e->shape, "convert") || !strcmp(e->shape, "compare") ||
+            !strcmp(e->shape, "scale") || !strcmp(e->shape, "split")) {
             size_t len;
             if (warm <= 65) {
                 len = warm++;
@@ -1122,6 +1164,8 @@ static size_t compare(bt_export const *e, void *const *symbol, uint64_t seed, si
                 make_convert(&r, &c, &orig, len, d);
             } else if (!strcmp(e->shape, "compare")) {
                 make_compare(&r, &c, &orig, len, d);
+            } else if (!strcmp(e->shape, "scale") || !strcmp(e->shape, "split")) {
+                make_scaling(&r, &c, &orig, len, d, e->shape[1] == 'p');
             } else if (e->shape[0] == 'd') {
                 make_dual(&r, &c, &orig, len, d);
             } else {

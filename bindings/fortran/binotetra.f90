@@ -53,6 +53,7 @@ module binotetra
     public :: qdfloor, qdceil, qdtrunc, qdround, qdrint, qdcopysign, qdfmod, qdremainder
     public :: ddatan, ddasin, ddacos, ddatan2, ddsincos, qdatan, qdasin, qdacos, qdatan2, qdsincos
     public :: dderf, dderfc, ddtgamma, ddlgamma, qderf, qderfc, qdtgamma, qdlgamma
+    public :: ddldexp, ddfrexp, qdldexp, qdfrexp
     public :: ddtostr, qdtostr, ddfromstr, qdfromstr
     public :: bitetralin_set_threads, bitetralin_get_threads
     public :: dddot, qddot, ddsumv, qdsumv
@@ -649,6 +650,50 @@ module binotetra
             integer(c_int32_t), intent(in) :: m, n
             integer(c_int32_t) :: status
         end function qdremainder
+
+        ! a * 2**e(i) of every element, e an integer(c_int32_t) array: exact where the
+        ! format holds the product with normal words, the nearest multiple of 2**-1074 below.
+        function ddldexp(r_hi, r_lo, a_hi, a_lo, e, m, n) result(status) bind(c, name="ddldexp")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: e(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddldexp
+
+        ! The fraction (r_hi(i), r_lo(i)), |r| in [1/2, 1), and the exponent e(i) of every
+        ! element: a = r * 2**e.
+        function ddfrexp(r_hi, r_lo, e, a_hi, a_lo, m, n) result(status) bind(c, name="ddfrexp")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            integer(c_int32_t), intent(out) :: e(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddfrexp
+
+        ! The same for quad-doubles.
+        function qdldexp(c0, c1, c2, c3, a0, a1, a2, a3, e, m, n) result(status) &
+            bind(c, name="qdldexp")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: e(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdldexp
+
+        ! The same for quad-doubles.
+        function qdfrexp(c0, c1, c2, c3, e, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdfrexp")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            integer(c_int32_t), intent(out) :: e(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdfrexp
 
         ! ddexp of every element, i = 1 .. m*n, failure answers included.
         function ddexpv(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddexpv")

@@ -122,6 +122,41 @@
         return 0;                                                                                 \
     }
 
+#define BT_DEFINE_scale_2(name, VALUE, LANES)                                                      \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(double *r0, double *r1, double const *a0, \
+                                                         double const *a1, int32_t const *e,       \
+                                                         int32_t const *m, int32_t const *n) {     \
+        ::binotetra::map_scale_lanes<::binotetra::dd_value>({{r0, r1}}, {{a0, a1}}, e, m, n,       \
+                                                            VALUE, LANES);                         \
+        return 0;                                                                                  \
+    }
+#define BT_DEFINE_scale_4(name, VALUE, LANES)                                               \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                                   \
+        double *r0, double *r1, double *r2, double *r3, double const *a0, double const *a1, \
+        double const *a2, double const *a3, int32_t const *e, int32_t const *m,             \
+        int32_t const *n) {                                                                 \
+        ::binotetra::map_scale_lanes<::binotetra::qd_value>(                                \
+            {{r0, r1, r2, r3}}, {{a0, a1, a2, a3}}, e, m, n, VALUE, LANES);                 \
+        return 0;                                                                           \
+    }
+#define BT_DEFINE_split_2(name, VALUE, LANES)                                                  \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(double *r0, double *r1, int32_t *e,   \
+                                                         double const *a0, double const *a1,   \
+                                                         int32_t const *m, int32_t const *n) { \
+        ::binotetra::map_split_lanes<::binotetra::dd_value>({{r0, r1}}, e, {{a0, a1}}, m, n,   \
+                                                            VALUE, LANES);                     \
+        return 0;                                                                              \
+    }
+#define BT_DEFINE_split_4(name, VALUE, LANES)                                         \
+    extern "C" BINOTETRA_API int32_t BINOTETRA_CALL name(                             \
+        double *r0, double *r1, double *r2, double *r3, int32_t *e, double const *a0, \
+        double const *a1, double const *a2, double const *a3, int32_t const *m,       \
+        int32_t const *n) {                                                           \
+        ::binotetra::map_split_lanes<::binotetra::qd_value>(                          \
+            {{r0, r1, r2, r3}}, e, {{a0, a1, a2, a3}}, m, n, VALUE, LANES);           \
+        return 0;                                                                     \
+    }
+
 #define BT_DEFINE_LANES(f, name, shape, k)                        \
     BT_DEFINE_##shape##_##k(name, ::binotetra::kernel::f<double>, \
                             ::binotetra::lanes_##shape{BT_CHOSEN_LANES().name})

@@ -161,6 +161,97 @@ void compare_lanes(std::int32_t *r, double const *const *a, double const *const 
     }
 }
 
+// r[i] = f(a[i], e[i]), e an int32_t array given to f held in binary64: N
+// elements at a time, the tail in a block padded with zeros.
+template <std::size_t K, class F>
+void scale_lanes(double *const *r, double const *const *a, std::int32_t const *e, std::int64_t n,
+                 F f) {
+    constexpr std::size_t width = L::width;
+    double exps[width] = {};
+    double block[2 * K][width] = {};
+    double const *x[K];
+    double *y[K];
+    for (std::size_t j = 0; j < K; ++j) {
+        x[j] = block[j];
+        y[j] = block[K + j];
+    }
+    for (std::int64_t i = 0; i < n; i += static_cast<std::int64_t>(width)) {
+        std::int64_t const rest =
+            n - i < static_cast<std::int64_t>(width) ? n - i : static_cast<std::int64_t>(width);
+        for (std::int64_t t = 0; t < rest; ++t) {
+            exps[static_cast<std::size_t>(t)] = static_cast<double>(e[i + t]);
+        }
+        if (rest == static_cast<std::int64_t>(width)) {
+            lane_numbers<K, L>::store(
+                r, i, flat_call(f, lane_numbers<K, L>::load(a, i), load_word<L>(exps)));
+        } else {
+            for (std::size_t j = 0; j < K; ++j) {
+                for (std::int64_t t = 0; t < rest; ++t) {
+                    block[j][static_cast<std::size_t>(t)] = a[j][i + t];
+                }
+            }
+            lane_numbers<K, L>::store(
+                y, 0, flat_call(f, lane_numbers<K, L>::load(x, 0), load_word<L>(exps)));
+            for (std::size_t j = 0; j < K; ++j) {
+                for (std::int64_t t = 0; t < rest; ++t) {
+                    r[j][i + t] = block[K + j][static_cast<std::size_t>(t)];
+                }
+            }
+        }
+    }
+}
+
+// (r[i], e[i]) = f(a[i]), f giving a number (.first) and an integer held
+// in binary64 (.second) stored as int32_t: N elements at a time, the tail
+// in a block padded with zeros.
+template <std::size_t K, class F>
+void split_lanes(double *const *r, std::int32_t *e, double const *const *a, std::int64_t n, F f) {
+    constexpr std::size_t width = L::width;
+    double exps[width];
+    double block[2 * K][width] = {};
+    double const *x[K];
+    double *y[K];
+    for (std::size_t j = 0; j < K; ++j) {
+        x[j] = block[j];
+        y[j] = block[K + j];
+    }
+    for (std::int64_t i = 0; i < n; i += static_cast<std::int64_t>(width)) {
+        std::int64_t const rest =
+            n - i < static_cast<std::int64_t>(width) ? n - i : static_cast<std::int64_t>(width);
+        if (rest == static_cast<std::int64_t>(width)) {
+            auto const v = flat_call(f, lane_numbers<K, L>::load(a, i));
+            lane_numbers<K, L>::store(r, i, v.first);
+            store_word(exps, v.second);
+        } else {
+            for (std::size_t j = 0; j < K; ++j) {
+                for (std::int64_t t = 0; t < rest; ++t) {
+                    block[j][static_cast<std::size_t>(t)] = a[j][i + t];
+                }
+            }
+            auto const v = flat_call(f, lane_numbers<K, L>::load(x, 0));
+            lane_numbers<K, L>::store(y, 0, v.first);
+            store_word(exps, v.second);
+            for (std::size_t j = 0; j < K; ++j) {
+                for (std::int64_t t = 0; t < rest; ++t) {
+                    r[j][i + t] = block[K + j][static_cast<std::size_t>(t)];
+                }
+            }
+        }
+        for (std::int64_t t = 0; t < rest; ++t) {
+            e[i + t] = static_cast<std::int32_t>(exps[static_cast<std::size_t>(t)]);
+        }
+    }
+}
+
+#define BT_LANES_scale(f, name, k)                                                     \
+    void name##_lanes(double *const *r, double const *const *a, std::int32_t const *e, \
+                      std::int64_t n) {                                                \
+        scale_lanes<k>(r, a, e, n, [](auto x, auto y) { return kernel::f<L>(x, y); }); \
+    }
+#define BT_LANES_split(f, name, k)                                                                 \
+    void name##_lanes(double *const *r, std::int32_t *e, double const *const *a, std::int64_t n) { \
+        split_lanes<k>(r, e, a, n, [](auto x) { return kernel::f<L>(x); });                        \
+    }
 #define BT_LANES_convert(f, name, k)                                              \
     void name##_lanes(double *const *r, double const *const *a, std::int64_t n) { \
         convert_lanes<k>(r, a, n, [](auto x) { return kernel::f<L>(x); });        \

@@ -53,6 +53,12 @@ using lanes_convert = void (*)(double *const *r, double const *const *a, std::in
 // r[i] = the int32_t code comparing a[i] with b[i].
 using lanes_compare = void (*)(std::int32_t *r, double const *const *a, double const *const *b,
                                std::int64_t n);
+// r[i] = a[i] 2^e[i], e an int32_t array.
+using lanes_scale = void (*)(double *const *r, double const *const *a, std::int32_t const *e,
+                             std::int64_t n);
+// (r[i], e[i]) = f(a[i]): a number and an int32_t exponent.
+using lanes_split = void (*)(double *const *r, std::int32_t *e, double const *const *a,
+                             std::int64_t n);
 // r[0] = f(a[0]), a scalar export (called with n = 1).
 using lanes_scalar = lanes_elementwise;
 #endif

@@ -23,6 +23,7 @@
 #include "core/ieee/power.hpp"
 #include "core/ieee/qd_arith.hpp"
 #include "core/ieee/round.hpp"
+#include "core/ieee/scale.hpp"
 #include "core/ieee/special.hpp"
 #include "core/ieee/trig.hpp"
 #include "core/qd/qd.hpp"
@@ -489,6 +490,33 @@ inline qd_t<W> ieee_qd_tgamma(qd_t<W> a) {
 template <class W>
 inline qd_t<W> ieee_qd_lgamma(qd_t<W> a) {
     return ieee_special_kernels<W>::ieee_qd_lgamma(a);
+}
+
+// bitetra's scaling by powers of two (core/ieee/scale.hpp): ldexp (the
+// shape scale, the exponent held in binary64) and frexp (the shape split:
+// the fraction and the exponent held in binary64).
+template <class T, class W>
+struct number_exponent {
+    T first;
+    W second;
+};
+template <class W>
+inline dd_t<W> ieee_dd_ldexp(dd_t<W> a, W e) {
+    return ieee_scale_kernels<W>::dd_ldexp(a, e);
+}
+template <class W>
+inline qd_t<W> ieee_qd_ldexp(qd_t<W> a, W e) {
+    return ieee_scale_kernels<W>::qd_ldexp(a, e);
+}
+template <class W>
+inline number_exponent<dd_t<W>, W> ieee_dd_frexp(dd_t<W> a) {
+    auto const v = ieee_scale_kernels<W>::dd_frexp(a);
+    return {v.first, v.second};
+}
+template <class W>
+inline number_exponent<qd_t<W>, W> ieee_qd_frexp(qd_t<W> a) {
+    auto const v = ieee_scale_kernels<W>::qd_frexp(a);
+    return {v.first, v.second};
 }
 
 }  // namespace kernel

@@ -990,6 +990,18 @@ unmeasured_export const unmeasured[] = {
     {"qdtostr", "decimal text, correctly rounded"},
     {"ddfromstr", "the nearest words to decimal text"},
     {"qdfromstr", "the nearest words to decimal text"},
+    {"ddldexp",
+     "exact above the subnormal range: an int32_t exponent array, checked against MPFR "
+     "(tests/bitetra/test_scale.cpp)"},
+    {"ddfrexp",
+     "exact: a fraction and an int32_t exponent, checked against MPFR "
+     "(tests/bitetra/test_scale.cpp)"},
+    {"qdldexp",
+     "exact above the subnormal range: an int32_t exponent array, checked against MPFR "
+     "(tests/bitetra/test_scale.cpp)"},
+    {"qdfrexp",
+     "exact: a fraction and an int32_t exponent, checked against MPFR "
+     "(tests/bitetra/test_scale.cpp)"},
 };
 
 bool is_unmeasured(char const *name) {

@@ -181,6 +181,25 @@ words run_export(bt_export const &x, std::uint64_t seed) {
         bt_call_compare(&x, f, codes.data(), av.in, bv.in, &one, &m);
         for (std::int32_t c : codes)
             out.push_back(static_cast<std::uint64_t>(static_cast<std::int64_t>(c)));
+    } else if (shape == "scale" || shape == "split") {
+        std::size_t const n = length(g);
+        arrays a = drawn_arrays(g, k, n, element_arg);
+        arrays r = random_arrays(g, k, n);
+        std::vector<std::int32_t> e(n, -9);
+        if (shape == "scale") {
+            for (std::int32_t &c : e)
+                c = static_cast<std::int32_t>(bt_acc::uniform_int(g, -1100, 1100));
+        }
+        std::int32_t const m = static_cast<std::int32_t>(n), one = 1;
+        views const av = view(a, k), rv = view(r, k);
+        if (shape == "scale") {
+            bt_call_scale(&x, f, rv.out, av.in, e.data(), &m, &one);
+        } else {
+            bt_call_split(&x, f, rv.out, e.data(), av.in, &one, &m);
+        }
+        append(out, r, k);
+        for (std::int32_t c : e)
+            out.push_back(static_cast<std::uint64_t>(static_cast<std::int64_t>(c)));
     } else if (shape == "scalar") {
         double a[4] = {scalar_arg(g), 0, 0, 0}, r[4];
         bt_acc::random_tail(g, a, k);
@@ -267,9 +286,9 @@ struct job {
 
 bool known_shape(bt_export const &x) {
     if (bt_is_lin(&x)) return bt_lin_sample(&x) != nullptr;
-    static char const *const shapes[] = {"elementwise", "binary", "dual",    "power",   "scalar",
-                                         "sum",         "ip",     "norm",    "gauss",   "lu",
-                                         "inv",         "tostr",  "fromstr", "convert", "compare"};
+    static char const *const shapes[] = {
+        "elementwise", "binary", "dual",  "power",   "scalar",  "sum",     "ip",    "norm", "gauss",
+        "lu",          "inv",    "tostr", "fromstr", "convert", "compare", "scale", "split"};
     for (char const *s : shapes) {
         if (bt_is_shape(&x, s)) return bt_export_regular(&x) != 0;
     }

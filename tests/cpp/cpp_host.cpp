@@ -582,6 +582,19 @@ bool check_raw(record const &r) {
         for (std::size_t i = 0; i < codes.size(); ++i) {
             out[0][i] = static_cast<double>(codes[i]);
         }
+    } else if (bt_is_shape(x, "scale") != 0 && ip.size() == k + 1 && op.size() == k) {
+        // The exponents, listed held in binary64.
+        std::vector<std::int32_t> e(r.in[k].v.size());
+        for (std::size_t i = 0; i < e.size(); ++i) {
+            e[i] = static_cast<std::int32_t>(r.in[k].v[i]);
+        }
+        bt_call_scale(x, f, op.data(), ip.data(), e.data(), &m, &n);
+    } else if (bt_is_shape(x, "split") != 0 && ip.size() == k && op.size() == k + 1) {
+        std::vector<std::int32_t> e(out[k].size(), -9);
+        bt_call_split(x, f, op.data(), e.data(), ip.data(), &m, &n);
+        for (std::size_t i = 0; i < e.size(); ++i) {
+            out[k][i] = static_cast<double>(e[i]);
+        }
     } else {
         return false;
     }

@@ -977,6 +977,75 @@ void check_sincos(char const *name, int k, double const *a, double const *s, cel
     }
 }
 
+// ldexp(x, e) (got) and frexp(x) = (f, ef), for any words: a non-finite
+// sum of the words passes through (NaN as the NaN pattern, an infinity with
+// +0 below); otherwise the scaled value within half a unit of 2^-1074 (the
+// subnormal words) and the normalisation's rounding of an unnormalised x
+// (2^-(53 k) relative), an infinity beyond 2^1024, the result normalised
+// with +0 lower zero words.
+void check_scaled(char const *name, int k, double const *x, std::int32_t e, double const *got) {
+    double const pnan = bt_guard::from_bits(0x7FF8000000000000ull);
+    if (!all_finite(x, k)) {
+        double v = x[0];
+        for (int j = 1; j < k; ++j) v += x[j];
+        for (int j = 0; j < k; ++j) {
+            double const w = std::isnan(v) ? pnan : j == 0 ? v : 0.0;
+            expect(to_bits(got[j]) == to_bits(w), "not the special value passed through", name);
+        }
+        return;
+    }
+    bt_mp::number v(exact_bits), g(exact_bits), d(exact_bits), lim(exact_bits);
+    bt_mp::set_sum(v.v, x, k);
+    mpfr_mul_2si(v.v, v.v, e, MPFR_RNDN);
+    mpfr_abs(d.v, v.v, MPFR_RNDN);
+    if (mpfr_cmp_ui_2exp(d.v, 1, 1024) >= 0) {
+        expect(std::isinf(got[0]) && (got[0] < 0) == (mpfr_sgn(v.v) < 0), "not an infinity", name);
+        for (int j = 1; j < k; ++j) expect(to_bits(got[j]) == 0, "an infinity's lower word", name);
+        return;
+    }
+    if (std::isinf(got[0])) {  // only where the normalised words round to 2^1024
+        mpfr_set_ui_2exp(lim.v, 1, 1024, MPFR_RNDN);
+        mpfr_sub_d(lim.v, lim.v, 0x1p971, MPFR_RNDN);
+        expect(mpfr_cmp(d.v, lim.v) >= 0, "an infinity below the threshold", name);
+        return;
+    }
+    for (int j = 0; j < k; ++j) expect(std::isfinite(got[j]), "a non-finite word", name);
+    bt_mp::set_sum(g.v, got, k);
+    mpfr_sub(d.v, g.v, v.v, MPFR_RNDN);
+    mpfr_abs(d.v, d.v, MPFR_RNDN);
+    mpfr_abs(lim.v, v.v, MPFR_RNDN);
+    mpfr_mul_2si(lim.v, lim.v, -53 * k, MPFR_RNDN);
+    bt_mp::number half(exact_bits);
+    mpfr_set_ui_2exp(half.v, 1, -1075, MPFR_RNDN);
+    mpfr_add(lim.v, lim.v, half.v, MPFR_RNDN);
+    expect(mpfr_cmp(d.v, lim.v) <= 0, "not the scaled value", name);
+    expect(result_normalised(got, k), "the result is not normalised", name);
+    for (int j = 1; j < k; ++j) {
+        if (got[j] == 0.0) expect(to_bits(got[j]) == 0, "a zero lower word that is not +0", name);
+    }
+}
+
+void check_frexp(char const *name, int k, double const *x, double const *f, std::int32_t ef) {
+    if (!all_finite(x, k)) {
+        check_scaled(name, k, x, 0, f);
+        expect(ef == 0, "not the exponent 0 of a special value", name);
+        return;
+    }
+    bt_mp::number v(exact_bits), g(exact_bits);
+    bt_mp::set_sum(v.v, x, k);
+    if (mpfr_zero_p(v.v)) {
+        expect(f[0] == 0.0 && ef == 0, "not (0, 0) for a zero", name);
+        return;
+    }
+    long const want = static_cast<long>(mpfr_get_exp(v.v));
+    bt_mp::set_sum(g.v, f, k);
+    // The normalisation of an unnormalised x may round it up to a power of two.
+    bool const up = ef == want + 1 && std::fabs(f[0]) == 0.5;
+    expect(ef == want || up, "not the exponent of the exact value", name);
+    expect(!mpfr_zero_p(g.v) && mpfr_get_exp(g.v) == 0, "|f| not in [1/2, 1)", name);
+    check_scaled(name, k, x, -ef, f);
+}
+
 void fuzz(input &in, bt_export const &x) {
     shape_call const c = fuzz_shape(in, x);
     bool const is_log =
@@ -986,7 +1055,10 @@ void fuzz(input &in, bt_export const &x) {
     bool const convert = bt_is_shape(&x, "convert");
     bool const compare = bt_is_shape(&x, "compare");
     bool const dual = bt_is_shape(&x, "dual");
-    expect(ieee != nullptr || exact != nullptr || is_log || convert || compare || dual,
+    bool const scale = bt_is_shape(&x, "scale");
+    bool const split = bt_is_shape(&x, "split");
+    expect(ieee != nullptr || exact != nullptr || is_log || convert || compare || dual || scale ||
+               split,
            "an export without checks", x.name);
     bool const binary = bt_is_shape(&x, "binary") || compare;
     int const k = c.k;
@@ -1000,6 +1072,10 @@ void fuzz(input &in, bt_export const &x) {
         for (int j = 0; j < kr; ++j) got[j] = c.r[j][i];
         if (dual) {
             check_sincos(x.name, k, a, got, c.s, i);
+        } else if (scale) {
+            check_scaled(x.name, k, a, c.exponent_in(i), got);
+        } else if (split) {
+            check_frexp(x.name, k, a, got, c.code(i));
         } else if (convert) {
             check_convert(x.name, k, a, got);
         } else if (compare) {

@@ -6,10 +6,9 @@
  * A target picks among its own exports first, those it decodes and checks
  * in a way of their own (in the order listed here), then every other export
  * of its library of a regular shape (elementwise, binary, dual, power,
- * scalar, convert, compare), in the order of the export table, which it decodes and checks as
- * fuzz_shapes.hpp does; the pick is pick % (number of picks), bitetra's
- * (pick % 128) % (number of picks).  A byte of 128 or more asks for
- * moderate numbers only.
+ * scalar, convert, compare, scale, split), in the order of the export table, which it decodes and
+ * checks as fuzz_shapes.hpp does; the pick is pick % (number of picks), bitetra's (pick % 128) %
+ * (number of picks).  A byte of 128 or more asks for moderate numbers only.
  *
  * Include the public headers (and, for the export addresses, define
  * BT_SHAPE_LINKED) before this header.
@@ -44,7 +43,7 @@ static inline int bt_fuzz_by_shape(bt_export const *x) {
     return bt_export_regular(x) &&
            (bt_is_shape(x, "elementwise") || bt_is_shape(x, "binary") || bt_is_shape(x, "dual") ||
             bt_is_shape(x, "power") || bt_is_shape(x, "scalar") || bt_is_shape(x, "convert") ||
-            bt_is_shape(x, "compare"));
+            bt_is_shape(x, "compare") || bt_is_shape(x, "scale") || bt_is_shape(x, "split"));
 }
 
 static inline int bt_fuzz_target(char const *library) {

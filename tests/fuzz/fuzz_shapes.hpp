@@ -1,20 +1,21 @@
 // The fuzzing of an export by its shape alone (elementwise, binary, dual,
-// power, scalar, convert, compare), through its caller in tests/support/shape_calls.h: the targets
-// use it for every export of their library that they have no checks of
-// their own for (tests/fuzz/fuzz_picks.h), bitetra's target for all of its
-// exports, adding its references.
+// power, scalar, convert, compare, scale, split), through its caller in
+// tests/support/shape_calls.h: the targets use it for every export of their library that they have
+// no checks of their own for (tests/fuzz/fuzz_picks.h), bitetra's target for all of its exports,
+// adding its references.
 //
 // The input gives the sizes (each in -6 .. 6), a power's exponent, then
 // each element of a (and, for a binary export or a comparison, of b right
 // after it); a scalar export takes one number.  A conversion writes the
 // other number type's words; a comparison's int32_t codes are held in the
-// cells of c.codes (two codes a cell), read with code().  The call must return 0, stay inside its
-// arrays, leave its inputs and size cells alone, give the same bits with the
-// results over each operand (a dual export's first or second results over
-// its argument) as out of place and, for the array shapes, the
-// bits of each element called alone; an element-wise export whose kernel
-// is also that of a scalar export of the table must give, element by
-// element, the bits of that scalar export.
+// cells of c.codes (two codes a cell), read with code().  A scaling takes
+// an exponent after each element (scale_exponent), held as int32_t in the
+// cells of c.e; a split's exponents are written into c.codes.  The call must return 0, stay inside
+// its arrays, leave its inputs and size cells alone, give the same bits with the results over each
+// operand (a dual export's first or second results over its argument) as out of place and, for the
+// array shapes, the bits of each element called alone; an element-wise export whose kernel is also
+// that of a scalar export of the table must give, element by element, the bits of that scalar
+// export.
 #ifndef BINOTETRA_TESTS_FUZZ_FUZZ_SHAPES_HPP
 #define BINOTETRA_TESTS_FUZZ_FUZZ_SHAPES_HPP
 
@@ -42,6 +43,22 @@ inline double exponent(input &in) {
             return static_cast<double>(int_in(in, -2000, 2000)) + 0.25 * (mode >> 2 & 3);
         default:
             return value(in);
+    }
+}
+
+// An exponent of a scaling: a small one, one that carries a number of
+// moderate size into the subnormal range or to the top, or any.
+inline std::int32_t scale_exponent(input &in) {
+    std::uint8_t const mode = u8(in);
+    switch (mode % 4) {
+        case 0:
+            return int_in(in, -60, 60);
+        case 1:
+            return int_in(in, -1140, -900);
+        case 2:
+            return int_in(in, 900, 1100);
+        default:
+            return int_in(in, -2400, 2400);
     }
 }
 
@@ -94,6 +111,13 @@ struct shape_call {
     std::int32_t sz[2] = {1, 1};
     cells a[4], b[4], r[4], s[4], e, codes;
 
+    // Code i of a comparison (the exponent i of a split); exponent i of a
+    // scaling.
+    std::int32_t exponent_in(std::size_t i) const {
+        std::int32_t v;
+        std::memcpy(&v, reinterpret_cast<char const *>(e.data()) + i * sizeof v, sizeof v);
+        return v;
+    }
     // Code i of a comparison.
     std::int32_t code(std::size_t i) const {
         std::int32_t v;
@@ -138,6 +162,11 @@ inline std::int32_t call_shape(bt_export const &x, cells *r, cells *s, cells con
     // A comparison's codes are in the cells r[0].
     if (bt_is_shape(&x, "compare"))
         return bt_call_compare(&x, f, codes_of(r[0]), av.in, bv.in, m, n);
+    // A scaling's exponents are in the cells e, a split's in s[0].
+    if (bt_is_shape(&x, "scale"))
+        return bt_call_scale(&x, f, out.out, av.in,
+                             reinterpret_cast<std::int32_t const *>(e.data()), m, n);
+    if (bt_is_shape(&x, "split")) return bt_call_split(&x, f, out.out, codes_of(s[0]), av.in, m, n);
     if (bt_is_shape(&x, "binary")) return bt_call_binary(&x, f, out.out, av.in, bv.in, m, n);
     if (bt_is_shape(&x, "dual")) return bt_call_dual(&x, f, out.out, out2.out, av.in, m, n);
     if (bt_is_shape(&x, "power")) return bt_call_power(&x, f, out.out, av.in, e.data(), m, n);
@@ -171,6 +200,8 @@ inline shape_call fuzz_shape(input &in, bt_export const &x) {
     bool const binary = bt_is_shape(&x, "binary") || compare;
     bool const dual = bt_is_shape(&x, "dual");
     bool const convert = bt_is_shape(&x, "convert");
+    bool const scale = bt_is_shape(&x, "scale");
+    bool const split = bt_is_shape(&x, "split");
     int const kr = convert ? bt_other_k(k) : compare ? 1 : k;  // result arrays
     if (arrays) {
         c.sz[0] = int_in(in, -6, 6);
@@ -178,18 +209,22 @@ inline shape_call fuzz_shape(input &in, bt_export const &x) {
     }
     c.e = make_cells(1, bt_is_shape(&x, "power") ? exponent(in) : 0.0);
     c.count = static_cast<std::size_t>(std::max<std::int64_t>(0, std::int64_t{c.sz[0]} * c.sz[1]));
-    // (A comparison's codes: two to a cell.)
-    std::size_t const result_cells = compare ? (c.count + 1) / 2 : c.count;
+    // (A comparison's codes, a split's and a scaling's exponents: two to a
+    // cell.)
+    std::size_t const half_cells = (c.count + 1) / 2;
+    std::size_t const result_cells = compare ? half_cells : c.count;
+    if (scale) c.e = make_cells(half_cells);
     for (int j = 0; j < 4; ++j) {
         c.a[j] = make_cells(j < k ? c.count : 0);
         c.b[j] = make_cells(j < k && binary ? c.count : 0);
         c.r[j] = make_cells(j < kr ? result_cells : 0);
-        c.s[j] = make_cells(j < k && dual ? c.count : 0);
+        c.s[j] = make_cells(j < k && dual ? c.count : j == 0 && split ? half_cells : 0);
     }
     for (std::size_t i = 0; i < c.count; ++i) {
         double w[4];
         number(in, w, k);
         for (int j = 0; j < k; ++j) c.a[j][i] = w[j];
+        if (scale) codes_of(c.e)[i] = scale_exponent(in);
         if (binary) {
             number(in, w, k);
             for (int j = 0; j < k; ++j) c.b[j][i] = w[j];
@@ -204,6 +239,9 @@ inline shape_call fuzz_shape(input &in, bt_export const &x) {
             [&] { return call_shape(x, c.r, c.s, c.a, c.b, c.e, &c.sz[0], &c.sz[1]); });
     if (compare) {
         c.codes = c.r[0];
+    }
+    if (split) {
+        c.codes = c.s[0];
     }
 
     // In place: the results over a; then for a binary export over b, for a
@@ -229,7 +267,10 @@ inline shape_call fuzz_shape(input &in, bt_export const &x) {
         cells p[4], q[4];  // the results of this call
         for (int j = 0; j < k; ++j) {
             p[j] = over == 0 ? c.a[j] : binary ? c.b[j] : make_cells(c.count);
-            q[j] = dual && over == 1 ? c.a[j] : make_cells(dual ? c.count : 0);
+            q[j] = dual && over == 1 ? c.a[j]
+                                     : make_cells(dual              ? c.count
+                                                  : j == 0 && split ? half_cells
+                                                                    : 0);
         }
         std::vector<cells *> const rest =
             joined(binary ? all_of(over == 0 ? c.b : c.a, k) : std::vector<cells *>{}, {&c.e});
@@ -244,6 +285,10 @@ inline shape_call fuzz_shape(input &in, bt_export const &x) {
                 if (dual) expect(same(q[j][i], c.s[j][i]), "in place differs", name);
             }
         }
+        if (split) {
+            expect(std::memcmp(q[0].data(), c.s[0].data(), c.count * sizeof(std::int32_t)) == 0,
+                   "in place differs", name);
+        }
     }
 
     // Each element alone, as an array of one element; and the scalar export
@@ -256,11 +301,21 @@ inline shape_call fuzz_shape(input &in, bt_export const &x) {
             a1[j] = make_cells(j < k ? 1 : 0, j < k ? c.a[j][i] : 0.0);
             b1[j] = make_cells(j < k && binary ? 1 : 0, j < k && binary ? c.b[j][i] : 0.0);
             r1[j] = make_cells(j < kr ? 1 : 0);
-            s1[j] = make_cells(j < k && dual ? 1 : 0);
+            s1[j] = make_cells(j < k && dual ? 1 : j == 0 && split ? 1 : 0);
         }
-        std::vector<cells *> const ops = joined(joined(all_of(a1, k), all_of(b1, k)), {&c.e});
+        cells e1 = c.e;
+        if (scale) {
+            e1 = make_cells(1);
+            codes_of(e1)[0] = c.exponent_in(i);
+        }
+        std::vector<cells *> const ops = joined(joined(all_of(a1, k), all_of(b1, k)), {&e1});
         watched(name, joined(ops, joined(all_of(r1, kr), all_of(s1, k))), ops, {1, 1}, one,
-                [&] { return call_shape(x, r1, s1, a1, b1, c.e, &one[0], &one[1]); });
+                [&] { return call_shape(x, r1, s1, a1, b1, e1, &one[0], &one[1]); });
+        if (split) {
+            std::int32_t v;
+            std::memcpy(&v, s1[0].data(), sizeof v);
+            expect(v == c.code(i), "an element differs from the same element alone", name);
+        }
         if (compare) {
             std::int32_t v;
             std::memcpy(&v, r1[0].data(), sizeof v);

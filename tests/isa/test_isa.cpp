@@ -576,7 +576,7 @@ std::vector<offsets> offsets_for(std::int64_t n) {
 // The lane kernels of the export table
 // ---------------------------------------------------------------------------
 
-enum class shape { elementwise, binary, dual, convert, compare };
+enum class shape { elementwise, binary, dual, convert, compare, scale, split };
 
 struct lane_case {
     char const *library;
@@ -590,9 +590,13 @@ struct lane_case {
     binotetra::lanes_dual (*dual)();
     binotetra::lanes_convert (*convert)();
     binotetra::lanes_compare (*compare)();
+    binotetra::lanes_scale (*scale)();
+    binotetra::lanes_split (*split)();
     // The scalar kernel on one element: r = f(a) or f(a, b), k words each;
     // of a dual kernel the first result at r and the second at r + 4; of a
-    // conversion the other type's words at r; of a comparison the code at r.
+    // conversion the other type's words at r; of a comparison the code at r;
+    // of a scaling f(a, b[0]), b[0] the exponent; of a split the number at r
+    // and the exponent at r + 4.
     void (*scalar)(double *r, double const *a, double const *b);
 };
 
@@ -645,6 +649,24 @@ void scalar_compare(double *r, double const *a, double const *b) {
     r[0] = F(x, y);
 }
 
+template <int K, auto F>
+void scalar_scale(double *r, double const *a, double const *b) {
+    using N = number<K>;
+    typename N::type x;
+    std::memcpy(&x, a, sizeof x);
+    N::put(F(x, b[0]), r);
+}
+
+template <int K, auto F>
+void scalar_split(double *r, double const *a, double const *) {
+    using N = number<K>;
+    typename N::type x;
+    std::memcpy(&x, a, sizeof x);
+    auto const v = F(x);
+    N::put(v.first, r);
+    r[4] = v.second;
+}
+
 #define BT_CASE_elementwise(f, library, name, k)              \
     {#library,                                                \
      #name,                                                   \
@@ -652,6 +674,8 @@ void scalar_compare(double *r, double const *a, double const *b) {
      shape::elementwise,                                      \
      k,                                                       \
      [] { return binotetra::library##_chosen_lanes().name; }, \
+     nullptr,                                                 \
+     nullptr,                                                 \
      nullptr,                                                 \
      nullptr,                                                 \
      nullptr,                                                 \
@@ -668,6 +692,8 @@ void scalar_compare(double *r, double const *a, double const *b) {
      nullptr,                                                 \
      nullptr,                                                 \
      nullptr,                                                 \
+     nullptr,                                                 \
+     nullptr,                                                 \
      &scalar_binary<k, &binotetra::kernel::f<double>>},
 #define BT_CASE_dual(f, library, name, k)                     \
     {#library,                                                \
@@ -678,6 +704,8 @@ void scalar_compare(double *r, double const *a, double const *b) {
      nullptr,                                                 \
      nullptr,                                                 \
      [] { return binotetra::library##_chosen_lanes().name; }, \
+     nullptr,                                                 \
+     nullptr,                                                 \
      nullptr,                                                 \
      nullptr,                                                 \
      &scalar_dual<k, &binotetra::kernel::f<double>>},
@@ -692,6 +720,8 @@ void scalar_compare(double *r, double const *a, double const *b) {
      nullptr,                                                 \
      [] { return binotetra::library##_chosen_lanes().name; }, \
      nullptr,                                                 \
+     nullptr,                                                 \
+     nullptr,                                                 \
      &scalar_convert<k, &binotetra::kernel::f<double>>},
 #define BT_CASE_compare(f, library, name, k)                  \
     {#library,                                                \
@@ -704,7 +734,37 @@ void scalar_compare(double *r, double const *a, double const *b) {
      nullptr,                                                 \
      nullptr,                                                 \
      [] { return binotetra::library##_chosen_lanes().name; }, \
+     nullptr,                                                 \
+     nullptr,                                                 \
      &scalar_compare<k, &binotetra::kernel::f<double>>},
+#define BT_CASE_scale(f, library, name, k)                    \
+    {#library,                                                \
+     #name,                                                   \
+     #f,                                                      \
+     shape::scale,                                            \
+     k,                                                       \
+     nullptr,                                                 \
+     nullptr,                                                 \
+     nullptr,                                                 \
+     nullptr,                                                 \
+     nullptr,                                                 \
+     [] { return binotetra::library##_chosen_lanes().name; }, \
+     nullptr,                                                 \
+     &scalar_scale<k, &binotetra::kernel::f<double>>},
+#define BT_CASE_split(f, library, name, k)                    \
+    {#library,                                                \
+     #name,                                                   \
+     #f,                                                      \
+     shape::split,                                            \
+     k,                                                       \
+     nullptr,                                                 \
+     nullptr,                                                 \
+     nullptr,                                                 \
+     nullptr,                                                 \
+     nullptr,                                                 \
+     nullptr,                                                 \
+     [] { return binotetra::library##_chosen_lanes().name; }, \
+     &scalar_split<k, &binotetra::kernel::f<double>>},
 #define BT_CASE_LANES(f, library, name, shape, k) BT_CASE_##shape(f, library, name, k)
 // A BT_VALUE export's member is the loop of one element on the kernel's
 // double instantiation compiled for the instruction set; a scalar export's
@@ -747,6 +807,22 @@ void check_case(lane_case const &c, checker &ck, bt_acc::rng &r, leading_word wo
             if (i % 3 == 1) {
                 b.at(j, i) = std::nextafter(b.at(j, i), 0.0);
             }
+        }
+    }
+    // The exponents of a scaling: small ones, ones that carry the leading
+    // word into the subnormal range and past it or to the top, any.
+    std::vector<std::int32_t> exps(static_cast<std::size_t>(n) + 2, 0x7EADBEEF);
+    if (c.form == shape::scale) {
+        for (std::int64_t i = 0; i < n; ++i) {
+            int const lead =
+                a.at(0, i) == 0.0 || !std::isfinite(a.at(0, i)) ? 0 : std::ilogb(a.at(0, i));
+            std::int64_t const pick = bt_acc::uniform_int(r, 0, 3);
+            std::int64_t const e = pick == 0   ? bt_acc::uniform_int(r, -60, 60)
+                                   : pick == 1 ? -lead - 1080 + bt_acc::uniform_int(r, 0, 120)
+                                   : pick == 2 ? 1023 - lead + bt_acc::uniform_int(r, -1, 1)
+                                               : bt_acc::uniform_int(r, -2400, 2400);
+            exps[static_cast<std::size_t>(i) + 1] = static_cast<std::int32_t>(e);
+            b.at(0, i) = static_cast<double>(e);
         }
     }
     std::vector<double> want(static_cast<std::size_t>(n) * 8);
@@ -805,6 +881,40 @@ void check_case(lane_case const &c, checker &ck, bt_acc::rng &r, leading_word wo
         }
         ck.guards("the first operand", n, a);
         ck.guards("the second operand", n, b);
+    } else if (c.form == shape::scale) {
+        binotetra::lanes_scale const f = c.scale();
+        std::int32_t const *e = exps.data() + 1;
+        guarded out(k, n, o.r);
+        poisoned_call({&a, &out}, [&] { f(out.out(), a.in(), e, n); });
+        compare("out of place" + at, out);
+        guarded x(k, n, o.a);
+        copy(x, a);
+        poisoned_call({&x}, [&] { f(x.out(), x.in(), e, n); });
+        compare("in place" + at, x);
+        ck.guards("the operand", n, a);
+    } else if (c.form == shape::split) {
+        binotetra::lanes_split const f = c.split();
+        guarded out(k, n, o.r);
+        std::int32_t *e = exps.data() + 1;
+        poisoned_call({&a, &out}, [&] { f(out.out(), e, a.in(), n); });
+        compare("out of place" + at, out);
+        for (std::int64_t i = 0; i < n; ++i) {
+            ++ck.words;
+            double const w = want[static_cast<std::size_t>(i) * 8 + 4];
+            std::int32_t const got = exps[static_cast<std::size_t>(i) + 1];
+            if (static_cast<double>(got) != w && ++ck.bad <= 10) {
+                ADD_FAILURE() << ck.what << at << ", n = " << n << ": exponent " << i << " is "
+                              << got << ", the scalar kernel gives " << w;
+            }
+        }
+        if ((exps.front() != 0x7EADBEEF || exps.back() != 0x7EADBEEF) && ++ck.bad <= 10) {
+            ADD_FAILURE() << ck.what << at << ", n = " << n << ": an exponent outside the array";
+        }
+        guarded x(k, n, o.a);
+        copy(x, a);
+        poisoned_call({&x}, [&] { f(x.out(), e, x.in(), n); });
+        compare("in place" + at, x);
+        ck.guards("the operand", n, a);
     } else if (c.form == shape::elementwise) {
         binotetra::lanes_elementwise const f = c.elementwise();
         guarded out(k, n, o.r);
@@ -880,6 +990,8 @@ TEST_P(LaneKernel, GivesTheScalarKernelsBits) {
               : c.form == shape::binary    ? reinterpret_cast<void const *>(c.binary())
               : c.form == shape::convert   ? reinterpret_cast<void const *>(c.convert())
               : c.form == shape::compare   ? reinterpret_cast<void const *>(c.compare())
+              : c.form == shape::scale     ? reinterpret_cast<void const *>(c.scale())
+              : c.form == shape::split     ? reinterpret_cast<void const *>(c.split())
                                            : reinterpret_cast<void const *>(c.dual()),
               nullptr)
         << c.library << "'s lane table has no " << c.name;

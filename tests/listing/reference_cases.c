@@ -547,6 +547,43 @@ static void case_compare(const char *name) {
     record(x->name, in, 2, &r, 1);
 }
 
+/* ddldexp and qdldexp of the conversion words, each with an exponent of
+ * its own: none, small ones, to the top and past it, into the subnormal
+ * range (halfway cases included) and past it, the extremes of int32_t.
+ * The exponents are listed as an input row of binary64 values. */
+static const int32_t scale_exps[] = {0,  1,     -1, 1023, -1074, -1075, 2000,      -2000,
+                                     52, -1022, 5,  -60,  -1100, 100,   INT32_MAX, INT32_MIN};
+
+static void case_scale(const char *name) {
+    const bt_export *x = export_of(name);
+    comp a = convert_args(x->k);
+    const int count = a.cols;
+    comp in[2] = {a, make(1, 1, count)};
+    int32_t e[MAXN];
+    for (int i = 0; i < count; i++) {
+        e[i] = scale_exps[i % (int)(sizeof scale_exps / sizeof scale_exps[0])];
+        in[1].c[0][i] = (double)e[i];
+    }
+    comp r = make(x->k, 1, count);
+    int32_t m = 1, n = count;
+    bt_call_scale(x, bt_export_fn(x), arrays_of(&r).out, arrays_of(&in[0]).in, e, &m, &n);
+    record(x->name, in, 2, &r, 1);
+}
+
+/* ddfrexp and qdfrexp of the conversion words: the fractions, then the
+ * exponents listed as an output row of binary64 values. */
+static void case_split(const char *name) {
+    const bt_export *x = export_of(name);
+    comp a = convert_args(x->k);
+    const int count = a.cols;
+    comp out[2] = {make(x->k, 1, count), make(1, 1, count)};
+    int32_t e[MAXN];
+    int32_t m = 1, n = count;
+    bt_call_split(x, bt_export_fn(x), arrays_of(&out[0]).out, e, arrays_of(&a).in, &m, &n);
+    for (int i = 0; i < count; i++) out[1].c[0][i] = (double)e[i];
+    record(x->name, &a, 1, out, 2);
+}
+
 /* The arguments of the scalar functions, and the ones where quad-double
  * argument reduction fails (1e300, beyond 2^212). */
 static const double trigv_args[] = {0.0,
@@ -906,6 +943,10 @@ int main(void) {
     case_convert("ddtoqd");
     case_compare("ddcmp");
     case_compare("qdcmp");
+    case_scale("ddldexp");
+    case_scale("qdldexp");
+    case_split("ddfrexp");
+    case_split("qdfrexp");
     case_edges();
     if (!default_cases()) return EXIT_FAILURE;
     return fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

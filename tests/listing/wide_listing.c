@@ -108,7 +108,8 @@ typedef struct {
     int nparams;
     double v[MAXP][MAXE];
     int32_t size[MAXP];
-    int32_t codes[MAXE]; /* the codes of a comparison */
+    int32_t codes[MAXE]; /* the codes of a comparison, the exponents of a split */
+    int32_t exps[MAXE];  /* the exponents of a scaling */
 } frame;
 
 /* The exports of the table (tests/support/shape_calls.h). */
@@ -148,6 +149,8 @@ static const shape_entry shapes[] = {
     {"dual", 3, {{1, L_MN}, {1, L_MN}, {1, L_MN}}, 2},
     {"convert", 2, {{2, L_MN}, {1, L_MN}}, 2},
     {"compare", 3, {{0, L_MN}, {1, L_MN}, {1, L_MN}}, 2},
+    {"scale", 3, {{1, L_MN}, {1, L_MN}, {0, L_MN}}, 2},
+    {"split", 3, {{1, L_MN}, {0, L_MN}, {1, L_MN}}, 2},
 };
 
 /* The string exports (text in or out) are listed by string_calls below. */
@@ -247,6 +250,7 @@ static void start(frame *fr, const export_entry *x, sizes z) {
     for (int p = 0; p < MAXP; p++)
         for (int i = 0; i < MAXE; i++) fr->v[p][i] = from_bits(UNWRITTEN);
     for (int i = 0; i < MAXE; i++) fr->codes[i] = -99;
+    for (int i = 0; i < MAXE; i++) fr->exps[i] = 0;
     int const p0 = first_param(s, x->k, s->ngroups);
     if (s->nsizes == 2) {
         fr->size[p0] = z.m;
@@ -266,7 +270,7 @@ static void run(frame *fr, const export_entry *x, sizes z) {
     int32_t *codes[MAXP];
     for (int p = 0; p < fr->nparams; p++) {
         words[p] = fr->v[p];
-        cells[p] = &fr->size[p];
+        cells[p] = x->kinds[p] == 'W' ? fr->exps : &fr->size[p];
         codes[p] = fr->codes;
     }
     int32_t const rc = bt_call_params(x, bt_export_fn(x), words, cells, codes, NULL);
@@ -283,6 +287,11 @@ static void run(frame *fr, const export_entry *x, sizes z) {
             if (kind == 'V') {
                 printf(" %s>", x->names[p]);
                 for (int i = 0; i < len; i++) printf(" %d", (int)fr->codes[i]);
+                continue;
+            }
+            if (kind == 'W') {
+                printf(" %s<", x->names[p]);
+                for (int i = 0; i < len; i++) printf(" %d", (int)fr->exps[i]);
                 continue;
             }
             if (kind != 'O') put_words(x->names[p], '<', before[p], len);
@@ -438,6 +447,21 @@ static void moderate_number(double *w, int k, int b) {
     }
 }
 
+/* An exponent of a scaling: a small one, one that carries a number of
+ * moderate size into the subnormal range or to the top, or any. */
+static int32_t scale_exponent(void) {
+    switch (next_u64() % 4) {
+        case 0:
+            return int_between(-60, 60);
+        case 1:
+            return int_between(-1140, -900);
+        case 2:
+            return int_between(900, 1100);
+        default:
+            return int_between(-2400, 2400);
+    }
+}
+
 /* An exponent of qdpow. */
 static double exponent(void) {
     uint64_t const r = next_u64();
@@ -548,7 +572,9 @@ static void fill_inputs(frame *fr, const export_entry *x, sizes z) {
         int const p = first_param(s, x->k, g);
         if (x->kinds[p] == 'O' || x->kinds[p] == 'V') continue;
         int const len = length_of(s->g[g].length, x->k, z);
-        if (!s->g[g].per_component)
+        if (x->kinds[p] == 'W') {
+            for (int i = 0; i < len; i++) fr->exps[i] = scale_exponent();
+        } else if (!s->g[g].per_component)
             fr->v[p][0] = exponent();
         else if (s->g[g].length == L_NN)
             fill_matrix(fr, p, x->k, z.n);
@@ -561,7 +587,8 @@ static sizes random_sizes(const shape_entry *s) {
     sizes z = {1, 1};
     if (strcmp(s->shape, "elementwise") == 0 || strcmp(s->shape, "power") == 0 ||
         strcmp(s->shape, "binary") == 0 || strcmp(s->shape, "dual") == 0 ||
-        strcmp(s->shape, "convert") == 0 || strcmp(s->shape, "compare") == 0) {
+        strcmp(s->shape, "convert") == 0 || strcmp(s->shape, "compare") == 0 ||
+        strcmp(s->shape, "scale") == 0 || strcmp(s->shape, "split") == 0) {
         z.m = int_between(-2, 6);
         z.n = int_between(-2, 6);
     } else if (strcmp(s->shape, "sum") == 0) {
@@ -599,10 +626,11 @@ static void special_calls(const export_entry *x) {
     if (s->g[1].length != L_MN && s->g[1].length != L_ONE) return;
     /* The power's exponents (and binary's first b word) from es; a dual
      * export's argument is its third group. */
-    int const dual = bt_is_shape(x, "dual");
-    int const k = x->k, p = first_param(s, k, dual ? 2 : 1);
+    int const dual = bt_is_shape(x, "dual"), split = bt_is_shape(x, "split");
+    int const scale = bt_is_shape(x, "scale");
+    int const k = x->k, p = first_param(s, k, dual || split ? 2 : 1);
     int const rounds = s->g[1].length == L_ONE ? NSPECIAL : 1;
-    int const ne = s->ngroups == 3 && !dual ? 20 : 1;
+    int const ne = s->ngroups == 3 && !dual && !split ? 20 : 1;
     for (int tails = 0; tails < 2; tails++) {
         for (int e = 0; e < ne; e++) {
             for (int r = 0; r < rounds; r++) {
@@ -613,7 +641,12 @@ static void special_calls(const export_entry *x) {
                     for (int j = 1; tails && j < k; j++) w[j] = lower(w[j - 1]);
                     for (int j = 0; j < k; j++) fr.v[p + j][i] = w[j];
                 }
-                if (s->ngroups == 3 && !dual) {
+                if (scale) {
+                    static const int32_t ss[20] = {0,     1,     -1,   1023,  1024, -1022, -1074,
+                                                   -1075, -1100, 2000, -2000, 52,   -52,   5,
+                                                   -5,    100,   -100, 970,   -970, -1023};
+                    for (int i = 0; i < z.n; i++) fr.exps[i] = ss[e];
+                } else if (s->ngroups == 3 && !dual && !split) {
                     static const double es[20] = {0.0,  1.0,  -1.0, 2.0,   -2.0,  3.0,   0.5,
                                                   -0.5, 7.0,  -7.0, 63.0,  1.75,  -1.75, 1e300,
                                                   1e20, 0.25, 10.0, -10.0, 100.0, -100.0};
@@ -872,6 +905,21 @@ static void corpus_strings(input *in, unsigned pick) {
     if (digits >= 0 && digits <= 1100) string_round_trip(k, w);
 }
 
+/* A scaling's exponent as the fuzz targets decode it (scale_exponent of
+ * tests/fuzz/fuzz_shapes.hpp). */
+static int32_t in_scale_exponent(input *in) {
+    switch (in_u8(in) % 4) {
+        case 0:
+            return in_int(in, -60, 60);
+        case 1:
+            return in_int(in, -1140, -900);
+        case 2:
+            return in_int(in, 900, 1100);
+        default:
+            return in_int(in, -2400, 2400);
+    }
+}
+
 /* A corpus input of an export that the fuzz targets decode by its shape
  * (tests/fuzz/fuzz_shapes.hpp): the sizes, a power's exponent, then each
  * element of a (and of b for a binary export); a scalar export one number;
@@ -879,7 +927,8 @@ static void corpus_strings(input *in, unsigned pick) {
 static void corpus_by_shape(input *in, frame *fr, const export_entry *x) {
     const shape_entry *s = shape_of(x);
     int const k = x->k;
-    int const a = first_param(s, k, bt_is_shape(x, "dual") ? 2 : 1);
+    int const a = first_param(s, k, bt_is_shape(x, "dual") || bt_is_shape(x, "split") ? 2 : 1);
+    int const scale = bt_is_shape(x, "scale");
     sizes z = {1, 1};
     if (s->nsizes == 2) {
         z.m = in_int(in, -6, 6);
@@ -891,6 +940,7 @@ static void corpus_by_shape(input *in, frame *fr, const export_entry *x) {
     int const len = s->nsizes == 2 ? length_of(L_MN, k, z) : 1;
     for (int i = 0; i < len; i++) {
         frame_number(in, fr, a, k, i);
+        if (scale) fr->exps[i] = in_scale_exponent(in);
         if (b >= 0) frame_number(in, fr, b, k, i);
     }
     run(fr, x, z);

@@ -74,11 +74,16 @@ bool reduction(bt_export const &x) {
 // theirs, the string exports take text, the comparisons write int32_t codes
 // that must not overlap their operands.  The linear-algebra routines (an
 // info cell last) each say in their header which of their arrays may
-// overlap, and their own tests (tests/bitetralin) call them so.
+// overlap, and their own tests (tests/bitetralin) call them so.  The
+// scalings (scale, split) take an int32_t exponent array beside their
+// numbers, which this memory of binary64 words does not hold: their results
+// over their arguments, in place and in lanes, are checked by
+// tests/bitetra/test_scale.cpp and the isa test.
 bool sharing_undocumented(bt_export const &x) {
     return (x.nparams > 0 && x.kinds[x.nparams - 1] == 'N') || bt_is_shape(&x, "gauss") ||
            bt_is_shape(&x, "lu") || bt_is_shape(&x, "inv") || bt_is_shape(&x, "tostr") ||
-           bt_is_shape(&x, "fromstr") || bt_is_shape(&x, "compare");
+           bt_is_shape(&x, "fromstr") || bt_is_shape(&x, "compare") || bt_is_shape(&x, "scale") ||
+           bt_is_shape(&x, "split");
 }
 
 std::vector<std::string> reuse_exports() {

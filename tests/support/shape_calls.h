@@ -18,6 +18,7 @@
  *   bt_call_power(x, f, r, a, e, m, n)        bt_call_norm(x, f, result, xv, n)
  *   bt_call_scalar(x, f, r, a)                bt_call_gauss(x, f, xv, a, b, n)
  *   bt_call_convert(x, f, r, a, m, n)         bt_call_compare(x, f, codes, a, b, m, n)
+ *   bt_call_scale(x, f, r, a, e, m, n)        bt_call_split(x, f, r, e, a, m, n)
  *   bt_call_fromstr(x, f, r, status, text)    bt_call_lu(x, f, l, u, a, n)
  *   bt_call_tostr(x, f, text, status, size, a, digits)
  *                                             bt_call_inv(x, f, ainv, a, y, n)
@@ -385,7 +386,8 @@ static inline int bt_shape_layout(char const *shape, int k, char *out) {
                          {"axpy", "sfIBn"},        {"scal", "sfBn"},
                          {"gemv", "pssfIlIfBn"},   {"syrk", "ppssfIlfBln"},
                          {"trsm", "ppppssfIlBln"}, {"dotd", "siion"},
-                         {"gemvd", "pssfilifBn"}};
+                         {"gemvd", "pssfilifBn"},  {"scale", "OIwss"},
+                         {"split", "OvIss"}};
     size_t i;
     if (k < 1 || k > BT_SHAPE_MAXK) return 0;
     for (i = 0; i < sizeof layouts / sizeof layouts[0]; ++i) {
@@ -533,6 +535,30 @@ static inline int32_t bt_call_compare(bt_export const *x, bt_any_fn f, int32_t *
     int p;
     v[0].status = codes;
     p = bt_put_in(v, bt_put_in(v, 1, x->k, a), x->k, b);
+    v[p++].cell = m;
+    v[p].cell = n;
+    return x->call(f, v);
+}
+
+/* r[i] = a[i] 2^e[i], e an int32_t array. */
+static inline int32_t bt_call_scale(bt_export const *x, bt_any_fn f, double *const *r,
+                                    double const *const *a, int32_t const *e, int32_t const *m,
+                                    int32_t const *n) {
+    bt_arg v[BT_SHAPE_MAXP];
+    int p = bt_put_in(v, bt_put_out(v, 0, x->k, r), x->k, a);
+    v[p++].cell = e;
+    v[p++].cell = m;
+    v[p].cell = n;
+    return x->call(f, v);
+}
+
+/* (r[i], e[i]) = the fraction and the exponent of a[i]. */
+static inline int32_t bt_call_split(bt_export const *x, bt_any_fn f, double *const *r, int32_t *e,
+                                    double const *const *a, int32_t const *m, int32_t const *n) {
+    bt_arg v[BT_SHAPE_MAXP];
+    int p = bt_put_out(v, 0, x->k, r);
+    v[p++].status = e;
+    p = bt_put_in(v, p, x->k, a);
     v[p++].cell = m;
     v[p].cell = n;
     return x->call(f, v);
