@@ -1582,6 +1582,21 @@ f128 q_acosh(f128 x) {
 f128 q_atanh(f128 x) {
     return atanhq(x);
 }
+f128 q_expm1(f128 x) {
+    return expm1q(x);
+}
+f128 q_exp2(f128 x) {
+    return exp2q(x);
+}
+f128 q_sinh(f128 x) {
+    return sinhq(x);
+}
+f128 q_cosh(f128 x) {
+    return coshq(x);
+}
+f128 q_tanh(f128 x) {
+    return tanhq(x);
+}
 
 constexpr double kTrig = 10.0;  // sin, cos, tan and exp arguments in [-10, 10)
 
@@ -1678,6 +1693,16 @@ entry const kEntries[] = {
     {"qdasinh", 4, entry::elementwise, kArgDraw, mpfr_asinh, q_asinh, 0, ratio_goal(3), false},
     {"qdacosh", 4, entry::elementwise, kAcoshDraw, mpfr_acosh, q_acosh, 0, ratio_goal(3), false},
     {"qdatanh", 4, entry::elementwise, kAtanhDraw, mpfr_atanh, q_atanh, 0, ratio_goal(3), false},
+    {"ddexpm1", 2, entry::elementwise, kArgDraw, mpfr_expm1, q_expm1, 0, ratio_goal(15), false},
+    {"ddexp2", 2, entry::elementwise, kArgDraw, mpfr_exp2, q_exp2, 0, ratio_goal(15), false},
+    {"ddsinh", 2, entry::elementwise, kArgDraw, mpfr_sinh, q_sinh, 0, ratio_goal(15), false},
+    {"ddcosh", 2, entry::elementwise, kArgDraw, mpfr_cosh, q_cosh, 0, ratio_goal(15), false},
+    {"ddtanh", 2, entry::elementwise, kArgDraw, mpfr_tanh, q_tanh, 0, ratio_goal(15), false},
+    {"qdexpm1", 4, entry::elementwise, kArgDraw, mpfr_expm1, q_expm1, 0, ratio_goal(3), false},
+    {"qdexp2", 4, entry::elementwise, kArgDraw, mpfr_exp2, q_exp2, 0, ratio_goal(3), false},
+    {"qdsinh", 4, entry::elementwise, kArgDraw, mpfr_sinh, q_sinh, 0, ratio_goal(3), false},
+    {"qdcosh", 4, entry::elementwise, kArgDraw, mpfr_cosh, q_cosh, 0, ratio_goal(3), false},
+    {"qdtanh", 4, entry::elementwise, kArgDraw, mpfr_tanh, q_tanh, 0, ratio_goal(3), false},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
     {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},
@@ -2141,8 +2166,9 @@ std::string workload_of(entry const &e, std::size_t order) {
                                      : name == "qdpow"                    ? "x^17, "
                                      : name == "ddlog" || name == "qdlog" ? "2^[-30, 30], "
                                      : name == "qdsqrtv"                  ? ""
-                                     : name.back() == 'v'                 ? "[-10, 10], "
-                                                                          : "";
+                                     : name.back() == 'v' || (e.d.lo == -kTrig && !e.d.log_scale)
+                                         ? "[-10, 10], "
+                                         : "";
             return what + std::to_string(kCount) + " elements";
         }
         case entry::binary:

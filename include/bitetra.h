@@ -228,6 +228,52 @@ BINOTETRA_API int32_t BINOTETRA_CALL ddtanv(double *r_hi, double *r_lo, double c
 BINOTETRA_API int32_t BINOTETRA_CALL qdexpv(double *c0, double *c1, double *c2, double *c3,
                                             double const *a0, double const *a1, double const *a2,
                                             double const *a3, int32_t const *m, int32_t const *n);
+/*
+ * ddexpm1, ddexp2, ddsinh, ddcosh, ddtanh and qdexpm1 .. qdtanh: e^x - 1,
+ * 2^x, sinh x, cosh x and tanh x of every element, x the exact sum of its
+ * words (normalised or not); the result is normalised.  Relative error at
+ * most 2^-100 (dd) / 2^-204 (qd) for results of magnitude >= 2^-969 /
+ * 2^-863 (exp2 below: at most 2^-1074 plus that relative error), next to 0
+ * too (expm1, sinh, tanh of tiny x are relative to x, down to the
+ * subnormals).  +inf (lower words +0) exactly where the value is >= 2^1024
+ * - 2^970: expm1 from x >= ln(2^1024 - 2^970), exp2 from x >=
+ * log2(2^1024 - 2^970), sinh and cosh from |x| >= asinh(2^1024 - 2^970)
+ * (sinh with the sign of x).  exp2 is exact at integers (2^k, subnormal
+ * ones included) and +0 where 2^x < 2^-1075; expm1 of large negative x is
+ * the number nearest -1 + e^x, -1 exactly from x <= -746; tanh of large
+ * |x| the number nearest +-(1 - 2 e^-2|x|), +-1 exactly from |x| > 373;
+ * cosh x >= 1.  expm1(+-0) = +-0, expm1(-inf) = -1, exp2(+-0) = 1,
+ * exp2(-inf) = +0, sinh(+-0) = +-0, sinh(+-inf) = +-inf, cosh(+-0) = 1,
+ * cosh(+-inf) = +inf, tanh(+-0) = +-0, tanh(+-inf) = +-1, +inf -> +inf
+ * otherwise; a NaN word, or infinities of both signs, give
+ * 0x7FF8000000000000 in every word.  In place allowed.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddexpm1(double *r_hi, double *r_lo, double const *a_hi,
+                                             double const *a_lo, int32_t const *m,
+                                             int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddexp2(double *r_hi, double *r_lo, double const *a_hi,
+                                            double const *a_lo, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddsinh(double *r_hi, double *r_lo, double const *a_hi,
+                                            double const *a_lo, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddcosh(double *r_hi, double *r_lo, double const *a_hi,
+                                            double const *a_lo, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddtanh(double *r_hi, double *r_lo, double const *a_hi,
+                                            double const *a_lo, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdexpm1(double *c0, double *c1, double *c2, double *c3,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdexp2(double *c0, double *c1, double *c2, double *c3,
+                                            double const *a0, double const *a1, double const *a2,
+                                            double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdsinh(double *c0, double *c1, double *c2, double *c3,
+                                            double const *a0, double const *a1, double const *a2,
+                                            double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdcosh(double *c0, double *c1, double *c2, double *c3,
+                                            double const *a0, double const *a1, double const *a2,
+                                            double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdtanh(double *c0, double *c1, double *c2, double *c3,
+                                            double const *a0, double const *a1, double const *a2,
+                                            double const *a3, int32_t const *m, int32_t const *n);
 /* qdsinv, qdcosv, qdtanv: as ddsinv, ddcosv, ddtanv above. */
 BINOTETRA_API int32_t BINOTETRA_CALL qdsinv(double *c0, double *c1, double *c2, double *c3,
                                             double const *a0, double const *a1, double const *a2,

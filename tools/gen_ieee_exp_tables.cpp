@@ -10,6 +10,10 @@
 //    e^x rounds beyond DBL_MAX, as four words each the binary64 nearest to
 //    what the words before it leave, and the signs of what the first two and
 //    the first four leave (the threshold is irrational: never zero).
+//  - The same words and signs for the thresholds of exp2, log2(2^1024 -
+//    2^970), and of sinh and cosh, asinh(2^1024 - 2^970) (acosh of it
+//    differs by about 2^-2050, far below the spacing 2^-1074 of the sums of
+//    binary64 words near 710, so the one table serves both).
 //
 // Usage: gen_ieee_exp_tables > core/ieee/ieee_exp_tables.cpp
 #include <mpfr.h>
@@ -96,6 +100,79 @@ bool same(values const &a, values const &b) {
            a.rest2_sign == b.rest2_sign && a.rest4_sign == b.rest4_sign;
 }
 
+// The threshold words of exp2, sinh and cosh: x at precision p, its four
+// words (each the binary64 nearest to what the words before it leave) and
+// the signs of what the first two and the first four leave.
+struct threshold {
+    double t[THRESHOLD_WORDS];
+    int rest2_sign;
+    int rest4_sign;
+};
+
+threshold threshold_of(mpfr_srcptr x) {
+    threshold v{};
+    mpfr_t rest;
+    mpfr_init2(rest, mpfr_get_prec(x));
+    auto full = [](int) { return static_cast<mpfr_prec_t>(53); };
+    double w2[2];
+    to_words(x, w2, 2, full, rest);
+    v.rest2_sign = mpfr_sgn(rest);
+    to_words(x, v.t, THRESHOLD_WORDS, full, rest);
+    v.rest4_sign = mpfr_sgn(rest);
+    mpfr_clear(rest);
+    return v;
+}
+
+struct family_values {
+    threshold exp2;
+    threshold sinh;
+};
+
+family_values compute_family(mpfr_prec_t p) {
+    family_values v{};
+    mpfr_t big, x;
+    mpfr_inits2(p, big, x, static_cast<mpfr_ptr>(nullptr));
+    mpfr_set_ui(big, 1, MPFR_RNDN);  // 2^1024 - 2^970 = 2^970 (2^54 - 1), exact
+    mpfr_mul_2ui(big, big, 54, MPFR_RNDN);
+    mpfr_sub_ui(big, big, 1, MPFR_RNDN);
+    mpfr_mul_2ui(big, big, 970, MPFR_RNDN);
+    mpfr_log2(x, big, MPFR_RNDN);
+    v.exp2 = threshold_of(x);
+    mpfr_asinh(x, big, MPFR_RNDN);
+    v.sinh = threshold_of(x);
+    mpfr_clears(big, x, static_cast<mpfr_ptr>(nullptr));
+    return v;
+}
+
+bool same_threshold(threshold const &a, threshold const &b) {
+    return std::memcmp(a.t, b.t, sizeof a.t) == 0 && a.rest2_sign == b.rest2_sign &&
+           a.rest4_sign == b.rest4_sign && a.rest2_sign != 0 && a.rest4_sign != 0;
+}
+
+void print_threshold(char const *name, threshold const &v) {
+    std::printf("double const %s[IEEE_EXP_OVER_WORDS] = {\n", name);
+    print_words(v.t, THRESHOLD_WORDS);
+    std::printf("};\ndouble const %s_rest2 = %.1f;\ndouble const %s_rest4 = %.1f;\n", name,
+                static_cast<double>(v.rest2_sign), name, static_cast<double>(v.rest4_sign));
+}
+
+// The thresholds of exp2, sinh and cosh, printed after the constants of e^x.
+bool print_family() {
+    family_values const v = compute_family(PREC);
+    family_values const w = compute_family(CHECK);
+    if (!same_threshold(v.exp2, w.exp2) || !same_threshold(v.sinh, w.sinh)) {
+        return false;
+    }
+    std::printf(
+        "\n"
+        "// log2(2^1024 - 2^970), the argument from which 2^x rounds beyond DBL_MAX,\n"
+        "// and asinh(2^1024 - 2^970), that of sinh x and cosh x, as the words of\n"
+        "// ieee_exp_over with the signs of what two and four of them leave.\n");
+    print_threshold("ieee_exp2_over", v.exp2);
+    print_threshold("ieee_sinh_over", v.sinh);
+    return true;
+}
+
 }  // namespace
 
 int main() {
@@ -133,10 +210,14 @@ int main() {
         "// The signs of ln(2^1024 - 2^970) minus its first two words and minus\n"
         "// all four.\n"
         "double const ieee_exp_over_rest2 = %.1f;\n"
-        "double const ieee_exp_over_rest4 = %.1f;\n"
-        "\n"
-        "}  // namespace binotetra\n",
+        "double const ieee_exp_over_rest4 = %.1f;\n",
         static_cast<double>(v.rest2_sign), static_cast<double>(v.rest4_sign));
+    if (!print_family()) {
+        std::fprintf(stderr,
+                     "gen_ieee_exp_tables: the threshold words change with the precision\n");
+        return EXIT_FAILURE;
+    }
+    std::printf("\n}  // namespace binotetra\n");
     mpfr_free_cache();
     return 0;
 }

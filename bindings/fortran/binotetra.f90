@@ -46,6 +46,7 @@ module binotetra
     public :: ddsqrtv, qdsqrtv, ddexpv, ddsinv, ddcosv, ddtanv, ddlog, qdexpv, qdsinv, qdcosv, qdtanv, qdlog
     public :: ddlog1p, ddlog2, ddlog10, ddasinh, ddacosh, ddatanh
     public :: qdlog1p, qdlog2, qdlog10, qdasinh, qdacosh, qdatanh
+    public :: ddexpm1, ddexp2, ddsinh, ddcosh, ddtanh, qdexpm1, qdexp2, qdsinh, qdcosh, qdtanh
     public :: qdtodd, ddtoqd, ddcmp, qdcmp
     public :: ddtostr, qdtostr, ddfromstr, qdfromstr
     public :: operator(+), operator(-), operator(*), operator(/)
@@ -478,6 +479,101 @@ module binotetra
             integer(c_int32_t), intent(in) :: m, n
             integer(c_int32_t) :: status
         end function qdexpv
+
+        ! IEEE-grade e^x - 1 of every element, i = 1 .. m*n.
+        function ddexpm1(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddexpm1")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddexpm1
+
+        ! IEEE-grade 2^x of every element, i = 1 .. m*n.
+        function ddexp2(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddexp2")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddexp2
+
+        ! IEEE-grade sinh x of every element, i = 1 .. m*n.
+        function ddsinh(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddsinh")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddsinh
+
+        ! IEEE-grade cosh x of every element, i = 1 .. m*n.
+        function ddcosh(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddcosh")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddcosh
+
+        ! IEEE-grade tanh x of every element, i = 1 .. m*n.
+        function ddtanh(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddtanh")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddtanh
+
+        ! IEEE-grade e^x - 1 of every element, i = 1 .. m*n.
+        function qdexpm1(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdexpm1")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdexpm1
+
+        ! IEEE-grade 2^x of every element, i = 1 .. m*n.
+        function qdexp2(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdexp2")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdexp2
+
+        ! IEEE-grade sinh x of every element, i = 1 .. m*n.
+        function qdsinh(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdsinh")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdsinh
+
+        ! IEEE-grade cosh x of every element, i = 1 .. m*n.
+        function qdcosh(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdcosh")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdcosh
+
+        ! IEEE-grade tanh x of every element, i = 1 .. m*n.
+        function qdtanh(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdtanh")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdtanh
 
         ! qdsin of every element, i = 1 .. m*n, failure answers included.
         function qdsinv(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &

@@ -17,6 +17,7 @@
 #include "core/ieee/convert.hpp"
 #include "core/ieee/dd_arith.hpp"
 #include "core/ieee/exp.hpp"
+#include "core/ieee/exp_family.hpp"
 #include "core/ieee/log.hpp"
 #include "core/ieee/qd_arith.hpp"
 #include "core/ieee/trig.hpp"
@@ -162,6 +163,49 @@ inline dd_t<W> ieee_dd_exp(dd_t<W> a) {
 template <class W>
 inline qd_t<W> ieee_qd_exp(qd_t<W> a) {
     return ieee_exp_kernels<W>::ieee_qd_exp(a);
+}
+
+// bitetra's IEEE-grade e^x - 1, 2^x and hyperbolic functions
+// (core/ieee/exp_family.hpp).
+template <class W>
+inline dd_t<W> ieee_dd_expm1(dd_t<W> a) {
+    return exp_family_kernels<W>::ieee_dd_expm1(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_expm1(qd_t<W> a) {
+    return exp_family_kernels<W>::ieee_qd_expm1(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_exp2(dd_t<W> a) {
+    return exp_family_kernels<W>::ieee_dd_exp2(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_exp2(qd_t<W> a) {
+    return exp_family_kernels<W>::ieee_qd_exp2(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_sinh(dd_t<W> a) {
+    return exp_family_kernels<W>::ieee_dd_sinh(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_sinh(qd_t<W> a) {
+    return exp_family_kernels<W>::ieee_qd_sinh(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_cosh(dd_t<W> a) {
+    return exp_family_kernels<W>::ieee_dd_cosh(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_cosh(qd_t<W> a) {
+    return exp_family_kernels<W>::ieee_qd_cosh(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_tanh(dd_t<W> a) {
+    return exp_family_kernels<W>::ieee_dd_tanh(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_tanh(qd_t<W> a) {
+    return exp_family_kernels<W>::ieee_qd_tanh(a);
 }
 
 // bitetra's IEEE-grade trigonometric functions of core/ieee/trig.hpp.

@@ -33,4 +33,24 @@ double const ieee_exp_over[IEEE_EXP_OVER_WORDS] = {
 double const ieee_exp_over_rest2 = 1.0;
 double const ieee_exp_over_rest4 = 1.0;
 
+// log2(2^1024 - 2^970), the argument from which 2^x rounds beyond DBL_MAX,
+// and asinh(2^1024 - 2^970), that of sinh x and cosh x, as the words of
+// ieee_exp_over with the signs of what two and four of them leave.
+double const ieee_exp2_over[IEEE_EXP_OVER_WORDS] = {
+    0x1p+10,  // 0x4090000000000000 1024
+    -0x1.71547652b82fep-54,  // 0xBC971547652B82FE -8.0085662595372941e-17
+    -0x1.16897f28c44c8p-108,  // 0xB9316897F28C44C8 -3.3527683428800916e-33
+    -0x1.47739b6e2dfd7p-164,  // 0xB5B47739B6E2DFD7 -5.4700065947724609e-50
+};
+double const ieee_exp2_over_rest2 = -1.0;
+double const ieee_exp2_over_rest4 = 1.0;
+double const ieee_sinh_over[IEEE_EXP_OVER_WORDS] = {
+    0x1.633ce8fb9f87ep+9,  // 0x408633CE8FB9F87E 710.47586007394398
+    -0x1.3b6594e9bd8bp-45,  // 0xBD23B6594E9BD8B0 -3.5016079311977465e-14
+    -0x1.81d2626790012p-99,  // 0xB9C81D2626790012 -2.3778105115076621e-30
+    0x1.e180382e00d23p-153,  // 0x366E180382E00D23 1.6472812788412029e-46
+};
+double const ieee_sinh_over_rest2 = -1.0;
+double const ieee_sinh_over_rest4 = -1.0;
+
 }  // namespace binotetra

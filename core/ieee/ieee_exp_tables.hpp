@@ -23,6 +23,16 @@ extern double const ieee_exp_over[IEEE_EXP_OVER_WORDS];
 extern double const ieee_exp_over_rest2;
 extern double const ieee_exp_over_rest4;
 
+// The same words and signs for log2(2^1024 - 2^970), from which 2^x rounds
+// beyond DBL_MAX, and for asinh(2^1024 - 2^970), from which sinh x and
+// cosh x do (core/ieee/exp_family.hpp).
+extern double const ieee_exp2_over[IEEE_EXP_OVER_WORDS];
+extern double const ieee_exp2_over_rest2;
+extern double const ieee_exp2_over_rest4;
+extern double const ieee_sinh_over[IEEE_EXP_OVER_WORDS];
+extern double const ieee_sinh_over_rest2;
+extern double const ieee_sinh_over_rest4;
+
 }  // namespace binotetra
 
 #endif  // BINOTETRA_CORE_FUN_IEEE_EXP_TABLES_HPP

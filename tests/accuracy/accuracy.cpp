@@ -251,6 +251,11 @@ fn function_of(char const *name) {
     if (s == "asinh") return fn::asinh;
     if (s == "acosh") return fn::acosh;
     if (s == "atanh") return fn::atanh;
+    if (s == "expm1") return fn::expm1;
+    if (s == "exp2") return fn::exp2;
+    if (s == "sinh") return fn::sinh;
+    if (s == "cosh") return fn::cosh;
+    if (s == "tanh") return fn::tanh;
     return fn::pow;
 }
 
@@ -309,6 +314,11 @@ dd_array dd_array_export(std::string const &s) {
     if (s == "ddasinh") return ddasinh;
     if (s == "ddacosh") return ddacosh;
     if (s == "ddatanh") return ddatanh;
+    if (s == "ddexpm1") return ddexpm1;
+    if (s == "ddexp2") return ddexp2;
+    if (s == "ddsinh") return ddsinh;
+    if (s == "ddcosh") return ddcosh;
+    if (s == "ddtanh") return ddtanh;
     return nullptr;
 }
 
@@ -323,6 +333,11 @@ qd_array qd_array_export(std::string const &s) {
     if (s == "qdasinh") return qdasinh;
     if (s == "qdacosh") return qdacosh;
     if (s == "qdatanh") return qdatanh;
+    if (s == "qdexpm1") return qdexpm1;
+    if (s == "qdexp2") return qdexp2;
+    if (s == "qdsinh") return qdsinh;
+    if (s == "qdcosh") return qdcosh;
+    if (s == "qdtanh") return qdtanh;
     return nullptr;
 }
 
@@ -829,6 +844,16 @@ plot_spec const plots[] = {
     {"qdasinh", -1e300, 1e300, false},
     {"qdacosh", 1.0, 1e300, true},
     {"qdatanh", -0.999, 0.999, false},
+    {"ddexpm1", -40.0, 709.78, false},
+    {"qdexpm1", -40.0, 709.78, false},
+    {"ddexp2", -1022.0, 1023.99, false},
+    {"qdexp2", -1022.0, 1023.99, false},
+    {"ddsinh", -710.47, 710.47, false},
+    {"qdsinh", -710.47, 710.47, false},
+    {"ddcosh", -710.47, 710.47, false},
+    {"qdcosh", -710.47, 710.47, false},
+    {"ddtanh", -25.0, 25.0, false},
+    {"qdtanh", -45.0, 45.0, false},
 };
 
 void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {

@@ -158,7 +158,12 @@ enum class ieee_op {
     log10,
     asinh,
     acosh,
-    atanh
+    atanh,
+    expm1,
+    exp2,
+    sinh,
+    cosh,
+    tanh
 };
 
 // An IEEE-grade export: its operation, the relative bound of docs/bitetra.md
@@ -194,6 +199,11 @@ ieee_export const ieee_exports[] = {
     {"ddasinh", ieee_op::asinh, 100, 100, nullptr}, {"qdasinh", ieee_op::asinh, 204, 204, nullptr},
     {"ddacosh", ieee_op::acosh, 100, 100, nullptr}, {"qdacosh", ieee_op::acosh, 204, 204, nullptr},
     {"ddatanh", ieee_op::atanh, 100, 100, nullptr}, {"qdatanh", ieee_op::atanh, 204, 204, nullptr},
+    {"ddexpm1", ieee_op::expm1, 100, 100, nullptr}, {"qdexpm1", ieee_op::expm1, 204, 204, nullptr},
+    {"ddexp2", ieee_op::exp2, 100, 100, nullptr},   {"qdexp2", ieee_op::exp2, 204, 204, nullptr},
+    {"ddsinh", ieee_op::sinh, 100, 100, nullptr},   {"qdsinh", ieee_op::sinh, 204, 204, nullptr},
+    {"ddcosh", ieee_op::cosh, 100, 100, nullptr},   {"qdcosh", ieee_op::cosh, 204, 204, nullptr},
+    {"ddtanh", ieee_op::tanh, 100, 100, nullptr},   {"qdtanh", ieee_op::tanh, 204, 204, nullptr},
 };
 
 bool is_ieee_kernel(bt_export const &x) {
@@ -361,6 +371,21 @@ void ieee_reference(ieee_op o, mpfr_ptr y, mpfr_srcptr a, mpfr_srcptr b) {
         case ieee_op::atanh:
             mpfr_atanh(y, a, MPFR_RNDN);
             break;
+        case ieee_op::expm1:
+            mpfr_expm1(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::exp2:
+            mpfr_exp2(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::sinh:
+            mpfr_sinh(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::cosh:
+            mpfr_cosh(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::tanh:
+            mpfr_tanh(y, a, MPFR_RNDN);
+            break;
     }
 }
 
@@ -385,6 +410,16 @@ special_row const special_rows[] = {
      0xFFF0000000000000ull},
     {ieee_op::acosh, NAN_BITS, NAN_BITS, 0x7FF0000000000000ull, NAN_BITS},
     {ieee_op::atanh, 0x0000000000000000ull, 0x8000000000000000ull, NAN_BITS, NAN_BITS},
+    {ieee_op::expm1, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull,
+     0xBFF0000000000000ull},
+    {ieee_op::exp2, 0x3FF0000000000000ull, 0x3FF0000000000000ull, 0x7FF0000000000000ull,
+     0x0000000000000000ull},
+    {ieee_op::sinh, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull,
+     0xFFF0000000000000ull},
+    {ieee_op::cosh, 0x3FF0000000000000ull, 0x3FF0000000000000ull, 0x7FF0000000000000ull,
+     0x7FF0000000000000ull},
+    {ieee_op::tanh, 0x0000000000000000ull, 0x8000000000000000ull, 0x3FF0000000000000ull,
+     0xBFF0000000000000ull},
 };
 
 // Prints the operands and the result of a failing element and stops.

@@ -289,6 +289,7 @@ struct lane_family {
 lane_family const kFamilies[] = {
     {"elementary-function inputs", {"exp", "sin", "cos", "tan", "sincos"}, function_word},
     {"non-negative inputs", {"sqrt", "log"}, non_negative_word},
+    {"exponential and hyperbolic inputs", {"expm1", "exp2", "sinh", "cosh", "tanh"}, function_word},
 };
 lane_family const kDefaultFamily{"arithmetic inputs", {}, arithmetic_word};
 

@@ -214,7 +214,26 @@ inline double log2_abs(mpfr_srcptr truth) {
 // Reference functions
 // ---------------------------------------------------------------------------
 
-enum class fn { sqrt, exp, sin, cos, tan, pow, log, log1p, log2, log10, asinh, acosh, atanh };
+enum class fn {
+    sqrt,
+    exp,
+    sin,
+    cos,
+    tan,
+    pow,
+    log,
+    log1p,
+    log2,
+    log10,
+    asinh,
+    acosh,
+    atanh,
+    expm1,
+    exp2,
+    sinh,
+    cosh,
+    tanh
+};
 
 // y = f(x) (for pow, y = x^n).
 inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
@@ -257,6 +276,21 @@ inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
             break;
         case fn::atanh:
             mpfr_atanh(y, x, MPFR_RNDN);
+            break;
+        case fn::expm1:
+            mpfr_expm1(y, x, MPFR_RNDN);
+            break;
+        case fn::exp2:
+            mpfr_exp2(y, x, MPFR_RNDN);
+            break;
+        case fn::sinh:
+            mpfr_sinh(y, x, MPFR_RNDN);
+            break;
+        case fn::cosh:
+            mpfr_cosh(y, x, MPFR_RNDN);
+            break;
+        case fn::tanh:
+            mpfr_tanh(y, x, MPFR_RNDN);
             break;
     }
 }

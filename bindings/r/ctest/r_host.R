@@ -179,9 +179,9 @@ dir <- tempfile("bt_table")
 dir.create(dir)
 file.copy(file.path(dirname(args[1]), "R", "binotetra.R"), dir)
 added <- c(
-  paste0("BT_EXPORT(bitetra, ddexpm1v, elementwise, 2, BT_LANES(dd_expm1), (BT_OUT(r_hi), ",
+  paste0("BT_EXPORT(bitetra, dddigammav, elementwise, 2, BT_LANES(dd_digamma), (BT_OUT(r_hi), ",
          "BT_OUT(r_lo), BT_IN(a_hi), BT_IN(a_lo), BT_SIZE(m), BT_SIZE(n)))"),
-  paste0("BT_EXPORT(bitetra, qdexpm1v, elementwise, 4, BT_LANES(qd_expm1), (BT_OUT(c0), ",
+  paste0("BT_EXPORT(bitetra, qddigammav, elementwise, 4, BT_LANES(qd_digamma), (BT_OUT(c0), ",
          "BT_OUT(c1), BT_OUT(c2), BT_OUT(c3), BT_IN(a0), BT_IN(a1), BT_IN(a2), BT_IN(a3), ",
          "BT_SIZE(m), BT_SIZE(n)))"),
   made_up)
@@ -189,15 +189,15 @@ writeLines(c(table, added), file.path(dir, "exports.def"))
 grown <- new.env()
 source(file.path(dir, "binotetra.R"), local = grown)
 invisible(grown$bt_load())
-lacks <- function(expr) grepl("ddexpm1v|qdexpm1v", tryCatch({
+lacks <- function(expr) grepl("dddigammav|qddigammav", tryCatch({
   expr
   ""
 }, error = conditionMessage))
-if (!all(c("ddexpm1v", "qdexpm1v", "ddzzmade") %in% ls(grown)) ||
-    !identical(names(formals(grown$ddexpm1v)), c("a_hi", "a_lo")) ||
-    !"expm1" %in% grown$.bt_math(4L) ||
-    !lacks(grown$ddexpm1v(1)) || !lacks(eval(quote(expm1(as.dd(1))), grown)) ||
-    !lacks(eval(quote(expm1(as.qd(1))), grown)) ||
+if (!all(c("dddigammav", "qddigammav", "ddzzmade") %in% ls(grown)) ||
+    !identical(names(formals(grown$dddigammav)), c("a_hi", "a_lo")) ||
+    !"digamma" %in% grown$.bt_math(4L) ||
+    !lacks(grown$dddigammav(1)) || !lacks(eval(quote(digamma(as.dd(1))), grown)) ||
+    !lacks(eval(quote(digamma(as.qd(1))), grown)) ||
     !identical(bt_bits(unlist(grown$ddsqrt(2))), bt_bits(unlist(ddsqrt(2))))) {
   fail("exports added to the table are not bound")
 }
@@ -228,7 +228,9 @@ for (k in c(2L, 4L)) {
       if (!identical(got, want)) fail("native", op, "of", .bt_type(k), "is not", name)
     }
   }
-  if (!identical(sort(.bt_math(k)), sort(ops))) fail("the Math group of", .bt_type(k), .bt_math(k))
+  if (!identical(sort(.bt_math(k)), sort(ops[ops %in% .bt_math_group]))) {
+    fail("the Math group of", .bt_type(k), .bt_math(k))
+  }
 }
 
 expect <- function(what, got, want) {
