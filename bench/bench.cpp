@@ -753,10 +753,17 @@ void binary(std::string const &name, words const &w, Bt bt, mp_fn2 mp, q_fn2 q) 
 // Two results per element (the shape dual): binotetra alone
 // ---------------------------------------------------------------------------
 
-// bt(r, s, a, n): the export over elements 0 .. n-1, results r and s.  No
-// peer: the times of binotetra alone.
+// The peers of a dual export: MPFR's and __float128's function of two
+// results (sin and cos: mpfr_sin_cos, sincosq).
+using mp_dual = int (*)(mpfr_ptr, mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+using q_dual = void (*)(f128, f128 *, f128 *);
+
+// bt(r, s, a, n): the export over elements 0 .. n-1, results r and s; with
+// peers mp and q (or the times of binotetra alone), the errors the fewer
+// bits of the two results.
 template <class Bt>
-void dual_row(std::string const &name, words const &w, Bt bt) {
+void dual_row(std::string const &name, words const &w, Bt bt, mp_dual mp = nullptr,
+              q_dual q = nullptr) {
     int const k = w.k;
     std::size_t const n = w.count;
     double const per = 1.0 / static_cast<double>(n);
@@ -790,7 +797,58 @@ void dual_row(std::string const &name, words const &w, Bt bt) {
             dep = bits(r[0][i]) ^ bits(s[k - 1][i]);
         }
     });
+    if (mp == nullptr || q == nullptr) {
+        t.measure();
+        g_lines.push_back(l);
+        return;
+    }
+    mpfr_prec_t const prec = 53 * k;
+    mp_array in(n, prec), mo(n, prec), mo2(n, prec);
+    to_mpfr(in, w, 0, n);
+    std::vector<f128> qi = to_f128(w, 0, n), qo(n), qo2(n);
+    t.add(&l.peer[1].thr, per, [&] {
+        for (std::size_t i = 0; i < n; ++i) {
+            mp(mo[i], mo2[i], in[i], MPFR_RNDN);
+        }
+    });
+    t.add(&l.peer[1].lat, per, [&] {
+        std::uint64_t dep = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            mp(mo[i], mo2[i], in[i + (dep & mask)], MPFR_RNDN);
+            dep = bits(mo[i]) ^ bits(mo2[i]);
+        }
+    });
+    t.add(&l.peer[2].thr, per, [&] {
+        for (std::size_t i = 0; i < n; ++i) {
+            q(qi[i], &qo[i], &qo2[i]);
+        }
+    });
+    t.add(&l.peer[2].lat, per, [&] {
+        std::uint64_t dep = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            q(qi[i + (dep & mask)], &qo[i], &qo2[i]);
+            dep = bits(qo[i]) ^ bits(qo2[i]);
+        }
+    });
     t.measure();
+    mp_array in_ref(n, kRefPrec), ref(n, kRefPrec), ref2(n, kRefPrec), res(n, kWorkPrec);
+    to_mpfr(in_ref, w, 0, n);
+    for (std::size_t i = 0; i < n; ++i) {
+        mp(ref[i], ref2[i], in_ref[i], MPFR_RNDN);
+    }
+    words_to_mpfr(res, r, k, n);
+    double const b0 = elementwise_bits(res, ref, n);
+    words_to_mpfr(res, s, k, n);
+    l.peer[0].bits = std::min(b0, elementwise_bits(res, ref2, n));
+    l.peer[1].bits = std::min(elementwise_bits(mo, ref, n), elementwise_bits(mo2, ref2, n));
+    f128_to_mpfr(in_ref, qi);
+    for (std::size_t i = 0; i < n; ++i) {
+        mp(ref[i], ref2[i], in_ref[i], MPFR_RNDN);
+    }
+    f128_to_mpfr(res, qo);
+    double const q0 = elementwise_bits(res, ref, n);
+    f128_to_mpfr(res, qo2);
+    l.peer[2].bits = std::min(q0, elementwise_bits(res, ref2, n));
     g_lines.push_back(l);
 }
 
@@ -1544,6 +1602,8 @@ struct entry {
     mp_fn2 mp2 = nullptr;          // binary exports
     q_fn2 q2 = nullptr;            //
     bt_export const *x = nullptr;  // the export, for the element-wise, binary and scalar rows
+    mp_dual mpd = nullptr;         // dual exports
+    q_dual qdual = nullptr;        //
 };
 
 f128 q_sqrt(f128 x) {
@@ -1596,6 +1656,22 @@ f128 q_cosh(f128 x) {
 }
 f128 q_tanh(f128 x) {
     return tanhq(x);
+}
+// The inverse trigonometric functions and sincos.
+f128 q_atan(f128 x) {
+    return atanq(x);
+}
+f128 q_asin(f128 x) {
+    return asinq(x);
+}
+f128 q_acos(f128 x) {
+    return acosq(x);
+}
+f128 q_atan2(f128 y, f128 x) {
+    return atan2q(y, x);
+}
+void q_sincos(f128 x, f128 *s, f128 *c) {
+    sincosq(x, s, c);
 }
 
 constexpr double kTrig = 10.0;  // sin, cos, tan and exp arguments in [-10, 10)
@@ -1703,6 +1779,20 @@ entry const kEntries[] = {
     {"qdsinh", 4, entry::elementwise, kArgDraw, mpfr_sinh, q_sinh, 0, ratio_goal(3), false},
     {"qdcosh", 4, entry::elementwise, kArgDraw, mpfr_cosh, q_cosh, 0, ratio_goal(3), false},
     {"qdtanh", 4, entry::elementwise, kArgDraw, mpfr_tanh, q_tanh, 0, ratio_goal(3), false},
+    {"ddatan", 2, entry::elementwise, kArgDraw, mpfr_atan, q_atan, 0, ratio_goal(15), false},
+    {"ddasin", 2, entry::elementwise, kVecDraw, mpfr_asin, q_asin, 0, ratio_goal(15), false},
+    {"ddacos", 2, entry::elementwise, kVecDraw, mpfr_acos, q_acos, 0, ratio_goal(15), false},
+    {"ddatan2", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, ratio_goal(15), false, mpfr_atan2,
+     q_atan2},
+    {"ddsincos", 2, entry::dual, kArgDraw, nullptr, nullptr, 0, ratio_goal(15), false, nullptr,
+     nullptr, nullptr, mpfr_sin_cos, q_sincos},
+    {"qdatan", 4, entry::elementwise, kArgDraw, mpfr_atan, q_atan, 0, ratio_goal(3), false},
+    {"qdasin", 4, entry::elementwise, kVecDraw, mpfr_asin, q_asin, 0, ratio_goal(3), false},
+    {"qdacos", 4, entry::elementwise, kVecDraw, mpfr_acos, q_acos, 0, ratio_goal(3), false},
+    {"qdatan2", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_atan2,
+     q_atan2},
+    {"qdsincos", 4, entry::dual, kArgDraw, nullptr, nullptr, 0, ratio_goal(3), false, nullptr,
+     nullptr, nullptr, mpfr_sin_cos, q_sincos},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
     {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},
@@ -2162,19 +2252,22 @@ std::string workload_of(entry const &e, std::size_t order) {
     switch (e.kind) {
         case entry::elementwise: {
             std::string const name = e.name;
-            std::string const what = e.mp == nullptr                      ? "[-1, 1], "
-                                     : name == "qdpow"                    ? "x^17, "
-                                     : name == "ddlog" || name == "qdlog" ? "2^[-30, 30], "
-                                     : name == "qdsqrtv"                  ? ""
-                                     : name.back() == 'v' || (e.d.lo == -kTrig && !e.d.log_scale)
-                                         ? "[-10, 10], "
-                                         : "";
+            std::string const what =
+                e.mp == nullptr                                              ? "[-1, 1], "
+                : name == "qdpow"                                            ? "x^17, "
+                : name == "ddlog" || name == "qdlog"                         ? "2^[-30, 30], "
+                : name == "qdsqrtv"                                          ? ""
+                : name.back() == 'v' || (e.d.lo == -kTrig && !e.d.log_scale) ? "[-10, 10], "
+                : name.substr(2) == "atan"                                   ? "[-10, 10], "
+                : name.substr(2) == "asin" || name.substr(2) == "acos"       ? "[-1, 1], "
+                                                                             : "";
             return what + std::to_string(kCount) + " elements";
         }
         case entry::binary:
             return "[-1, 1], " + std::to_string(kCount) + " elements";
         case entry::dual:
-            return "[-1, 1], " + std::to_string(kCount) + " elements, two results each";
+            return std::string(e.mpd != nullptr ? "[-10, 10], " : "[-1, 1], ") +
+                   std::to_string(kCount) + " elements, two results each";
         case entry::tostr:
             return e.order == 0 ? "one call per number, shortest"
                                 : "one call per number, " + std::to_string(e.order) + " digits";
@@ -2217,8 +2310,9 @@ void bench_entry(entry const &e, words const &w) {
         }
         case entry::dual: {
             bt_export const &x = *e.x;
-            dual_row(e.name, w,
-                     [&x](ptrs r, ptrs s, cptrs a, std::size_t n) { bt_dual(x, r, s, a, n); });
+            dual_row(
+                e.name, w, [&x](ptrs r, ptrs s, cptrs a, std::size_t n) { bt_dual(x, r, s, a, n); },
+                e.mpd, e.qdual);
             break;
         }
         case entry::tostr: {

@@ -286,6 +286,66 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdtanv(double *c0, double *c1, double *c2, 
                                             double const *a3, int32_t const *m, int32_t const *n);
 
 /*
+ * ddatan, ddasin, ddacos, ddatan2 (and qdatan ... qdatan2 below): the
+ * inverse trigonometric functions of every element, each argument the
+ * exact sum of its words (normalised or not); the results are normalised,
+ * in [-pi/2, pi/2] (atan, asin), [0, pi] (acos) and [-pi, pi] (atan2).
+ * ddatan2 takes y in a and x in b: r = atan2(a, b), the angle of the point
+ * (x, y).  Relative error at most 2^-100 (dd) / 2^-204 (qd) for results of
+ * magnitude >= 2^-969 / 2^-863, a few units of 2^-1074 below (next to 0
+ * and, for acos, next to 1; asin and acos accurate next to +-1 too).
+ * atan(+-0) = +-0, atan(+-inf) = +-pi/2; asin(+-0) = +-0, asin(+-1) =
+ * +-pi/2, acos(1) = +0, acos(-1) = pi, NaN for |x| > 1; atan2 as C99
+ * Annex F: atan2(+-0, +0) = +-0, atan2(+-0, -0) = +-pi, atan2(+-0, x) = +-0
+ * for x > 0 and +-pi for x < 0, atan2(y, +-0) = +-pi/2 for y != 0 (the
+ * sign of y), atan2(+-y, +inf) = +-0 and atan2(+-y, -inf) = +-pi for
+ * finite y > 0, atan2(+-inf, x) = +-pi/2 for finite x, atan2(+-inf, +inf)
+ * = +-pi/4, atan2(+-inf, -inf) = +-3pi/4; pi, pi/2, pi/4 and 3pi/4 are
+ * the nearest double-double (quad-double).  A NaN word, or infinities of
+ * both signs in one number, give 0x7FF8000000000000 in every word; the
+ * lower words of a zero result are +0.  Outputs may be the input arrays
+ * (in place).
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddatan(double *r_hi, double *r_lo, double const *a_hi,
+                                            double const *a_lo, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddasin(double *r_hi, double *r_lo, double const *a_hi,
+                                            double const *a_lo, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddacos(double *r_hi, double *r_lo, double const *a_hi,
+                                            double const *a_lo, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddatan2(double *r_hi, double *r_lo, double const *a_hi,
+                                             double const *a_lo, double const *b_hi,
+                                             double const *b_lo, int32_t const *m,
+                                             int32_t const *n);
+/*
+ * ddsincos (and qdsincos below): sin and cos of every element from one
+ * reduction, (s, c) bit for bit the results of ddsinv and ddcosv (qdsinv,
+ * qdcosv) on the same element.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddsincos(double *s_hi, double *s_lo, double *c_hi,
+                                              double *c_lo, double const *a_hi, double const *a_lo,
+                                              int32_t const *m, int32_t const *n);
+/* qdatan, qdasin, qdacos, qdatan2 (y in a, x in b): as ddatan ... ddatan2. */
+BINOTETRA_API int32_t BINOTETRA_CALL qdatan(double *c0, double *c1, double *c2, double *c3,
+                                            double const *a0, double const *a1, double const *a2,
+                                            double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdasin(double *c0, double *c1, double *c2, double *c3,
+                                            double const *a0, double const *a1, double const *a2,
+                                            double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdacos(double *c0, double *c1, double *c2, double *c3,
+                                            double const *a0, double const *a1, double const *a2,
+                                            double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdatan2(double *c0, double *c1, double *c2, double *c3,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, double const *b0, double const *b1,
+                                             double const *b2, double const *b3, int32_t const *m,
+                                             int32_t const *n);
+/* qdsincos: as ddsincos, the bits of qdsinv and qdcosv. */
+BINOTETRA_API int32_t BINOTETRA_CALL qdsincos(double *s0, double *s1, double *s2, double *s3,
+                                              double *c0, double *c1, double *c2, double *c3,
+                                              double const *a0, double const *a1, double const *a2,
+                                              double const *a3, int32_t const *m, int32_t const *n);
+
+/*
  * Natural logarithm of every element.  For every positive argument with
  * normal components the relative error is at most 2^-100 (ddlog) and
  * 2^-204 (qdlog), near 1 included; subnormal arguments are handled too.

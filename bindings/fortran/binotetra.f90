@@ -48,6 +48,7 @@ module binotetra
     public :: qdlog1p, qdlog2, qdlog10, qdasinh, qdacosh, qdatanh
     public :: ddexpm1, ddexp2, ddsinh, ddcosh, ddtanh, qdexpm1, qdexp2, qdsinh, qdcosh, qdtanh
     public :: qdtodd, ddtoqd, ddcmp, qdcmp
+    public :: ddatan, ddasin, ddacos, ddatan2, ddsincos, qdatan, qdasin, qdacos, qdatan2, qdsincos
     public :: ddtostr, qdtostr, ddfromstr, qdfromstr
     public :: operator(+), operator(-), operator(*), operator(/)
     public :: operator(==), operator(/=), operator(<), operator(<=), operator(>), operator(>=)
@@ -604,6 +605,105 @@ module binotetra
             integer(c_int32_t), intent(in) :: m, n
             integer(c_int32_t) :: status
         end function qdtanv
+
+        ! Arctangent of every element, i = 1 .. m*n, in [-pi/2, pi/2].
+        function ddatan(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddatan")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddatan
+
+        ! Arcsine of every element, i = 1 .. m*n (NaN where |a| > 1).
+        function ddasin(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddasin")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddasin
+
+        ! Arccosine of every element, i = 1 .. m*n, in [0, pi] (NaN where |a| > 1).
+        function ddacos(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddacos")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddacos
+
+        ! atan2(y, x) of every pair, i = 1 .. m*n: y in a, x in b, in [-pi, pi].
+        function ddatan2(r_hi, r_lo, a_hi, a_lo, b_hi, b_lo, m, n) result(status) &
+            bind(c, name="ddatan2")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddatan2
+
+        ! sin and cos of every element from one reduction, the bits of
+        ! ddsinv (s) and ddcosv (c).
+        function ddsincos(s_hi, s_lo, c_hi, c_lo, a_hi, a_lo, m, n) result(status) &
+            bind(c, name="ddsincos")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: s_hi(*), s_lo(*), c_hi(*), c_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddsincos
+
+        ! Arctangent of every element, i = 1 .. m*n, in [-pi/2, pi/2].
+        function qdatan(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdatan")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdatan
+
+        ! Arcsine of every element, i = 1 .. m*n (NaN where |a| > 1).
+        function qdasin(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdasin")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdasin
+
+        ! Arccosine of every element, i = 1 .. m*n, in [0, pi] (NaN where |a| > 1).
+        function qdacos(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdacos")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdacos
+
+        ! atan2(y, x) of every pair, i = 1 .. m*n: y in a, x in b, in [-pi, pi].
+        function qdatan2(c0, c1, c2, c3, a0, a1, a2, a3, b0, b1, b2, b3, m, n) result(status) &
+            bind(c, name="qdatan2")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*), b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdatan2
+
+        ! sin and cos of every element from one reduction, the bits of
+        ! qdsinv (s) and qdcosv (c).
+        function qdsincos(s0, s1, s2, s3, c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdsincos")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: s0(*), s1(*), s2(*), s3(*), c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdsincos
 
         ! Natural logarithm of every element, i = 1 .. m*n.
         function qdlog(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &

@@ -14,6 +14,7 @@
 #include "core/fun/log.hpp"
 #include "core/fun/qd_exp.hpp"
 #include "core/fun/qd_trig.hpp"
+#include "core/ieee/atrig.hpp"
 #include "core/ieee/convert.hpp"
 #include "core/ieee/dd_arith.hpp"
 #include "core/ieee/exp.hpp"
@@ -232,6 +233,52 @@ inline qd_t<W> ieee_qd_cos(qd_t<W> a) {
 template <class W>
 inline qd_t<W> ieee_qd_tan(qd_t<W> a) {
     return ieee_trig_kernels<W>::ieee_qd_tan(a);
+}
+
+// bitetra's inverse trigonometric functions (core/ieee/atrig.hpp; atan2
+// takes y first, then x) and sin and cos from one reduction
+// (core/ieee/trig.hpp: the bits of ieee_dd_sin and ieee_dd_cos).
+template <class W>
+inline dd_t<W> ieee_dd_atan(dd_t<W> a) {
+    return ieee_atrig_kernels<W>::ieee_dd_atan(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_asin(dd_t<W> a) {
+    return ieee_atrig_kernels<W>::ieee_dd_asin(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_acos(dd_t<W> a) {
+    return ieee_atrig_kernels<W>::ieee_dd_acos(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_atan2(dd_t<W> y, dd_t<W> x) {
+    return ieee_atrig_kernels<W>::ieee_dd_atan2(y, x);
+}
+template <class W>
+inline number_pair<dd_t<W>> ieee_dd_sincos(dd_t<W> a) {
+    typename ieee_trig_kernels<W>::dd_pair const p = ieee_trig_kernels<W>::ieee_dd_sincos(a);
+    return {p.s, p.c};
+}
+template <class W>
+inline qd_t<W> ieee_qd_atan(qd_t<W> a) {
+    return ieee_atrig_kernels<W>::ieee_qd_atan(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_asin(qd_t<W> a) {
+    return ieee_atrig_kernels<W>::ieee_qd_asin(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_acos(qd_t<W> a) {
+    return ieee_atrig_kernels<W>::ieee_qd_acos(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_atan2(qd_t<W> y, qd_t<W> x) {
+    return ieee_atrig_kernels<W>::ieee_qd_atan2(y, x);
+}
+template <class W>
+inline number_pair<qd_t<W>> ieee_qd_sincos(qd_t<W> a) {
+    typename ieee_trig_kernels<W>::qd_pair const p = ieee_trig_kernels<W>::ieee_qd_sincos(a);
+    return {p.s, p.c};
 }
 
 // The logarithm of core/fun/log.hpp.

@@ -256,6 +256,9 @@ fn function_of(char const *name) {
     if (s == "sinh") return fn::sinh;
     if (s == "cosh") return fn::cosh;
     if (s == "tanh") return fn::tanh;
+    if (s == "atan") return fn::atan;
+    if (s == "asin") return fn::asin;
+    if (s == "acos") return fn::acos;
     return fn::pow;
 }
 
@@ -319,6 +322,9 @@ dd_array dd_array_export(std::string const &s) {
     if (s == "ddsinh") return ddsinh;
     if (s == "ddcosh") return ddcosh;
     if (s == "ddtanh") return ddtanh;
+    if (s == "ddatan") return ddatan;
+    if (s == "ddasin") return ddasin;
+    if (s == "ddacos") return ddacos;
     return nullptr;
 }
 
@@ -338,6 +344,9 @@ qd_array qd_array_export(std::string const &s) {
     if (s == "qdsinh") return qdsinh;
     if (s == "qdcosh") return qdcosh;
     if (s == "qdtanh") return qdtanh;
+    if (s == "qdatan") return qdatan;
+    if (s == "qdasin") return qdasin;
+    if (s == "qdacos") return qdacos;
     return nullptr;
 }
 
@@ -854,6 +863,12 @@ plot_spec const plots[] = {
     {"qdcosh", -710.47, 710.47, false},
     {"ddtanh", -25.0, 25.0, false},
     {"qdtanh", -45.0, 45.0, false},
+    {"ddatan", -10.0, 10.0, false},
+    {"ddasin", -1.0, 1.0, false},
+    {"ddacos", -1.0, 1.0, false},
+    {"qdatan", -10.0, 10.0, false},
+    {"qdasin", -1.0, 1.0, false},
+    {"qdacos", -1.0, 1.0, false},
 };
 
 void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {
@@ -920,6 +935,10 @@ unmeasured_export const unmeasured[] = {
     {"qdsinv", "IEEE-grade: measured against MPFR by tests/bitetra/test_ieee_trig.cpp"},
     {"qdcosv", "IEEE-grade: measured against MPFR by tests/bitetra/test_ieee_trig.cpp"},
     {"qdtanv", "IEEE-grade: measured against MPFR by tests/bitetra/test_ieee_trig.cpp"},
+    {"ddatan2", "a binary function: measured against MPFR by tests/bitetra/test_atrig.cpp"},
+    {"qdatan2", "a binary function: measured against MPFR by tests/bitetra/test_atrig.cpp"},
+    {"ddsincos", "the bits of ddsinv and ddcosv (tests/bitetra/test_atrig.cpp)"},
+    {"qdsincos", "the bits of qdsinv and qdcosv (tests/bitetra/test_atrig.cpp)"},
     {"ddtostr", "decimal text, correctly rounded"},
     {"qdtostr", "decimal text, correctly rounded"},
     {"ddfromstr", "the nearest words to decimal text"},

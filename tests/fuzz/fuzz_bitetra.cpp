@@ -11,7 +11,7 @@
 // arrays, leave its inputs alone, give the same bits in place as out of
 // place and element by element as for the whole array); then element i must
 // be:
-//   - for an IEEE-grade export (ddadd ... qdtanv, the table ieee_exports
+//   - for an IEEE-grade export (ddadd ... qdatan2, the table ieee_exports
 //     below): the exact result of the operation on the values of the
 //     operands, computed by MPFR, within the bound of docs/bitetra.md under
 //     the accuracy rule (relative for results of magnitude >= 2^-969
@@ -22,6 +22,7 @@
 //     2^1024 - 2^970; the answers of C99 Annex F at special arguments; and
 //     on the identity domain of a function the bits of the defined export
 //     it names;
+//   - the bits of the sine and cosine exports (ddsincos, qdsincos);
 //   - the fixed answer of a special argument (logarithm);
 //   - the nearest double-double or the exact value of the argument's words
 //     (conversions, against MPFR);
@@ -163,7 +164,11 @@ enum class ieee_op {
     exp2,
     sinh,
     cosh,
-    tanh
+    tanh,
+    atan,
+    asin,
+    acos,
+    atan2
 };
 
 // An IEEE-grade export: its operation, the relative bound of docs/bitetra.md
@@ -204,6 +209,10 @@ ieee_export const ieee_exports[] = {
     {"ddsinh", ieee_op::sinh, 100, 100, nullptr},   {"qdsinh", ieee_op::sinh, 204, 204, nullptr},
     {"ddcosh", ieee_op::cosh, 100, 100, nullptr},   {"qdcosh", ieee_op::cosh, 204, 204, nullptr},
     {"ddtanh", ieee_op::tanh, 100, 100, nullptr},   {"qdtanh", ieee_op::tanh, 204, 204, nullptr},
+    {"ddatan", ieee_op::atan, 100, 100, nullptr},   {"ddasin", ieee_op::asin, 100, 100, nullptr},
+    {"ddacos", ieee_op::acos, 100, 100, nullptr},   {"ddatan2", ieee_op::atan2, 100, 100, nullptr},
+    {"qdatan", ieee_op::atan, 204, 196, nullptr},   {"qdasin", ieee_op::asin, 204, 196, nullptr},
+    {"qdacos", ieee_op::acos, 204, 196, nullptr},   {"qdatan2", ieee_op::atan2, 204, 196, nullptr},
 };
 
 bool is_ieee_kernel(bt_export const &x) {
@@ -213,6 +222,12 @@ bool is_ieee_kernel(bt_export const &x) {
 
 bool is_arith(ieee_op o) {
     return o == ieee_op::add || o == ieee_op::sub || o == ieee_op::mul || o == ieee_op::div;
+}
+
+// The binary exports: the arithmetic and atan2 (its operands' values taken
+// as the arithmetic takes them).
+bool is_binary(ieee_op o) {
+    return is_arith(o) || o == ieee_op::atan2;
 }
 
 // The entry of x, checked against the export table on the first input: every
@@ -234,7 +249,7 @@ ieee_export const *ieee_entry(bt_export const &x) {
             expect(e != nullptr && std::strcmp(e->library, "bitetra") == 0 && is_ieee_kernel(*e),
                    "not an IEEE-grade export of bitetra", t.name);
             expect(bt_export_fn(e) != nullptr, "an IEEE-grade export is not linked", t.name);
-            expect(bt_is_shape(e, "binary") == is_arith(t.op), "of the wrong shape", t.name);
+            expect(bt_is_shape(e, "binary") == is_binary(t.op), "of the wrong shape", t.name);
             if (t.peer != nullptr) {
                 bt_export const *const p = bt_export_named(t.peer);
                 expect(p != nullptr && bt_export_regular(p) && p->k == e->k &&
@@ -385,6 +400,18 @@ void ieee_reference(ieee_op o, mpfr_ptr y, mpfr_srcptr a, mpfr_srcptr b) {
             break;
         case ieee_op::tanh:
             mpfr_tanh(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::atan:
+            mpfr_atan(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::asin:
+            mpfr_asin(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::acos:
+            mpfr_acos(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::atan2:  // C99 Annex F's special values, as MPFR gives them
+            mpfr_atan2(y, a, b, MPFR_RNDN);
             break;
     }
 }
@@ -538,7 +565,7 @@ bool result_normalised(double const *r, int k) {
 // One element of an IEEE-grade export: operands a (and b), result r.
 void check_ieee(ieee_export const &t, int k, double const *a, double const *b, double const *r) {
     char const *const name = t.name;
-    bool const binary = is_arith(t.op);
+    bool const binary = is_binary(t.op);
     auto bad = [&](char const *what, double bits = 0.0, double bound = 0.0) {
         ieee_fail(what, name, k, a, b, binary, r, bits, bound);
     };
@@ -550,8 +577,10 @@ void check_ieee(ieee_export const &t, int k, double const *a, double const *b, d
                                                                              : bt_mp::PREC);
     ieee_reference(t.op, y.v, x.v, z.v);
 
-    // Special arguments of a function: the table.
-    if (!binary && (mpfr_nan_p(x.v) || mpfr_inf_p(x.v) || mpfr_zero_p(x.v))) {
+    // Special arguments of a function: the table (the inverse trigonometric
+    // functions: MPFR's answers, checked as any other result below).
+    bool const tabled = t.op != ieee_op::atan && t.op != ieee_op::asin && t.op != ieee_op::acos;
+    if (!binary && tabled && (mpfr_nan_p(x.v) || mpfr_inf_p(x.v) || mpfr_zero_p(x.v))) {
         std::uint64_t want = NAN_BITS;
         for (special_row const &s : special_rows) {
             if (s.op != t.op || mpfr_nan_p(x.v)) continue;
@@ -652,6 +681,20 @@ void check_ieee(ieee_export const &t, int k, double const *a, double const *b, d
     }
 }
 
+// One element of ddsincos / qdsincos: the bits of ddsinv and ddcosv
+// (qdsinv, qdcosv) on the argument a; s the first result, c the second.
+void check_sincos(char const *name, int k, double const *a, double const *s, cells const *c,
+                  std::size_t i) {
+    expect(std::strstr(name, "sincos") != nullptr, "a dual export without checks", name);
+    double ps[4], pc[4];
+    peer_result(k == 2 ? "ddsinv" : "qdsinv", k, a, ps);
+    peer_result(k == 2 ? "ddcosv" : "qdcosv", k, a, pc);
+    for (int j = 0; j < k; ++j) {
+        expect(to_bits(ps[j]) == to_bits(s[j]), "not the bits of the sine export", name);
+        expect(to_bits(pc[j]) == to_bits(c[j][i]), "not the bits of the cosine export", name);
+    }
+}
+
 void fuzz(input &in, bt_export const &x) {
     shape_call const c = fuzz_shape(in, x);
     bool const is_log =
@@ -659,7 +702,9 @@ void fuzz(input &in, bt_export const &x) {
     ieee_export const *const ieee = ieee_entry(x);
     bool const convert = bt_is_shape(&x, "convert");
     bool const compare = bt_is_shape(&x, "compare");
-    expect(ieee != nullptr || is_log || convert || compare, "an export without checks", x.name);
+    bool const dual = bt_is_shape(&x, "dual");
+    expect(ieee != nullptr || is_log || convert || compare || dual, "an export without checks",
+           x.name);
     bool const binary = bt_is_shape(&x, "binary") || compare;
     int const k = c.k;
     int const kr = convert ? bt_other_k(k) : compare ? 0 : k;
@@ -670,7 +715,9 @@ void fuzz(input &in, bt_export const &x) {
             if (binary) b[j] = c.b[j][i];
         }
         for (int j = 0; j < kr; ++j) got[j] = c.r[j][i];
-        if (convert) {
+        if (dual) {
+            check_sincos(x.name, k, a, got, c.s, i);
+        } else if (convert) {
             check_convert(x.name, k, a, got);
         } else if (compare) {
             check_compare(x.name, k, a, b, c.code(i));

@@ -232,7 +232,10 @@ enum class fn {
     exp2,
     sinh,
     cosh,
-    tanh
+    tanh,
+    atan,
+    asin,
+    acos
 };
 
 // y = f(x) (for pow, y = x^n).
@@ -292,7 +295,22 @@ inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
         case fn::tanh:
             mpfr_tanh(y, x, MPFR_RNDN);
             break;
+        case fn::atan:
+            mpfr_atan(y, x, MPFR_RNDN);
+            break;
+        case fn::asin:
+            mpfr_asin(y, x, MPFR_RNDN);
+            break;
+        case fn::acos:
+            mpfr_acos(y, x, MPFR_RNDN);
+            break;
     }
+}
+
+// r = atan2(y, x), the angle of the point (x, y) (the one binary function
+// of the oracle besides the arithmetic).
+inline void reference_atan2(mpfr_ptr r, mpfr_srcptr y, mpfr_srcptr x) {
+    mpfr_atan2(r, y, x, MPFR_RNDN);
 }
 
 // scale = max(|f(x)|, |x f'(x)|) for y = f(x): the denominator of the mixed

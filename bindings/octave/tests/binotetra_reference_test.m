@@ -541,7 +541,7 @@ function n = table_checks (table, made_up)
       n += 1;
     endif
   endfor
-  for op = {{"add", @plus}, {"sub", @minus}, {"mul", @times}, {"div", @rdivide}}
+  for op = {{"add", @plus}, {"sub", @minus}, {"mul", @times}, {"div", @rdivide}, {"atan2", @atan2}}
     for k = [2 4]
       name = binotetra_mex ("native", op{1}{1}, k, "binary");
       a = x{k / 2};
@@ -557,7 +557,7 @@ function n = table_checks (table, made_up)
       endif
     endfor
   endfor
-  n += expect_error ("binotetra:missing", @() atan2 (dd (1), dd (2)), "no export of the kernel dd_atan2");
+  n += expect_error ("binotetra:missing", @() hypot (dd (1), dd (2)), "no export of the kernel dd_hypot");
   printf ("the gateway's table matches the export table; calls by kinds checked\n");
 endfunction
 

@@ -1,0 +1,26 @@
+function varargout = qdasin (a0, a1, a2, a3)
+% QDASIN  IEEE-grade quad-double arcsine of every element.
+%
+%   [C0, C1, C2, C3] = QDASIN (A0, A1, A2, A3)
+%
+%   A0 .. A3 are real double arrays of one size, the four components of the
+%   argument; the results have that size.
+%   One call for the whole array.  The value of an element is the exact
+%   sum of its components; the result lies in [-pi/2, pi/2], relative
+%   error at most 2^-204, next to 0 and +-1 too.  An element above 1 in
+%   magnitude, infinite or NaN gives NaN in every component.
+%
+%   All arguments are real double arrays; numbers are given by their
+%   component arrays, leading component first.  Lower components left out
+%   are zero, and a scalar lower component applies to every element.  Only
+%   the outputs asked for are returned.
+%
+%   See also qdacos, qdatan, ddasin.
+  if (nargin < 1)
+    error ('binotetra:usage', 'qdasin: argument A0 is missing');
+  end
+  if (nargin < 2), a1 = 0; end
+  if (nargin < 3), a2 = 0; end
+  if (nargin < 4), a3 = 0; end
+  [varargout{1:max (nargout, 1)}] = binotetra_mex ('qdasin', a0, a1, a2, a3);
+end
