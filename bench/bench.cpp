@@ -251,6 +251,7 @@ struct draw {
     bool log_scale = false;
     std::size_t matrix_order = 0;  // entries of an n*n matrix come first
     double diag = 0.0;
+    bool whole = false;  // every value rounded to an integer
 };
 
 words generate(int k, std::size_t count, draw const &d, std::uint64_t seed) {
@@ -274,6 +275,9 @@ words generate(int k, std::size_t count, draw const &d, std::uint64_t seed) {
         std::size_t const n = d.matrix_order;
         if (n != 0 && i < n * n && i % n == i / n) {
             mpfr_add_d(u, u, d.diag, MPFR_RNDN);
+        }
+        if (d.whole) {
+            mpfr_round(u, u);
         }
         mpfr_set(x, u, MPFR_RNDN);
         double out[4] = {};
@@ -1673,6 +1677,18 @@ f128 q_atan2(f128 y, f128 x) {
 void q_sincos(f128 x, f128 *s, f128 *c) {
     sincosq(x, s, c);
 }
+f128 q_cbrt(f128 x) {
+    return cbrtq(x);
+}
+f128 q_hypot(f128 x, f128 y) {
+    return hypotq(x, y);
+}
+f128 q_power(f128 x, f128 y) {
+    return powq(x, y);
+}
+
+draw const kPowerDraw{0.5, 2.0};                             // real x and y in [1/2, 2)
+draw const kWholePowerDraw{2.0, 30.0, false, 0, 0.0, true};  // whole x and y in [2, 30]
 
 constexpr double kTrig = 10.0;  // sin, cos, tan and exp arguments in [-10, 10)
 
@@ -1793,6 +1809,16 @@ entry const kEntries[] = {
      q_atan2},
     {"qdsincos", 4, entry::dual, kArgDraw, nullptr, nullptr, 0, ratio_goal(3), false, nullptr,
      nullptr, nullptr, mpfr_sin_cos, q_sincos},
+    {"ddcbrt", 2, entry::elementwise, kArgDraw, mpfr_cbrt, q_cbrt, 0, ratio_goal(15), false},
+    {"qdcbrt", 4, entry::elementwise, kArgDraw, mpfr_cbrt, q_cbrt, 0, ratio_goal(3), false},
+    {"ddhypot", 2, entry::binary, kArgDraw, nullptr, nullptr, 0, ratio_goal(15), false, mpfr_hypot,
+     q_hypot},
+    {"qdhypot", 4, entry::binary, kArgDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_hypot,
+     q_hypot},
+    {"ddpower", 2, entry::binary, kPowerDraw, nullptr, nullptr, 0, ratio_goal(15), false, mpfr_pow,
+     q_power},
+    {"ddpower", 2, entry::binary, kWholePowerDraw, nullptr, nullptr, 0, ratio_goal(15), false,
+     mpfr_pow, q_power},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
     {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},
@@ -2263,8 +2289,14 @@ std::string workload_of(entry const &e, std::size_t order) {
                                                                              : "";
             return what + std::to_string(kCount) + " elements";
         }
-        case entry::binary:
-            return "[-1, 1], " + std::to_string(kCount) + " elements";
+        case entry::binary: {
+            std::string const name = e.name;
+            std::string const what = name == "ddhypot" || name == "qdhypot" ? "[-10, 10], "
+                                     : e.d.whole ? "whole x, y in [2, 30], "
+                                     : name == "ddpower" || name == "qdpower" ? "x, y in [1/2, 2], "
+                                                                              : "[-1, 1], ";
+            return what + std::to_string(kCount) + " elements";
+        }
         case entry::dual:
             return std::string(e.mpd != nullptr ? "[-10, 10], " : "[-1, 1], ") +
                    std::to_string(kCount) + " elements, two results each";

@@ -192,6 +192,66 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdsqrtv(double *c0, double *c1, double *c2,
                                              double const *a3, int32_t const *m, int32_t const *n);
 
 /*
+ * ddcbrt, qdcbrt: the real cube root of every element, the value of an
+ * argument the exact sum of its words (normalised or not), the result
+ * normalised; odd, over the whole range (subnormal arguments included; the
+ * results lie in [2^-358, 2^342)), relative error at most 2^-102
+ * (ddcbrt) / 2^-205 (qdcbrt).  Exact where the root is a number of the
+ * format: cbrt(8) = 2, cbrt(-27) = -3 (lower words +0).  cbrt(+-0) = +-0,
+ * cbrt(+-inf) = +-inf (lower words +0); a NaN word, or infinite words of
+ * both signs, gives 0x7FF8000000000000 in every word.  r may be a.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddcbrt(double *r_hi, double *r_lo, double const *a_hi,
+                                            double const *a_lo, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdcbrt(double *c0, double *c1, double *c2, double *c3,
+                                            double const *a0, double const *a1, double const *a2,
+                                            double const *a3, int32_t const *m, int32_t const *n);
+
+/*
+ * ddhypot, qdhypot: sqrt(a^2 + b^2) of every pair of elements, a and b the
+ * exact sums of their words, the result normalised, with no overflow or
+ * underflow of the squares: relative error at most 2^-102 (ddhypot) /
+ * 2^-205 (qdhypot) for results of magnitude >= 2^-969 / 2^-863, a few
+ * units of 2^-1074 below; +inf (lower words +0) exactly where the result
+ * rounds beyond DBL_MAX.  hypot(+-inf, y) = hypot(y, +-inf) = +inf for
+ * every y, NaN included; otherwise a NaN word gives 0x7FF8000000000000 in
+ * every word; hypot(x, +-0) = hypot(+-0, x) = |x| exactly (lower words +0
+ * where zero); symmetric in a and b and in their signs.  r may be a or b.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddhypot(double *r_hi, double *r_lo, double const *a_hi,
+                                             double const *a_lo, double const *b_hi,
+                                             double const *b_lo, int32_t const *m,
+                                             int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdhypot(double *c0, double *c1, double *c2, double *c3,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, double const *b0, double const *b1,
+                                             double const *b2, double const *b3, int32_t const *m,
+                                             int32_t const *n);
+
+/*
+ * ddpower: x^y of every pair of elements, x (a_hi, a_lo) and y (b_hi, b_lo)
+ * the exact sums of their words, y real; the result normalised, relative
+ * error at most 2^-100 for results of magnitude >= 2^-969, a few units of
+ * 2^-1074 below; +inf beyond the overflow threshold, +0 below the smallest
+ * subnormal.  Exact where y is an integer, |y| <= 512, the result lies in
+ * the normal range and x^y is a double-double (3^20, 10^22,
+ * (1 + 2^-52)^2).  The special cases of C99's pow: pow(x, +-0) = 1 for
+ * every x, NaN included; pow(+1, y) = 1 for every y, NaN included;
+ * otherwise a NaN gives 0x7FF8000000000000 in both words; pow(-1, +-inf) =
+ * 1; pow(x, -inf) = +inf for |x| < 1, +0 for |x| > 1; pow(x, +inf) = +0 for
+ * |x| < 1, +inf for |x| > 1; pow(+-0, y) = +-inf for an odd integer y < 0,
+ * +inf for other y < 0, +-0 for an odd integer y > 0, +0 for other y > 0;
+ * pow(-inf, y) = pow(-0, -y) and pow(+inf, y) = +0 for y < 0, +inf for
+ * y > 0; a finite x < 0 with a finite non-integer y gives NaN, with an
+ * integer y the sign by its parity (y an integer when the exact sum of its
+ * words is; odd when that integer is).  r may be a or b.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddpower(double *r_hi, double *r_lo, double const *a_hi,
+                                             double const *a_lo, double const *b_hi,
+                                             double const *b_lo, int32_t const *m,
+                                             int32_t const *n);
+
+/*
  * ddexpv, qdexpv: e^x of every element, x the exact sum of its words
  * (normalised or not); the result is normalised.  +inf (lower words +0)
  * exactly where e^x >= 2^1024 - 2^970, +0 where e^x < 2^-1075; relative

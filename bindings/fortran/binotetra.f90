@@ -47,6 +47,7 @@ module binotetra
     public :: ddlog1p, ddlog2, ddlog10, ddasinh, ddacosh, ddatanh
     public :: qdlog1p, qdlog2, qdlog10, qdasinh, qdacosh, qdatanh
     public :: ddexpm1, ddexp2, ddsinh, ddcosh, ddtanh, qdexpm1, qdexp2, qdsinh, qdcosh, qdtanh
+    public :: ddcbrt, qdcbrt, ddhypot, qdhypot, ddpower
     public :: qdtodd, ddtoqd, ddcmp, qdcmp
     public :: ddatan, ddasin, ddacos, ddatan2, ddsincos, qdatan, qdasin, qdacos, qdatan2, qdsincos
     public :: ddtostr, qdtostr, ddfromstr, qdfromstr
@@ -387,6 +388,54 @@ module binotetra
             integer(c_int32_t), intent(in) :: m, n
             integer(c_int32_t) :: status
         end function qdsqrtv
+
+        ! The IEEE-grade cube root of every element, i = 1 .. m*n.
+        function ddcbrt(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddcbrt")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddcbrt
+
+        function qdcbrt(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdcbrt")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdcbrt
+
+        ! sqrt(a(i)**2 + b(i)**2) of every pair, without overflow or
+        ! underflow of the squares, i = 1 .. m*n.
+        function ddhypot(r_hi, r_lo, a_hi, a_lo, b_hi, b_lo, m, n) result(status) &
+            bind(c, name="ddhypot")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddhypot
+
+        function qdhypot(c0, c1, c2, c3, a0, a1, a2, a3, b0, b1, b2, b3, m, n) result(status) &
+            bind(c, name="qdhypot")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*), b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdhypot
+
+        ! x(i)**y(i) of every pair, y real, i = 1 .. m*n.
+        function ddpower(r_hi, r_lo, a_hi, a_lo, b_hi, b_lo, m, n) result(status) &
+            bind(c, name="ddpower")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddpower
 
         ! The nearest double-double of every quad-double element's exact value.
         function qdtodd(r_hi, r_lo, a0, a1, a2, a3, m, n) result(status) bind(c, name="qdtodd")

@@ -20,6 +20,7 @@
 #include "core/ieee/exp.hpp"
 #include "core/ieee/exp_family.hpp"
 #include "core/ieee/log.hpp"
+#include "core/ieee/power.hpp"
 #include "core/ieee/qd_arith.hpp"
 #include "core/ieee/trig.hpp"
 #include "core/qd/qd.hpp"
@@ -120,6 +121,29 @@ template <class W>
 template <class W>
 [[gnu::always_inline]] inline qd_t<W> ieee_qd_sqrt(qd_t<W> a) {
     return ieee_qd_kernels<W>::sqrt(a);
+}
+
+// bitetra's IEEE-grade cube roots, hypotenuses and powers
+// (core/ieee/power.hpp).
+template <class W>
+inline dd_t<W> ieee_dd_cbrt(dd_t<W> a) {
+    return ieee_power_kernels<W>::ieee_dd_cbrt(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_cbrt(qd_t<W> a) {
+    return ieee_power_kernels<W>::ieee_qd_cbrt(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_hypot(dd_t<W> a, dd_t<W> b) {
+    return ieee_power_kernels<W>::ieee_dd_hypot(a, b);
+}
+template <class W>
+inline qd_t<W> ieee_qd_hypot(qd_t<W> a, qd_t<W> b) {
+    return ieee_power_kernels<W>::ieee_qd_hypot(a, b);
+}
+template <class W>
+inline dd_t<W> ieee_dd_power(dd_t<W> a, dd_t<W> b) {
+    return ieee_power_kernels<W>::ieee_dd_power(a, b);
 }
 
 // The elementary functions of core/fun/.

@@ -259,6 +259,7 @@ fn function_of(char const *name) {
     if (s == "atan") return fn::atan;
     if (s == "asin") return fn::asin;
     if (s == "acos") return fn::acos;
+    if (s == "cbrt") return fn::cbrt;
     return fn::pow;
 }
 
@@ -325,6 +326,7 @@ dd_array dd_array_export(std::string const &s) {
     if (s == "ddatan") return ddatan;
     if (s == "ddasin") return ddasin;
     if (s == "ddacos") return ddacos;
+    if (s == "ddcbrt") return ddcbrt;
     return nullptr;
 }
 
@@ -347,6 +349,7 @@ qd_array qd_array_export(std::string const &s) {
     if (s == "qdatan") return qdatan;
     if (s == "qdasin") return qdasin;
     if (s == "qdacos") return qdacos;
+    if (s == "qdcbrt") return qdcbrt;
     return nullptr;
 }
 
@@ -869,6 +872,8 @@ plot_spec const plots[] = {
     {"qdatan", -10.0, 10.0, false},
     {"qdasin", -1.0, 1.0, false},
     {"qdacos", -1.0, 1.0, false},
+    {"ddcbrt", 0x1p-1074, 0x1.fffffffffffffp1023, true},
+    {"qdcbrt", 0x1p-1074, 0x1.fffffffffffffp1023, true},
 };
 
 void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {
@@ -939,6 +944,9 @@ unmeasured_export const unmeasured[] = {
     {"qdatan2", "a binary function: measured against MPFR by tests/bitetra/test_atrig.cpp"},
     {"ddsincos", "the bits of ddsinv and ddcosv (tests/bitetra/test_atrig.cpp)"},
     {"qdsincos", "the bits of qdsinv and qdcosv (tests/bitetra/test_atrig.cpp)"},
+    {"ddhypot", "a binary function: measured against MPFR by tests/bitetra/test_power.cpp"},
+    {"qdhypot", "a binary function: measured against MPFR by tests/bitetra/test_power.cpp"},
+    {"ddpower", "a binary function: measured against MPFR by tests/bitetra/test_power.cpp"},
     {"ddtostr", "decimal text, correctly rounded"},
     {"qdtostr", "decimal text, correctly rounded"},
     {"ddfromstr", "the nearest words to decimal text"},

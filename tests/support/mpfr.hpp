@@ -235,7 +235,8 @@ enum class fn {
     tanh,
     atan,
     asin,
-    acos
+    acos,
+    cbrt
 };
 
 // y = f(x) (for pow, y = x^n).
@@ -303,6 +304,9 @@ inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
             break;
         case fn::acos:
             mpfr_acos(y, x, MPFR_RNDN);
+            break;
+        case fn::cbrt:
+            mpfr_cbrt(y, x, MPFR_RNDN);
             break;
     }
 }

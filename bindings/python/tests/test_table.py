@@ -243,9 +243,9 @@ def test_exports_added_to_the_table_are_bound(tmp_path):
     shutil.copytree(ROOT / "bindings" / "python" / "binotetra", package,
                     ignore=shutil.ignore_patterns("__pycache__", "exports.def"))
     added = [
-        "BT_EXPORT(bitetra, ddcbrtv, elementwise, 2, BT_LANES(dd_cbrt), (BT_OUT(r_hi), "
+        "BT_EXPORT(bitetra, dddeg2radv, elementwise, 2, BT_LANES(dd_deg2rad), (BT_OUT(r_hi), "
         "BT_OUT(r_lo), BT_IN(a_hi), BT_IN(a_lo), BT_SIZE(m), BT_SIZE(n)))",
-        "BT_EXPORT(bitetra, qdcbrtv, elementwise, 4, BT_LANES(qd_cbrt), (BT_OUT(c0), BT_OUT(c1), "
+        "BT_EXPORT(bitetra, qddeg2radv, elementwise, 4, BT_LANES(qd_deg2rad), (BT_OUT(c0), BT_OUT(c1), "
         "BT_OUT(c2), BT_OUT(c3), BT_IN(a0), BT_IN(a1), BT_IN(a2), BT_IN(a3), BT_SIZE(m), "
         "BT_SIZE(n)))",
         "BT_EXPORT(bitetra, ddatan2v, binary, 2, BT_LANES(dd_arctan2), (BT_OUT(r_hi), BT_OUT(r_lo), "
@@ -257,13 +257,13 @@ import inspect, sys
 import numpy as np
 import binotetra as bt
 assert bt._table.TABLE_FILE.parent == __import__("pathlib").Path(bt.__file__).parent
-for name in ("ddcbrtv", "qdcbrtv", "ddatan2v", "ddzzmade", "cbrt", "arctan2"):
+for name in ("dddeg2radv", "qddeg2radv", "ddatan2v", "ddzzmade", "deg2rad", "arctan2"):
     assert name in bt.__all__ and callable(getattr(bt, name)), name
-assert "cbrt" in bt.NATIVE and "arctan2" in bt.NATIVE
-assert bt._native._UFUNCS[np.cbrt] is bt.cbrt and bt._native._UFUNCS[np.arctan2] is bt.arctan2
-assert list(inspect.signature(bt.ddcbrtv).parameters) == ["x"]
+assert "deg2rad" in bt.NATIVE and "arctan2" in bt.NATIVE
+assert bt._native._UFUNCS[np.deg2rad] is bt.deg2rad and bt._native._UFUNCS[np.arctan2] is bt.arctan2
+assert list(inspect.signature(bt.dddeg2radv).parameters) == ["x"]
 assert "trans" in inspect.signature(bt.ddzzmade).parameters
-for call in (lambda: bt.ddcbrtv(2.0), lambda: np.cbrt(bt.QuadDouble(2.0)),
+for call in (lambda: bt.dddeg2radv(2.0), lambda: np.deg2rad(bt.QuadDouble(2.0)),
              lambda: bt.arctan2(bt.DoubleDouble(3.0), 4.0)):
     try:
         call()
