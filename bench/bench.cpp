@@ -1690,6 +1690,52 @@ f128 q_power(f128 x, f128 y) {
 draw const kPowerDraw{0.5, 2.0};                             // real x and y in [1/2, 2)
 draw const kWholePowerDraw{2.0, 30.0, false, 0, 0.0, true};  // whole x and y in [2, 30]
 
+// The peers of the rounding functions and copysign: MPFR's exact roundings
+// (the rounding mode argument unused) and libquadmath's.
+int mp_floor(mpfr_ptr r, mpfr_srcptr a, mpfr_rnd_t) {
+    return mpfr_floor(r, a);
+}
+int mp_ceil(mpfr_ptr r, mpfr_srcptr a, mpfr_rnd_t) {
+    return mpfr_ceil(r, a);
+}
+int mp_trunc(mpfr_ptr r, mpfr_srcptr a, mpfr_rnd_t) {
+    return mpfr_trunc(r, a);
+}
+int mp_round(mpfr_ptr r, mpfr_srcptr a, mpfr_rnd_t) {
+    return mpfr_round(r, a);
+}
+int mp_rint(mpfr_ptr r, mpfr_srcptr a, mpfr_rnd_t) {
+    return mpfr_rint(r, a, MPFR_RNDN);
+}
+int mp_copysign(mpfr_ptr r, mpfr_srcptr a, mpfr_srcptr b, mpfr_rnd_t rnd) {
+    return mpfr_copysign(r, a, b, rnd);
+}
+f128 q_floor(f128 x) {
+    return floorq(x);
+}
+f128 q_ceil(f128 x) {
+    return ceilq(x);
+}
+f128 q_trunc(f128 x) {
+    return truncq(x);
+}
+f128 q_round(f128 x) {
+    return roundq(x);
+}
+f128 q_rint(f128 x) {
+    return rintq(x);
+}
+f128 q_copysign(f128 x, f128 y) {
+    return copysignq(x, y);
+}
+f128 q_fmod(f128 x, f128 y) {
+    return fmodq(x, y);
+}
+f128 q_remainder(f128 x, f128 y) {
+    return remainderq(x, y);
+}
+draw const kRoundDraw{-1e6, 1e6};  // integers and fractions side by side
+
 constexpr double kTrig = 10.0;  // sin, cos, tan and exp arguments in [-10, 10)
 
 draw const kSqrtDraw{-30.0, 30.0, true};  // 2^-30 .. 2^30
@@ -1819,6 +1865,28 @@ entry const kEntries[] = {
      q_power},
     {"ddpower", 2, entry::binary, kWholePowerDraw, nullptr, nullptr, 0, ratio_goal(15), false,
      mpfr_pow, q_power},
+    {"ddfloor", 2, entry::elementwise, kRoundDraw, mp_floor, q_floor, 0, bound_goal(1.5), false},
+    {"ddceil", 2, entry::elementwise, kRoundDraw, mp_ceil, q_ceil, 0, bound_goal(1.5), false},
+    {"ddtrunc", 2, entry::elementwise, kRoundDraw, mp_trunc, q_trunc, 0, bound_goal(1.5), false},
+    {"ddround", 2, entry::elementwise, kRoundDraw, mp_round, q_round, 0, bound_goal(1.5), false},
+    {"ddrint", 2, entry::elementwise, kRoundDraw, mp_rint, q_rint, 0, bound_goal(1.5), false},
+    {"ddcopysign", 2, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false,
+     mp_copysign, q_copysign},
+    {"qdfloor", 4, entry::elementwise, kRoundDraw, mp_floor, q_floor, 0, bound_goal(1.5), false},
+    {"qdceil", 4, entry::elementwise, kRoundDraw, mp_ceil, q_ceil, 0, bound_goal(1.5), false},
+    {"qdtrunc", 4, entry::elementwise, kRoundDraw, mp_trunc, q_trunc, 0, bound_goal(1.5), false},
+    {"qdround", 4, entry::elementwise, kRoundDraw, mp_round, q_round, 0, bound_goal(1.5), false},
+    {"qdrint", 4, entry::elementwise, kRoundDraw, mp_rint, q_rint, 0, bound_goal(1.5), false},
+    {"qdcopysign", 4, entry::binary, kVecDraw, nullptr, nullptr, 0, bound_goal(1.5), false,
+     mp_copysign, q_copysign},
+    {"ddfmod", 2, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(15), false, mpfr_fmod,
+     q_fmod},
+    {"ddremainder", 2, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(15), false,
+     mpfr_remainder, q_remainder},
+    {"qdfmod", 4, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(3), false, mpfr_fmod,
+     q_fmod},
+    {"qdremainder", 4, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(3), false,
+     mpfr_remainder, q_remainder},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
     {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},

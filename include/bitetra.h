@@ -171,6 +171,108 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdcmp(int32_t *r, double const *a0, double 
                                            int32_t const *m, int32_t const *n);
 
 /*
+ * Rounding to an integer, element-wise, exact: the integer nearest in the
+ * named direction to the value x of an element (the exact sum of its words,
+ * normalised or not), normalised.  ddfloor, qdfloor: the largest integer
+ * <= x; ddceil, qdceil: the smallest >= x; ddtrunc, qdtrunc: toward zero;
+ * ddround, qdround: the nearest, halves away from zero (C's round);
+ * ddrint, qdrint: the nearest, halves to even (C's rint in the default
+ * mode, Python's round).  The lower words decide where the leading word
+ * is an integer: floor((1, -2^-60)) = 0, ceil((1, 2^-60)) = 2,
+ * rint((2^60, -0.5)) = 2^60.  A zero result has the sign of x (floor(-0) =
+ * -0, ceil(-0.5) = -0, rint(0.5) = +0, rint(-0.5) = -0); +-inf passes; a
+ * NaN word, or +inf and -inf in one number, gives 0x7FF8000000000000 in
+ * every word; zero lower words of a result are +0.  The double-double
+ * results are always exact; the quad-double results are exact, but for a
+ * sum of words so spread over the range that its integer part needs more
+ * than four canonical words, which is rounded to them.  The result may
+ * overwrite the argument (r_hi, r_lo over a_hi, a_lo; c0 .. c3 over
+ * a0 .. a3).
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddfloor(double *r_hi, double *r_lo, double const *a_hi,
+                                             double const *a_lo, int32_t const *m,
+                                             int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddceil(double *r_hi, double *r_lo, double const *a_hi,
+                                            double const *a_lo, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddtrunc(double *r_hi, double *r_lo, double const *a_hi,
+                                             double const *a_lo, int32_t const *m,
+                                             int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddround(double *r_hi, double *r_lo, double const *a_hi,
+                                             double const *a_lo, int32_t const *m,
+                                             int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddrint(double *r_hi, double *r_lo, double const *a_hi,
+                                            double const *a_lo, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdfloor(double *c0, double *c1, double *c2, double *c3,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdceil(double *c0, double *c1, double *c2, double *c3,
+                                            double const *a0, double const *a1, double const *a2,
+                                            double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdtrunc(double *c0, double *c1, double *c2, double *c3,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdround(double *c0, double *c1, double *c2, double *c3,
+                                             double const *a0, double const *a1, double const *a2,
+                                             double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdrint(double *c0, double *c1, double *c2, double *c3,
+                                            double const *a0, double const *a1, double const *a2,
+                                            double const *a3, int32_t const *m, int32_t const *n);
+
+/*
+ * ddcopysign, qdcopysign: |a| with the sign of b, element-wise: the
+ * normalised number of a's value, negated where the sign bit of its leading
+ * word differs from the sign bit of b's leading word (-0, and a NaN word
+ * with its sign bit set, count as negative, as C's copysign on binary64).
+ * A NaN a gives 0x7FF8000000000000 in every word; zero lower words are +0.
+ * The result may overwrite either operand.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddcopysign(double *r_hi, double *r_lo, double const *a_hi,
+                                                double const *a_lo, double const *b_hi,
+                                                double const *b_lo, int32_t const *m,
+                                                int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdcopysign(double *c0, double *c1, double *c2, double *c3,
+                                                double const *a0, double const *a1,
+                                                double const *a2, double const *a3,
+                                                double const *b0, double const *b1,
+                                                double const *b2, double const *b3,
+                                                int32_t const *m, int32_t const *n);
+
+/*
+ * ddfmod, qdfmod: x - trunc(x/y) y, C's fmod; ddremainder, qdremainder:
+ * x - n y with n the integer nearest x/y, halves to even, C's remainder;
+ * element-wise, exactly, for the values x of a and y of b (the exact sums
+ * of their words, normalised or not), over the whole range (the quotient
+ * may be 2^2000).  The result has the sign of x (fmod; |r| < |y|) or
+ * |r| <= |y|/2 (remainder), a zero result the sign of x.  It is the exact
+ * remainder whenever the format holds it, and otherwise its nearest
+ * number (the canonical words: each the binary64 nearest to what the words
+ * before it leave; a remainder's bits span from the lowest bit of x or y
+ * to the top of y, which can exceed the format).  Special values: a NaN
+ * word (or +inf and -inf in one number), x infinite, or y zero give
+ * 0x7FF8000000000000 in every word; x finite and y infinite give x,
+ * normalised; x zero and y not zero give x.  Zero lower words are +0.  The
+ * result may overwrite either operand.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL ddfmod(double *r_hi, double *r_lo, double const *a_hi,
+                                            double const *a_lo, double const *b_hi,
+                                            double const *b_lo, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddremainder(double *r_hi, double *r_lo, double const *a_hi,
+                                                 double const *a_lo, double const *b_hi,
+                                                 double const *b_lo, int32_t const *m,
+                                                 int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdfmod(double *c0, double *c1, double *c2, double *c3,
+                                            double const *a0, double const *a1, double const *a2,
+                                            double const *a3, double const *b0, double const *b1,
+                                            double const *b2, double const *b3, int32_t const *m,
+                                            int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdremainder(double *c0, double *c1, double *c2, double *c3,
+                                                 double const *a0, double const *a1,
+                                                 double const *a2, double const *a3,
+                                                 double const *b0, double const *b1,
+                                                 double const *b2, double const *b3,
+                                                 int32_t const *m, int32_t const *n);
+
+/*
  * Square root of every element, IEEE-grade: the value of an argument is the
  * exact sum of its words; relative error at most 2^-103 over the whole
  * range (subnormal arguments up to DBL_MAX), the result normalised.

@@ -50,6 +50,8 @@ module binotetra
     public :: ddcbrt, qdcbrt, ddhypot, qdhypot, ddpower
     public :: qdtodd, ddtoqd, ddcmp, qdcmp
     public :: ddatan, ddasin, ddacos, ddatan2, ddsincos, qdatan, qdasin, qdacos, qdatan2, qdsincos
+    public :: ddfloor, ddceil, ddtrunc, ddround, ddrint, ddcopysign, ddfmod, ddremainder
+    public :: qdfloor, qdceil, qdtrunc, qdround, qdrint, qdcopysign, qdfmod, qdremainder
     public :: ddtostr, qdtostr, ddfromstr, qdfromstr
     public :: operator(+), operator(-), operator(*), operator(/)
     public :: operator(==), operator(/=), operator(<), operator(<=), operator(>), operator(>=)
@@ -474,6 +476,161 @@ module binotetra
             integer(c_int32_t), intent(in) :: m, n
             integer(c_int32_t) :: status
         end function qdcmp
+
+        ! The largest integer <= x of every element, exactly.
+        function ddfloor(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddfloor")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddfloor
+
+        ! The smallest integer >= x of every element, exactly.
+        function ddceil(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddceil")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddceil
+
+        ! The integer toward zero of every element, exactly.
+        function ddtrunc(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddtrunc")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddtrunc
+
+        ! The nearest integer, halves away from zero of every element, exactly.
+        function ddround(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddround")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddround
+
+        ! The nearest integer, halves to even of every element, exactly.
+        function ddrint(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddrint")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddrint
+
+        ! |a| with the sign of b's leading word, for every pair of elements.
+        function ddcopysign(r_hi, r_lo, a_hi, a_lo, b_hi, b_lo, m, n) result(status) &
+            bind(c, name="ddcopysign")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddcopysign
+
+        ! The largest integer <= x of every quad-double element, exactly.
+        function qdfloor(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdfloor")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdfloor
+
+        ! The smallest integer >= x of every quad-double element, exactly.
+        function qdceil(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdceil")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdceil
+
+        ! The integer toward zero of every quad-double element, exactly.
+        function qdtrunc(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdtrunc")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdtrunc
+
+        ! The nearest integer, halves away from zero of every quad-double element, exactly.
+        function qdround(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdround")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdround
+
+        ! The nearest integer, halves to even of every quad-double element, exactly.
+        function qdrint(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdrint")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdrint
+
+        ! |a| with the sign of b's leading word, for every pair of quad-doubles.
+        function qdcopysign(c0, c1, c2, c3, a0, a1, a2, a3, b0, b1, b2, b3, m, n) result(status) &
+            bind(c, name="qdcopysign")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*), b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdcopysign
+
+        ! a - trunc(a/b) b (C fmod) of every pair of elements, exactly.
+        function ddfmod(r_hi, r_lo, a_hi, a_lo, b_hi, b_lo, m, n) result(status) &
+            bind(c, name="ddfmod")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddfmod
+
+        ! The same for quad-doubles.
+        function qdfmod(c0, c1, c2, c3, a0, a1, a2, a3, b0, b1, b2, b3, m, n) result(status) &
+            bind(c, name="qdfmod")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*), b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdfmod
+
+        ! a - n b, n nearest a/b, halves to even (C remainder) of every pair of elements, exactly.
+        function ddremainder(r_hi, r_lo, a_hi, a_lo, b_hi, b_lo, m, n) result(status) &
+            bind(c, name="ddremainder")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*), b_hi(*), b_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddremainder
+
+        ! The same for quad-doubles.
+        function qdremainder(c0, c1, c2, c3, a0, a1, a2, a3, b0, b1, b2, b3, m, n) result(status) &
+            bind(c, name="qdremainder")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*), b0(*), b1(*), b2(*), b3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdremainder
 
         ! ddexp of every element, i = 1 .. m*n, failure answers included.
         function ddexpv(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddexpv")

@@ -22,6 +22,7 @@
 #include "core/ieee/log.hpp"
 #include "core/ieee/power.hpp"
 #include "core/ieee/qd_arith.hpp"
+#include "core/ieee/round.hpp"
 #include "core/ieee/trig.hpp"
 #include "core/qd/qd.hpp"
 
@@ -382,6 +383,73 @@ inline W ieee_dd_cmp(dd_t<W> a, dd_t<W> b) {
 template <class W>
 inline W ieee_qd_cmp(qd_t<W> a, qd_t<W> b) {
     return convert_kernels<W>::qd_cmp(a, b);
+}
+
+// bitetra's rounding functions, sign transfer and remainders
+// (core/ieee/round.hpp), exact.
+template <class W>
+inline dd_t<W> ieee_dd_floor(dd_t<W> a) {
+    return ieee_round_kernels<W>::dd_round(a, round_mode::floor);
+}
+template <class W>
+inline dd_t<W> ieee_dd_ceil(dd_t<W> a) {
+    return ieee_round_kernels<W>::dd_round(a, round_mode::ceil);
+}
+template <class W>
+inline dd_t<W> ieee_dd_trunc(dd_t<W> a) {
+    return ieee_round_kernels<W>::dd_round(a, round_mode::trunc);
+}
+template <class W>
+inline dd_t<W> ieee_dd_round(dd_t<W> a) {
+    return ieee_round_kernels<W>::dd_round(a, round_mode::away);
+}
+template <class W>
+inline dd_t<W> ieee_dd_rint(dd_t<W> a) {
+    return ieee_round_kernels<W>::dd_round(a, round_mode::even);
+}
+template <class W>
+inline dd_t<W> ieee_dd_copysign(dd_t<W> a, dd_t<W> b) {
+    return ieee_round_kernels<W>::dd_copysign(a, b);
+}
+template <class W>
+inline qd_t<W> ieee_qd_floor(qd_t<W> a) {
+    return ieee_round_kernels<W>::qd_round(a, round_mode::floor);
+}
+template <class W>
+inline qd_t<W> ieee_qd_ceil(qd_t<W> a) {
+    return ieee_round_kernels<W>::qd_round(a, round_mode::ceil);
+}
+template <class W>
+inline qd_t<W> ieee_qd_trunc(qd_t<W> a) {
+    return ieee_round_kernels<W>::qd_round(a, round_mode::trunc);
+}
+template <class W>
+inline qd_t<W> ieee_qd_round(qd_t<W> a) {
+    return ieee_round_kernels<W>::qd_round(a, round_mode::away);
+}
+template <class W>
+inline qd_t<W> ieee_qd_rint(qd_t<W> a) {
+    return ieee_round_kernels<W>::qd_round(a, round_mode::even);
+}
+template <class W>
+inline qd_t<W> ieee_qd_copysign(qd_t<W> a, qd_t<W> b) {
+    return ieee_round_kernels<W>::qd_copysign(a, b);
+}
+template <class W>
+inline dd_t<W> ieee_dd_fmod(dd_t<W> a, dd_t<W> b) {
+    return ieee_remainder_kernels<W>::dd_fmod(a, b);
+}
+template <class W>
+inline dd_t<W> ieee_dd_remainder(dd_t<W> a, dd_t<W> b) {
+    return ieee_remainder_kernels<W>::dd_remainder(a, b);
+}
+template <class W>
+inline qd_t<W> ieee_qd_fmod(qd_t<W> a, qd_t<W> b) {
+    return ieee_remainder_kernels<W>::qd_fmod(a, b);
+}
+template <class W>
+inline qd_t<W> ieee_qd_remainder(qd_t<W> a, qd_t<W> b) {
+    return ieee_remainder_kernels<W>::qd_remainder(a, b);
 }
 
 }  // namespace kernel

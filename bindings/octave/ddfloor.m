@@ -1,0 +1,25 @@
+function varargout = ddfloor (a_hi, a_lo)
+% DDFLOOR  Largest integer not above every double-double element, exactly.
+%
+%   [R_HI, R_LO] = DDFLOOR (A_HI, A_LO)
+%
+%   A_HI and A_LO are real double arrays of one size, the high and low
+%   components of the argument; the results have that size.
+%   One call for the whole array.  The value of an element is the exact
+%   sum of its components, and the lower components decide where the
+%   leading one is an integer: floor((1, -2^-60)) is 0; floor(-0) is -0, floor(-0.5) is -1.
+%   A zero result has the sign of the argument; +-Inf passes, a NaN
+%   component gives NaN in every component.
+%
+%   All arguments are real double arrays; numbers are given by their
+%   component arrays, leading component first.  Lower components left out
+%   are zero, and a scalar lower component applies to every element.  Only
+%   the outputs asked for are returned.
+%
+%   See also qdfloor.
+  if (nargin < 1)
+    error ('binotetra:usage', 'ddfloor: argument A_HI is missing');
+  end
+  if (nargin < 2), a_lo = 0; end
+  [varargout{1:max (nargout, 1)}] = binotetra_mex ('ddfloor', a_hi, a_lo);
+end
