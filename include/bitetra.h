@@ -578,6 +578,63 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdatanh(double *c0, double *c1, double *c2,
                                              double const *a3, int32_t const *m, int32_t const *n);
 
 /*
+ * The error function and gamma of every element, the argument the exact sum
+ * of its words (normalised or not), the result normalised; the arrays may
+ * be the same (in place).
+ *
+ * dderf, qderf: erf(x).  Relative error at most 2^-100 (dd) / 2^-204 (qd)
+ * for results of magnitude >= 2^-969 / 2^-863 (erf(x) ~ 1.128 x next to
+ * 0), a few units of 2^-1074 below.  erf(+-0) = +-0, erf(+-inf) = +-1; the
+ * result is exactly +-1 where the nearest number of the format is (|x| >=
+ * 27.5 at the latest).
+ *
+ * dderfc, qderfc: erfc(x) = 1 - erf(x), relative in its tail (no
+ * cancellation): the same bounds; +0 from x = 27.5 on (erfc(26.55) is
+ * about 2^-1024: below 2^-969 the error is a few units of 2^-1074).
+ * erfc(+inf) = +0, erfc(-inf) = 2, erfc(+-0) = 1.
+ *
+ * ddtgamma, qdtgamma: gamma(x).  Relative error at most 2^-100 (dd) for
+ * results >= 2^-969; qd: at most 2^-200 (see docs/bitetra.md for the
+ * measured figures by region).  (n - 1)! exactly for the whole n = 1 ..
+ * 171 where it is a number of the format (the nearest otherwise).
+ * tgamma(+-0) = +-inf, tgamma(-n) = NaN for the whole n >= 1,
+ * tgamma(-inf) = NaN, tgamma(+inf) = +inf; +inf from x ~ 171.62 on; the
+ * results below 2^-969 (x below about -171) to a few units of 2^-1074.
+ *
+ * ddlgamma, qdlgamma: log|gamma(x)|, with a relative error of at most
+ * 2^-100 (dd), 2^-200 (qd), next to the zeros at 1 and 2 included
+ * (lgamma(1) = lgamma(2) = +0 exactly); next to the zeros on the negative
+ * side (-2.457..., -2.747..., ...) the qd bound is absolute, 2^-200 (1 +
+ * log|x|).  lgamma(+-0) = lgamma(-n) = +inf, lgamma(+-inf) = +inf.
+ *
+ * NaN in any word (or words that are infinities of both signs) gives
+ * 0x7FF8000000000000 in every word; lower words of zero and infinite
+ * results are +0.
+ */
+BINOTETRA_API int32_t BINOTETRA_CALL dderf(double *r_hi, double *r_lo, double const *a_hi,
+                                           double const *a_lo, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL dderfc(double *r_hi, double *r_lo, double const *a_hi,
+                                            double const *a_lo, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddtgamma(double *r_hi, double *r_lo, double const *a_hi,
+                                              double const *a_lo, int32_t const *m,
+                                              int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL ddlgamma(double *r_hi, double *r_lo, double const *a_hi,
+                                              double const *a_lo, int32_t const *m,
+                                              int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qderf(double *c0, double *c1, double *c2, double *c3,
+                                           double const *a0, double const *a1, double const *a2,
+                                           double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qderfc(double *c0, double *c1, double *c2, double *c3,
+                                            double const *a0, double const *a1, double const *a2,
+                                            double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdtgamma(double *c0, double *c1, double *c2, double *c3,
+                                              double const *a0, double const *a1, double const *a2,
+                                              double const *a3, int32_t const *m, int32_t const *n);
+BINOTETRA_API int32_t BINOTETRA_CALL qdlgamma(double *c0, double *c1, double *c2, double *c3,
+                                              double const *a0, double const *a1, double const *a2,
+                                              double const *a3, int32_t const *m, int32_t const *n);
+
+/*
  * Decimal strings.  The value of a number is the exact sum of its words.
  *
  * ddtostr, qdtostr write that value as NUL-terminated text in the format

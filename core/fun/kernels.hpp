@@ -23,6 +23,7 @@
 #include "core/ieee/power.hpp"
 #include "core/ieee/qd_arith.hpp"
 #include "core/ieee/round.hpp"
+#include "core/ieee/special.hpp"
 #include "core/ieee/trig.hpp"
 #include "core/qd/qd.hpp"
 
@@ -450,6 +451,40 @@ inline qd_t<W> ieee_qd_fmod(qd_t<W> a, qd_t<W> b) {
 template <class W>
 inline qd_t<W> ieee_qd_remainder(qd_t<W> a, qd_t<W> b) {
     return ieee_remainder_kernels<W>::qd_remainder(a, b);
+}
+
+// bitetra's error function and gamma (core/ieee/special.hpp).
+template <class W>
+inline dd_t<W> ieee_dd_erf(dd_t<W> a) {
+    return ieee_special_kernels<W>::ieee_dd_erf(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_erfc(dd_t<W> a) {
+    return ieee_special_kernels<W>::ieee_dd_erfc(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_tgamma(dd_t<W> a) {
+    return ieee_special_kernels<W>::ieee_dd_tgamma(a);
+}
+template <class W>
+inline dd_t<W> ieee_dd_lgamma(dd_t<W> a) {
+    return ieee_special_kernels<W>::ieee_dd_lgamma(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_erf(qd_t<W> a) {
+    return ieee_special_kernels<W>::ieee_qd_erf(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_erfc(qd_t<W> a) {
+    return ieee_special_kernels<W>::ieee_qd_erfc(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_tgamma(qd_t<W> a) {
+    return ieee_special_kernels<W>::ieee_qd_tgamma(a);
+}
+template <class W>
+inline qd_t<W> ieee_qd_lgamma(qd_t<W> a) {
+    return ieee_special_kernels<W>::ieee_qd_lgamma(a);
 }
 
 }  // namespace kernel

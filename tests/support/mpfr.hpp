@@ -236,7 +236,11 @@ enum class fn {
     atan,
     asin,
     acos,
-    cbrt
+    cbrt,
+    erf,
+    erfc,
+    tgamma,
+    lgamma
 };
 
 // y = f(x) (for pow, y = x^n).
@@ -308,6 +312,20 @@ inline void reference(fn f, mpfr_ptr y, mpfr_srcptr x, long n = 0) {
         case fn::cbrt:
             mpfr_cbrt(y, x, MPFR_RNDN);
             break;
+        case fn::erf:
+            mpfr_erf(y, x, MPFR_RNDN);
+            break;
+        case fn::erfc:
+            mpfr_erfc(y, x, MPFR_RNDN);
+            break;
+        case fn::tgamma:
+            mpfr_gamma(y, x, MPFR_RNDN);
+            break;
+        case fn::lgamma: {  // log |gamma(x)|
+            int sign = 0;
+            mpfr_lgamma(y, &sign, x, MPFR_RNDN);
+            break;
+        }
     }
 }
 
