@@ -129,6 +129,7 @@
 #include "core/ieee/dd_arith.hpp"
 #include "core/ieee/exp.hpp"
 #include "core/ieee/ieee.hpp"
+#include "core/ieee/log.hpp"
 #include "core/ieee/qd_arith.hpp"
 #include "core/ieee/special_tables.hpp"
 #include "core/ieee/trig.hpp"
@@ -413,17 +414,7 @@ struct special_gamma {
     static qd from(W x) { return F::from(x); }
 
     // The scalar logarithm of core/fun/log.hpp on each lane.
-    static qd log_lanes(qd v) {
-        W const in[4] = {v.c0, v.c1, v.c2, v.c3};
-        word_set<W, 4> const r = each_lane<4>(in, [](double const *a, double *out) {
-            qd_value const l = qd_log(qd_value{a[0], a[1], a[2], a[3]});
-            out[0] = l.c0;
-            out[1] = l.c1;
-            out[2] = l.c2;
-            out[3] = l.c3;
-        });
-        return F::of(r);
-    }
+    static qd log_lanes(qd v) { return ieee_log_kernels<W>::qd_log(v); }
 
     // lgamma(z) for 1/2 <= z < 7/2 (lanes outside dropped).
     static qd table_part(qd z) {

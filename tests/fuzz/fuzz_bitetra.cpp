@@ -230,534 +230,523 @@ bool is_arith(ieee_op o) {
     return o == ieee_op::add || o == ieee_op::sub || o == ieee_op::mul || o == ieee_op::div;
 }
 
-// The binary exports: the arithmetic and atan2 (its operands' values taken
-// as the arithmetic takes them).
+// The operations of two operands: the arithmetic, atan2, the hypotenuse and
+// the power (their operands' values taken as the arithmetic takes them).
 bool is_binary(ieee_op o) {
-    return is_arith(o) || o == ieee_op::atan2;
-    // The operations of two operands: the arithmetic, the hypotenuse and the
-    // power.
-    bool is_binary(ieee_op o) {
-        return is_arith(o) || o == ieee_op::hypot || o == ieee_op::pow;
-    }
+    return is_arith(o) || o == ieee_op::atan2 || o == ieee_op::hypot || o == ieee_op::pow;
+}
 
-    // The entry of x, checked against the export table on the first input: every
-    // bitetra export of an IEEE-grade kernel (binary or element-wise) has an
-    // entry, every entry an export of such a kernel that is linked, and every
-    // defined export an entry names is linked with the same number of words.
-    ieee_export const *ieee_entry(bt_export const &x) {
-        static bool const checked = [] {
-            for (int i = 0; i < BT_SHAPE_COUNT; ++i) {
-                bt_export const &e = bt_exports[i];
-                if (std::strcmp(e.library, "bitetra") != 0 || !is_ieee_kernel(e)) continue;
-                bool found = false;
-                for (ieee_export const &t : ieee_exports)
-                    found = found || std::strcmp(t.name, e.name) == 0;
-                expect(found, "an IEEE-grade export without checks in the fuzz target", e.name);
-            }
-            for (ieee_export const &t : ieee_exports) {
-                bt_export const *const e = bt_export_named(t.name);
-                expect(
-                    e != nullptr && std::strcmp(e->library, "bitetra") == 0 && is_ieee_kernel(*e),
-                    "not an IEEE-grade export of bitetra", t.name);
-                expect(bt_export_fn(e) != nullptr, "an IEEE-grade export is not linked", t.name);
-                expect(bt_is_shape(e, "binary") == is_binary(t.op), "of the wrong shape", t.name);
-                if (t.peer != nullptr) {
-                    bt_export const *const p = bt_export_named(t.peer);
-                    expect(p != nullptr && bt_export_regular(p) && p->k == e->k &&
-                               (bt_is_shape(p, "scalar") || bt_is_shape(p, "elementwise")),
-                           "the defined export of an identity domain is not in the table", t.peer);
-                    expect(bt_export_fn(p) != nullptr,
-                           "the defined export of an identity domain is not linked", t.peer);
-                }
-            }
-            return true;
-        }();
-        (void)checked;
+// The entry of x, checked against the export table on the first input: every
+// bitetra export of an IEEE-grade kernel (binary or element-wise) has an
+// entry, every entry an export of such a kernel that is linked, and every
+// defined export an entry names is linked with the same number of words.
+ieee_export const *ieee_entry(bt_export const &x) {
+    static bool const checked = [] {
+        for (int i = 0; i < BT_SHAPE_COUNT; ++i) {
+            bt_export const &e = bt_exports[i];
+            if (std::strcmp(e.library, "bitetra") != 0 || !is_ieee_kernel(e)) continue;
+            bool found = false;
+            for (ieee_export const &t : ieee_exports)
+                found = found || std::strcmp(t.name, e.name) == 0;
+            expect(found, "an IEEE-grade export without checks in the fuzz target", e.name);
+        }
         for (ieee_export const &t : ieee_exports) {
-            if (std::strcmp(t.name, x.name) == 0) return &t;
-        }
-        return nullptr;
-    }
-
-    constexpr std::uint64_t NAN_BITS = 0x7FF8000000000000ull;
-
-    // Whether the words pass the normalisation check of the IEEE-grade kernels,
-    // fl(w[j] + w[j+1]) = w[j] for every j (false for a NaN or infinite word).
-    bool passes(double const *w, int k) {
-        for (int j = 0; j < k; ++j) {
-            if (!std::isfinite(w[j])) return false;
-        }
-        for (int j = 0; j + 1 < k; ++j) {
-            if (w[j] + w[j + 1] != w[j]) return false;
+            bt_export const *const e = bt_export_named(t.name);
+            expect(e != nullptr && std::strcmp(e->library, "bitetra") == 0 && is_ieee_kernel(*e),
+                   "not an IEEE-grade export of bitetra", t.name);
+            expect(bt_export_fn(e) != nullptr, "an IEEE-grade export is not linked", t.name);
+            expect(bt_is_shape(e, "binary") == is_binary(t.op), "of the wrong shape", t.name);
+            if (t.peer != nullptr) {
+                bt_export const *const p = bt_export_named(t.peer);
+                expect(p != nullptr && bt_export_regular(p) && p->k == e->k &&
+                           (bt_is_shape(p, "scalar") || bt_is_shape(p, "elementwise")),
+                       "the defined export of an identity domain is not in the table", t.peer);
+                expect(bt_export_fn(p) != nullptr,
+                       "the defined export of an identity domain is not linked", t.peer);
+            }
         }
         return true;
+    }();
+    (void)checked;
+    for (ieee_export const &t : ieee_exports) {
+        if (std::strcmp(t.name, x.name) == 0) return &t;
     }
+    return nullptr;
+}
 
-    // The canonical form c of the finite words w: w itself when the words pass
-    // the normalisation check, else each word the binary64 nearest to what the
-    // words before it leave of their exact sum (exact for two words; a leading
-    // word beyond DBL_MAX is an infinity, with +0 below it).
-    void canonical_words(double const *w, int k, double *c) {
-        if (passes(w, k)) {
-            std::copy(w, w + k, c);
-            return;
-        }
-        bt_mp::number s(exact_bits);
-        bt_mp::set_sum(s.v, w, k);
-        c[0] = nearest_double(s.v) + 0.0;
-        for (int j = 1; j < k; ++j) {
-            mpfr_sub_d(s.v, s.v, c[j - 1], MPFR_RNDN);  // exact
-            c[j] = std::isinf(c[0]) ? 0.0 : nearest_double(s.v) + 0.0;
-        }
+constexpr std::uint64_t NAN_BITS = 0x7FF8000000000000ull;
+
+// Whether the words pass the normalisation check of the IEEE-grade kernels,
+// fl(w[j] + w[j+1]) = w[j] for every j (false for a NaN or infinite word).
+bool passes(double const *w, int k) {
+    for (int j = 0; j < k; ++j) {
+        if (!std::isfinite(w[j])) return false;
     }
-
-    // v = the value of the k words w as the arithmetic and the square roots
-    // take it: a NaN word, or infinite words of both signs, NaN; other infinite
-    // words that infinity; finite words the value of their canonical form.  A
-    // zero value has the sign of the leading word when every lower word is a
-    // zero, +0 when non-zero words cancel.
-    void arith_value(mpfr_ptr v, double const *w, int k) {
-        if (!all_finite(w, k)) {
-            bt_mp::set_sum(v, w, k);
-            return;
-        }
-        double c[4];
-        canonical_words(w, k, c);
-        bt_mp::set_sum(v, c, k);
-        if (mpfr_zero_p(v)) {
-            bool lower_zero = true;
-            for (int j = 1; j < k; ++j) lower_zero = lower_zero && w[j] == 0.0;
-            mpfr_set_zero(v, lower_zero && std::signbit(w[0]) ? -1 : 1);
-        }
+    for (int j = 0; j + 1 < k; ++j) {
+        if (w[j] + w[j + 1] != w[j]) return false;
     }
+    return true;
+}
 
-    // Whether the value of the finite words w, in its canonical form, has words
-    // with gaps (bt_acc::tight fails: a lower word far below half an ulp of the
-    // word before).
-    bool gapped(double const *w, int k) {
-        double c[4];
-        canonical_words(w, k, c);
-        return std::isfinite(c[0]) && !bt_acc::tight(c, k);
+// The canonical form c of the finite words w: w itself when the words pass
+// the normalisation check, else each word the binary64 nearest to what the
+// words before it leave of their exact sum (exact for two words; a leading
+// word beyond DBL_MAX is an infinity, with +0 below it).
+void canonical_words(double const *w, int k, double *c) {
+    if (passes(w, k)) {
+        std::copy(w, w + k, c);
+        return;
     }
+    bt_mp::number s(exact_bits);
+    bt_mp::set_sum(s.v, w, k);
+    c[0] = nearest_double(s.v) + 0.0;
+    for (int j = 1; j < k; ++j) {
+        mpfr_sub_d(s.v, s.v, c[j - 1], MPFR_RNDN);  // exact
+        c[j] = std::isinf(c[0]) ? 0.0 : nearest_double(s.v) + 0.0;
+    }
+}
 
-    // v = the value of the words as the exponentials and the trigonometric
-    // functions take it: their exact sum, normalised or not (a zero sum -0 only
-    // when every word is -0; NaN and infinities as above).
-    void function_value(mpfr_ptr v, double const *w, int k) {
+// v = the value of the k words w as the arithmetic and the square roots
+// take it: a NaN word, or infinite words of both signs, NaN; other infinite
+// words that infinity; finite words the value of their canonical form.  A
+// zero value has the sign of the leading word when every lower word is a
+// zero, +0 when non-zero words cancel.
+void arith_value(mpfr_ptr v, double const *w, int k) {
+    if (!all_finite(w, k)) {
         bt_mp::set_sum(v, w, k);
+        return;
     }
-
-    // y = o(a, b) (o(a) for a function) on MPFR values, IEEE special values
-    // included (MPFR gives those of IEEE 754: inf - inf NaN, x / -0 -inf, the
-    // signs of zeros in round-to-nearest).  A sum or difference is exact.
-    void ieee_reference(ieee_op o, mpfr_ptr y, mpfr_srcptr a, mpfr_srcptr b) {
-        switch (o) {
-            case ieee_op::add:
-                mpfr_add(y, a, b, MPFR_RNDN);
-                break;
-            case ieee_op::sub:
-                mpfr_sub(y, a, b, MPFR_RNDN);
-                break;
-            case ieee_op::mul:
-                mpfr_mul(y, a, b, MPFR_RNDN);
-                break;
-            case ieee_op::div:
-                mpfr_div(y, a, b, MPFR_RNDN);
-                break;
-            case ieee_op::sqrt:
-                mpfr_sqrt(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::exp:
-                mpfr_exp(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::sin:
-                mpfr_sin(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::cos:
-                mpfr_cos(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::tan:
-                mpfr_tan(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::log1p:
-                mpfr_log1p(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::log2:
-                mpfr_log2(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::log10:
-                mpfr_log10(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::asinh:
-                mpfr_asinh(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::acosh:
-                mpfr_acosh(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::atanh:
-                mpfr_atanh(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::expm1:
-                mpfr_expm1(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::exp2:
-                mpfr_exp2(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::sinh:
-                mpfr_sinh(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::cosh:
-                mpfr_cosh(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::tanh:
-                mpfr_tanh(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::atan:
-                mpfr_atan(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::asin:
-                mpfr_asin(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::acos:
-                mpfr_acos(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::atan2:  // C99 Annex F's special values, as MPFR gives them
-                mpfr_atan2(y, a, b, MPFR_RNDN);
-                break;
-            case ieee_op::cbrt:
-                mpfr_cbrt(y, a, MPFR_RNDN);
-                break;
-            case ieee_op::hypot:  // +inf when either is infinite, even with a NaN
-                mpfr_hypot(y, a, b, MPFR_RNDN);
-                break;
-            case ieee_op::pow:  // the special cases of C99's pow
-                mpfr_pow(y, a, b, MPFR_RNDN);
-                break;
-        }
+    double c[4];
+    canonical_words(w, k, c);
+    bt_mp::set_sum(v, c, k);
+    if (mpfr_zero_p(v)) {
+        bool lower_zero = true;
+        for (int j = 1; j < k; ++j) lower_zero = lower_zero && w[j] == 0.0;
+        mpfr_set_zero(v, lower_zero && std::signbit(w[0]) ? -1 : 1);
     }
+}
 
-    // The answers of C99 Annex F at the special arguments, leading words (the
-    // lower words +0; a NaN answer 0x7FF8000000000000 in every word; a NaN
-    // argument gives NaN).
-    struct special_row {
-        ieee_op op;
-        std::uint64_t pos_zero, neg_zero, pos_inf, neg_inf;
+// Whether the value of the finite words w, in its canonical form, has words
+// with gaps (bt_acc::tight fails: a lower word far below half an ulp of the
+// word before).
+bool gapped(double const *w, int k) {
+    double c[4];
+    canonical_words(w, k, c);
+    return std::isfinite(c[0]) && !bt_acc::tight(c, k);
+}
+
+// v = the value of the words as the exponentials and the trigonometric
+// functions take it: their exact sum, normalised or not (a zero sum -0 only
+// when every word is -0; NaN and infinities as above).
+void function_value(mpfr_ptr v, double const *w, int k) {
+    bt_mp::set_sum(v, w, k);
+}
+
+// y = o(a, b) (o(a) for a function) on MPFR values, IEEE special values
+// included (MPFR gives those of IEEE 754: inf - inf NaN, x / -0 -inf, the
+// signs of zeros in round-to-nearest).  A sum or difference is exact.
+void ieee_reference(ieee_op o, mpfr_ptr y, mpfr_srcptr a, mpfr_srcptr b) {
+    switch (o) {
+        case ieee_op::add:
+            mpfr_add(y, a, b, MPFR_RNDN);
+            break;
+        case ieee_op::sub:
+            mpfr_sub(y, a, b, MPFR_RNDN);
+            break;
+        case ieee_op::mul:
+            mpfr_mul(y, a, b, MPFR_RNDN);
+            break;
+        case ieee_op::div:
+            mpfr_div(y, a, b, MPFR_RNDN);
+            break;
+        case ieee_op::sqrt:
+            mpfr_sqrt(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::exp:
+            mpfr_exp(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::sin:
+            mpfr_sin(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::cos:
+            mpfr_cos(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::tan:
+            mpfr_tan(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::log1p:
+            mpfr_log1p(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::log2:
+            mpfr_log2(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::log10:
+            mpfr_log10(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::asinh:
+            mpfr_asinh(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::acosh:
+            mpfr_acosh(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::atanh:
+            mpfr_atanh(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::expm1:
+            mpfr_expm1(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::exp2:
+            mpfr_exp2(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::sinh:
+            mpfr_sinh(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::cosh:
+            mpfr_cosh(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::tanh:
+            mpfr_tanh(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::atan:
+            mpfr_atan(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::asin:
+            mpfr_asin(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::acos:
+            mpfr_acos(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::atan2:  // C99 Annex F's special values, as MPFR gives them
+            mpfr_atan2(y, a, b, MPFR_RNDN);
+            break;
+        case ieee_op::cbrt:
+            mpfr_cbrt(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::hypot:  // +inf when either is infinite, even with a NaN
+            mpfr_hypot(y, a, b, MPFR_RNDN);
+            break;
+        case ieee_op::pow:  // the special cases of C99's pow
+            mpfr_pow(y, a, b, MPFR_RNDN);
+            break;
+    }
+}
+
+// The answers of C99 Annex F at the special arguments, leading words (the
+// lower words +0; a NaN answer 0x7FF8000000000000 in every word; a NaN
+// argument gives NaN).
+struct special_row {
+    ieee_op op;
+    std::uint64_t pos_zero, neg_zero, pos_inf, neg_inf;
+};
+special_row const special_rows[] = {
+    {ieee_op::sqrt, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull, NAN_BITS},
+    {ieee_op::exp, 0x3FF0000000000000ull, 0x3FF0000000000000ull, 0x7FF0000000000000ull,
+     0x0000000000000000ull},
+    {ieee_op::sin, 0x0000000000000000ull, 0x8000000000000000ull, NAN_BITS, NAN_BITS},
+    {ieee_op::cos, 0x3FF0000000000000ull, 0x3FF0000000000000ull, NAN_BITS, NAN_BITS},
+    {ieee_op::tan, 0x0000000000000000ull, 0x8000000000000000ull, NAN_BITS, NAN_BITS},
+    {ieee_op::log1p, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull, NAN_BITS},
+    {ieee_op::log2, 0xFFF0000000000000ull, 0xFFF0000000000000ull, 0x7FF0000000000000ull, NAN_BITS},
+    {ieee_op::log10, 0xFFF0000000000000ull, 0xFFF0000000000000ull, 0x7FF0000000000000ull, NAN_BITS},
+    {ieee_op::asinh, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull,
+     0xFFF0000000000000ull},
+    {ieee_op::acosh, NAN_BITS, NAN_BITS, 0x7FF0000000000000ull, NAN_BITS},
+    {ieee_op::atanh, 0x0000000000000000ull, 0x8000000000000000ull, NAN_BITS, NAN_BITS},
+    {ieee_op::expm1, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull,
+     0xBFF0000000000000ull},
+    {ieee_op::exp2, 0x3FF0000000000000ull, 0x3FF0000000000000ull, 0x7FF0000000000000ull,
+     0x0000000000000000ull},
+    {ieee_op::sinh, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull,
+     0xFFF0000000000000ull},
+    {ieee_op::cosh, 0x3FF0000000000000ull, 0x3FF0000000000000ull, 0x7FF0000000000000ull,
+     0x7FF0000000000000ull},
+    {ieee_op::tanh, 0x0000000000000000ull, 0x8000000000000000ull, 0x3FF0000000000000ull,
+     0xBFF0000000000000ull},
+    {ieee_op::cbrt, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull,
+     0xFFF0000000000000ull},
+};
+
+// Prints the operands and the result of a failing element and stops.
+[[noreturn]] void ieee_fail(char const *what, char const *name, int k, double const *a,
+                            double const *b, bool binary, double const *r, double bits,
+                            double bound) {
+    auto words = [k](char const *label, double const *w) {
+        std::fprintf(stderr, " %s", label);
+        for (int j = 0; j < k; ++j) std::fprintf(stderr, " 0x%016" PRIX64, to_bits(w[j]));
     };
-    special_row const special_rows[] = {
-        {ieee_op::sqrt, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull,
-         NAN_BITS},
-        {ieee_op::exp, 0x3FF0000000000000ull, 0x3FF0000000000000ull, 0x7FF0000000000000ull,
-         0x0000000000000000ull},
-        {ieee_op::sin, 0x0000000000000000ull, 0x8000000000000000ull, NAN_BITS, NAN_BITS},
-        {ieee_op::cos, 0x3FF0000000000000ull, 0x3FF0000000000000ull, NAN_BITS, NAN_BITS},
-        {ieee_op::tan, 0x0000000000000000ull, 0x8000000000000000ull, NAN_BITS, NAN_BITS},
-        {ieee_op::log1p, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull,
-         NAN_BITS},
-        {ieee_op::log2, 0xFFF0000000000000ull, 0xFFF0000000000000ull, 0x7FF0000000000000ull,
-         NAN_BITS},
-        {ieee_op::log10, 0xFFF0000000000000ull, 0xFFF0000000000000ull, 0x7FF0000000000000ull,
-         NAN_BITS},
-        {ieee_op::asinh, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull,
-         0xFFF0000000000000ull},
-        {ieee_op::acosh, NAN_BITS, NAN_BITS, 0x7FF0000000000000ull, NAN_BITS},
-        {ieee_op::atanh, 0x0000000000000000ull, 0x8000000000000000ull, NAN_BITS, NAN_BITS},
-        {ieee_op::expm1, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull,
-         0xBFF0000000000000ull},
-        {ieee_op::exp2, 0x3FF0000000000000ull, 0x3FF0000000000000ull, 0x7FF0000000000000ull,
-         0x0000000000000000ull},
-        {ieee_op::sinh, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull,
-         0xFFF0000000000000ull},
-        {ieee_op::cosh, 0x3FF0000000000000ull, 0x3FF0000000000000ull, 0x7FF0000000000000ull,
-         0x7FF0000000000000ull},
-        {ieee_op::tanh, 0x0000000000000000ull, 0x8000000000000000ull, 0x3FF0000000000000ull,
-         0xBFF0000000000000ull},
-        {ieee_op::cbrt, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull,
-         0xFFF0000000000000ull},
+    std::fprintf(stderr, "fuzz: %s:", name);
+    words("a", a);
+    if (binary) words("b", b);
+    words("gives", r);
+    if (bound > 0.0) std::fprintf(stderr, ": %.1f bits, bound %.0f", bits, bound);
+    std::fprintf(stderr, "\n");
+    fail(what, name);
+}
+
+// 2^1024 - 2^970, where a leading word rounds beyond DBL_MAX.
+void overflow_threshold(mpfr_ptr t) {
+    mpfr_set_ui_2exp(t, 1, 1024, MPFR_RNDN);
+    bt_mp::number d(64);
+    mpfr_set_ui_2exp(d, 1, 970, MPFR_RNDN);
+    mpfr_sub(t, t, d, MPFR_RNDN);
+}
+
+// Whether the argument lies on the identity domain of docs/bitetra.md,
+// where the function gives the bits of its defined export: normalised
+// words and
+//   ddsqrtv  a leading word in [2^-900, 2^996];
+//   ddexpv   |a_hi| < 8;  qdexpv |a0| < 32;
+//   sin, cos, tan  a non-zero leading word, |x| <= 3, for cos and tan also
+//            |x -+ pi/2| >= 1/16, and for a quad-double x farther than
+//            2^-24 or nearer than 2^-28 from every multiple of pi/1024 (each
+//            limit with a margin of 2^-10 of itself, far above the error of
+//            the kernels' binary64 estimate of that distance).
+bool on_identity_domain(ieee_op o, int k, double const *a, mpfr_srcptr x) {
+    if (!bt_acc::normalised(a, k)) return false;
+    switch (o) {
+        case ieee_op::sqrt:
+            return k == 2 && 0x1p-900 <= a[0] && a[0] <= 0x1p996;
+        case ieee_op::exp:
+            return std::fabs(a[0]) < (k == 2 ? 8.0 : 32.0);
+        case ieee_op::sin:
+        case ieee_op::cos:
+        case ieee_op::tan:
+            break;
+        default:
+            return false;
+    }
+    if (a[0] == 0.0 || mpfr_cmpabs_ui(x, 3) > 0) return false;
+    bt_mp::number t(bt_mp::PREC), pi(bt_mp::PREC);
+    mpfr_const_pi(pi, MPFR_RNDN);
+    if (o != ieee_op::sin) {  // ||x| - pi/2| >= 1/16
+        mpfr_abs(t, x, MPFR_RNDN);
+        bt_mp::number half_pi(bt_mp::PREC);
+        mpfr_div_2ui(half_pi, pi, 1, MPFR_RNDN);
+        mpfr_sub(t, t, half_pi, MPFR_RNDN);
+        mpfr_abs(t, t, MPFR_RNDN);
+        if (mpfr_cmp_d(t, 0.0625) < 0) return false;
+    }
+    if (k == 4) {  // the distance from the nearest multiple of pi/1024
+        mpfr_mul_ui(t, x, 1024, MPFR_RNDN);
+        mpfr_div(t, t, pi, MPFR_RNDN);
+        bt_mp::number n(bt_mp::PREC);
+        mpfr_round(n, t);
+        mpfr_sub(t, t, n, MPFR_RNDN);
+        mpfr_abs(t, t, MPFR_RNDN);
+        mpfr_mul(t, t, pi, MPFR_RNDN);
+        mpfr_div_ui(t, t, 1024, MPFR_RNDN);
+        bool const near = mpfr_cmp_d(t, 0x1p-28 * (1.0 - 0x1p-10)) <= 0;
+        bool const far = mpfr_cmp_d(t, 0x1p-24 * (1.0 + 0x1p-10)) >= 0;
+        return near || far;
+    }
+    return true;
+}
+
+// The defined export's result for the one argument a.
+void peer_result(char const *peer, int k, double const *a, double *r) {
+    bt_export const &p = *bt_export_named(peer);
+    cells a1[4], r1[4], none[4], e = make_cells(0);
+    for (int j = 0; j < 4; ++j) {
+        a1[j] = make_cells(j < k ? 1 : 0, j < k ? a[j] : 0.0);
+        r1[j] = make_cells(j < k ? 1 : 0);
+        none[j] = make_cells(0);
+    }
+    std::int32_t const one[2] = {1, 1};
+    bool const scalar = bt_is_shape(&p, "scalar");
+    std::vector<cells *> const ins = all_of(a1, k);
+    watched(p.name, joined(ins, all_of(r1, k)), ins,
+            scalar ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{1, 1},
+            scalar ? nullptr : one, [&] {
+                return call_shape(p, r1, none, a1, none, e, scalar ? nullptr : &one[0],
+                                  scalar ? nullptr : &one[1]);
+            });
+    for (int j = 0; j < k; ++j) r[j] = r1[j][0];
+}
+
+// Whether the finite words r of a result are normalised as docs/bitetra.md
+// says: a double-double hi = fl(hi + lo); a quad-double |c(k+1)| <=
+// ulp(ck)/2 (the canonical form of a value may hold a lower word of exactly
+// half an ulp, with the rest of the opposite sign, where fl(ck + c(k+1))
+// rounds away from ck); a zero word only zeros below it.
+bool result_normalised(double const *r, int k) {
+    if (k == 2) return bt_acc::normalised(r, k);
+    for (int j = 0; j + 1 < k; ++j) {
+        double const c = std::fabs(r[j]);
+        double const next = std::nextafter(c, std::numeric_limits<double>::infinity());
+        double const up = std::isinf(next) ? 0x1p971 : next - c;  // 0 for a zero word
+        if (std::fabs(r[j + 1]) > 0.5 * up || (c == 0.0 && r[j + 1] != 0.0)) return false;
+    }
+    return true;
+}
+
+// One element of an IEEE-grade export: operands a (and b), result r.
+void check_ieee(ieee_export const &t, int k, double const *a, double const *b, double const *r) {
+    char const *const name = t.name;
+    bool const binary = is_binary(t.op);
+    auto bad = [&](char const *what, double bits = 0.0, double bound = 0.0) {
+        ieee_fail(what, name, k, a, b, binary, r, bits, bound);
     };
+    bool const arith_rule = binary || t.op == ieee_op::sqrt || t.op == ieee_op::cbrt;
+    bt_mp::number x(exact_bits), z(exact_bits);
+    (arith_rule ? arith_value : function_value)(x.v, a, k);
+    if (binary) arith_value(z.v, b, k);
+    bt_mp::number y(binary && (t.op == ieee_op::add || t.op == ieee_op::sub) ? exact_bits + 64
+                                                                             : bt_mp::PREC);
+    ieee_reference(t.op, y.v, x.v, z.v);
 
-    // Prints the operands and the result of a failing element and stops.
-    [[noreturn]] void ieee_fail(char const *what, char const *name, int k, double const *a,
-                                double const *b, bool binary, double const *r, double bits,
-                                double bound) {
-        auto words = [k](char const *label, double const *w) {
-            std::fprintf(stderr, " %s", label);
-            for (int j = 0; j < k; ++j) std::fprintf(stderr, " 0x%016" PRIX64, to_bits(w[j]));
-        };
-        std::fprintf(stderr, "fuzz: %s:", name);
-        words("a", a);
-        if (binary) words("b", b);
-        words("gives", r);
-        if (bound > 0.0) std::fprintf(stderr, ": %.1f bits, bound %.0f", bits, bound);
-        std::fprintf(stderr, "\n");
-        fail(what, name);
-    }
-
-    // 2^1024 - 2^970, where a leading word rounds beyond DBL_MAX.
-    void overflow_threshold(mpfr_ptr t) {
-        mpfr_set_ui_2exp(t, 1, 1024, MPFR_RNDN);
-        bt_mp::number d(64);
-        mpfr_set_ui_2exp(d, 1, 970, MPFR_RNDN);
-        mpfr_sub(t, t, d, MPFR_RNDN);
-    }
-
-    // Whether the argument lies on the identity domain of docs/bitetra.md,
-    // where the function gives the bits of its defined export: normalised
-    // words and
-    //   ddsqrtv  a leading word in [2^-900, 2^996];
-    //   ddexpv   |a_hi| < 8;  qdexpv |a0| < 32;
-    //   sin, cos, tan  a non-zero leading word, |x| <= 3, for cos and tan also
-    //            |x -+ pi/2| >= 1/16, and for a quad-double x farther than
-    //            2^-24 or nearer than 2^-28 from every multiple of pi/1024 (each
-    //            limit with a margin of 2^-10 of itself, far above the error of
-    //            the kernels' binary64 estimate of that distance).
-    bool on_identity_domain(ieee_op o, int k, double const *a, mpfr_srcptr x) {
-        if (!bt_acc::normalised(a, k)) return false;
-        switch (o) {
-            case ieee_op::sqrt:
-                return k == 2 && 0x1p-900 <= a[0] && a[0] <= 0x1p996;
-            case ieee_op::exp:
-                return std::fabs(a[0]) < (k == 2 ? 8.0 : 32.0);
-            case ieee_op::sin:
-            case ieee_op::cos:
-            case ieee_op::tan:
-                break;
-            default:
-                return false;
-        }
-        if (a[0] == 0.0 || mpfr_cmpabs_ui(x, 3) > 0) return false;
-        bt_mp::number t(bt_mp::PREC), pi(bt_mp::PREC);
-        mpfr_const_pi(pi, MPFR_RNDN);
-        if (o != ieee_op::sin) {  // ||x| - pi/2| >= 1/16
-            mpfr_abs(t, x, MPFR_RNDN);
-            bt_mp::number half_pi(bt_mp::PREC);
-            mpfr_div_2ui(half_pi, pi, 1, MPFR_RNDN);
-            mpfr_sub(t, t, half_pi, MPFR_RNDN);
-            mpfr_abs(t, t, MPFR_RNDN);
-            if (mpfr_cmp_d(t, 0.0625) < 0) return false;
-        }
-        if (k == 4) {  // the distance from the nearest multiple of pi/1024
-            mpfr_mul_ui(t, x, 1024, MPFR_RNDN);
-            mpfr_div(t, t, pi, MPFR_RNDN);
-            bt_mp::number n(bt_mp::PREC);
-            mpfr_round(n, t);
-            mpfr_sub(t, t, n, MPFR_RNDN);
-            mpfr_abs(t, t, MPFR_RNDN);
-            mpfr_mul(t, t, pi, MPFR_RNDN);
-            mpfr_div_ui(t, t, 1024, MPFR_RNDN);
-            bool const near = mpfr_cmp_d(t, 0x1p-28 * (1.0 - 0x1p-10)) <= 0;
-            bool const far = mpfr_cmp_d(t, 0x1p-24 * (1.0 + 0x1p-10)) >= 0;
-            return near || far;
-        }
-        return true;
-    }
-
-    // The defined export's result for the one argument a.
-    void peer_result(char const *peer, int k, double const *a, double *r) {
-        bt_export const &p = *bt_export_named(peer);
-        cells a1[4], r1[4], none[4], e = make_cells(0);
-        for (int j = 0; j < 4; ++j) {
-            a1[j] = make_cells(j < k ? 1 : 0, j < k ? a[j] : 0.0);
-            r1[j] = make_cells(j < k ? 1 : 0);
-            none[j] = make_cells(0);
-        }
-        std::int32_t const one[2] = {1, 1};
-        bool const scalar = bt_is_shape(&p, "scalar");
-        std::vector<cells *> const ins = all_of(a1, k);
-        watched(p.name, joined(ins, all_of(r1, k)), ins,
-                scalar ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{1, 1},
-                scalar ? nullptr : one, [&] {
-                    return call_shape(p, r1, none, a1, none, e, scalar ? nullptr : &one[0],
-                                      scalar ? nullptr : &one[1]);
-                });
-        for (int j = 0; j < k; ++j) r[j] = r1[j][0];
-    }
-
-    // Whether the finite words r of a result are normalised as docs/bitetra.md
-    // says: a double-double hi = fl(hi + lo); a quad-double |c(k+1)| <=
-    // ulp(ck)/2 (the canonical form of a value may hold a lower word of exactly
-    // half an ulp, with the rest of the opposite sign, where fl(ck + c(k+1))
-    // rounds away from ck); a zero word only zeros below it.
-    bool result_normalised(double const *r, int k) {
-        if (k == 2) return bt_acc::normalised(r, k);
-        for (int j = 0; j + 1 < k; ++j) {
-            double const c = std::fabs(r[j]);
-            double const next = std::nextafter(c, std::numeric_limits<double>::infinity());
-            double const up = std::isinf(next) ? 0x1p971 : next - c;  // 0 for a zero word
-            if (std::fabs(r[j + 1]) > 0.5 * up || (c == 0.0 && r[j + 1] != 0.0)) return false;
-        }
-        return true;
-    }
-
-    // One element of an IEEE-grade export: operands a (and b), result r.
-    void check_ieee(ieee_export const &t, int k, double const *a, double const *b,
-                    double const *r) {
-        char const *const name = t.name;
-        bool const binary = is_binary(t.op);
-        auto bad = [&](char const *what, double bits = 0.0, double bound = 0.0) {
-            ieee_fail(what, name, k, a, b, binary, r, bits, bound);
-        };
-        bool const arith_rule = binary || t.op == ieee_op::sqrt || t.op == ieee_op::cbrt;
-        bt_mp::number x(exact_bits), z(exact_bits);
-        (arith_rule ? arith_value : function_value)(x.v, a, k);
-        if (binary) arith_value(z.v, b, k);
-        bt_mp::number y(binary && (t.op == ieee_op::add || t.op == ieee_op::sub) ? exact_bits + 64
-                                                                                 : bt_mp::PREC);
-        ieee_reference(t.op, y.v, x.v, z.v);
-
-        // Special arguments of a function: the table (the inverse trigonometric
-        // functions: MPFR's answers, checked as any other result below).
-        bool const tabled = t.op != ieee_op::atan && t.op != ieee_op::asin && t.op != ieee_op::acos;
-        if (!binary && tabled && (mpfr_nan_p(x.v) || mpfr_inf_p(x.v) || mpfr_zero_p(x.v))) {
-            std::uint64_t want = NAN_BITS;
-            for (special_row const &s : special_rows) {
-                if (s.op != t.op || mpfr_nan_p(x.v)) continue;
-                bool const neg = mpfr_signbit(x.v) != 0;
-                want = mpfr_zero_p(x.v) ? (neg ? s.neg_zero : s.pos_zero)
-                                        : (neg ? s.neg_inf : s.pos_inf);
-            }
-            for (int j = 0; j < k; ++j) {
-                std::uint64_t const w = j == 0 || want == NAN_BITS ? want : 0;
-                if (to_bits(r[j]) != w) bad("not the answer of C99 Annex F at a special argument");
-            }
-            return;
-        }
-        if (mpfr_nan_p(y.v)) {
-            for (int j = 0; j < k; ++j) {
-                if (to_bits(r[j]) != NAN_BITS) bad("not the NaN 0x7FF8000000000000 in every word");
-            }
-            return;
+    // Special arguments of a function: the table (the inverse trigonometric
+    // functions: MPFR's answers, checked as any other result below).
+    bool const tabled = t.op != ieee_op::atan && t.op != ieee_op::asin && t.op != ieee_op::acos;
+    if (!binary && tabled && (mpfr_nan_p(x.v) || mpfr_inf_p(x.v) || mpfr_zero_p(x.v))) {
+        std::uint64_t want = NAN_BITS;
+        for (special_row const &s : special_rows) {
+            if (s.op != t.op || mpfr_nan_p(x.v)) continue;
+            bool const neg = mpfr_signbit(x.v) != 0;
+            want =
+                mpfr_zero_p(x.v) ? (neg ? s.neg_zero : s.pos_zero) : (neg ? s.neg_inf : s.pos_inf);
         }
         for (int j = 0; j < k; ++j) {
-            if (std::isnan(r[j])) bad("a NaN word where the exact result is a number");
+            std::uint64_t const w = j == 0 || want == NAN_BITS ? want : 0;
+            if (to_bits(r[j]) != w) bad("not the answer of C99 Annex F at a special argument");
         }
-        bool const negative = mpfr_signbit(y.v) != 0;
-        auto is_signed_zero_or_inf = [&](double lead) {
-            if (to_bits(r[0]) != to_bits(negative ? -lead : lead)) return false;
-            for (int j = 1; j < k; ++j) {
-                if (to_bits(r[j]) != 0) return false;
-            }
-            return true;
-        };
-        double const inf = std::numeric_limits<double>::infinity();
-        if (mpfr_zero_p(y.v)) {
-            if (!is_signed_zero_or_inf(0.0))
-                bad("not the zero of the exact result, lower words +0");
-            return;
-        }
-        // Infinities: at and beyond 2^1024 - 2^970.  The double-double
-        // arithmetic, the tangent, the hypotenuse and the power decide on their
-        // computed value, so there
-        // the results within the bound of the threshold may fall either side.
-        bt_mp::number limit(64), mag(mpfr_get_prec(y.v));  // |y| exactly
-        overflow_threshold(limit.v);
-        mpfr_abs(mag, y.v, MPFR_RNDN);
-        bool const band = (binary && k == 2) || t.op == ieee_op::tan || t.op == ieee_op::hypot ||
-                          t.op == ieee_op::pow;
-        if (std::isinf(r[0])) {
-            if (!is_signed_zero_or_inf(inf))
-                bad("not the infinity of the exact result, lower words +0");
-            // limit (1 - 2^-bound) in the band, exactly (1 - 2^-bound is no
-            // binary64), else limit.
-            bt_mp::number low(bt_mp::PREC), part(bt_mp::PREC);
-            mpfr_mul_2si(part, limit, -static_cast<long>(t.bound), MPFR_RNDN);
-            mpfr_sub(low, limit, part, MPFR_RNDN);
-            if (!band) mpfr_set(low, limit, MPFR_RNDN);
-            if (mpfr_cmp(mag, low) < 0) bad("an infinity below the overflow threshold");
-            return;
-        }
-        if (mpfr_inf_p(y.v) || mpfr_cmp(mag, limit) >= 0) {
-            bt_mp::number high(bt_mp::PREC), part(bt_mp::PREC);
-            mpfr_mul_2si(part, limit, -static_cast<long>(t.bound), MPFR_RNDN);
-            mpfr_add(high, limit, part, MPFR_RNDN);
-            if (!band) mpfr_set(high, limit, MPFR_RNDN);
-            if (mpfr_inf_p(y.v) || mpfr_cmp(mag, high) >= 0)
-                bad("not infinite at the overflow threshold");
-        }
-        // A number: normalised, zero lower words +0, within the bound.
+        return;
+    }
+    if (mpfr_nan_p(y.v)) {
         for (int j = 0; j < k; ++j) {
-            if (!std::isfinite(r[j])) bad("a non-finite word where the exact result is a number");
+            if (to_bits(r[j]) != NAN_BITS) bad("not the NaN 0x7FF8000000000000 in every word");
         }
-        if (!result_normalised(r, k)) bad("the result is not normalised");
+        return;
+    }
+    for (int j = 0; j < k; ++j) {
+        if (std::isnan(r[j])) bad("a NaN word where the exact result is a number");
+    }
+    bool const negative = mpfr_signbit(y.v) != 0;
+    auto is_signed_zero_or_inf = [&](double lead) {
+        if (to_bits(r[0]) != to_bits(negative ? -lead : lead)) return false;
         for (int j = 1; j < k; ++j) {
-            if (r[j] == 0.0 && to_bits(r[j]) != 0) bad("a zero lower word that is not +0");
+            if (to_bits(r[j]) != 0) return false;
         }
-        if (r[0] == 0.0 && std::signbit(r[0]) != negative) bad("a zero of the wrong sign");
-        bt_mp::number got(exact_bits), err(bt_mp::PREC), allow(bt_mp::PREC);
-        bt_mp::set_sum(got.v, r, k);
-        mpfr_sub(err, got, y, MPFR_RNDN);
-        mpfr_abs(err, err, MPFR_RNDN);
-        double const bound = t.gapped_bound < t.bound && gapped(a, k) ? t.gapped_bound : t.bound;
-        mpfr_mul_2si(allow, mag, -static_cast<long>(bound), MPFR_RNDN);
-        if (mpfr_cmp_d(mag, k == 2 ? 0x1p-969 : 0x1p-863) < 0) {
-            mpfr_add_d(allow, allow, 8 * 0x1p-1074, MPFR_RNDN);  // the accuracy rule's floor
-        }
-        if (mpfr_cmp(err, allow) > 0) {
-            bad("result below its accuracy bound", bt_mp::bits_of(err, mag), bound);
-        }
-        // The bits of the defined export on the identity domain, but for a zero
-        // lower word, which bitetra gives as +0 (the defined square root can
-        // leave -0 there).
-        if (t.peer != nullptr && on_identity_domain(t.op, k, a, x.v)) {
-            double p[4];
-            peer_result(t.peer, k, a, p);
-            for (int j = 1; j < k; ++j) {
-                p[j] = p[j] == 0.0 ? 0.0 : p[j];
-            }
-            for (int j = 0; j < k; ++j) {
-                if (to_bits(p[j]) != to_bits(r[j])) {
-                    bad("not the bits of the defined export on its identity domain");
-                }
-            }
-        }
+        return true;
+    };
+    double const inf = std::numeric_limits<double>::infinity();
+    if (mpfr_zero_p(y.v)) {
+        if (!is_signed_zero_or_inf(0.0)) bad("not the zero of the exact result, lower words +0");
+        return;
     }
-
-    // One element of ddsincos / qdsincos: the bits of ddsinv and ddcosv
-    // (qdsinv, qdcosv) on the argument a; s the first result, c the second.
-    void check_sincos(char const *name, int k, double const *a, double const *s, cells const *c,
-                      std::size_t i) {
-        expect(std::strstr(name, "sincos") != nullptr, "a dual export without checks", name);
-        double ps[4], pc[4];
-        peer_result(k == 2 ? "ddsinv" : "qdsinv", k, a, ps);
-        peer_result(k == 2 ? "ddcosv" : "qdcosv", k, a, pc);
+    // Infinities: at and beyond 2^1024 - 2^970.  The double-double
+    // arithmetic, the tangent, the hypotenuse and the power decide on their
+    // computed value, so there
+    // the results within the bound of the threshold may fall either side.
+    bt_mp::number limit(64), mag(mpfr_get_prec(y.v));  // |y| exactly
+    overflow_threshold(limit.v);
+    mpfr_abs(mag, y.v, MPFR_RNDN);
+    bool const band = (binary && k == 2) || t.op == ieee_op::tan || t.op == ieee_op::hypot ||
+                      t.op == ieee_op::pow;
+    if (std::isinf(r[0])) {
+        if (!is_signed_zero_or_inf(inf))
+            bad("not the infinity of the exact result, lower words +0");
+        // limit (1 - 2^-bound) in the band, exactly (1 - 2^-bound is no
+        // binary64), else limit.
+        bt_mp::number low(bt_mp::PREC), part(bt_mp::PREC);
+        mpfr_mul_2si(part, limit, -static_cast<long>(t.bound), MPFR_RNDN);
+        mpfr_sub(low, limit, part, MPFR_RNDN);
+        if (!band) mpfr_set(low, limit, MPFR_RNDN);
+        if (mpfr_cmp(mag, low) < 0) bad("an infinity below the overflow threshold");
+        return;
+    }
+    if (mpfr_inf_p(y.v) || mpfr_cmp(mag, limit) >= 0) {
+        bt_mp::number high(bt_mp::PREC), part(bt_mp::PREC);
+        mpfr_mul_2si(part, limit, -static_cast<long>(t.bound), MPFR_RNDN);
+        mpfr_add(high, limit, part, MPFR_RNDN);
+        if (!band) mpfr_set(high, limit, MPFR_RNDN);
+        if (mpfr_inf_p(y.v) || mpfr_cmp(mag, high) >= 0)
+            bad("not infinite at the overflow threshold");
+    }
+    // A number: normalised, zero lower words +0, within the bound.
+    for (int j = 0; j < k; ++j) {
+        if (!std::isfinite(r[j])) bad("a non-finite word where the exact result is a number");
+    }
+    if (!result_normalised(r, k)) bad("the result is not normalised");
+    for (int j = 1; j < k; ++j) {
+        if (r[j] == 0.0 && to_bits(r[j]) != 0) bad("a zero lower word that is not +0");
+    }
+    if (r[0] == 0.0 && std::signbit(r[0]) != negative) bad("a zero of the wrong sign");
+    bt_mp::number got(exact_bits), err(bt_mp::PREC), allow(bt_mp::PREC);
+    bt_mp::set_sum(got.v, r, k);
+    mpfr_sub(err, got, y, MPFR_RNDN);
+    mpfr_abs(err, err, MPFR_RNDN);
+    double const bound = t.gapped_bound < t.bound && gapped(a, k) ? t.gapped_bound : t.bound;
+    mpfr_mul_2si(allow, mag, -static_cast<long>(bound), MPFR_RNDN);
+    if (mpfr_cmp_d(mag, k == 2 ? 0x1p-969 : 0x1p-863) < 0) {
+        mpfr_add_d(allow, allow, 8 * 0x1p-1074, MPFR_RNDN);  // the accuracy rule's floor
+    }
+    if (mpfr_cmp(err, allow) > 0) {
+        bad("result below its accuracy bound", bt_mp::bits_of(err, mag), bound);
+    }
+    // The bits of the defined export on the identity domain, but for a zero
+    // lower word, which bitetra gives as +0 (the defined square root can
+    // leave -0 there).
+    if (t.peer != nullptr && on_identity_domain(t.op, k, a, x.v)) {
+        double p[4];
+        peer_result(t.peer, k, a, p);
+        for (int j = 1; j < k; ++j) {
+            p[j] = p[j] == 0.0 ? 0.0 : p[j];
+        }
         for (int j = 0; j < k; ++j) {
-            expect(to_bits(ps[j]) == to_bits(s[j]), "not the bits of the sine export", name);
-            expect(to_bits(pc[j]) == to_bits(c[j][i]), "not the bits of the cosine export", name);
+            if (to_bits(p[j]) != to_bits(r[j])) {
+                bad("not the bits of the defined export on its identity domain");
+            }
         }
     }
+}
 
-    void fuzz(input & in, bt_export const &x) {
-        shape_call const c = fuzz_shape(in, x);
-        bool const is_log =
-            std::strcmp(x.kernel, "dd_log") == 0 || std::strcmp(x.kernel, "qd_log") == 0;
-        ieee_export const *const ieee = ieee_entry(x);
-        bool const convert = bt_is_shape(&x, "convert");
-        bool const compare = bt_is_shape(&x, "compare");
-        bool const dual = bt_is_shape(&x, "dual");
-        expect(ieee != nullptr || is_log || convert || compare || dual, "an export without checks",
-               x.name);
-        bool const binary = bt_is_shape(&x, "binary") || compare;
-        int const k = c.k;
-        int const kr = convert ? bt_other_k(k) : compare ? 0 : k;
-        for (std::size_t i = 0; i < c.count; ++i) {
-            double a[4] = {}, b[4] = {}, got[4] = {};
-            for (int j = 0; j < k; ++j) {
-                a[j] = c.a[j][i];
-                if (binary) b[j] = c.b[j][i];
-            }
-            for (int j = 0; j < kr; ++j) got[j] = c.r[j][i];
-            if (dual) {
-                check_sincos(x.name, k, a, got, c.s, i);
-            } else if (convert) {
-                check_convert(x.name, k, a, got);
-            } else if (compare) {
-                check_compare(x.name, k, a, b, c.code(i));
-            } else if (is_log) {
-                check_log(x.name, k, a, got);
-            } else {
-                check_ieee(*ieee, k, a, b, got);
-            }
+// One element of ddsincos / qdsincos: the bits of ddsinv and ddcosv
+// (qdsinv, qdcosv) on the argument a; s the first result, c the second.
+void check_sincos(char const *name, int k, double const *a, double const *s, cells const *c,
+                  std::size_t i) {
+    expect(std::strstr(name, "sincos") != nullptr, "a dual export without checks", name);
+    double ps[4], pc[4];
+    peer_result(k == 2 ? "ddsinv" : "qdsinv", k, a, ps);
+    peer_result(k == 2 ? "ddcosv" : "qdcosv", k, a, pc);
+    for (int j = 0; j < k; ++j) {
+        expect(to_bits(ps[j]) == to_bits(s[j]), "not the bits of the sine export", name);
+        expect(to_bits(pc[j]) == to_bits(c[j][i]), "not the bits of the cosine export", name);
+    }
+}
+
+void fuzz(input &in, bt_export const &x) {
+    shape_call const c = fuzz_shape(in, x);
+    bool const is_log =
+        std::strcmp(x.kernel, "dd_log") == 0 || std::strcmp(x.kernel, "qd_log") == 0;
+    ieee_export const *const ieee = ieee_entry(x);
+    bool const convert = bt_is_shape(&x, "convert");
+    bool const compare = bt_is_shape(&x, "compare");
+    bool const dual = bt_is_shape(&x, "dual");
+    expect(ieee != nullptr || is_log || convert || compare || dual, "an export without checks",
+           x.name);
+    bool const binary = bt_is_shape(&x, "binary") || compare;
+    int const k = c.k;
+    int const kr = convert ? bt_other_k(k) : compare ? 0 : k;
+    for (std::size_t i = 0; i < c.count; ++i) {
+        double a[4] = {}, b[4] = {}, got[4] = {};
+        for (int j = 0; j < k; ++j) {
+            a[j] = c.a[j][i];
+            if (binary) b[j] = c.b[j][i];
+        }
+        for (int j = 0; j < kr; ++j) got[j] = c.r[j][i];
+        if (dual) {
+            check_sincos(x.name, k, a, got, c.s, i);
+        } else if (convert) {
+            check_convert(x.name, k, a, got);
+        } else if (compare) {
+            check_compare(x.name, k, a, b, c.code(i));
+        } else if (is_log) {
+            check_log(x.name, k, a, got);
+        } else {
+            check_ieee(*ieee, k, a, b, got);
         }
     }
+}
 
 }  // namespace
 
