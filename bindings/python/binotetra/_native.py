@@ -317,8 +317,9 @@ def _divmod(a, b):
     quotient is exact whenever its magnitude is below 2^100 (dd) or 2^200
     (qd), where the rounding errors of the subtraction and the division
     stay below 1/2.  A zero modulo takes the sign of b and a zero quotient
-    the sign of a / b, as for Python's floats; b = 0, an infinite a or a NaN
-    give NaN in both (numpy's answer, where Python's floats raise)."""
+    the sign of a / b, as for Python's floats.  Where Python's floats raise,
+    numpy's answer: b = 0 gives the quotient a / b (an infinity, or NaN for
+    0 / 0) and a NaN modulo; an infinite a or a NaN gives NaN in both."""
     cls = type(a)
     fmod = _need("fmod", cls)
     rint = _need("rint", cls)
@@ -326,6 +327,9 @@ def _divmod(a, b):
     fix = (~np.asarray(equal(r, 0), dtype=bool) & (_negative(r) != _negative(b))
            & ~np.asarray(r != r, dtype=bool))
     q = rint(divide(subtract(a, r), b))
+    by_zero = np.asarray(equal(b, 0), dtype=bool)
+    if by_zero.any():
+        q = _where(by_zero, divide(a, b), q)
     if fix.any():
         r = _where(fix, add(r, b), r)
         q = _where(fix, subtract(q, 1), q)
