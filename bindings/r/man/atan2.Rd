@@ -1,5 +1,4 @@
-\name{bt_math}
-\alias{bt_math}
+\name{atan2}
 \alias{atan2}
 \alias{hypot}
 \alias{cbrt}
