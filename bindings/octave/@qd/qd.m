@@ -25,4 +25,17 @@ classdef qd < binotetra_number
       x = x@binotetra_number (4, varargin{:});
     end
   end
+  methods (Static)
+    % QD.pi, QD.e, QD.ln2: the quad-double nearest to pi, e and log (2), read
+    % by qdfromstr from 130 digits (far more than the kind holds).
+    function x = pi ()
+      x = qd (binotetra_number.constant_text ('pi'));
+    end
+    function x = e ()
+      x = qd (binotetra_number.constant_text ('e'));
+    end
+    function x = ln2 ()
+      x = qd (binotetra_number.constant_text ('ln2'));
+    end
+  end
 end
