@@ -16,8 +16,10 @@ classdef dd < binotetra_number
 %   indexing, assignment, end, size, numel, [ , ; ], transposes; disp,
 %   display and num2str print the decimal text of DDTOSTR.  Every result is
 %   the result of one of the C exports (ddadd, ddsub, ddmul, dddiv, ddsqrtv,
-%   ddexpv, ddsinv, ddcosv, ddtanv, ddlog, ddgauss).  X .^ N multiplies by
-%   the power export (help binotetra_number.power).  COMPONENTS (X) gives HI, LO.
+%   ddexpv, ddsinv, ddcosv, ddtanv, ddlog, ddgauss, and those of the other
+%   functions: atan, sinh, floor, mod, gamma ...).  X .^ Y is DDPOWER (help
+%   binotetra_number.power).  DD.PI, DD.E, DD.LN2 are the constants.
+%   COMPONENTS (X) gives HI, LO.
 %
 %   See also qd, binotetra_number.
   methods

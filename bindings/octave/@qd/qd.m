@@ -17,7 +17,9 @@ classdef qd < binotetra_number
 %   end, size, numel, [ , ; ], transposes; disp, display and num2str print
 %   the decimal text of QDTOSTR.  Every result is the result of one of the
 %   C exports (qdadd, qdsub, qdmul, qddiv, qdpow, qdsqrt, qdexpv, qdsinv,
-%   qdcosv, qdtanv, qdlog, qdgauss).  COMPONENTS (X) gives C0 .. C3.
+%   qdcosv, qdtanv, qdlog, qdgauss, and those of the other functions: atan,
+%   sinh, floor, mod, gamma ...).  QD.PI, QD.E, QD.LN2 are the constants.
+%   COMPONENTS (X) gives C0 .. C3.
 %
 %   See also dd, binotetra_number.
   methods
