@@ -34,8 +34,15 @@ function of its name, ``sqrt``, ``exp``, ``log``, ``sin``, ``cos``, ``tan``
 double-doubles) to the export in one call: the element-wise export of the
 kernel (ddsqrt, ddexpv, ddlog, ddsinv ... and their quad-double twins)
 rather than a scalar one, or, for a binary kernel, two operands as the
-operators take them.  numpy's ufuncs of the same names, and its arithmetic
-and comparison ufuncs, call these (``np.exp(x)``, ``numpy_array + x``).
+operators take them.  numpy's ufuncs of the same names (or of numpy's
+names, arctan for atan ...: NUMPY_NAMES), and its arithmetic and comparison
+ufuncs, call these (``np.exp(x)``, ``numpy_array + x``).
+
+``x ** y`` is the power export; ``//``, ``%`` and ``divmod`` have Python's
+meaning (numpy's floor_divide, remainder and divmod alike), formed exactly
+from fmod, rint and the arithmetic; ``math.floor``, ``math.ceil``,
+``math.trunc``, ``int`` and ``round`` give the exact integers of the
+rounding exports.
 """
 
 import math
