@@ -406,9 +406,9 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdexpv(double *c0, double *c1, double *c2, 
  * |x| the number nearest +-(1 - 2 e^-2|x|), +-1 exactly from |x| > 373;
  * cosh x >= 1.  expm1(+-0) = +-0, expm1(-inf) = -1, exp2(+-0) = 1,
  * exp2(-inf) = +0, sinh(+-0) = +-0, sinh(+-inf) = +-inf, cosh(+-0) = 1,
- * cosh(+-inf) = +inf, tanh(+-0) = +-0, tanh(+-inf) = +-1, +inf -> +inf
- * otherwise; a NaN word, or infinities of both signs, give
- * 0x7FF8000000000000 in every word.  In place allowed.
+ * cosh(+-inf) = +inf, tanh(+-0) = +-0, tanh(+-inf) = +-1 (a zero argument
+ * is -0 only when every word is -0); a NaN word, or infinities of both
+ * signs, give 0x7FF8000000000000 in every word.  In place allowed.
  */
 BINOTETRA_API int32_t BINOTETRA_CALL ddexpm1(double *r_hi, double *r_lo, double const *a_hi,
                                              double const *a_lo, int32_t const *m,

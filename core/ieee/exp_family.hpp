@@ -4,7 +4,9 @@
 // argument's words, relative error at most 2^-100 (double-double) and
 // 2^-204 (quad-double) for results of magnitude >= 2^-969 / 2^-863 (a few
 // units of 2^-1074 absolute below), NaN (in any word, or infinities of both
-// signs) -> 0x7FF8000000000000 in every word, lower words +0 when zero, and
+// signs) -> 0x7FF8000000000000 in every word, lower words +0 when zero, a
+// zero argument -0 only when every word is -0 (the binary64 sum of zero
+// words; words that cancel give +0), and
 //
 //     expm1(+-0) = +-0, expm1(+inf) = +inf, expm1(-inf) = -1,
 //     exp2(+-0) = 1,    exp2(+inf) = +inf,  exp2(-inf) = +0,
@@ -34,8 +36,16 @@
 //     error d of s becomes d (2 + 2s) in 2s + s^2 = s (2 + s), the relative
 //     error times (2 + 2s)/(2 + s) < 1 + |s|/2: over the squarings (|s| <=
 //     2^-k |r| before the k-th last) the relative error of s stays below
-//     about (1.1 + 2 (9 + 1)) 2^-106 = 2^-101.6 for |r| <= 0.35 (dd,
-//     measured worst 2^-103.9) and about 2^-207 for the quad-double.
+//     about (1.1 + 2 (9 + 1)) 2^-106 = 2^-101.6 for |r| <= 0.35 (dd) and
+//     about 2^-207 for the quad-double (sixteen squarings at 2^-211 each).
+//     The quad-double series forms its products and sums by qd_core
+//     (core/ieee/qd_arith.hpp), whose bounds hold on words with gaps: r has
+//     the argument's own gaps where m = 0, and so have its powers and the
+//     first sum; from r + r^2/2 on the sum has none (r^2/2 fills every rank
+//     below 2^-18 |r|), and the squarings take the kernels of qd_exp.  A
+//     product of words below 2^-484 (a tiny r) takes the splitting form on
+//     every instruction set (core/word.hpp), so its bits are the same
+//     everywhere; such terms lie far below the result's last word.
 //
 // and e^y = 2^m (1 + s).  From it:
 //
@@ -55,7 +65,8 @@
 //     f = x0 - k exact, F = f
 //     plus the lower words exactly (two_sum; exp_qd_normalise for the
 //     quad-double), |F| <= 1/2 + 2^-53; r = F ln2 (ln2 as a double-double /
-//     quad-double: relative 2^-103 of r, at most 2^-104.5 absolute), s =
+//     quad-double, the quad-double product by qd_core for F with gaps:
+//     relative 2^-103 (2^-206) of r, at most 2^-104.5 (2^-207.5) absolute), s =
 //     e^r - 1 and 2^k (1 + s) scaled once.  At integers F = 0, s = 0 and the
 //     result is 2^k exactly, the subnormal ones included; x <= -1077 gives
 //     +0.
@@ -75,6 +86,9 @@
 //     reduction of -2y, its words below the leading 1 (D < 2^-54, so the
 //     words are normalised; the leading word of D rounded once, the lower
 //     word of a double-double result).  y > 373: D < 2^-1076, tanh = +-1.
+//
+// Measured against MPFR (tests/bitetra/test_exp_family.cpp and the accuracy
+// report, 2000 arguments a range): at least 103.7 bits (dd) and 212.3 (qd).
 //
 // Same bits on every CPU path: every lane takes every step, choices are
 // masks and selects, 2^m is built word by word (each_word), the series
@@ -149,7 +163,13 @@ struct exp_family_kernels {
         static constexpr double hyp_mid = 40.0;
         static constexpr double tanh_mid = 20.0;
 
-        static V normalise(V a) { return D::normalise(a); }
+        // The normalised value; a zero is -0 only when both words are -0
+        // (the binary64 sum of zero words), as the trigonometric forms take it.
+        static V normalise(V a) {
+            V const x = D::normalise(a);
+            auto const zeros = both(a.hi == 0.0, a.lo == 0.0);
+            return {select(zeros, a.hi + a.lo, x.hi), x.lo};
+        }
         static W lead(V a) { return a.hi; }
         static V zero() { return N::zero(); }
         static V from(W x) { return {x, word<W>(0.0)}; }
@@ -165,7 +185,6 @@ struct exp_family_kernels {
         static V add_d(V a, W b) { return K::dd_add_d(a, b); }
         static V div(V a, V b) { return K::dd_div(a, b); }
         static V sqr(V a) { return K::dd_sqr(a); }
-        static V lower_plus_zero(V a) { return {a.hi, a.lo + 0.0}; }
         // (1, -d0): 1 - d for 0 <= d < 2^-54, its leading word below the one.
         static V one_minus(V d) { return {word<W>(1.0), -d.hi + 0.0}; }
         static V minus_one_plus(V e) { return {word<W>(-1.0), e.hi + 0.0}; }
@@ -177,7 +196,8 @@ struct exp_family_kernels {
 
         // x >= T for the threshold words t (the signs rest2 of what two of
         // them leave): the comparison of core/ieee/exp.hpp.
-        static auto at_least(V x, double const *t, double rest2, double) {
+        static auto at_least(V x, double const *t, double rest2, double rest4) {
+            static_cast<void>(rest4);  // the two words decide with rest2
             W const t0 = word<W>(t[0]), t1 = word<W>(t[1]);
             auto const below = word<W>(rest2) < 0.0;
             return either(x.hi > t0, both(x.hi == t0, either(x.lo > t1, both(x.lo == t1, below))));
@@ -255,7 +275,11 @@ struct exp_family_kernels {
         static constexpr double hyp_mid = 80.0;
         static constexpr double tanh_mid = 40.0;
 
-        static V normalise(V a) { return ieee_qd_normalise(a); }
+        static V normalise(V a) {
+            V const x = ieee_qd_normalise(a);
+            auto const zeros = both(both(a.c0 == 0.0, a.c1 == 0.0), both(a.c2 == 0.0, a.c3 == 0.0));
+            return {select(zeros, ((a.c0 + a.c1) + a.c2) + a.c3, x.c0), x.c1, x.c2, x.c3};
+        }
         static W lead(V a) { return a.c0; }
         static V zero() { return N::zero(); }
         static V from(W x) {
@@ -274,7 +298,6 @@ struct exp_family_kernels {
         static V add_d(V a, W b) { return K::qd_add_d(a, b); }
         static V div(V a, V b) { return K::qd_div(a, b); }
         static V sqr(V a) { return K::qd_sqr(a); }
-        static V lower_plus_zero(V a) { return {a.c0, a.c1 + 0.0, a.c2 + 0.0, a.c3 + 0.0}; }
         static V one_minus(V d) { return {word<W>(1.0), -d.c0 + 0.0, -d.c1 + 0.0, -d.c2 + 0.0}; }
         static V minus_one_plus(V e) { return {word<W>(-1.0), e.c0 + 0.0, e.c1 + 0.0, e.c2 + 0.0}; }
         static V pow2_minus_one(W p) {
@@ -283,7 +306,8 @@ struct exp_family_kernels {
             return {t.hi, t.lo + 0.0, z, z};
         }
 
-        static auto at_least(V x, double const *t, double, double rest4) {
+        static auto at_least(V x, double const *t, double rest2, double rest4) {
+            static_cast<void>(rest2);  // the four words decide with rest4
             W const t0 = word<W>(t[0]), t1 = word<W>(t[1]), t2 = word<W>(t[2]), t3 = word<W>(t[3]);
             auto const below = word<W>(rest4) < 0.0;
             auto const tail = either(x.c3 > t3, both(x.c3 == t3, below));
