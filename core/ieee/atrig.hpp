@@ -20,8 +20,10 @@
 //    so that |S/B - c| <= 2^-9 (1 + 2^-40);
 //  - u = (S - c B) / (B + c S) = tan(atan(S/B) - atan c), |u| <= 2^-9
 //    (1 + 2^-40): the products c B, c S and the sums in the format
-//    (double-double: dd_mul_d, dd_sub, dd_add, dd_div; quad-double the
-//    same of qd_kernels), no division by S/B first;
+//    (double-double: dd_mul_d, dd_sub, dd_add, dd_div; quad-double:
+//    qd_mul_d, qd_div and the sums and products of qd_core, the IEEE-grade
+//    sequences with an exact renormalisation, which keep their bound on
+//    words with gaps or at ties), no division by S/B first;
 //  - atan u = u + u z q(z), z = u^2, q(z) = sum_{k=1}^{n-1} (-1)^k z^(k-1)
 //    / (2k + 1) with n = 6 (double-double) and 12 (quad-double) terms: the
 //    first neglected term is at most 2^-108 / 13 = 2^-111.7 (2^-216 / 25 =
@@ -56,8 +58,10 @@
 //    2^-106 of atan c; the final sum atan c + atan u (both of the same sign
 //    or |atan u| <= atan c / 2) at most 2^-104 * 3 relative.  In all below
 //    2^-101.1 relative.
-// The quad-double repeats the count with 2^-208 for 2^-104 (qd_kernels:
-// 2^-209 or better per operation on normalised operands): below 2^-205.
+// The quad-double repeats the count with 2^-208 for 2^-104 (qd_core's sums
+// 2^-210, its products and qd_div 2^-208 or better): below 2^-205.
+// Measured (tools/accuracy.sh ranges, MPFR at 448 bits): at least 2^-103.9
+// (double-double) and 2^-209.2 (quad-double).
 // The quadrant steps: pi/2 - theta for theta <= pi/4 (1 + 2^-40) is at
 // least pi/4 and pi - theta for theta <= pi/2 at least pi/2, so each adds
 // its constant's 2^-107 (2^-213), its rounding 2^-105 (2^-211) and at most
@@ -86,7 +90,10 @@
 //    rounded to multiples of 2^-1074, an absolute error of S/B below
 //    2^-1073, which matters only for results below 2^-969 (accuracy rule).
 //
-// Special values (C99 Annex F): atan(+-0) = +-0, atan(+-inf) = +-pi/2;
+// Special values (C99 Annex F): atan(+-0) = +-0 (for atan and asin the
+// zero the words sum to, -0 only when every word is -0, as sin gives it;
+// atan2 takes the sign of a zero from its leading word, as the arithmetic
+// does), atan(+-inf) = +-pi/2;
 // asin(+-0) = +-0, asin(+-1) = +-pi/2, acos(1) = +0, |x| > 1 NaN; atan2:
 // (+-0, +0 or x > 0) = +-0, (+-0, -0 or x < 0) = +-pi, (y, +-0) = +-pi/2
 // for y != 0, (+-y, +inf) = +-0 and (+-y, -inf) = +-pi for finite y > 0,

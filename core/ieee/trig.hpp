@@ -1,6 +1,6 @@
 // bitetra's IEEE-grade sine, cosine and tangent (ddsinv, ddcosv, ddtanv,
-// qdsinv, qdcosv, qdtanv): accurate for every finite argument, with the
-// special values of C99 Annex F, and the bits of the defined kernels of
+// qdsinv, qdcosv, qdtanv, and sin and cos at once: ddsincos, qdsincos): accurate for every finite
+// argument, with the special values of C99 Annex F, and the bits of the defined kernels of
 // core/fun/dd_trig.hpp and core/fun/qd_trig.hpp (ddsin ... qdtan) on the
 // identity domain below.
 //
@@ -79,6 +79,15 @@
 // absolute error of a few units of 2^-1074 that the accuracy rule allows),
 // and -cot r = -2^600 / (r 2^600), which is infinite when the quotient's
 // leading word rounds beyond DBL_MAX.
+//
+// sin and cos together (ddsincos, qdsincos): each result has the bits of
+// its own function above, lane by lane.  The reductions run once: the
+// defined one where every lane of a block is in both identity domains,
+// otherwise the moderate-range and exact ones for the lanes either function
+// needs; each function's evaluation then takes its lanes from them (the
+// quad-double forms share the series of sin t and cos t - 1, the table rows
+// and the joint kernel as well, which are functions of the reduction
+// alone).
 //
 // Special values: sin(+-0) = +-0, tan(+-0) = +-0 (the sign of the zero the
 // words sum to), cos(+-0) = 1, an infinite or NaN word gives NaN
@@ -315,7 +324,17 @@ struct ieee_trig_kernels {
     // 0), the others after the moderate-range reduction or, where that does
     // not hold, the exact one.  The exact reduction's words count only in
     // the lanes that take it.
-    static dd dd_careful_eval(dd a, ieee_trig_fn f, M same, dd_careful_reduction const &red) {
+    // The lanes of the careful kernel for the identity mask same: which
+    // take the exact reduction, which are evaluated (plain) and which are
+    // tiny, their quadrant, and the exact reduction's words where they count.
+    struct dd_careful_lanes {
+        M exact;
+        M plain;
+        M tiny;
+        W q;
+        reduced c;
+    };
+    static dd_careful_lanes dd_careful_masks(M same, dd_careful_reduction const &red) {
         dd_moderate const &mo = red.mo;
         M const exact = both(!same, !mo.ok);
         W const zw = word<W>(0.0);
@@ -324,22 +343,46 @@ struct ieee_trig_kernels {
         M const plain = both(c.kind == 0.0, !both(exact, c.tiny));
         M const tiny = both(exact, c.tiny);
         W const q = select(exact, c.quadrant, select(same, zw, mo.quadrant));
-        dd const one = {word<W>(1.0), word<W>(0.0)};
-        dd result = one;
-        if (any(plain)) {
-            dd const rx = DK::quick_two_sum(c.r.c0, c.r.c1 + c.r.c2);
-            dd const r = DK::dd_select(same, a, DK::dd_select(exact, rx, mo.r));
-            dd_trig_reduced_t<W> const t = DT::dd_trig_reduce(r);
-            W const j = total_quadrant(q, t.j);
+        return {exact, plain, tiny, q, c};
+    }
+    // The remainder the defined reduction then takes: x itself on the
+    // identity lanes, else the exact or the moderate-range one.
+    static dd dd_careful_remainder(dd a, M same, dd_careful_lanes const &l,
+                                   dd_careful_reduction const &red) {
+        dd const rx = DK::quick_two_sum(l.c.r.c0, l.c.r.c1 + l.c.r.c2);
+        return DK::dd_select(same, a, DK::dd_select(l.exact, rx, red.mo.r));
+    }
+
+    // f(x) in every lane from the reductions red (made with need covering
+    // !same): the lanes where same holds (the identity domain) are
+    // evaluated as the defined kernel evaluates them (remainder x, quadrant
+    // 0), the others after the moderate-range reduction or, where that does
+    // not hold, the exact one.  The exact reduction's words count only in
+    // the lanes that take it.
+    static dd dd_careful_eval(dd a, ieee_trig_fn f, M same, dd_careful_reduction const &red) {
+        dd_careful_lanes const l = dd_careful_masks(same, red);
+        dd result = {word<W>(1.0), word<W>(0.0)};
+        if (any(l.plain)) {
+            dd_trig_reduced_t<W> const t =
+                DT::dd_trig_reduce(dd_careful_remainder(a, same, l, red));
+            W const j = total_quadrant(l.q, t.j);
             if (f == ieee_trig_fn::sin) {
-                result = DT::dd_sin_reduced(j, t, plain);
+                result = DT::dd_sin_reduced(j, t, l.plain);
             } else if (f == ieee_trig_fn::cos) {
-                result = DT::dd_sin_reduced(DT::dd_shift_quadrant(j), t, plain);
+                result = DT::dd_sin_reduced(DT::dd_shift_quadrant(j), t, l.plain);
             } else {
-                result = dd_tan_reduced(j, t, plain);
+                result = dd_tan_reduced(j, t, l.plain);
             }
         }
-        if (any(tiny)) {
+        return dd_careful_finish(f, l, result);
+    }
+
+    // The tiny remainders, zeros and NaN over the evaluated result.
+    static dd dd_careful_finish(ieee_trig_fn f, dd_careful_lanes const &l, dd result) {
+        reduced const &c = l.c;
+        W const q = l.q;
+        dd const one = {word<W>(1.0), word<W>(0.0)};
+        if (any(l.tiny)) {
             W const down = word<W>(pow2(-IEEE_TINY_SCALE));
             dd const v = DK::quick_two_sum(c.r.c0 * down, c.r.c1 * down);
             M const odd = either(q == 1.0, q == 3.0);
@@ -358,12 +401,45 @@ struct ieee_trig_kernels {
                 dd const inv = DK::dd_div({word<W>(-1.0), word<W>(0.0)}, rs);
                 small = DK::dd_select(odd, dd{inv.hi * up, inv.lo * up}, v);
             }
-            result = DK::dd_select(tiny, small, result);
+            result = DK::dd_select(l.tiny, small, result);
         }
         dd const zero = f == ieee_trig_fn::cos ? one : dd{c.zero, word<W>(0.0)};
         result = DK::dd_select(c.kind == 1.0, zero, result);
         result = DK::dd_select(c.kind == 2.0, I::dd_nan(), result);
         return dd_tidy(result);
+    }
+
+    // sin and cos of k pi/16 + t in the quadrants js and jc: the operations
+    // of DT::dd_sin_reduced for each, with the series of sin t and cos t,
+    // the table rows and cos t from sin t formed once for both (functions
+    // of t alone; where dd_sin_reduced skips one because no lane needs it,
+    // the lanes that would read it take another value by select, so each
+    // lane's words are the same).
+    static void dd_sin_reduced_pair(W js, W jc, dd_trig_reduced_t<W> const &r, M live, dd &rs,
+                                    dd &rc) {
+        M const k0 = r.k == 0.0;
+        M const odd_s = either(js == 1.0, js == -1.0);
+        M const odd_c = either(jc == 1.0, jc == -1.0);
+        dd s = number_traits<dd>::zero();
+        dd c = s;
+        if (any(both(live, either(!k0, either(!odd_s, !odd_c))))) {
+            s = DT::dd_sin_taylor(r.t);
+        }
+        if (any(both(live, both(k0, either(odd_s, odd_c))))) {
+            c = DT::dd_cos_taylor(r.t);
+        }
+        rs = s;
+        rc = s;
+        if (any(both(live, k0))) {
+            rs = DT::dd_sin_quadrant(js, s, c);
+            rc = DT::dd_sin_quadrant(jc, s, c);
+        }
+        if (any(both(live, !k0))) {
+            typename DT::rows const t = DT::dd_trig_rows(r.k);
+            dd const cs = DT::dd_cos_from_sin(r.t, s);
+            rs = DK::dd_select(k0, rs, DT::dd_sin_combine(js, r.k, t.C, t.Cs, t.S, t.Ss, s, cs));
+            rc = DK::dd_select(k0, rc, DT::dd_sin_combine(jc, r.k, t.C, t.Cs, t.S, t.Ss, s, cs));
+        }
     }
     [[gnu::noinline]] static dd dd_careful(dd a, ieee_trig_fn f, M same) {
         return dd_careful_eval(a, f, same, dd_careful_reduce(a, !same));
@@ -562,7 +638,8 @@ struct ieee_trig_kernels {
     };
 
     // The defined ddsin and ddcos (core/fun/dd_trig.hpp) from one checked
-    // reduction: the same operations as DT::dd_sin and DT::dd_cos.
+    // reduction: the operations of DT::dd_sin and DT::dd_cos, their
+    // evaluations shared (dd_sin_reduced_pair) on the lanes either needs.
     static dd_pair dd_defined_pair(dd a) {
         typename DT::checked const c = DT::dd_trig_reduce_checked(a);
         dd const zero = number_traits<dd>::zero();
@@ -571,10 +648,11 @@ struct ieee_trig_kernels {
         M const zc = both(a.hi == 0.0, a.lo == 0.0);
         M const fs = either(zs, c.failed);
         M const fc = either(zc, c.failed);
-        dd const s = DK::dd_select(fs, DK::dd_select(zs, zero, c.failure),
-                                   DT::dd_sin_reduced(c.r.j, c.r, !fs));
-        dd const co = DK::dd_select(fc, DK::dd_select(zc, one, c.failure),
-                                    DT::dd_sin_reduced(DT::dd_shift_quadrant(c.r.j), c.r, !fc));
+        dd vs;
+        dd vc;
+        dd_sin_reduced_pair(c.r.j, DT::dd_shift_quadrant(c.r.j), c.r, either(!fs, !fc), vs, vc);
+        dd const s = DK::dd_select(fs, DK::dd_select(zs, zero, c.failure), vs);
+        dd const co = DK::dd_select(fc, DK::dd_select(zc, one, c.failure), vc);
         return {s, co};
     }
     // The defined qdsin and qdcos (core/fun/qd_trig.hpp) from one checked
@@ -617,10 +695,26 @@ struct ieee_trig_kernels {
         return {QK::qd_select(z, N::zero(), s), QK::qd_select(z, N::one(), co)};
     }
 
+    // Where the identity masks agree in every lane, the remainder, its
+    // defined reduction and the evaluation are shared as well.
     [[gnu::noinline]] static dd_pair dd_careful_pair(dd a, M same_s, M same_c) {
         dd_careful_reduction const red = dd_careful_reduce(a, !both(same_s, same_c));
-        return {dd_careful_eval(a, ieee_trig_fn::sin, same_s, red),
-                dd_careful_eval(a, ieee_trig_fn::cos, same_c, red)};
+        if (!all(either(both(same_s, same_c), both(!same_s, !same_c)))) {
+            return {dd_careful_eval(a, ieee_trig_fn::sin, same_s, red),
+                    dd_careful_eval(a, ieee_trig_fn::cos, same_c, red)};
+        }
+        dd_careful_lanes const l = dd_careful_masks(same_s, red);
+        dd const one = {word<W>(1.0), word<W>(0.0)};
+        dd rs = one;
+        dd rc = one;
+        if (any(l.plain)) {
+            dd_trig_reduced_t<W> const t =
+                DT::dd_trig_reduce(dd_careful_remainder(a, same_s, l, red));
+            W const j = total_quadrant(l.q, t.j);
+            dd_sin_reduced_pair(j, DT::dd_shift_quadrant(j), t, l.plain, rs, rc);
+        }
+        return {dd_careful_finish(ieee_trig_fn::sin, l, rs),
+                dd_careful_finish(ieee_trig_fn::cos, l, rc)};
     }
     [[gnu::noinline]] static qd_pair qd_careful_pair(qd a, M live_s, M live_c) {
         ieee_trig_fn const fs[2] = {ieee_trig_fn::sin, ieee_trig_fn::cos};

@@ -280,6 +280,20 @@ double function_word(bt_acc::rng &r, std::int64_t) {
     }
 }
 
+// asin and acos: mostly arguments in [-1, 1], a tenth next to +-1, some
+// of draw() (most of them outside: NaN).
+double unit_word(bt_acc::rng &r, std::int64_t) {
+    switch (bt_acc::uniform_int(r, 0, 9)) {
+        case 0:
+            return (one_in(r, 2) ? 1.0 : -1.0) *
+                   (1.0 - std::ldexp(1.0, -static_cast<int>(bt_acc::uniform_int(r, 1, 53))));
+        case 1:
+            return draw(r);
+        default:
+            return bt_acc::uniform(r, -1.0, 1.0);
+    }
+}
+
 struct lane_family {
     char const *name;
     char const *functions[6];  // the names of the kernels after dd_ or qd_
@@ -287,17 +301,20 @@ struct lane_family {
 };
 
 lane_family const kFamilies[] = {
-    {"elementary-function inputs", {"exp", "sin", "cos", "tan", "sincos"}, function_word},
+    {"elementary-function inputs", {"exp", "sin", "cos", "tan", "sincos", "atan"}, function_word},
     {"non-negative inputs", {"sqrt", "log"}, non_negative_word},
     {"exponential and hyperbolic inputs", {"expm1", "exp2", "sinh", "cosh", "tanh"}, function_word},
+    {"arguments in [-1, 1]", {"asin", "acos"}, unit_word},
 };
 lane_family const kDefaultFamily{"arithmetic inputs", {}, arithmetic_word};
 
 // The family of the kernel f (dd_exp, qd_add, ...): found by the name after
 // its number type, the default for every other kernel.
 lane_family const &family_of(std::string const &kernel) {
-    std::size_t const u = kernel.find('_');
-    std::string const function = u == std::string::npos ? kernel : kernel.substr(u + 1);
+    // bitetra's IEEE-grade kernels ieee_dd_f, ieee_qd_f: the family of f.
+    std::string const base = kernel.rfind("ieee_", 0) == 0 ? kernel.substr(5) : kernel;
+    std::size_t const u = base.find('_');
+    std::string const function = u == std::string::npos ? base : base.substr(u + 1);
     for (lane_family const &f : kFamilies) {
         for (char const *name : f.functions) {
             if (name != nullptr && function == name) {
@@ -879,6 +896,7 @@ TEST(LaneKernelCases, CoverTheTable) {
         }
     }
     EXPECT_EQ(&family_of("dd_add"), &kDefaultFamily);
+    EXPECT_EQ(&family_of("ieee_qd_acos"), &family_of("dd_acos"));
 }
 
 // ---------------------------------------------------------------------------
