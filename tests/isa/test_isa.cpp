@@ -294,6 +294,22 @@ double unit_word(bt_acc::rng &r, std::int64_t) {
     }
 }
 
+// The operands of the power, bases and exponents alike: whole numbers
+// -40 .. 40 (the exact path of integer exponents), values in +-[1/8, 4)
+// (the general path, negative bases with fractions giving NaN) and draw()'s
+// words (the special cases), so that every path shares blocks.
+double power_word(bt_acc::rng &r, std::int64_t) {
+    switch (bt_acc::uniform_int(r, 0, 3)) {
+        case 0:
+            return static_cast<double>(bt_acc::uniform_int(r, -40, 40));
+        case 1:
+            return draw(r);
+        default:
+            return std::ldexp(bt_acc::uniform(r, -1.0, 1.0),
+                              static_cast<int>(bt_acc::uniform_int(r, -2, 2)));
+    }
+}
+
 struct lane_family {
     char const *name;
     char const *functions[6];  // the names of the kernels after dd_ or qd_
@@ -305,6 +321,7 @@ lane_family const kFamilies[] = {
     {"non-negative inputs", {"sqrt", "log"}, non_negative_word},
     {"exponential and hyperbolic inputs", {"expm1", "exp2", "sinh", "cosh", "tanh"}, function_word},
     {"arguments in [-1, 1]", {"asin", "acos"}, unit_word},
+    {"power operands", {"dd_power", "qd_power"}, power_word},  // ieee_dd_power, ieee_qd_power
 };
 lane_family const kDefaultFamily{"arithmetic inputs", {}, arithmetic_word};
 
