@@ -27,6 +27,10 @@
 //   - the nearest double-double or the exact value of the argument's words
 //     (conversions, against MPFR);
 //   - the exact order of the operands' values (comparisons).
+//   - for the rounding functions, copysign, fmod and remainder (the table
+//     exact_exports): the exact result on the operands' values from MPFR,
+//     normalised (fmod and remainder: its canonical words), the signs of
+//     zeros and the special values of C.
 // Every check finds its reference on the first input or fails: an
 // IEEE-grade export of the table without an entry below, an entry without
 // its export, or a defined export of an identity domain that is not linked.
@@ -235,6 +239,9 @@ bool is_arith(ieee_op o) {
 bool is_binary(ieee_op o) {
     return is_arith(o) || o == ieee_op::atan2 || o == ieee_op::hypot || o == ieee_op::pow;
 }
+// The entry of an exact export (rounding, copysign, remainders; below).
+struct exact_export;
+exact_export const *exact_entry(char const *name);
 
 // The entry of x, checked against the export table on the first input: every
 // bitetra export of an IEEE-grade kernel (binary or element-wise) has an
@@ -245,7 +252,7 @@ ieee_export const *ieee_entry(bt_export const &x) {
         for (int i = 0; i < BT_SHAPE_COUNT; ++i) {
             bt_export const &e = bt_exports[i];
             if (std::strcmp(e.library, "bitetra") != 0 || !is_ieee_kernel(e)) continue;
-            bool found = false;
+            bool found = exact_entry(e.name) != nullptr;
             for (ieee_export const &t : ieee_exports)
                 found = found || std::strcmp(t.name, e.name) == 0;
             expect(found, "an IEEE-grade export without checks in the fuzz target", e.name);
@@ -714,16 +721,183 @@ void check_sincos(char const *name, int k, double const *a, double const *s, cel
     }
 }
 
+// ---------------------------------------------------------------------------
+// The exact exports: rounding to integers, copysign, fmod and remainder
+// ---------------------------------------------------------------------------
+
+enum class exact_op { floor, ceil, trunc, round, rint, copysign, fmod, remainder };
+
+struct exact_export {
+    char const *name;
+    exact_op op;
+};
+
+exact_export const exact_exports[] = {
+    {"ddfloor", exact_op::floor}, {"ddceil", exact_op::ceil},
+    {"ddtrunc", exact_op::trunc}, {"ddround", exact_op::round},
+    {"ddrint", exact_op::rint},   {"ddcopysign", exact_op::copysign},
+    {"ddfmod", exact_op::fmod},   {"ddremainder", exact_op::remainder},
+    {"qdfloor", exact_op::floor}, {"qdceil", exact_op::ceil},
+    {"qdtrunc", exact_op::trunc}, {"qdround", exact_op::round},
+    {"qdrint", exact_op::rint},   {"qdcopysign", exact_op::copysign},
+    {"qdfmod", exact_op::fmod},   {"qdremainder", exact_op::remainder},
+};
+
+exact_export const *exact_entry(char const *name) {
+    for (exact_export const &t : exact_exports) {
+        if (std::strcmp(t.name, name) == 0) return &t;
+    }
+    return nullptr;
+}
+
+// Whether zero words stand for -0: a leading -0 and zeros below it.
+bool negative_zero_words(double const *w, int k) {
+    bool z = to_bits(w[0]) == to_bits(-0.0);
+    for (int j = 1; j < k; ++j) z = z && w[j] == 0.0;
+    return z;
+}
+
+// The canonical words of the exact value v (each the binary64 nearest to
+// what the words before it leave; an infinite leading word with +0 below).
+void canonical_of(mpfr_srcptr v, int k, double *c) {
+    bt_mp::number s(exact_bits);
+    mpfr_set(s.v, v, MPFR_RNDN);
+    for (int j = 0; j < k; ++j) {
+        c[j] = j > 0 && std::isinf(c[0]) ? 0.0 : nearest_double(s.v) + 0.0;
+        if (!std::isinf(c[j])) mpfr_sub_d(s.v, s.v, c[j], MPFR_RNDN);
+    }
+}
+
+void check_exact(exact_export const &t, int k, double const *a, double const *b, double const *r) {
+    char const *const name = t.name;
+    bool const binary =
+        t.op == exact_op::copysign || t.op == exact_op::fmod || t.op == exact_op::remainder;
+    auto bad = [&](char const *what) { ieee_fail(what, name, k, a, b, binary, r, 0.0, 0.0); };
+    auto words_are = [&](double const *w) {
+        for (int j = 0; j < k; ++j) {
+            if (to_bits(r[j]) != to_bits(w[j])) return false;
+        }
+        return true;
+    };
+    double const nan = bt_guard::from_bits(NAN_BITS);
+    double const nans[4] = {nan, nan, nan, nan};
+    double sa = a[0], sb = b[0];
+    for (int j = 1; j < k; ++j) {
+        sa += a[j];
+        sb += b[j];
+    }
+    bool const fa = all_finite(a, k);
+    bool const fb = all_finite(b, k);
+    bt_mp::number x(exact_bits), y(exact_bits), v(exact_bits);
+    bt_mp::set_sum(x.v, a, k);
+    bt_mp::set_sum(y.v, b, k);
+    bool const xneg = fa && (mpfr_zero_p(x.v) ? negative_zero_words(a, k) : mpfr_sgn(x.v) < 0);
+    double want[4] = {0.0, 0.0, 0.0, 0.0};
+    if (t.op == exact_op::copysign) {
+        bool const flip_to = std::signbit(b[0]);
+        if (!fa) {
+            if (std::isnan(sa)) {
+                if (!words_are(nans)) bad("not the NaN 0x7FF8000000000000 in every word");
+                return;
+            }
+            want[0] = flip_to ? -std::fabs(sa) : std::fabs(sa);
+        } else {
+            if (passes(a, k)) {
+                for (int j = 0; j < k; ++j) want[j] = j == 0 ? a[0] : a[j] + 0.0;
+            } else {
+                canonical_of(x.v, k, want);
+                if (want[0] == 0.0) want[0] = negative_zero_words(a, k) ? -0.0 : 0.0;
+            }
+            if (std::signbit(want[0]) != flip_to) {
+                for (int j = 0; j < k; ++j) want[j] = -want[j];
+            }
+            for (int j = 1; j < k; ++j) want[j] += 0.0;
+        }
+        if (!words_are(want)) bad("not the value of a with the sign of b");
+        return;
+    }
+    if (t.op == exact_op::fmod || t.op == exact_op::remainder) {
+        if (!fa || std::isnan(sb) || (fb && mpfr_zero_p(y.v))) {
+            if (!words_are(nans)) bad("not the NaN 0x7FF8000000000000 in every word");
+            return;
+        }
+        if (!fb) {
+            canonical_of(x.v, k, want);
+        } else {
+            int const inexact = t.op == exact_op::fmod ? mpfr_fmod(v.v, x.v, y.v, MPFR_RNDN)
+                                                       : mpfr_remainder(v.v, x.v, y.v, MPFR_RNDN);
+            expect(inexact == 0, "MPFR's remainder not exact", name);
+            canonical_of(v.v, k, want);
+        }
+        if (want[0] == 0.0) want[0] = xneg ? -0.0 : 0.0;
+        if (!words_are(want)) bad("not the canonical words of the exact remainder");
+        return;
+    }
+    // The rounding functions.
+    if (!fa) {
+        if (std::isnan(sa)) {
+            if (!words_are(nans)) bad("not the NaN 0x7FF8000000000000 in every word");
+        } else {
+            want[0] = sa;
+            if (!words_are(want)) bad("not the infinity, lower words +0");
+        }
+        return;
+    }
+    switch (t.op) {
+        case exact_op::floor:
+            mpfr_floor(v.v, x.v);
+            break;
+        case exact_op::ceil:
+            mpfr_ceil(v.v, x.v);
+            break;
+        case exact_op::trunc:
+            mpfr_trunc(v.v, x.v);
+            break;
+        case exact_op::round:
+            mpfr_round(v.v, x.v);
+            break;
+        default:
+            mpfr_rint(v.v, x.v, MPFR_RNDN);
+            break;
+    }
+    bt_mp::number limit(64), mag(exact_bits);
+    overflow_threshold(limit.v);
+    mpfr_abs(mag.v, v.v, MPFR_RNDN);
+    if (mpfr_cmp(mag.v, limit.v) >= 0) {
+        want[0] = mpfr_sgn(v.v) < 0 ? -HUGE_VAL : HUGE_VAL;
+        if (!words_are(want)) bad("not the infinity of a value beyond the threshold");
+        return;
+    }
+    for (int j = 0; j < k; ++j) {
+        if (!std::isfinite(r[j])) bad("a non-finite word where the exact result is a number");
+    }
+    bt_mp::number got(exact_bits);
+    bt_mp::set_sum(got.v, r, k);
+    if (mpfr_cmp(got.v, v.v) != 0) {
+        double c[4];
+        canonical_of(v.v, k, c);
+        if (!words_are(c)) bad("neither the exact integer nor its canonical words");
+    }
+    if (!result_normalised(r, k)) bad("the result is not normalised");
+    for (int j = 1; j < k; ++j) {
+        if (r[j] == 0.0 && to_bits(r[j]) != 0) bad("a zero lower word that is not +0");
+    }
+    if (r[0] == 0.0 && std::signbit(r[0]) != xneg) bad("a zero of the wrong sign");
+}
+
 void fuzz(input &in, bt_export const &x) {
     shape_call const c = fuzz_shape(in, x);
     bool const is_log =
         std::strcmp(x.kernel, "dd_log") == 0 || std::strcmp(x.kernel, "qd_log") == 0;
     ieee_export const *const ieee = ieee_entry(x);
+    exact_export const *const exact = exact_entry(x.name);
     bool const convert = bt_is_shape(&x, "convert");
     bool const compare = bt_is_shape(&x, "compare");
     bool const dual = bt_is_shape(&x, "dual");
     expect(ieee != nullptr || is_log || convert || compare || dual, "an export without checks",
            x.name);
+    expect(ieee != nullptr || exact != nullptr || is_log || convert || compare,
+           "an export without checks", x.name);
     bool const binary = bt_is_shape(&x, "binary") || compare;
     int const k = c.k;
     int const kr = convert ? bt_other_k(k) : compare ? 0 : k;
@@ -742,6 +916,8 @@ void fuzz(input &in, bt_export const &x) {
             check_compare(x.name, k, a, b, c.code(i));
         } else if (is_log) {
             check_log(x.name, k, a, got);
+        } else if (exact != nullptr) {
+            check_exact(*exact, k, a, b, got);
         } else {
             check_ieee(*ieee, k, a, b, got);
         }
