@@ -1735,6 +1735,23 @@ f128 q_remainder(f128 x, f128 y) {
     return remainderq(x, y);
 }
 draw const kRoundDraw{-1e6, 1e6};  // integers and fractions side by side
+// The error function and gamma.
+f128 q_erf(f128 x) {
+    return erfq(x);
+}
+f128 q_erfc(f128 x) {
+    return erfcq(x);
+}
+f128 q_tgamma(f128 x) {
+    return tgammaq(x);
+}
+f128 q_lgamma(f128 x) {
+    return lgammaq(x);
+}
+int mp_lgamma(mpfr_ptr y, mpfr_srcptr x, mpfr_rnd_t rnd) {
+    int sign = 0;
+    return mpfr_lgamma(y, &sign, x, rnd);
+}
 
 constexpr double kTrig = 10.0;  // sin, cos, tan and exp arguments in [-10, 10)
 
@@ -1746,6 +1763,8 @@ draw const kMatDraw{-1.0, 1.0};     // plus the order on the diagonal
 draw const kLog1pDraw{-0.9, 10.0};  // the logarithms beside log
 draw const kAcoshDraw{1.0, 10.0};
 draw const kAtanhDraw{-0.99, 0.99};
+draw const kErfDraw{-6.0, 6.0};      // erf, erfc
+draw const kGammaDraw{-20.0, 60.0};  // tgamma, lgamma: reflection, table and Stirling
 
 goal const kNoGoal{};
 constexpr goal ratio_goal(double v) {
@@ -1887,6 +1906,14 @@ entry const kEntries[] = {
      q_fmod},
     {"qdremainder", 4, entry::binary, kRoundDraw, nullptr, nullptr, 0, ratio_goal(3), false,
      mpfr_remainder, q_remainder},
+    {"dderf", 2, entry::elementwise, kErfDraw, mpfr_erf, q_erf, 0, ratio_goal(8), false},
+    {"dderfc", 2, entry::elementwise, kErfDraw, mpfr_erfc, q_erfc, 0, ratio_goal(8), false},
+    {"ddtgamma", 2, entry::elementwise, kGammaDraw, mpfr_gamma, q_tgamma, 0, ratio_goal(8), false},
+    {"ddlgamma", 2, entry::elementwise, kGammaDraw, mp_lgamma, q_lgamma, 0, ratio_goal(8), false},
+    {"qderf", 4, entry::elementwise, kErfDraw, mpfr_erf, q_erf, 0, ratio_goal(2), false},
+    {"qderfc", 4, entry::elementwise, kErfDraw, mpfr_erfc, q_erfc, 0, ratio_goal(2), false},
+    {"qdtgamma", 4, entry::elementwise, kGammaDraw, mpfr_gamma, q_tgamma, 0, ratio_goal(2), false},
+    {"qdlgamma", 4, entry::elementwise, kGammaDraw, mp_lgamma, q_lgamma, 0, ratio_goal(2), false},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 32, kStringGoal, false},
     {"ddtostr", 2, entry::tostr, kSqrtDraw, nullptr, nullptr, 0, kStringGoal, false},
     {"qdtostr", 4, entry::tostr, kSqrtDraw, nullptr, nullptr, 64, kStringGoal, false},

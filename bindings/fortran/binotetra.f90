@@ -52,6 +52,7 @@ module binotetra
     public :: ddatan, ddasin, ddacos, ddatan2, ddsincos, qdatan, qdasin, qdacos, qdatan2, qdsincos
     public :: ddfloor, ddceil, ddtrunc, ddround, ddrint, ddcopysign, ddfmod, ddremainder
     public :: qdfloor, qdceil, qdtrunc, qdround, qdrint, qdcopysign, qdfmod, qdremainder
+    public :: dderf, dderfc, ddtgamma, ddlgamma, qderf, qderfc, qdtgamma, qdlgamma
     public :: ddtostr, qdtostr, ddfromstr, qdfromstr
     public :: operator(+), operator(-), operator(*), operator(/)
     public :: operator(==), operator(/=), operator(<), operator(<=), operator(>), operator(>=)
@@ -1016,6 +1017,82 @@ module binotetra
             integer(c_int32_t), intent(in) :: m, n
             integer(c_int32_t) :: status
         end function qdatanh
+
+        ! The error function of every element, i = 1 .. m*n.
+        function dderf(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="dderf")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function dderf
+
+        ! The complementary error function of every element, i = 1 .. m*n.
+        function dderfc(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="dderfc")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function dderfc
+
+        ! The gamma function of every element, i = 1 .. m*n.
+        function ddtgamma(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddtgamma")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddtgamma
+
+        ! log |gamma| of every element, i = 1 .. m*n.
+        function ddlgamma(r_hi, r_lo, a_hi, a_lo, m, n) result(status) bind(c, name="ddlgamma")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: r_hi(*), r_lo(*)
+            real(c_double), intent(in) :: a_hi(*), a_lo(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function ddlgamma
+
+        ! The error function of every quad-double element, i = 1 .. m*n.
+        function qderf(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qderf")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qderf
+
+        ! The complementary error function of every quad-double element, i = 1 .. m*n.
+        function qderfc(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qderfc")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qderfc
+
+        ! The gamma function of every quad-double element, i = 1 .. m*n.
+        function qdtgamma(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdtgamma")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdtgamma
+
+        ! log |gamma| of every quad-double element, i = 1 .. m*n.
+        function qdlgamma(c0, c1, c2, c3, a0, a1, a2, a3, m, n) result(status) &
+            bind(c, name="qdlgamma")
+            import :: c_double, c_int32_t
+            real(c_double), intent(out) :: c0(*), c1(*), c2(*), c3(*)
+            real(c_double), intent(in) :: a0(*), a1(*), a2(*), a3(*)
+            integer(c_int32_t), intent(in) :: m, n
+            integer(c_int32_t) :: status
+        end function qdlgamma
 
         ! The exact value of (a_hi, a_lo) as NUL-terminated text in
         ! text(1:size): digits significant digits correctly rounded (1 ..

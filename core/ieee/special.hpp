@@ -84,14 +84,14 @@
 //         lgamma(zs) = (zs - 1/2) log zs - zs + log(2 pi) / 2
 //                      + sum_k B_2k / (2k (2k - 1) zs^(2k - 1)),
 //      whose first omitted term is below 2^-214 at zs = 40; then
-//      lgamma(z) = lgamma(zs) - log P.  The logarithms are the scalar
-//      qd_log of core/fun/log.hpp (about 2^-208 relative), run per lane.
+//      lgamma(z) = lgamma(zs) - log P.  The logarithms are those of
+//      core/fun/log.hpp (about 2^-208 relative), in lanes.
 //      The error is absolute: a few units of 2^-212 times |lgamma(zs)| +
 //      log P (at most 2^8 for z < 40, |z log z| beyond), so relative to
 //      lgamma(z) it is at most about 2^-204 at z = 7/2 (lgamma = 1.2) and
 //      below 2^-206 for large z.
 //  - x < 1/2: reflection, with z = 1 - x (one rounding, 2^-212 |z|) and
-//    d = x - nint(x) (exact leading word, relative error 2^-212):
+//    d = x - nint(x) (x0 - nint(x0) by two_sum, exact; relative error 2^-212):
 //        lgamma(x) = log pi - log|sin(pi d)| - lgamma(z),
 //        sign gamma(x) = sign sin(pi d) (-1)^nint(x),
 //    sin(pi d) by the IEEE-grade sine (core/ieee/trig.hpp, relative).  The
@@ -238,8 +238,8 @@ struct special_qd_format {
         W const z = word<W>(0.0);
         return {x, z, z, z};
     }
-    static num add(num a, num b) { return K::qd_add(a, b); }
-    static num add_d(num a, W b) { return K::qd_add_d(a, b); }
+    static num add(num a, num b) { return ieee_qd_kernels<W>::add(a, b); }
+    static num add_d(num a, W b) { return ieee_qd_kernels<W>::add(a, from(b)); }
     static num mul(num a, num b) { return ieee_qd_kernels<W>::mul(a, b); }
     static num sqr(num a) { return ieee_qd_kernels<W>::mul(a, a); }
     static num scale(num a, W f) { return K::qd_scale(a, f); }
@@ -269,7 +269,7 @@ struct special_qd_format {
         W const rest[] = {p01.hi, p00.lo, p01.lo, p11.hi, p02.hi, p11.lo, p02.lo,
                           p03.hi, p12.hi, p03.lo, p12.lo, q13,    q22};
         for (W const r : rest) {
-            f = K::qd_add_d(f, r);
+            f = ieee_qd_kernels<W>::add(f, from(r));
         }
         return f;
     }
@@ -413,7 +413,7 @@ struct special_gamma {
     static qd cq(double const *c) { return F::constant(c); }
     static qd from(W x) { return F::from(x); }
 
-    // The scalar logarithm of core/fun/log.hpp on each lane.
+    // The logarithm of core/fun/log.hpp, in lanes.
     static qd log_lanes(qd v) { return ieee_log_kernels<W>::qd_log(v); }
 
     // lgamma(z) for 1/2 <= z < 7/2 (lanes outside dropped).
@@ -438,17 +438,17 @@ struct special_gamma {
             out[1] = c;
             out[2] = invh;
         });
-        qd const t = K::qd_scale(K::qd_add_d(z, -piece.w[1]), piece.w[2]);
+        qd const t = K::qd_scale(Q::add(z, from(-piece.w[1])), piece.w[2]);
         int const stride = (SPECIAL_LGAMMA_QD + 1) * 4;
         qd g = F::of(special_row<4>(special_lgamma_qd, SPECIAL_LGAMMA_ROWS, stride,
                                     SPECIAL_LGAMMA_QD * 4, piece.w[0]));
         for (int k = SPECIAL_LGAMMA_QD - 1; k >= 0; --k) {
             qd const ck = F::of(
                 special_row<4>(special_lgamma_qd, SPECIAL_LGAMMA_ROWS, stride, k * 4, piece.w[0]));
-            g = K::qd_add(Q::mul(g, t), ck);
+            g = Q::add(Q::mul(g, t), ck);
         }
-        qd const z1 = K::qd_add_d(z, word<W>(-1.0));
-        qd const z2 = K::qd_add_d(z, word<W>(-2.0));
+        qd const z1 = Q::add(z, from(word<W>(-1.0)));
+        qd const z2 = Q::add(z, from(word<W>(-2.0)));
         return Q::mul(Q::mul(z1, z2), g);
     }
 
@@ -459,12 +459,12 @@ struct special_gamma {
         for (int k = 0; k < SPECIAL_SHIFTS; ++k) {
             W const kw = word<W>(static_cast<double>(k));
             auto const use = (z.c0 + kw) < SPECIAL_STIRLING_FROM;
-            prod = K::qd_select(use, Q::mul(prod, K::qd_add_d(z, kw)), prod);
+            prod = K::qd_select(use, Q::mul(prod, Q::add(z, from(kw))), prod);
             shifts = shifts + select(use, word<W>(1.0), word<W>(0.0));
         }
-        qd const zs = K::qd_add_d(z, shifts);
+        qd const zs = Q::add(z, from(shifts));
         qd const lz = log_lanes(zs);
-        qd const main = Q::mul(K::qd_add_d(zs, word<W>(-0.5)), lz);
+        qd const main = Q::mul(Q::add(zs, from(word<W>(-0.5))), lz);
         qd const b = Q::add(Q::sub(main, zs), cq(special_half_log_2pi_qd));
         // The series on zs clamped at 2^100, where it is below 2^-103 against
         // a result above 2^106.
@@ -474,7 +474,7 @@ struct special_gamma {
         qd const iz2 = Q::mul(iz, iz);
         qd s = cq(special_stirling_qd + (SPECIAL_STIRLING - 1) * 4);
         for (int k = SPECIAL_STIRLING - 2; k >= 0; --k) {
-            s = K::qd_add(Q::mul(s, iz2), cq(special_stirling_qd + k * 4));
+            s = Q::add(Q::mul(s, iz2), cq(special_stirling_qd + k * 4));
         }
         qd r = Q::add(b, Q::mul(s, iz));
         auto const shifted = shifts > 0.0;
@@ -522,12 +522,13 @@ struct special_gamma {
         auto const neg = xs.c0 < 0.5;
         // The nearest whole number and the distance to it.
         W const n0 = K::nint_d(xs.c0);
-        qd const d = K::qd_add(from(xs.c0 - n0), qd{xs.c1, xs.c2, xs.c3, zero});
+        dd const d0 = K::two_sum(xs.c0, -n0);  // exact: n0 may lie a binade away
+        qd const d = Q::add(qd{d0.hi, d0.lo, zero, zero}, qd{xs.c1, xs.c2, xs.c3, zero});
         auto const whole = d.c0 == zero;
         auto const pole = both(neg, whole);
         // z = x, or 1 - x for the reflection (away from the poles).
         qd const xr = K::qd_select(pole, from(word<W>(0.25)), xs);
-        qd const z = K::qd_select(neg, K::qd_add_d(K::qd_neg(xr), word<W>(1.0)), xr);
+        qd const z = K::qd_select(neg, Q::add(K::qd_neg(xr), from(word<W>(1.0))), xr);
         qd const lz = positive(z);
         qd lg = lz;
         W sign = word<W>(1.0);

@@ -260,6 +260,10 @@ fn function_of(char const *name) {
     if (s == "asin") return fn::asin;
     if (s == "acos") return fn::acos;
     if (s == "cbrt") return fn::cbrt;
+    if (s == "erf") return fn::erf;
+    if (s == "erfc") return fn::erfc;
+    if (s == "tgamma") return fn::tgamma;
+    if (s == "lgamma") return fn::lgamma;
     return fn::pow;
 }
 
@@ -327,6 +331,10 @@ dd_array dd_array_export(std::string const &s) {
     if (s == "ddasin") return ddasin;
     if (s == "ddacos") return ddacos;
     if (s == "ddcbrt") return ddcbrt;
+    if (s == "dderf") return dderf;
+    if (s == "dderfc") return dderfc;
+    if (s == "ddtgamma") return ddtgamma;
+    if (s == "ddlgamma") return ddlgamma;
     return nullptr;
 }
 
@@ -350,6 +358,10 @@ qd_array qd_array_export(std::string const &s) {
     if (s == "qdasin") return qdasin;
     if (s == "qdacos") return qdacos;
     if (s == "qdcbrt") return qdcbrt;
+    if (s == "qderf") return qderf;
+    if (s == "qderfc") return qderfc;
+    if (s == "qdtgamma") return qdtgamma;
+    if (s == "qdlgamma") return qdlgamma;
     return nullptr;
 }
 
@@ -874,6 +886,14 @@ plot_spec const plots[] = {
     {"qdacos", -1.0, 1.0, false},
     {"ddcbrt", 0x1p-1074, 0x1.fffffffffffffp1023, true},
     {"qdcbrt", 0x1p-1074, 0x1.fffffffffffffp1023, true},
+    {"dderf", -6.0, 6.0, false},
+    {"dderfc", -6.0, 26.0, false},
+    {"ddtgamma", -170.0, 171.6, false},
+    {"ddlgamma", 0.5, 100.0, false},
+    {"qderf", -6.0, 6.0, false},
+    {"qderfc", -6.0, 26.0, false},
+    {"qdtgamma", -170.0, 171.6, false},
+    {"qdlgamma", 0.5, 100.0, false},
 };
 
 void run_plot(plot_spec const &p, long count, rng &g, outcome &o) {

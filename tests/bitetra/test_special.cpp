@@ -330,6 +330,13 @@ void hard_places() {
     }
     check_all<K>(TGAMMA, exported(TGAMMA), "-n +- 2^-k", near_poles, gbound, 0.0);
     check_all<K>(LGAMMA, exported(LGAMMA), "-n +- 2^-k", near_poles, gbound, 0.0);
+    // Just beside the half-integers, where the nearest whole number of the
+    // leading word lies in the next binade (0.5 - 2^-54 rounds to 1).
+    std::vector<std::array<double, K>> beside_halves =
+        around<K>({0.5 - 0x1p-54, -0.5 - 0x1p-53, -1.5 + 0x1p-52, -2.5 - 0x1p-51, 1.5 - 0x1p-53},
+                  {55, 56, 60, 100, 150});
+    check_all<K>(TGAMMA, exported(TGAMMA), "beside the half-integers", beside_halves, gbound, 0.0);
+    check_all<K>(LGAMMA, exported(LGAMMA), "beside the half-integers", beside_halves, gbound, 0.0);
     // lgamma next to its zeros at 1 and 2.
     std::vector<std::array<double, K>> near_zeros =
         around<K>({1.0, 2.0}, {2, 8, 30, 52, 60, 80, 100, 200, 500});

@@ -175,7 +175,10 @@ enum class ieee_op {
     atan2,
     cbrt,
     hypot,
-    pow
+    pow erf,
+    erfc,
+    tgamma,
+    lgamma
 };
 
 // An IEEE-grade export: its operation, the relative bound of docs/bitetra.md
@@ -196,33 +199,97 @@ struct ieee_export {
 };
 
 ieee_export const ieee_exports[] = {
-    {"ddadd", ieee_op::add, 104, 104, nullptr},     {"ddsub", ieee_op::sub, 104, 104, nullptr},
-    {"ddmul", ieee_op::mul, 103, 103, nullptr},     {"dddiv", ieee_op::div, 103, 103, nullptr},
-    {"qdadd", ieee_op::add, 208, 208, nullptr},     {"qdsub", ieee_op::sub, 208, 208, nullptr},
-    {"qdmul", ieee_op::mul, 206, 206, nullptr},     {"qddiv", ieee_op::div, 206, 206, nullptr},
-    {"ddsqrtv", ieee_op::sqrt, 103, 103, "ddsqrt"}, {"qdsqrtv", ieee_op::sqrt, 206, 206, nullptr},
-    {"ddexpv", ieee_op::exp, 100, 100, "ddexp"},    {"qdexpv", ieee_op::exp, 204, 196, "qdexp"},
-    {"ddsinv", ieee_op::sin, 100, 100, "ddsin"},    {"ddcosv", ieee_op::cos, 100, 100, "ddcos"},
-    {"ddtanv", ieee_op::tan, 100, 100, "ddtan"},    {"qdsinv", ieee_op::sin, 204, 196, "qdsin"},
-    {"qdcosv", ieee_op::cos, 204, 196, "qdcos"},    {"qdtanv", ieee_op::tan, 204, 196, "qdtan"},
-    {"ddlog1p", ieee_op::log1p, 100, 100, nullptr}, {"qdlog1p", ieee_op::log1p, 204, 204, nullptr},
-    {"ddlog2", ieee_op::log2, 100, 100, nullptr},   {"qdlog2", ieee_op::log2, 204, 204, nullptr},
-    {"ddlog10", ieee_op::log10, 100, 100, nullptr}, {"qdlog10", ieee_op::log10, 204, 204, nullptr},
-    {"ddasinh", ieee_op::asinh, 100, 100, nullptr}, {"qdasinh", ieee_op::asinh, 204, 204, nullptr},
-    {"ddacosh", ieee_op::acosh, 100, 100, nullptr}, {"qdacosh", ieee_op::acosh, 204, 204, nullptr},
-    {"ddatanh", ieee_op::atanh, 100, 100, nullptr}, {"qdatanh", ieee_op::atanh, 204, 204, nullptr},
-    {"ddexpm1", ieee_op::expm1, 100, 100, nullptr}, {"qdexpm1", ieee_op::expm1, 204, 204, nullptr},
-    {"ddexp2", ieee_op::exp2, 100, 100, nullptr},   {"qdexp2", ieee_op::exp2, 204, 204, nullptr},
-    {"ddsinh", ieee_op::sinh, 100, 100, nullptr},   {"qdsinh", ieee_op::sinh, 204, 204, nullptr},
-    {"ddcosh", ieee_op::cosh, 100, 100, nullptr},   {"qdcosh", ieee_op::cosh, 204, 204, nullptr},
-    {"ddtanh", ieee_op::tanh, 100, 100, nullptr},   {"qdtanh", ieee_op::tanh, 204, 204, nullptr},
-    {"ddatan", ieee_op::atan, 100, 100, nullptr},   {"ddasin", ieee_op::asin, 100, 100, nullptr},
-    {"ddacos", ieee_op::acos, 100, 100, nullptr},   {"ddatan2", ieee_op::atan2, 100, 100, nullptr},
-    {"qdatan", ieee_op::atan, 204, 196, nullptr},   {"qdasin", ieee_op::asin, 204, 196, nullptr},
-    {"qdacos", ieee_op::acos, 204, 196, nullptr},   {"qdatan2", ieee_op::atan2, 204, 196, nullptr},
-    {"ddcbrt", ieee_op::cbrt, 102, 102, nullptr},   {"qdcbrt", ieee_op::cbrt, 205, 205, nullptr},
-    {"ddhypot", ieee_op::hypot, 102, 102, nullptr}, {"qdhypot", ieee_op::hypot, 205, 205, nullptr},
+    {"ddadd", ieee_op::add, 104, 104, nullptr},
+    {"ddsub", ieee_op::sub, 104, 104, nullptr},
+    {"ddmul", ieee_op::mul, 103, 103, nullptr},
+    {"dddiv", ieee_op::div, 103, 103, nullptr},
+    {"qdadd", ieee_op::add, 208, 208, nullptr},
+    {"qdsub", ieee_op::sub, 208, 208, nullptr},
+    {"qdmul", ieee_op::mul, 206, 206, nullptr},
+    {"qddiv", ieee_op::div, 206, 206, nullptr},
+    {"ddsqrtv", ieee_op::sqrt, 103, 103, "ddsqrt"},
+    {"qdsqrtv", ieee_op::sqrt, 206, 206, nullptr},
+    {"ddexpv", ieee_op::exp, 100, 100, "ddexp"},
+    {"qdexpv", ieee_op::exp, 204, 196, "qdexp"},
+    {"ddsinv", ieee_op::sin, 100, 100, "ddsin"},
+    {"ddcosv", ieee_op::cos, 100, 100, "ddcos"},
+    {"ddtanv", ieee_op::tan, 100, 100, "ddtan"},
+    {"qdsinv", ieee_op::sin, 204, 196, "qdsin"},
+    {"qdcosv", ieee_op::cos, 204, 196, "qdcos"},
+    {"qdtanv", ieee_op::tan, 204, 196, "qdtan"},
+    {"ddlog1p", ieee_op::log1p, 100, 100, nullptr},
+    {"qdlog1p", ieee_op::log1p, 204, 204, nullptr},
+    {"ddlog2", ieee_op::log2, 100, 100, nullptr},
+    {"qdlog2", ieee_op::log2, 204, 204, nullptr},
+    {"ddlog10", ieee_op::log10, 100, 100, nullptr},
+    {"qdlog10", ieee_op::log10, 204, 204, nullptr},
+    {"ddasinh", ieee_op::asinh, 100, 100, nullptr},
+    {"qdasinh", ieee_op::asinh, 204, 204, nullptr},
+    {"ddacosh", ieee_op::acosh, 100, 100, nullptr},
+    {"qdacosh", ieee_op::acosh, 204, 204, nullptr},
+    {"ddatanh", ieee_op::atanh, 100, 100, nullptr},
+    {"qdatanh", ieee_op::atanh, 204, 204, nullptr},
+    {"ddexpm1", ieee_op::expm1, 100, 100, nullptr},
+    {"qdexpm1", ieee_op::expm1, 204, 204, nullptr},
+    {"ddexp2", ieee_op::exp2, 100, 100, nullptr},
+    {"qdexp2", ieee_op::exp2, 204, 204, nullptr},
+    {"ddsinh", ieee_op::sinh, 100, 100, nullptr},
+    {"qdsinh", ieee_op::sinh, 204, 204, nullptr},
+    {"ddcosh", ieee_op::cosh, 100, 100, nullptr},
+    {"qdcosh", ieee_op::cosh, 204, 204, nullptr},
+    {"ddtanh", ieee_op::tanh, 100, 100, nullptr},
+    {"qdtanh", ieee_op::tanh, 204, 204, nullptr},
+    {"ddatan", ieee_op::atan, 100, 100, nullptr},
+    {"ddasin", ieee_op::asin, 100, 100, nullptr},
+    {"ddacos", ieee_op::acos, 100, 100, nullptr},
+    {"ddatan2", ieee_op::atan2, 100, 100, nullptr},
+    {"qdatan", ieee_op::atan, 204, 196, nullptr},
+    {"qdasin", ieee_op::asin, 204, 196, nullptr},
+    {"qdacos", ieee_op::acos, 204, 196, nullptr},
+    {"qdatan2", ieee_op::atan2, 204, 196, nullptr},
+    {"ddcbrt", ieee_op::cbrt, 102, 102, nullptr},
+    {"qdcbrt", ieee_op::cbrt, 205, 205, nullptr},
+    {"ddhypot", ieee_op::hypot, 102, 102, nullptr},
+    {"qdhypot", ieee_op::hypot, 205, 205, nullptr},
     {"ddpower", ieee_op::pow, 100, 100, nullptr},
+    {"ddadd", ieee_op::add, 104, 104, nullptr},
+    {"ddsub", ieee_op::sub, 104, 104, nullptr},
+    {"ddmul", ieee_op::mul, 103, 103, nullptr},
+    {"dddiv", ieee_op::div, 103, 103, nullptr},
+    {"qdadd", ieee_op::add, 208, 208, nullptr},
+    {"qdsub", ieee_op::sub, 208, 208, nullptr},
+    {"qdmul", ieee_op::mul, 206, 206, nullptr},
+    {"qddiv", ieee_op::div, 206, 206, nullptr},
+    {"ddsqrtv", ieee_op::sqrt, 103, 103, "ddsqrt"},
+    {"qdsqrtv", ieee_op::sqrt, 206, 206, nullptr},
+    {"ddexpv", ieee_op::exp, 100, 100, "ddexp"},
+    {"qdexpv", ieee_op::exp, 204, 196, "qdexp"},
+    {"ddsinv", ieee_op::sin, 100, 100, "ddsin"},
+    {"ddcosv", ieee_op::cos, 100, 100, "ddcos"},
+    {"ddtanv", ieee_op::tan, 100, 100, "ddtan"},
+    {"qdsinv", ieee_op::sin, 204, 196, "qdsin"},
+    {"qdcosv", ieee_op::cos, 204, 196, "qdcos"},
+    {"qdtanv", ieee_op::tan, 204, 196, "qdtan"},
+    {"ddlog1p", ieee_op::log1p, 100, 100, nullptr},
+    {"qdlog1p", ieee_op::log1p, 204, 204, nullptr},
+    {"ddlog2", ieee_op::log2, 100, 100, nullptr},
+    {"qdlog2", ieee_op::log2, 204, 204, nullptr},
+    {"ddlog10", ieee_op::log10, 100, 100, nullptr},
+    {"qdlog10", ieee_op::log10, 204, 204, nullptr},
+    {"ddasinh", ieee_op::asinh, 100, 100, nullptr},
+    {"qdasinh", ieee_op::asinh, 204, 204, nullptr},
+    {"ddacosh", ieee_op::acosh, 100, 100, nullptr},
+    {"qdacosh", ieee_op::acosh, 204, 204, nullptr},
+    {"ddatanh", ieee_op::atanh, 100, 100, nullptr},
+    {"qdatanh", ieee_op::atanh, 204, 204, nullptr},
+    {"dderf", ieee_op::erf, 100, 100, nullptr},
+    {"dderfc", ieee_op::erfc, 100, 100, nullptr},
+    {"ddtgamma", ieee_op::tgamma, 100, 100, nullptr},
+    {"ddlgamma", ieee_op::lgamma, 100, 100, nullptr},
+    {"qderf", ieee_op::erf, 204, 196, nullptr},
+    {"qderfc", ieee_op::erfc, 204, 196, nullptr},
+    {"qdtgamma", ieee_op::tgamma, 200, 196, nullptr},
+    {"qdlgamma", ieee_op::lgamma, 200, 196, nullptr},
 };
 
 bool is_ieee_kernel(bt_export const &x) {
@@ -435,6 +502,20 @@ void ieee_reference(ieee_op o, mpfr_ptr y, mpfr_srcptr a, mpfr_srcptr b) {
         case ieee_op::pow:  // the special cases of C99's pow
             mpfr_pow(y, a, b, MPFR_RNDN);
             break;
+        case ieee_op::erf:
+            mpfr_erf(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::erfc:
+            mpfr_erfc(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::tgamma:
+            mpfr_gamma(y, a, MPFR_RNDN);
+            break;
+        case ieee_op::lgamma: {
+            int sign = 0;
+            mpfr_lgamma(y, &sign, a, MPFR_RNDN);
+            break;
+        }
     }
 }
 
@@ -471,6 +552,14 @@ special_row const special_rows[] = {
      0xBFF0000000000000ull},
     {ieee_op::cbrt, 0x0000000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull,
      0xFFF0000000000000ull},
+    {ieee_op::erf, 0x0000000000000000ull, 0x8000000000000000ull, 0x3FF0000000000000ull,
+     0xBFF0000000000000ull},
+    {ieee_op::erfc, 0x3FF0000000000000ull, 0x3FF0000000000000ull, 0x0000000000000000ull,
+     0x4000000000000000ull},
+    {ieee_op::tgamma, 0x7FF0000000000000ull, 0xFFF0000000000000ull, 0x7FF0000000000000ull,
+     NAN_BITS},
+    {ieee_op::lgamma, 0x7FF0000000000000ull, 0x7FF0000000000000ull, 0x7FF0000000000000ull,
+     0x7FF0000000000000ull},
 };
 
 // Prints the operands and the result of a failing element and stops.
@@ -649,6 +738,8 @@ void check_ieee(ieee_export const &t, int k, double const *a, double const *b, d
     mpfr_abs(mag, y.v, MPFR_RNDN);
     bool const band = (binary && k == 2) || t.op == ieee_op::tan || t.op == ieee_op::hypot ||
                       t.op == ieee_op::pow;
+    bool const band = (binary && k == 2) || t.op == ieee_op::tan || t.op == ieee_op::tgamma ||
+                      t.op == ieee_op::lgamma;
     if (std::isinf(r[0])) {
         if (!is_signed_zero_or_inf(inf))
             bad("not the infinity of the exact result, lower words +0");

@@ -1,0 +1,28 @@
+function varargout = qdtgamma (a0, a1, a2, a3)
+% QDTGAMMA  IEEE-grade quad-double gamma function of every element.
+%
+%   [C0, C1, C2, C3] = QDTGAMMA (A0, A1, A2, A3)
+%
+%   A0 .. A3 are real double arrays of one size, the four components of the
+%   argument; the results have that size.
+%   One call for the whole array.  The value of an element is the exact
+%   sum of its components.  gamma(x).  Relative error at most 2^-200 for
+%   results above 2^-863; (n - 1)! exactly for the whole n = 1 .. 171
+%   where it is a number of the format; +Inf from x = 171.62 on;
+%   gamma(+-0) = +-Inf, gamma(-n) and gamma(-Inf) are NaN.  A NaN
+%   component gives NaN in every component.
+%
+%   All arguments are real double arrays; numbers are given by their
+%   component arrays, leading component first.  Lower components left out
+%   are zero, and a scalar lower component applies to every element.  Only
+%   the outputs asked for are returned.
+%
+%   See also ddtgamma.
+  if (nargin < 1)
+    error ('binotetra:usage', 'qdtgamma: argument A0 is missing');
+  end
+  if (nargin < 2), a1 = 0; end
+  if (nargin < 3), a2 = 0; end
+  if (nargin < 4), a3 = 0; end
+  [varargout{1:max (nargout, 1)}] = binotetra_mex ('qdtgamma', a0, a1, a2, a3);
+end
