@@ -175,7 +175,8 @@ enum class ieee_op {
     atan2,
     cbrt,
     hypot,
-    pow erf,
+    pow,
+    erf,
     erfc,
     tgamma,
     lgamma
@@ -730,16 +731,14 @@ void check_ieee(ieee_export const &t, int k, double const *a, double const *b, d
         return;
     }
     // Infinities: at and beyond 2^1024 - 2^970.  The double-double
-    // arithmetic, the tangent, the hypotenuse and the power decide on their
-    // computed value, so there
-    // the results within the bound of the threshold may fall either side.
+    // arithmetic, the tangent, the hypotenuse, the power and gamma decide on
+    // their computed value, so there the results within the bound of the
+    // threshold may fall either side.
     bt_mp::number limit(64), mag(mpfr_get_prec(y.v));  // |y| exactly
     overflow_threshold(limit.v);
     mpfr_abs(mag, y.v, MPFR_RNDN);
     bool const band = (binary && k == 2) || t.op == ieee_op::tan || t.op == ieee_op::hypot ||
-                      t.op == ieee_op::pow;
-    bool const band = (binary && k == 2) || t.op == ieee_op::tan || t.op == ieee_op::tgamma ||
-                      t.op == ieee_op::lgamma;
+                      t.op == ieee_op::pow || t.op == ieee_op::tgamma || t.op == ieee_op::lgamma;
     if (std::isinf(r[0])) {
         if (!is_signed_zero_or_inf(inf))
             bad("not the infinity of the exact result, lower words +0");
