@@ -59,6 +59,7 @@ module binotetra
     public :: sqrt, exp, sin, cos, tan, log, abs, to_string, dd_from_string, qd_from_string
     public :: atan, asin, acos, sinh, cosh, tanh, asinh, acosh, atanh, expm1, exp2, log1p
     public :: log2, log10, cbrt, aint, anint, atan2, hypot, mod, sign, floor, ceiling
+    public :: erf, erfc, gamma, log_gamma
     public :: operator(**), dd_pi, dd_e, dd_ln2, qd_pi, qd_e, qd_ln2
 
     interface
@@ -1295,7 +1296,8 @@ module binotetra
 
     ! The other functions of the table, elemental (one call per element):
     !   atan, asin, acos, sinh, cosh, tanh, asinh, acosh, atanh, expm1,
-    !   exp2, log1p, log2, log10, cbrt   the export of that kernel (ddatan ...)
+    !   exp2, log1p, log2, log10, cbrt,  the export of that kernel (ddatan ...;
+    !   erf, erfc, gamma, log_gamma      gamma: ddtgamma, log_gamma: ddlgamma)
     !   aint(a), anint(a)            ddtrunc, ddround (halves away from zero,
     !                                as the intrinsic), a dd or qd
     !   floor(a), ceiling(a)         ddfloor, ddceil, exact, as an
@@ -1407,6 +1409,22 @@ module binotetra
         module procedure sign_dd_dd, sign_qd_qd, sign_dd_qd, sign_qd_dd
         module procedure sign_dd_r, sign_r_dd, sign_qd_r, sign_r_qd
     end interface sign
+
+    interface erf
+        module procedure erf_dd, erf_qd
+    end interface erf
+
+    interface erfc
+        module procedure erfc_dd, erfc_qd
+    end interface erfc
+
+    interface gamma
+        module procedure gamma_dd, gamma_qd
+    end interface gamma
+
+    interface log_gamma
+        module procedure log_gamma_dd, log_gamma_qd
+    end interface log_gamma
 
     interface operator(**)
         module procedure pow_dd_dd, pow_dd_r, pow_r_dd, pow_dd_i, pow_qd_i
@@ -2363,6 +2381,54 @@ contains
         type(qd) :: r
         r = qd_call(qdcopysign, qd(a, zero, zero, zero), b)
     end function sign_r_qd
+
+    impure elemental function erf_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(dderf, a)
+    end function erf_dd
+
+    impure elemental function erf_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qderf, a)
+    end function erf_qd
+
+    impure elemental function erfc_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(dderfc, a)
+    end function erfc_dd
+
+    impure elemental function erfc_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qderfc, a)
+    end function erfc_qd
+
+    impure elemental function gamma_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddtgamma, a)
+    end function gamma_dd
+
+    impure elemental function gamma_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdtgamma, a)
+    end function gamma_qd
+
+    impure elemental function log_gamma_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddlgamma, a)
+    end function log_gamma_dd
+
+    impure elemental function log_gamma_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdlgamma, a)
+    end function log_gamma_qd
 
     impure elemental function pow_dd_dd(a, b) result(r)
         type(dd), intent(in) :: a, b
