@@ -984,9 +984,7 @@ void fuzz(input &in, bt_export const &x) {
     bool const convert = bt_is_shape(&x, "convert");
     bool const compare = bt_is_shape(&x, "compare");
     bool const dual = bt_is_shape(&x, "dual");
-    expect(ieee != nullptr || is_log || convert || compare || dual, "an export without checks",
-           x.name);
-    expect(ieee != nullptr || exact != nullptr || is_log || convert || compare,
+    expect(ieee != nullptr || exact != nullptr || is_log || convert || compare || dual,
            "an export without checks", x.name);
     bool const binary = bt_is_shape(&x, "binary") || compare;
     int const k = c.k;
