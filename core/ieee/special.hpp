@@ -119,6 +119,7 @@
 #define BINOTETRA_CORE_IEEE_SPECIAL_HPP
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/dd/dd.hpp"
@@ -293,7 +294,7 @@ struct special_erf {
         double const *c = F::small();
         num p = F::constant(c + F::small_degree * Kw);
         for (int k = F::small_degree - 1; k >= 0; --k) {
-            p = F::add(F::mul(p, t), F::constant(c + k * static_cast<int>(Kw)));
+            p = F::add(F::mul(p, t), F::constant(c + static_cast<std::ptrdiff_t>(k) * Kw));
         }
         return F::mul(a, p);
     }
@@ -459,10 +460,10 @@ struct special_gamma {
         for (int k = 0; k < SPECIAL_SHIFTS; ++k) {
             W const kw = word<W>(static_cast<double>(k));
             auto const use = (z.c0 + kw) < SPECIAL_STIRLING_FROM;
-            prod = K::qd_select(use, Q::mul(prod, Q::add(z, from(kw))), prod);
+            prod = K::qd_select(use, Q::mul(prod, K::qd_add_d(z, kw)), prod);
             shifts = shifts + select(use, word<W>(1.0), word<W>(0.0));
         }
-        qd const zs = Q::add(z, from(shifts));
+        qd const zs = K::qd_add_d(z, shifts);
         qd const lz = log_lanes(zs);
         qd const main = Q::mul(Q::add(zs, from(word<W>(-0.5))), lz);
         qd const b = Q::add(Q::sub(main, zs), cq(special_half_log_2pi_qd));
@@ -472,9 +473,10 @@ struct special_gamma {
         qd const zc = K::qd_select(huge, from(word<W>(0x1p100)), zs);
         qd const iz = K::qd_div(from(word<W>(1.0)), zc);
         qd const iz2 = Q::mul(iz, iz);
-        qd s = cq(special_stirling_qd + (SPECIAL_STIRLING - 1) * 4);
+        qd s = cq(special_stirling_qd + static_cast<std::ptrdiff_t>(SPECIAL_STIRLING - 1) * 4);
         for (int k = SPECIAL_STIRLING - 2; k >= 0; --k) {
-            s = Q::add(Q::mul(s, iz2), cq(special_stirling_qd + k * 4));
+            s = Q::add(Q::mul(s, iz2),
+                       cq(special_stirling_qd + static_cast<std::ptrdiff_t>(k) * 4));
         }
         qd r = Q::add(b, Q::mul(s, iz));
         auto const shifted = shifts > 0.0;
