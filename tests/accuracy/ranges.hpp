@@ -407,7 +407,6 @@ inline std::vector<range> const &ranges() {
         {"qdtanh", "[-41, 41] (the saturation from 20 / 40)", sampling::uniform, -41.0, 41.0, metric::rel, 206, kind::none, 0, 0, 0},
         {"ddtanh", "[41, 400] (1 - 2 e^-2x)", sampling::uniform, 41.0, 400.0, metric::rel, 101, kind::none, 0, 0, 0},
         {"qdtanh", "[41, 400] (1 - 2 e^-2x)", sampling::uniform, 41.0, 400.0, metric::rel, 206, kind::none, 0, 0, 0},
-        // ---- bitetra: the inverse trigonometric functions
         {"dderf", "2^-960 .. 1/2, the series", sampling::log_sym, 0x1p-960, 0.5, metric::rel, 100, kind::none, 0, 0, 0},
         {"dderf", "-6 .. 6", sampling::uniform, -6.0, 6.0, metric::rel, 100, kind::none, 0, 0, 0},
         {"dderfc", "-6 .. 6", sampling::uniform, -6.0, 6.0, metric::rel, 100, kind::none, 0, 0, 0},
