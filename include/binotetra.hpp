@@ -560,6 +560,91 @@ inline qd pow(qd const &a, double e) {
     return r;
 }
 
+/* The other functions of bitetra under their <cmath> names, each the export
+ * of that name (atan: ddatan, qdatan; tgamma: ddtgamma ...), IEEE-grade:
+ * the value, or +-inf, NaN and signed zeros as C99 Annex F gives them for
+ * binary64.  floor, ceil, trunc, round (halves away from zero), rint
+ * (halves to even), fmod, remainder and copysign are exact.  The binary
+ * ones take two numbers of one type, or one of them a double (exact:
+ * (x, 0) or (x, 0, 0, 0)); pow(dd, dd) and its mixed forms are ddpower
+ * (real exponents, exact integer powers where the power is a dd). */
+#define BT_UNARY_FUNCTION(fn, dd_export, qd_export)                                       \
+    inline dd fn(dd const &a) {                                                           \
+        dd r;                                                                             \
+        ::dd_export(&r.hi, &r.lo, &a.hi, &a.lo, &detail::one, &detail::one);              \
+        return r;                                                                         \
+    }                                                                                     \
+    inline qd fn(qd const &a) {                                                           \
+        qd r;                                                                             \
+        ::qd_export(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3, &detail::one, \
+                    &detail::one);                                                        \
+        return r;                                                                         \
+    }
+BT_UNARY_FUNCTION(atan, ddatan, qdatan)
+BT_UNARY_FUNCTION(asin, ddasin, qdasin)
+BT_UNARY_FUNCTION(acos, ddacos, qdacos)
+BT_UNARY_FUNCTION(sinh, ddsinh, qdsinh)
+BT_UNARY_FUNCTION(cosh, ddcosh, qdcosh)
+BT_UNARY_FUNCTION(tanh, ddtanh, qdtanh)
+BT_UNARY_FUNCTION(asinh, ddasinh, qdasinh)
+BT_UNARY_FUNCTION(acosh, ddacosh, qdacosh)
+BT_UNARY_FUNCTION(atanh, ddatanh, qdatanh)
+BT_UNARY_FUNCTION(expm1, ddexpm1, qdexpm1)
+BT_UNARY_FUNCTION(exp2, ddexp2, qdexp2)
+BT_UNARY_FUNCTION(log1p, ddlog1p, qdlog1p)
+BT_UNARY_FUNCTION(log2, ddlog2, qdlog2)
+BT_UNARY_FUNCTION(log10, ddlog10, qdlog10)
+BT_UNARY_FUNCTION(cbrt, ddcbrt, qdcbrt)
+BT_UNARY_FUNCTION(floor, ddfloor, qdfloor)
+BT_UNARY_FUNCTION(ceil, ddceil, qdceil)
+BT_UNARY_FUNCTION(trunc, ddtrunc, qdtrunc)
+BT_UNARY_FUNCTION(round, ddround, qdround)
+BT_UNARY_FUNCTION(rint, ddrint, qdrint)
+BT_UNARY_FUNCTION(erf, dderf, qderf)
+BT_UNARY_FUNCTION(erfc, dderfc, qderfc)
+BT_UNARY_FUNCTION(tgamma, ddtgamma, qdtgamma)
+BT_UNARY_FUNCTION(lgamma, ddlgamma, qdlgamma)
+#undef BT_UNARY_FUNCTION
+
+#define BT_BINARY_DD(fn, dd_export)                                                        \
+    inline dd fn(dd const &a, dd const &b) {                                               \
+        dd r;                                                                              \
+        ::dd_export(&r.hi, &r.lo, &a.hi, &a.lo, &b.hi, &b.lo, &detail::one, &detail::one); \
+        return r;                                                                          \
+    }                                                                                      \
+    inline dd fn(dd const &a, double b) {                                                  \
+        return fn(a, dd(b));                                                               \
+    }                                                                                      \
+    inline dd fn(double a, dd const &b) {                                                  \
+        return fn(dd(a), b);                                                               \
+    }
+#define BT_BINARY_QD(fn, qd_export)                                                              \
+    inline qd fn(qd const &a, qd const &b) {                                                     \
+        qd r;                                                                                    \
+        ::qd_export(&r.c0, &r.c1, &r.c2, &r.c3, &a.c0, &a.c1, &a.c2, &a.c3, &b.c0, &b.c1, &b.c2, \
+                    &b.c3, &detail::one, &detail::one);                                          \
+        return r;                                                                                \
+    }                                                                                            \
+    inline qd fn(qd const &a, double b) {                                                        \
+        return fn(a, qd(b));                                                                     \
+    }                                                                                            \
+    inline qd fn(double a, qd const &b) {                                                        \
+        return fn(qd(a), b);                                                                     \
+    }
+BT_BINARY_DD(atan2, ddatan2)
+BT_BINARY_QD(atan2, qdatan2)
+BT_BINARY_DD(hypot, ddhypot)
+BT_BINARY_QD(hypot, qdhypot)
+BT_BINARY_DD(fmod, ddfmod)
+BT_BINARY_QD(fmod, qdfmod)
+BT_BINARY_DD(remainder, ddremainder)
+BT_BINARY_QD(remainder, qdremainder)
+BT_BINARY_DD(copysign, ddcopysign)
+BT_BINARY_QD(copysign, qdcopysign)
+BT_BINARY_DD(pow, ddpower)
+#undef BT_BINARY_DD
+#undef BT_BINARY_QD
+
 /* Whether x is one of the fixed answers that binofun's and tetrafun's C
  * exports (ddexp, ddsin ... qdtan, called directly) give for a failure
  * instead of a value; the functions of this header never give one.  For a

@@ -34,7 +34,7 @@
 ! operators, comparisons, elementary functions and decimal text on them call
 ! the same exports.
 module binotetra
-    use, intrinsic :: iso_c_binding, only: c_char, c_double, c_int32_t, c_null_char
+    use, intrinsic :: iso_c_binding, only: c_char, c_double, c_int32_t, c_int64_t, c_null_char
     use, intrinsic :: iso_fortran_env, only: int64
     implicit none
     private
@@ -66,6 +66,10 @@ module binotetra
     public :: operator(+), operator(-), operator(*), operator(/)
     public :: operator(==), operator(/=), operator(<), operator(<=), operator(>), operator(>=)
     public :: sqrt, exp, sin, cos, tan, log, abs, to_string, dd_from_string, qd_from_string
+    public :: atan, asin, acos, sinh, cosh, tanh, asinh, acosh, atanh, expm1, exp2, log1p
+    public :: log2, log10, cbrt, aint, anint, atan2, hypot, mod, sign, floor, ceiling
+    public :: erf, erfc, gamma, log_gamma
+    public :: operator(**), dd_pi, dd_e, dd_ln2, qd_pi, qd_e, qd_ln2
 
     interface
         ! ---------------------------------------------------------------
@@ -1965,6 +1969,163 @@ module binotetra
         module procedure dd_to_string, qd_to_string
     end interface to_string
 
+    ! The other functions of the table, elemental (one call per element):
+    !   atan, asin, acos, sinh, cosh, tanh, asinh, acosh, atanh, expm1,
+    !   exp2, log1p, log2, log10, cbrt,  the export of that kernel (ddatan ...;
+    !   erf, erfc, gamma, log_gamma      gamma: ddtgamma, log_gamma: ddlgamma)
+    !   aint(a), anint(a)            ddtrunc, ddround (halves away from zero,
+    !                                as the intrinsic), a dd or qd
+    !   floor(a), ceiling(a)         ddfloor, ddceil, exact, as an
+    !                                integer(c_int64_t) (the intrinsics give
+    !                                integers too; a value outside
+    !                                [-2^63, 2^63) or NaN stops with an error)
+    !   atan2(y, x), hypot(a, b),    ddatan2, ddhypot, ddfmod (the intrinsic's
+    !   mod(a, p), sign(a, b)        mod: a - int(a/p)*p, exact, the sign of
+    !                                a), ddcopysign; operands as for +
+    !   a ** b                       ddpower for a dd with a dd, real(c_double)
+    !                                or integer exponent (exact integer powers
+    !                                where the power is a double-double), a
+    !                                real(c_double) base with a dd exponent;
+    !                                a qd to an integer power through qdpow
+    !   dd_pi, dd_e, dd_ln2, qd_pi, qd_e, qd_ln2   the constants
+
+    interface atan
+        module procedure atan_dd, atan_qd
+    end interface atan
+
+    interface asin
+        module procedure asin_dd, asin_qd
+    end interface asin
+
+    interface acos
+        module procedure acos_dd, acos_qd
+    end interface acos
+
+    interface sinh
+        module procedure sinh_dd, sinh_qd
+    end interface sinh
+
+    interface cosh
+        module procedure cosh_dd, cosh_qd
+    end interface cosh
+
+    interface tanh
+        module procedure tanh_dd, tanh_qd
+    end interface tanh
+
+    interface asinh
+        module procedure asinh_dd, asinh_qd
+    end interface asinh
+
+    interface acosh
+        module procedure acosh_dd, acosh_qd
+    end interface acosh
+
+    interface atanh
+        module procedure atanh_dd, atanh_qd
+    end interface atanh
+
+    interface expm1
+        module procedure expm1_dd, expm1_qd
+    end interface expm1
+
+    interface exp2
+        module procedure exp2_dd, exp2_qd
+    end interface exp2
+
+    interface log1p
+        module procedure log1p_dd, log1p_qd
+    end interface log1p
+
+    interface log2
+        module procedure log2_dd, log2_qd
+    end interface log2
+
+    interface log10
+        module procedure log10_dd, log10_qd
+    end interface log10
+
+    interface cbrt
+        module procedure cbrt_dd, cbrt_qd
+    end interface cbrt
+
+    interface aint
+        module procedure aint_dd, aint_qd
+    end interface aint
+
+    interface anint
+        module procedure anint_dd, anint_qd
+    end interface anint
+
+    interface floor
+        module procedure floor_dd, floor_qd
+    end interface floor
+
+    interface ceiling
+        module procedure ceiling_dd, ceiling_qd
+    end interface ceiling
+
+    interface atan2
+        module procedure atan2_dd_dd, atan2_qd_qd, atan2_dd_qd, atan2_qd_dd
+        module procedure atan2_dd_r, atan2_r_dd, atan2_qd_r, atan2_r_qd
+    end interface atan2
+
+    interface hypot
+        module procedure hypot_dd_dd, hypot_qd_qd, hypot_dd_qd, hypot_qd_dd
+        module procedure hypot_dd_r, hypot_r_dd, hypot_qd_r, hypot_r_qd
+    end interface hypot
+
+    interface mod
+        module procedure mod_dd_dd, mod_qd_qd, mod_dd_qd, mod_qd_dd
+        module procedure mod_dd_r, mod_r_dd, mod_qd_r, mod_r_qd
+    end interface mod
+
+    interface sign
+        module procedure sign_dd_dd, sign_qd_qd, sign_dd_qd, sign_qd_dd
+        module procedure sign_dd_r, sign_r_dd, sign_qd_r, sign_r_qd
+    end interface sign
+
+    interface erf
+        module procedure erf_dd, erf_qd
+    end interface erf
+
+    interface erfc
+        module procedure erfc_dd, erfc_qd
+    end interface erfc
+
+    interface gamma
+        module procedure gamma_dd, gamma_qd
+    end interface gamma
+
+    interface log_gamma
+        module procedure log_gamma_dd, log_gamma_qd
+    end interface log_gamma
+
+    interface operator(**)
+        module procedure pow_dd_dd, pow_dd_r, pow_r_dd, pow_dd_i, pow_qd_i
+    end interface operator(**)
+
+    ! The constants pi, e and log(2): the nearest double-double and
+    ! quad-double (from an MPFR computation at 800 bits), in hexadecimal.
+    type(dd), parameter :: dd_pi = dd(real(z'400921FB54442D18', c_double), &
+                                      real(z'3CA1A62633145C07', c_double))
+    type(dd), parameter :: dd_e = dd(real(z'4005BF0A8B145769', c_double), &
+                                     real(z'3CA4D57EE2B1013A', c_double))
+    type(dd), parameter :: dd_ln2 = dd(real(z'3FE62E42FEFA39EF', c_double), &
+                                       real(z'3C7ABC9E3B39803F', c_double))
+    type(qd), parameter :: qd_pi = qd(real(z'400921FB54442D18', c_double), &
+                                      real(z'3CA1A62633145C07', c_double), &
+                                      real(z'B92F1976B7ED8FBC', c_double), &
+                                      real(z'35C4CF98E804177D', c_double))
+    type(qd), parameter :: qd_e = qd(real(z'4005BF0A8B145769', c_double), &
+                                     real(z'3CA4D57EE2B1013A', c_double), &
+                                     real(z'B92618713A31D3E2', c_double), &
+                                     real(z'35CC5A6D2B53C26D', c_double))
+    type(qd), parameter :: qd_ln2 = qd(real(z'3FE62E42FEFA39EF', c_double), &
+                                       real(z'3C7ABC9E3B39803F', c_double), &
+                                       real(z'3907B57A079A1934', c_double), &
+                                       real(z'B5AACE93A4EBE5D1', c_double))
+
     integer(c_int32_t), parameter :: one = 1
     real(c_double), parameter :: zero = 0.0_c_double
 
@@ -2448,6 +2609,569 @@ contains
         if (iotype == 'DT' .and. size(v_list) > 0) d = v_list(1)
         write (unit, '(a)', iostat=iostat, iomsg=iomsg) qd_to_string(x, d)
     end subroutine write_qd
+
+
+    ! --- the other functions of the table --------------------------------
+
+    impure elemental function atan_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddatan, a)
+    end function atan_dd
+
+    impure elemental function atan_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdatan, a)
+    end function atan_qd
+
+    impure elemental function asin_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddasin, a)
+    end function asin_dd
+
+    impure elemental function asin_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdasin, a)
+    end function asin_qd
+
+    impure elemental function acos_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddacos, a)
+    end function acos_dd
+
+    impure elemental function acos_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdacos, a)
+    end function acos_qd
+
+    impure elemental function sinh_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddsinh, a)
+    end function sinh_dd
+
+    impure elemental function sinh_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdsinh, a)
+    end function sinh_qd
+
+    impure elemental function cosh_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddcosh, a)
+    end function cosh_dd
+
+    impure elemental function cosh_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdcosh, a)
+    end function cosh_qd
+
+    impure elemental function tanh_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddtanh, a)
+    end function tanh_dd
+
+    impure elemental function tanh_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdtanh, a)
+    end function tanh_qd
+
+    impure elemental function asinh_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddasinh, a)
+    end function asinh_dd
+
+    impure elemental function asinh_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdasinh, a)
+    end function asinh_qd
+
+    impure elemental function acosh_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddacosh, a)
+    end function acosh_dd
+
+    impure elemental function acosh_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdacosh, a)
+    end function acosh_qd
+
+    impure elemental function atanh_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddatanh, a)
+    end function atanh_dd
+
+    impure elemental function atanh_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdatanh, a)
+    end function atanh_qd
+
+    impure elemental function expm1_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddexpm1, a)
+    end function expm1_dd
+
+    impure elemental function expm1_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdexpm1, a)
+    end function expm1_qd
+
+    impure elemental function exp2_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddexp2, a)
+    end function exp2_dd
+
+    impure elemental function exp2_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdexp2, a)
+    end function exp2_qd
+
+    impure elemental function log1p_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddlog1p, a)
+    end function log1p_dd
+
+    impure elemental function log1p_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdlog1p, a)
+    end function log1p_qd
+
+    impure elemental function log2_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddlog2, a)
+    end function log2_dd
+
+    impure elemental function log2_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdlog2, a)
+    end function log2_qd
+
+    impure elemental function log10_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddlog10, a)
+    end function log10_dd
+
+    impure elemental function log10_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdlog10, a)
+    end function log10_qd
+
+    impure elemental function cbrt_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddcbrt, a)
+    end function cbrt_dd
+
+    impure elemental function cbrt_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdcbrt, a)
+    end function cbrt_qd
+
+    impure elemental function aint_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddtrunc, a)
+    end function aint_dd
+
+    impure elemental function aint_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdtrunc, a)
+    end function aint_qd
+
+    impure elemental function anint_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddround, a)
+    end function anint_dd
+
+    impure elemental function anint_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdround, a)
+    end function anint_qd
+
+    impure elemental function floor_dd(a) result(r)
+        type(dd), intent(in) :: a
+        integer(c_int64_t) :: r
+        r = dd_to_int64(dd_array(ddfloor, a))
+    end function floor_dd
+
+    impure elemental function floor_qd(a) result(r)
+        type(qd), intent(in) :: a
+        integer(c_int64_t) :: r
+        r = dd_to_int64(narrow(qd_array(qdfloor, a)))
+    end function floor_qd
+
+    impure elemental function ceiling_dd(a) result(r)
+        type(dd), intent(in) :: a
+        integer(c_int64_t) :: r
+        r = dd_to_int64(dd_array(ddceil, a))
+    end function ceiling_dd
+
+    impure elemental function ceiling_qd(a) result(r)
+        type(qd), intent(in) :: a
+        integer(c_int64_t) :: r
+        r = dd_to_int64(narrow(qd_array(qdceil, a)))
+    end function ceiling_qd
+
+    impure elemental function atan2_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        type(dd) :: r
+        r = dd_call(ddatan2, a, b)
+    end function atan2_dd_dd
+
+    impure elemental function atan2_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        type(qd) :: r
+        r = qd_call(qdatan2, a, b)
+    end function atan2_qd_qd
+
+    impure elemental function atan2_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdatan2, widen(a), b)
+    end function atan2_dd_qd
+
+    impure elemental function atan2_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdatan2, a, widen(b))
+    end function atan2_qd_dd
+
+    impure elemental function atan2_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddatan2, a, dd(b, zero))
+    end function atan2_dd_r
+
+    impure elemental function atan2_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddatan2, dd(a, zero), b)
+    end function atan2_r_dd
+
+    impure elemental function atan2_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdatan2, a, qd(b, zero, zero, zero))
+    end function atan2_qd_r
+
+    impure elemental function atan2_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdatan2, qd(a, zero, zero, zero), b)
+    end function atan2_r_qd
+
+    impure elemental function hypot_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        type(dd) :: r
+        r = dd_call(ddhypot, a, b)
+    end function hypot_dd_dd
+
+    impure elemental function hypot_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        type(qd) :: r
+        r = qd_call(qdhypot, a, b)
+    end function hypot_qd_qd
+
+    impure elemental function hypot_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdhypot, widen(a), b)
+    end function hypot_dd_qd
+
+    impure elemental function hypot_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdhypot, a, widen(b))
+    end function hypot_qd_dd
+
+    impure elemental function hypot_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddhypot, a, dd(b, zero))
+    end function hypot_dd_r
+
+    impure elemental function hypot_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddhypot, dd(a, zero), b)
+    end function hypot_r_dd
+
+    impure elemental function hypot_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdhypot, a, qd(b, zero, zero, zero))
+    end function hypot_qd_r
+
+    impure elemental function hypot_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdhypot, qd(a, zero, zero, zero), b)
+    end function hypot_r_qd
+
+    impure elemental function mod_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        type(dd) :: r
+        r = dd_call(ddfmod, a, b)
+    end function mod_dd_dd
+
+    impure elemental function mod_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        type(qd) :: r
+        r = qd_call(qdfmod, a, b)
+    end function mod_qd_qd
+
+    impure elemental function mod_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdfmod, widen(a), b)
+    end function mod_dd_qd
+
+    impure elemental function mod_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdfmod, a, widen(b))
+    end function mod_qd_dd
+
+    impure elemental function mod_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddfmod, a, dd(b, zero))
+    end function mod_dd_r
+
+    impure elemental function mod_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddfmod, dd(a, zero), b)
+    end function mod_r_dd
+
+    impure elemental function mod_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdfmod, a, qd(b, zero, zero, zero))
+    end function mod_qd_r
+
+    impure elemental function mod_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdfmod, qd(a, zero, zero, zero), b)
+    end function mod_r_qd
+
+    impure elemental function sign_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        type(dd) :: r
+        r = dd_call(ddcopysign, a, b)
+    end function sign_dd_dd
+
+    impure elemental function sign_qd_qd(a, b) result(r)
+        type(qd), intent(in) :: a, b
+        type(qd) :: r
+        r = qd_call(qdcopysign, a, b)
+    end function sign_qd_qd
+
+    impure elemental function sign_dd_qd(a, b) result(r)
+        type(dd), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdcopysign, widen(a), b)
+    end function sign_dd_qd
+
+    impure elemental function sign_qd_dd(a, b) result(r)
+        type(qd), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdcopysign, a, widen(b))
+    end function sign_qd_dd
+
+    impure elemental function sign_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddcopysign, a, dd(b, zero))
+    end function sign_dd_r
+
+    impure elemental function sign_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddcopysign, dd(a, zero), b)
+    end function sign_r_dd
+
+    impure elemental function sign_qd_r(a, b) result(r)
+        type(qd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdcopysign, a, qd(b, zero, zero, zero))
+    end function sign_qd_r
+
+    impure elemental function sign_r_qd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(qd), intent(in) :: b
+        type(qd) :: r
+        r = qd_call(qdcopysign, qd(a, zero, zero, zero), b)
+    end function sign_r_qd
+
+    impure elemental function erf_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(dderf, a)
+    end function erf_dd
+
+    impure elemental function erf_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qderf, a)
+    end function erf_qd
+
+    impure elemental function erfc_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(dderfc, a)
+    end function erfc_dd
+
+    impure elemental function erfc_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qderfc, a)
+    end function erfc_qd
+
+    impure elemental function gamma_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddtgamma, a)
+    end function gamma_dd
+
+    impure elemental function gamma_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdtgamma, a)
+    end function gamma_qd
+
+    impure elemental function log_gamma_dd(a) result(r)
+        type(dd), intent(in) :: a
+        type(dd) :: r
+        r = dd_array(ddlgamma, a)
+    end function log_gamma_dd
+
+    impure elemental function log_gamma_qd(a) result(r)
+        type(qd), intent(in) :: a
+        type(qd) :: r
+        r = qd_array(qdlgamma, a)
+    end function log_gamma_qd
+
+    impure elemental function pow_dd_dd(a, b) result(r)
+        type(dd), intent(in) :: a, b
+        type(dd) :: r
+        r = dd_call(ddpower, a, b)
+    end function pow_dd_dd
+
+    impure elemental function pow_dd_r(a, b) result(r)
+        type(dd), intent(in) :: a
+        real(c_double), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddpower, a, dd(b, zero))
+    end function pow_dd_r
+
+    impure elemental function pow_r_dd(a, b) result(r)
+        real(c_double), intent(in) :: a
+        type(dd), intent(in) :: b
+        type(dd) :: r
+        r = dd_call(ddpower, dd(a, zero), b)
+    end function pow_r_dd
+
+    ! A default integer exponent is exact as a binary64.
+    impure elemental function pow_dd_i(a, n) result(r)
+        type(dd), intent(in) :: a
+        integer, intent(in) :: n
+        type(dd) :: r
+        r = dd_call(ddpower, a, dd(real(n, c_double), zero))
+    end function pow_dd_i
+
+    impure elemental function pow_qd_i(a, n) result(r)
+        type(qd), intent(in) :: a
+        integer, intent(in) :: n
+        type(qd) :: r
+        real(c_double) :: c(1, 4)
+        call done(qdpow(c(:, 1), c(:, 2), c(:, 3), c(:, 4), [a%c0], [a%c1], [a%c2], [a%c3], &
+                        real(n, c_double), one, one))
+        r = qd(c(1, 1), c(1, 2), c(1, 3), c(1, 4))
+    end function pow_qd_i
+
+    ! The nearest dd of a qd (qdtodd): exact for the whole numbers of
+    ! magnitude below 2^106, the only ones floor and ceiling convert.
+    function narrow(a) result(r)
+        type(qd), intent(in) :: a
+        type(dd) :: r
+        real(c_double) :: h(1), l(1)
+        call done(qdtodd(h, l, [a%c0], [a%c1], [a%c2], [a%c3], one, one))
+        r = dd(h(1), l(1))
+    end function narrow
+
+    ! The integer(c_int64_t) of a dd y holding a whole number in
+    ! [-2^63, 2^63): both words are whole numbers (y is, and hi is y
+    ! rounded to a binary64 of magnitude at most 2^63), summed so that no
+    ! partial sum leaves the range (hi -+ 2^62 is exact for |hi| >= 2^62).
+    function dd_to_int64(y) result(r)
+        type(dd), intent(in) :: y
+        integer(c_int64_t) :: r
+        real(c_double), parameter :: big = 2.0_c_double**62
+        if (.not. (y >= -2.0_c_double**63 .and. y < 2.0_c_double**63)) then
+            error stop 'binotetra: floor or ceiling outside the range of integer(c_int64_t), or NaN'
+        end if
+        if (y%hi >= big) then
+            r = int(y%hi - big, c_int64_t) + int(y%lo, c_int64_t) + int(big, c_int64_t)
+        else if (y%hi <= -big) then
+            r = int(y%hi + big, c_int64_t) + int(y%lo, c_int64_t) - int(big, c_int64_t)
+        else
+            r = int(y%hi, c_int64_t) + int(y%lo, c_int64_t)
+        end if
+    end function dd_to_int64
 
     ! --- whole arrays ------------------------------------------------------
 

@@ -130,6 +130,7 @@
 #include "core/ieee/dd_arith.hpp"
 #include "core/ieee/exp.hpp"
 #include "core/ieee/ieee.hpp"
+#include "core/ieee/log.hpp"
 #include "core/ieee/qd_arith.hpp"
 #include "core/ieee/special_tables.hpp"
 #include "core/ieee/trig.hpp"

@@ -321,6 +321,65 @@ bool native_form(std::string const &name) {
     return true;
 }
 
+// The functions of <cmath>'s names on each number (each pair for the
+// binary ones) of an element-wise or binary export: those of the other
+// functions of the table (atan, floor, tgamma, atan2, fmod ...).
+template <class T>
+bool check_cmath(record const &r, std::string const &op) {
+    using A = typename types<T>::array;
+    using unary = T (*)(T const &);
+    using binary = T (*)(T const &, T const &);
+    static std::map<std::string, unary> const unaries = {{"atan", [](T const &x) { return atan(x); }},
+                                                         {"asin", [](T const &x) { return asin(x); }},
+                                                         {"acos", [](T const &x) { return acos(x); }},
+                                                         {"sinh", [](T const &x) { return sinh(x); }},
+                                                         {"cosh", [](T const &x) { return cosh(x); }},
+                                                         {"tanh", [](T const &x) { return tanh(x); }},
+                                                         {"asinh", [](T const &x) { return asinh(x); }},
+                                                         {"acosh", [](T const &x) { return acosh(x); }},
+                                                         {"atanh", [](T const &x) { return atanh(x); }},
+                                                         {"expm1", [](T const &x) { return expm1(x); }},
+                                                         {"exp2", [](T const &x) { return exp2(x); }},
+                                                         {"log1p", [](T const &x) { return log1p(x); }},
+                                                         {"log2", [](T const &x) { return log2(x); }},
+                                                         {"log10", [](T const &x) { return log10(x); }},
+                                                         {"cbrt", [](T const &x) { return cbrt(x); }},
+                                                         {"floor", [](T const &x) { return floor(x); }},
+                                                         {"ceil", [](T const &x) { return ceil(x); }},
+                                                         {"trunc", [](T const &x) { return trunc(x); }},
+                                                         {"round", [](T const &x) { return round(x); }},
+                                                         {"rint", [](T const &x) { return rint(x); }},
+                                                         {"erf", [](T const &x) { return erf(x); }},
+                                                         {"erfc", [](T const &x) { return erfc(x); }},
+                                                         {"tgamma", [](T const &x) { return tgamma(x); }},
+                                                         {"lgamma", [](T const &x) { return lgamma(x); }}};
+    static std::map<std::string, binary> const binaries = {
+        {"atan2", [](T const &x, T const &y) { return atan2(x, y); }},
+        {"hypot", [](T const &x, T const &y) { return hypot(x, y); }},
+        {"fmod", [](T const &x, T const &y) { return fmod(x, y); }},
+        {"remainder", [](T const &x, T const &y) { return remainder(x, y); }},
+        {"copysign", [](T const &x, T const &y) { return copysign(x, y); }}};
+    if (auto const u = unaries.find(op); u != unaries.end()) {
+        expect(r.name + " (number)", each(types<T>::of(r.in, 0), u->second), r.out, 0);
+        return true;
+    }
+    binary f = nullptr;
+    if (auto const b = binaries.find(op); b != binaries.end()) {
+        f = b->second;
+    }
+    if constexpr (std::is_same_v<T, bt::dd>) {
+        if (op == "power") {
+            f = [](T const &x, T const &y) { return pow(x, y); };
+        }
+    }
+    if (f == nullptr) {
+        return false;
+    }
+    A const a = types<T>::of(r.in, 0), b = types<T>::of(r.in, types<T>::k);
+    expect(r.name + " (numbers)", each2(a, b, f), r.out, 0);
+    return true;
+}
+
 template <class T>
 bool check_case(record const &r) {
     using A = typename types<T>::array;
@@ -408,6 +467,8 @@ bool check_case(record const &r) {
         expect(r.name + " (std::vector)", A(bt::inverse(a.to_vector(), order_of(r))), r.out, 0);
     } else if (op == "tostr" || op == "fromstr") {
         check_string<T>(r);
+    } else if (check_cmath<T>(r, op)) {
+        // checked there
     } else if constexpr (std::is_same_v<T, bt::qd>) {
         if (op != "pow") {
             return false;
@@ -1111,8 +1172,38 @@ void check_output() {
 
 }  // namespace
 
+// The rounding functions where the lower words decide, the exact integer
+// powers and the mixed forms of the binary functions (a double on either
+// side is (x, 0) or (x, 0, 0, 0)).
+void check_rounding_and_powers() {
+    auto const same = [](std::string const &what, bt::qd const &got, bt::qd const &want) {
+        if (bits(got.c0) != bits(want.c0) || bits(got.c1) != bits(want.c1) ||
+            bits(got.c2) != bits(want.c2) || bits(got.c3) != bits(want.c3)) {
+            fail(what);
+        }
+    };
+    double const t = 0x1p-60;
+    bt::dd const below(1.0, -t), above(1.0, t);
+    same("floor(1 - 2^-60)", floor(below), bt::dd(0.0));
+    same("ceil(1 + 2^-60)", ceil(above), bt::dd(2.0));
+    same("trunc(-1 + 2^-60)", trunc(bt::dd(-1.0, t)), bt::dd(-0.0));
+    same("round(2.5), rint(2.5)", bt::qd(round(bt::dd(2.5)).hi, rint(bt::dd(2.5)).hi, 0, 0),
+         bt::qd(3.0, 2.0, 0, 0));
+    same("rint(2.5 + 2^-70)", rint(bt::dd(2.5, 0x1p-70)), bt::dd(3.0));
+    same("floor of a qd decided by its last word", floor(bt::qd(1.0, 0, 0, -0x1p-200)),
+         bt::qd(0.0));
+    same("fmod(1 - 2^-60, 1)", fmod(below, 1.0), below);
+    same("pow((1 + 2^-50), 2)", pow(bt::dd(1.0 + 0x1p-50), 2.0), bt::dd(1.0 + 0x1p-49, 0x1p-100));
+    same("pow(3, 40)", pow(bt::dd(3.0), bt::dd(40.0)), bt::dd(12157665459056928768.0, 33.0));
+    same("pow(2, dd)", pow(2.0, bt::dd(-3.0)), bt::dd(0.125));
+    same("atan2(dd, double)", atan2(bt::dd(1.0), -1.0), atan2(bt::dd(1.0), bt::dd(-1.0)));
+    same("hypot(double, qd)", hypot(3.0, bt::qd(4.0)), bt::qd(5.0));
+    same("copysign(qd, double)", copysign(bt::qd_pi, -0.0), -bt::qd_pi);
+}
+
 int main() {
     check_listing(std::cin);
+    check_rounding_and_powers();
     check_comparisons();
     check_edges();
     check_mixing();

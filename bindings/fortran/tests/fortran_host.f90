@@ -281,7 +281,7 @@ end module host_support
 ! mixed operands against the raw calls on the widened words, the exact
 ! comparisons on a table of cases, negation, abs and text.
 module native_checking
-    use, intrinsic :: iso_c_binding, only: c_double, c_int32_t
+    use, intrinsic :: iso_c_binding, only: c_double, c_int32_t, c_int64_t
     use, intrinsic :: iso_fortran_env, only: int64
     use binotetra
     use host_support
@@ -512,6 +512,7 @@ contains
     ! --- the checks -----------------------------------------------------
 
     subroutine native_checks()
+        call rounding_and_powers()
         call mixed_operands()
         call comparisons()
         call comparison_paths()
@@ -870,6 +871,70 @@ contains
         call same_dd('dd(padded)', [dd(padded)], [dd(0.25_dp)])
     end subroutine sign_and_text
 
+    ! floor, ceiling (integers), aint, anint, mod and ** exact where the
+    ! lower words decide; the constants.
+    subroutine rounding_and_powers()
+        real(dp), parameter :: t = 2.0_dp**(-60)
+        type(dd) :: v(8)
+        type(qd) :: w(3)
+        integer(c_int64_t) :: fl(8), ce(8)
+        integer(c_int64_t), parameter :: f(8) = [0_c_int64_t, 1_c_int64_t, -1_c_int64_t, &
+            2_c_int64_t, -3_c_int64_t, 2_c_int64_t**60, 2_c_int64_t**60 + 1, -2_c_int64_t**62 - 1]
+        integer(c_int64_t), parameter :: c(8) = [1_c_int64_t, 2_c_int64_t, 0_c_int64_t, &
+            3_c_int64_t, -2_c_int64_t, 2_c_int64_t**60 + 1, 2_c_int64_t**60 + 2, -2_c_int64_t**62]
+        v = [dd(1.0_dp, -t), dd(1.0_dp, t), dd(-1.0_dp, t), dd(2.5_dp, 2.0_dp**(-70)), dd(-2.5_dp), &
+             dd(2.0_dp**60, 0.5_dp), dd(2.0_dp**60, 1.5_dp), dd(-2.0_dp**62, -0.5_dp)]
+        fl = floor(v)
+        ce = ceiling(v)
+        if (any(fl /= f) .or. any(ce /= c)) then
+            print '(a)', '# FAIL floor or ceiling of a dd'
+            print '(8(1x,i0))', fl, ce
+            failures = failures + 1
+        end if
+        fl = floor(qd(v))
+        ce = ceiling(qd(v))
+        if (any(fl /= f) .or. any(ce /= c)) then
+            print '(a)', '# FAIL floor or ceiling of a qd'
+            failures = failures + 1
+        end if
+        w = [qd(1.0_dp, 0.0_dp, 0.0_dp, -2.0_dp**(-200)), qd(3.0_dp, -t, 2.0_dp**(-120), 0.0_dp), &
+             qd(-0.5_dp, 0.0_dp, 0.0_dp, 2.0_dp**(-200))]
+        fl(1:3) = floor(w)
+        ce(1:3) = ceiling(w)
+        if (any(fl(1:3) /= [0_c_int64_t, 2_c_int64_t, -1_c_int64_t]) .or. &
+            any(ce(1:3) /= [1_c_int64_t, 3_c_int64_t, 0_c_int64_t])) then
+            print '(a)', '# FAIL floor or ceiling of a qd decided by its last word'
+            failures = failures + 1
+        end if
+        call same_dd('aint', aint(v(1:5)), [dd(0.0_dp), dd(1.0_dp), dd(-0.0_dp), dd(2.0_dp), dd(-2.0_dp)])
+        call same_dd('anint', anint(v(1:5)), [dd(1.0_dp), dd(1.0_dp), dd(-1.0_dp), dd(3.0_dp), dd(-3.0_dp)])
+        call same_qd('aint of a qd', [aint(w(3))], [qd(-0.0_dp)])
+        ! mod: a - int(a/p)*p, exact, the sign of a.
+        call same_dd('mod', mod([v(1), dd(-7.0_dp), dd(7.0_dp), dd(6.0_dp, t)], &
+                                [1.0_dp, 3.0_dp, -3.0_dp, -3.0_dp]), &
+                     [v(1), dd(-1.0_dp), dd(1.0_dp), dd(t)])
+        ! Powers through ddpower: exact integer powers.
+        call same_dd('(1 + 2^-50)**2', [dd(1.0_dp + 2.0_dp**(-50))**2], &
+                     [dd(1.0_dp + 2.0_dp**(-49), 2.0_dp**(-100))])
+        call same_dd('dd**dd, dd**real, real**dd', [dd(3.0_dp)**dd(40.0_dp), dd(2.0_dp)**(-3.0_dp), &
+                     2.0_dp**dd(0.5_dp)], [pair(ddpower, dd(3.0_dp), dd(40.0_dp)), dd(0.125_dp), &
+                     pair(ddpower, dd(2.0_dp), dd(0.5_dp))])
+        call same_qd('qd**integer', [qd(3.0_dp)**2], [qd(9.0_dp)])
+        ! The constants: the nearest numbers of the kind, as the parser
+        ! rounds 100-digit texts.
+        call same_dd('dd constants', [dd_pi, dd_e, dd_ln2], &
+            [dd('3.1415926535897932384626433832795028841971693993751058209749445923078164062862'), &
+             dd('2.7182818284590452353602874713526624977572470936999595749669676277240766303535'), &
+             dd('0.69314718055994530941723212145817656807550013436025525412068000949339362196969')])
+        call same_qd('qd constants', [qd_pi, qd_e, qd_ln2], &
+            [qd('3.14159265358979323846264338327950288419716939937510582097494459230781640628' &
+                //'62089986280348253421170679821480865132823066470938446'), &
+             qd('2.71828182845904523536028747135266249775724709369995957496696762772407663035' &
+                //'35475945713821785251664274274663919320030599218174135966'), &
+             qd('0.69314718055994530941723212145817656807550013436025525412068000949339362196' &
+                //'96947156058633269964186875420014810205706857336855202357')])
+    end subroutine rounding_and_powers
+
     subroutine expect_string(what, got, want)
         character(*), intent(in) :: what, got, want
         if (got /= want .or. len(got) /= len(want)) then
@@ -1043,9 +1108,158 @@ contains
         case ('qdsqrtv', 'qdexpv', 'qdsinv', 'qdcosv', 'qdtanv', 'qdlog')
             call put_qd(g, qd_op(name(3:5), qds(x), qds(x), rank))
         case default
-            found = .false.
+            ! The other functions of the module (elemental: rank 1 only).
+            found = rank == 1 .and. size(x) >= 2
+            if (.not. found) return
+            if (name(1:2) == 'dd') then
+                if (size(x) == 4) then
+                    found = dd_fn(name(3:), dds(x), dds(x(3:)), g)
+                else
+                    found = dd_fn(name(3:), dds(x), dds(x), g)
+                end if
+            else if (size(x) == 8) then
+                found = qd_fn(name(3:), qds(x), qds(x(5:)), g)
+            else if (size(x) == 4) then
+                found = qd_fn(name(3:), qds(x), qds(x), g)
+            else
+                found = .false.
+            end if
         end select
     end function call_native
+
+    ! The generic function of the module for the export dd<op> on a (and b
+    ! for the binary ones), its words put in g; false if it has none.
+    function dd_fn(op, a, b, g) result(found)
+        character(*), intent(in) :: op
+        type(dd), intent(in) :: a(:), b(:)
+        type(array), intent(inout) :: g(:)
+        logical :: found
+        type(dd), allocatable :: r(:)
+        found = .true.
+        select case (op)
+        case ('atan')
+            r = atan(a)
+        case ('asin')
+            r = asin(a)
+        case ('acos')
+            r = acos(a)
+        case ('sinh')
+            r = sinh(a)
+        case ('cosh')
+            r = cosh(a)
+        case ('tanh')
+            r = tanh(a)
+        case ('asinh')
+            r = asinh(a)
+        case ('acosh')
+            r = acosh(a)
+        case ('atanh')
+            r = atanh(a)
+        case ('expm1')
+            r = expm1(a)
+        case ('exp2')
+            r = exp2(a)
+        case ('log1p')
+            r = log1p(a)
+        case ('log2')
+            r = log2(a)
+        case ('log10')
+            r = log10(a)
+        case ('cbrt')
+            r = cbrt(a)
+        case ('erf')
+            r = erf(a)
+        case ('erfc')
+            r = erfc(a)
+        case ('tgamma')
+            r = gamma(a)
+        case ('lgamma')
+            r = log_gamma(a)
+        case ('trunc')
+            r = aint(a)
+        case ('round')
+            r = anint(a)
+        case ('atan2')
+            r = atan2(a, b)
+        case ('hypot')
+            r = hypot(a, b)
+        case ('fmod')
+            r = mod(a, b)
+        case ('copysign')
+            r = sign(a, b)
+        case ('power')
+            r = a**b
+        case default
+            found = .false.
+            return
+        end select
+        call put_dd(g, r)
+    end function dd_fn
+
+    function qd_fn(op, a, b, g) result(found)
+        character(*), intent(in) :: op
+        type(qd), intent(in) :: a(:), b(:)
+        type(array), intent(inout) :: g(:)
+        logical :: found
+        type(qd), allocatable :: r(:)
+        found = .true.
+        select case (op)
+        case ('atan')
+            r = atan(a)
+        case ('asin')
+            r = asin(a)
+        case ('acos')
+            r = acos(a)
+        case ('sinh')
+            r = sinh(a)
+        case ('cosh')
+            r = cosh(a)
+        case ('tanh')
+            r = tanh(a)
+        case ('asinh')
+            r = asinh(a)
+        case ('acosh')
+            r = acosh(a)
+        case ('atanh')
+            r = atanh(a)
+        case ('expm1')
+            r = expm1(a)
+        case ('exp2')
+            r = exp2(a)
+        case ('log1p')
+            r = log1p(a)
+        case ('log2')
+            r = log2(a)
+        case ('log10')
+            r = log10(a)
+        case ('cbrt')
+            r = cbrt(a)
+        case ('erf')
+            r = erf(a)
+        case ('erfc')
+            r = erfc(a)
+        case ('tgamma')
+            r = gamma(a)
+        case ('lgamma')
+            r = log_gamma(a)
+        case ('trunc')
+            r = aint(a)
+        case ('round')
+            r = anint(a)
+        case ('atan2')
+            r = atan2(a, b)
+        case ('hypot')
+            r = hypot(a, b)
+        case ('fmod')
+            r = mod(a, b)
+        case ('copysign')
+            r = sign(a, b)
+        case default
+            found = .false.
+            return
+        end select
+        call put_qd(g, r)
+    end function qd_fn
 
     ! A number printed into a buffer of the listed size (guard bytes 'x'
     ! after it): the listed status and text, nothing written past the size.

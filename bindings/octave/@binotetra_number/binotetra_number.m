@@ -124,15 +124,22 @@ classdef binotetra_number
     end
 
     function r = power (a, n)
-      % POWER  A .^ N for integers N, |N| < 2^31 (a real double array: a
-      % scalar, or of a size compatible with A).  A qd through qdpow (one
-      % call per distinct exponent).  A dd through ddmul and dddiv, as
-      % qdpow forms its powers: N = 0 gives (1, 0); |N| = 1 gives A
-      % unchanged; otherwise, with Y = (1, 0) and B = A, for the bits of |N|
-      % from the lowest: Y = ddmul (Y, B) when the bit is set, then, while
-      % higher bits remain, B = ddmul (B, B); N < 0 then gives
-      % dddiv ((1, 0), Y).  So A .^ 3 is ddmul (ddmul ((1, 0), A),
-      % ddmul (A, A)).
+      % POWER  A .^ N through the power export of two operands (ddpower,
+      % qdpower: real exponents, the C99 special cases of pow, the exact
+      % power for integer exponents where it is a number of the kind), the
+      % operands as + - .* ./ take them (dd, qd or real double arrays of
+      % compatible sizes).  Where the table has no such export for the kind:
+      % integer N, |N| < 2^31, a real double array; a qd through qdpow (one
+      % call per distinct exponent), a dd through ddmul and dddiv in the
+      % order of qdpow (N = 0 gives (1, 0), |N| = 1 A unchanged, otherwise
+      % Y = (1, 0), B = A and, for the bits of |N| from the lowest,
+      % Y = ddmul (Y, B) when the bit is set, then B = ddmul (B, B) while
+      % higher bits remain; N < 0 then gives dddiv ((1, 0), Y)).
+      k = max (kind_of (a), kind_of (n));
+      if ! isempty (binotetra_mex ('native', 'power', k, 'binary'))
+        r = binary ('power', a, n);
+        return;
+      end
       if isa (n, 'binotetra_number') || ~isnumeric (n) || ~isreal (n)
         error ('binotetra:type', 'power: the exponent must be a real double array of integers');
       end
@@ -291,7 +298,70 @@ classdef binotetra_number
       r = unary (x, 'erfc');
     end
     function r = gamma (x)
-      r = unary (x, 'gamma');
+      r = unary (x, 'tgamma');
+    end
+    function r = gammaln (x)
+      % GAMMALN  log |gamma (x)|, the export of the kernel lgamma.
+      r = unary (x, 'lgamma');
+    end
+    function r = floor (x)
+      % FLOOR, CEIL, FIX, ROUND  Exact: the whole number below, above,
+      % toward zero, and nearest with halves away from zero (Octave's
+      % round), from the exports of the kernels floor, ceil, trunc, round.
+      r = unary (x, 'floor');
+    end
+    function r = ceil (x)
+      r = unary (x, 'ceil');
+    end
+    function r = fix (x)
+      r = unary (x, 'trunc');
+    end
+    function r = round (x)
+      r = unary (x, 'round');
+    end
+    function r = rem (a, b)
+      % REM  Octave's rem: A - fix (A ./ B) .* B, exact, the sign of A: the
+      % export of the kernel fmod; an infinite B gives NaN, as Octave's
+      % doubles do (its quotient 0 times B).
+      r = binary ('fmod', a, b);
+      k = r.k;
+      wb = broadcast_to (words (b, k), size (r.w{1}));
+      infinite = isinf (wb{1});
+      r.w = set_nan (r.w, infinite);
+    end
+    function r = mod (a, b)
+      % MOD  Octave's mod: A - floor (A ./ B) .* B, exact, the sign of B:
+      % the export of the kernel fmod, plus B where that remainder is not
+      % zero and its sign differs from B's (one addition, rounded where the
+      % sum needs more words); a zero takes the sign of B, B = 0 gives A, an
+      % infinite B NaN, as Octave's doubles do.
+      f = binary ('fmod', a, b);
+      k = f.k;
+      sz = size (f.w{1});
+      wa = broadcast_to (words (a, k), sz);
+      wb = broadcast_to (words (b, k), sz);
+      zero = zero_words (k, sz);
+      sr = compare (f, make (k, zero));
+      sb = compare (make (k, wb), make (k, zero));
+      fix_up = sr ~= 0 & ~isnan (sr) & (sr < 0) ~= (sb < 0);
+      if any (fix_up(:))
+        s = binary ('add', f, make (k, wb));
+        f.w = cellfun (@(x, y) ifelse_words (fix_up, x, y), s.w, f.w, 'UniformOutput', false);
+      end
+      z = sr == 0 | (fix_up & compare (f, make (k, zero)) == 0);
+      if any (z(:))
+        neg = sb < 0 | (sb == 0 & signbit (wb{1}));
+        f.w{1}(z) = ifelse_words (neg(z), -0, 0);
+        for j = 2:k
+          f.w{j}(z) = 0;
+        end
+      end
+      by_zero = sb == 0;
+      if any (by_zero(:))
+        f.w = cellfun (@(x, y) ifelse_words (by_zero, x, y), wa, f.w, 'UniformOutput', false);
+      end
+      f.w = set_nan (f.w, isinf (wb{1}));
+      r = f;
     end
     function r = atan2 (a, b)
       % ATAN2  Through the binary export of the kernel atan2, as + - .* ./
@@ -453,6 +523,22 @@ classdef binotetra_number
     end
   end
 
+  methods (Static, Hidden)
+    function t = constant_text (name)
+      % The decimal text of the constants pi, e and ln2 to 130 digits.
+      switch name
+        case 'pi'
+          t = ['3.14159265358979323846264338327950288419716939937510582097494459230781640628' ...
+               '6208998628034825342117067982148086513282306647093844610'];
+        case 'e'
+          t = ['2.71828182845904523536028747135266249775724709369995957496696762772407663035' ...
+               '35475945713821785251664274274663919320030599218174135970'];
+        case 'ln2'
+          t = ['0.6931471805599453094172321214581765680755001343602552541206800094933936219' ...
+               '69694715605863326996418687542001481020570685733685520235800'];
+      end
+    end
+  end
   methods (Hidden)
     function [k, w] = kw (x)
       % KW  The number of components and the component arrays, for the
@@ -762,4 +848,34 @@ function [s, over] = distil_sign (t)
     end
   end
   error ('binotetra:internal', 'comparison: the exact two-sum passes did not settle');
+end
+
+% The kind (2 or 4 words) an operand gives: 4 for a qd, else 2.
+function k = kind_of (x)
+  if isa (x, 'binotetra_number')
+    k = x.k;
+  else
+    k = 2;
+  end
+end
+
+% Words w (a cell) broadcast to the size sz.
+function w = broadcast_to (w, sz)
+  w = cellfun (@(c) c .* ones (sz), w, 'UniformOutput', false);  % keeps -0
+end
+
+% x where mask, else y, element by element (x or y may be scalars).
+function r = ifelse_words (mask, x, y)
+  r = y .* ones (size (mask));  % keeps -0
+  x = x .* ones (size (mask));
+  r(mask) = x(mask);
+end
+
+% The words w with NaN (0x7FF8000000000000) in every word where mask.
+function w = set_nan (w, mask)
+  if any (mask(:))
+    for j = 1:numel (w)
+      w{j}(mask) = NaN;
+    end
+  end
 end

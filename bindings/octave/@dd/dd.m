@@ -16,13 +16,28 @@ classdef dd < binotetra_number
 %   indexing, assignment, end, size, numel, [ , ; ], transposes; disp,
 %   display and num2str print the decimal text of DDTOSTR.  Every result is
 %   the result of one of the C exports (ddadd, ddsub, ddmul, dddiv, ddsqrtv,
-%   ddexpv, ddsinv, ddcosv, ddtanv, ddlog, ddgauss).  X .^ N multiplies by
-%   ddmul (help binotetra_number.power).  COMPONENTS (X) gives HI, LO.
+%   ddexpv, ddsinv, ddcosv, ddtanv, ddlog, ddgauss, and those of the other
+%   functions: atan, sinh, floor, mod, gamma ...).  X .^ Y is DDPOWER (help
+%   binotetra_number.power).  DD.PI, DD.E, DD.LN2 are the constants.
+%   COMPONENTS (X) gives HI, LO.
 %
 %   See also qd, binotetra_number.
   methods
     function x = dd (varargin)
       x = x@binotetra_number (2, varargin{:});
+    end
+  end
+  methods (Static)
+    % DD.pi, DD.e, DD.ln2: the double-double nearest to pi, e and log (2), read
+    % by ddfromstr from 130 digits (far more than the kind holds).
+    function x = pi ()
+      x = dd (binotetra_number.constant_text ('pi'));
+    end
+    function x = e ()
+      x = dd (binotetra_number.constant_text ('e'));
+    end
+    function x = ln2 ()
+      x = dd (binotetra_number.constant_text ('ln2'));
     end
   end
 end

@@ -17,12 +17,27 @@ classdef qd < binotetra_number
 %   end, size, numel, [ , ; ], transposes; disp, display and num2str print
 %   the decimal text of QDTOSTR.  Every result is the result of one of the
 %   C exports (qdadd, qdsub, qdmul, qddiv, qdpow, qdsqrt, qdexpv, qdsinv,
-%   qdcosv, qdtanv, qdlog, qdgauss).  COMPONENTS (X) gives C0 .. C3.
+%   qdcosv, qdtanv, qdlog, qdgauss, and those of the other functions: atan,
+%   sinh, floor, mod, gamma ...).  QD.PI, QD.E, QD.LN2 are the constants.
+%   COMPONENTS (X) gives C0 .. C3.
 %
 %   See also dd, binotetra_number.
   methods
     function x = qd (varargin)
       x = x@binotetra_number (4, varargin{:});
+    end
+  end
+  methods (Static)
+    % QD.pi, QD.e, QD.ln2: the quad-double nearest to pi, e and log (2), read
+    % by qdfromstr from 130 digits (far more than the kind holds).
+    function x = pi ()
+      x = qd (binotetra_number.constant_text ('pi'));
+    end
+    function x = e ()
+      x = qd (binotetra_number.constant_text ('e'));
+    end
+    function x = ln2 ()
+      x = qd (binotetra_number.constant_text ('ln2'));
     end
   end
 end

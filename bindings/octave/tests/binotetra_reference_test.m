@@ -557,8 +557,31 @@ function n = table_checks (table, made_up)
       endif
     endfor
   endfor
-  n += expect_error ("binotetra:missing", @() erf (dd (1)), "no export of the kernel dd_erf");
+  % The gateway names no export for an operation the table lacks.
+  if (! isempty (binotetra_mex ("native", "zzmade", 2)) || ! isempty (binotetra_mex ("native", "zzmade", 4, "binary")))
+    printf ("FAIL the gateway names an export of a kernel the table lacks\n");
+    n += 1;
+  endif
   printf ("the gateway's table matches the export table; calls by kinds checked\n");
+endfunction
+
+% y (a double or a dd) as the number kind (@dd or @qd); NaN in every word
+% for a NaN.
+function r = number_of (kind, y)
+  r = kind (y);
+  if (isnumeric (y) && isnan (y))
+    w = repmat ({NaN}, 1, numel (comps (r)));
+    r = kind (w{:});
+  endif
+endfunction
+
+% y as a number of the kind of v (a dd or qd), y a double or a dd.
+function r = ifelse_kind (v, y)
+  if (isa (v, "qd"))
+    r = qd (y);
+  else
+    r = dd (y);
+  endif
 endfunction
 
 function w = components_of (x, k)
@@ -612,21 +635,85 @@ function n = native_checks ()
   check ("[1 2 3] .* [x; 2x]", hex ([1 2 3] .* [x; 2 * x]), raw (r0, r1));
   [r0, r1] = ddmul (h * ones (2), l, magic (2), 0);
   check ("x * magic (2)", hex (x * magic (2)), raw (r0, r1));
-  % Powers of a dd: ddmul from the lowest bit of the exponent, as qdpow.
-  one = {1, 0};
-  [s0, s1] = ddmul (h, l, h, l);                 % x^2
-  [s0, s1] = ddmul (s0, s1, s0, s1);             % x^4
-  [y0, y1] = ddmul (one{:}, h, l);               % bit 0 of 5
-  [y0, y1] = ddmul (y0, y1, s0, s1);             % bit 2 of 5
+  % Powers: the power export of two operands (ddpower; qdpower, else
+  % qdpow for a qd to integer powers), real and dd exponents, numbers on
+  % either side.
+  [y0, y1] = ddpower (h, l, 5, 0);
   check ("x .^ 5", hex (x .^ 5), raw (y0, y1));
-  [s0, s1] = ddmul (h, l, h, l);
-  [y0, y1] = ddmul (one{:}, h, l);
-  [y0, y1] = ddmul (y0, y1, s0, s1);             % x^3
-  [y0, y1] = dddiv (one{:}, y0, y1);
+  [y0, y1] = ddpower (h, l, -3, 0);
   check ("x ^ -3", hex (x ^ -3), raw (y0, y1));
   check ("x .^ [0 1]", hex (x .^ [0 1]), raw ([1 h], [0 l]));
-  [p0, p1, p2, p3] = qdpow ([1 2], 2^-60, 2^-120, 2^-180, [3 -2]);
-  check ("q .^ [3 -2]", hex (q .^ [3 -2]), raw (p0, p1, p2, p3));
+  [y0, y1] = ddpower (h, l, 0.5, 0);
+  check ("x .^ 0.5", hex (x .^ 0.5), raw (y0, y1));
+  [y0, y1] = ddpower (h, l, h, l);
+  check ("x .^ x", hex (x .^ x), raw (y0, y1));
+  [y0, y1] = ddpower (2, 0, h, l);
+  check ("2 .^ x", hex (2 .^ x), raw (y0, y1));
+  check ("(1 + 2^-50) .^ 2, exact", hex (dd (1 + 2^-50) .^ 2), raw (1 + 2^-49, 2^-100));
+  if (isempty (binotetra_mex ("native", "power", 4, "binary")))
+    [p0, p1, p2, p3] = qdpow ([1 2], 2^-60, 2^-120, 2^-180, [3 -2]);
+    check ("q .^ [3 -2]", hex (q .^ [3 -2]), raw (p0, p1, p2, p3));
+    n += expect_error ("binotetra:type", @() q .^ 0.5, "integers");
+  else
+    [p0, p1, p2, p3] = qdpower ([1 2], 2^-60, 2^-120, 2^-180, [3 -2], 0, 0, 0);
+    check ("q .^ [3 -2]", hex (q .^ [3 -2]), raw (p0, p1, p2, p3));
+  endif
+  % Rounding to whole numbers, exact where the lower words decide: the
+  % number, floor, ceil, fix, round (halves away from zero, as Octave's).
+  t = 2^-60;
+  rounding = {dd(1, -t),    0, 1, 0, 1;
+              dd(1, t),     1, 2, 1, 1;
+              dd(-1, t),   -1, -0, -0, -1;
+              dd(2.5, -2^-70), 2, 3, 2, 2;
+              dd(2.5),      2, 3, 2, 3;
+              dd(-2.5),    -3, -2, -2, -3;
+              dd(0.5, -2^-80), 0, 1, 0, 0;
+              qd(1, 0, 0, -2^-200), 0, 1, 0, 1;
+              qd(-0.5, 0, 0, 2^-200), -1, -0, -0, -0;
+              dd(2^60, 0.5), dd(2^60), dd(2^60, 1), dd(2^60), dd(2^60, 1)};
+  for j = 1:rows (rounding)
+    v = rounding{j, 1};
+    mk = @(y) ifelse_kind (v, y);
+    check (sprintf ("floor, ceil, fix, round of case %d", j),
+           strjoin ({hex(floor (v)), hex(ceil (v)), hex(fix (v)), hex(round (v))}, " | "),
+           strjoin (cellfun (@(y) hex (mk (y)), rounding(j, 2:5), "UniformOutput", false), " | "));
+  endfor
+  % mod and rem: Octave's meaning, exact: a, b, mod (a, b), rem (a, b).
+  modrem = {7, 3, 1, 1;  -7, 3, 2, -1;  7, -3, -2, 1;  -7.5, -2, -1.5, -1.5;  6, -3, -0, 0;
+            -6, 3, 0, -0;  5, 0, 5, NaN;  -1, Inf, NaN, NaN;  -0, 3, 0, -0;
+            dd(1, -t), 1, dd(1, -t), dd(1, -t);  dd(-1, t), 1, dd(t), dd(-1, t);
+            dd(6, t), -3, dd(-3, t), dd(t)};
+  for j = 1:rows (modrem)
+    [a, b, m, r] = modrem{j, :};
+    for kind = {@dd, @qd}
+      A = kind{1} (a);
+      check (sprintf ("mod, rem of case %d (%s)", j, class (A)),
+             [hex(mod (A, b)) " | " hex(rem (A, b))],
+             [hex(number_of (kind{1}, m)) " | " hex(number_of (kind{1}, r))]);
+    endfor
+  endfor
+  if (! isequal (size (mod (dd (magic (3)), [2 3 4])), [3 3]))
+    printf ("FAIL mod broadcasts\n");
+    n += 1;
+  endif
+  % The functions under Octave's names, and the constants.
+  [g0, g1] = ddtgamma (h, l);
+  check ("gamma (x)", hex (gamma (x)), raw (g0, g1));
+  [g0, g1, g2, g3] = qdlgamma ([1 2], 2^-60, 2^-120, 2^-180);
+  check ("gammaln (q)", hex (gammaln (q)), raw (g0, g1, g2, g3));
+  [g0, g1] = ddhypot (h, l, 3, 0);
+  check ("hypot (x, 3)", hex (hypot (x, 3)), raw (g0, g1));
+  [g0, g1] = ddatan2 (1, 0, h, l);
+  check ("atan2 (1, x)", hex (atan2 (1, x)), raw (g0, g1));
+  constants = {dd.pi,  "400921fb54442d18 3ca1a62633145c07";
+               qd.pi,  "400921fb54442d18 3ca1a62633145c07 b92f1976b7ed8fbc 35c4cf98e804177d";
+               dd.e,   "4005bf0a8b145769 3ca4d57ee2b1013a";
+               qd.e,   "4005bf0a8b145769 3ca4d57ee2b1013a b92618713a31d3e2 35cc5a6d2b53c26d";
+               dd.ln2, "3fe62e42fefa39ef 3c7abc9e3b39803f";
+               qd.ln2, "3fe62e42fefa39ef 3c7abc9e3b39803f 3907b57a079a1934 b5aace93a4ebe5d1"};
+  for j = 1:rows (constants)
+    check (sprintf ("constant %d", j), lower (hex (constants{j, 1})), constants{j, 2});
+  endfor
   % Comparisons by exact value: == ~= < <= > >= against the expected.
   u = 2^-52;
   cases = {dd(1, u / 2),  dd(1 + u, -u / 2),       [1 0 0 1 0 1];  % one value, other words
@@ -660,8 +747,6 @@ function n = native_checks ()
   n += expect_error ("binotetra:size", @() dd (magic (2)) * dd (magic (2)), "non-scalar matrices");
   n += expect_error ("binotetra:size", @() 1 / dd ([1 2]), "must be a scalar");
   n += expect_error ("binotetra:size", @() dd (magic (2)) ^ 2, "mpower");
-  n += expect_error ("binotetra:type", @() x .^ 0.5, "integers");
-  n += expect_error ("binotetra:type", @() x .^ dd (2), "exponent");
   n += expect_error ("binotetra:size", @() dd ([1 2 3]) + [1 2], "nonconformant");
   % Indexing, assignment (a qd element widens the array), deletion, end,
   % size, numel, concatenation, transposes.
@@ -824,6 +909,29 @@ function [n, compared] = check_native (name, ins, outs, fields)
   ops = struct ("add", @plus, "sub", @minus, "mul", @times, "div", @rdivide);
   funs = struct ("sqrt", @sqrt, "sqrtv", @sqrt, "exp", @exp, "expv", @exp, "sin", @sin, ...
                  "sinv", @sin, "cos", @cos, "cosv", @cos, "tan", @tan, "tanv", @tan, "log", @log);
+  % The other functions of the table, by Octave's names.
+  for f = {"atan", "asin", "acos", "sinh", "cosh", "tanh", "asinh", "acosh", "atanh", "expm1", ...
+           "log1p", "log2", "log10", "cbrt", "erf", "erfc", "floor", "ceil", "round"}
+    funs.(f{1}) = str2func (f{1});
+  endfor
+  funs.trunc = @fix;
+  funs.tgamma = @gamma;
+  funs.lgamma = @gammaln;
+  binary_funs = struct ("atan2", @atan2, "hypot", @hypot, "power", @power);
+  if (isfield (binary_funs, op))
+    if (! strcmp (binotetra_mex ("native", op, k, "binary"), name))
+      compared = 0;
+      return;
+    endif
+    r = binary_funs.(op) (make (ins{1:k}), make (ins{k+1:2*k}));
+    got = cell (1, k);
+    [got{:}] = components (r);
+    if (! isa (r, class (make ())) || ! same_bits ([got{:}], [outs{:}]))
+      printf ("FAIL %s through %s\n", name, class (r));
+      n = 1;
+    endif
+    return;
+  endif
   % Only the export that the native function stands for (the gateway's
   % choice: ddsqrtv, of the IEEE-grade kernel, not ddsqrt, for sqrt of a dd).
   if (isfield (funs, op))

@@ -71,9 +71,13 @@ __version__ = _version()
 globals().update(_functions.FUNCTIONS)
 globals().update({name: f for name, f in _native.FUNCTIONS.items() if name not in globals()})
 NATIVE = tuple(name for name in _native.FUNCTIONS if globals()[name] is _native.FUNCTIONS[name])
+# The natives made of several exports or named otherwise: bt.mod,
+# bt.floor_divide, bt.divmod (Python's %, // and divmod), bt.gamma (tgamma).
+globals().update({name: f for name, f in _native.EXTRA.items() if name not in globals()})
 
 __all__ = ["__version__", "DoubleDouble", "QuadDouble", "EXPORTS", "ENV_LIBDIR", "LibraryNotFound",
            "available", "unavailable_reason", "library_path", "from_string", "from_fraction",
            "from_mpmath", "to_decimal", "to_fraction", "to_mpmath", "decimal_string",
            "nearest_double", "FAILURE_ANSWERS", "FailureAnswerError", "FailureAnswerWarning",
-           "errstate", "failed", "geterrstate", "seterrstate", "NATIVE", *NATIVE, *EXPORTS]
+           "errstate", "failed", "geterrstate", "seterrstate", "NATIVE", *NATIVE, *_native.EXTRA,
+           *EXPORTS]

@@ -34,17 +34,27 @@ function of its name, ``sqrt``, ``exp``, ``log``, ``sin``, ``cos``, ``tan``
 double-doubles) to the export in one call: the element-wise export of the
 kernel (ddsqrt, ddexpv, ddlog, ddsinv ... and their quad-double twins)
 rather than a scalar one, or, for a binary kernel, two operands as the
-operators take them.  numpy's ufuncs of the same names, and its arithmetic
-and comparison ufuncs, call these (``np.exp(x)``, ``numpy_array + x``).
+operators take them.  numpy's ufuncs of the same names (or of numpy's
+names, arctan for atan ...: NUMPY_NAMES), and its arithmetic and comparison
+ufuncs, call these (``np.exp(x)``, ``numpy_array + x``).
+
+``x ** y`` is the power export; ``//``, ``%`` and ``divmod`` have Python's
+meaning (numpy's floor_divide, remainder and divmod alike), formed exactly
+from fmod, rint and the arithmetic; ``math.floor``, ``math.ceil``,
+``math.trunc``, ``int`` and ``round`` give the exact integers of the
+rounding exports.
 """
 
+import math
+import operator
 from decimal import Decimal
 from fractions import Fraction
 
 import numpy as np
 
 from . import _failures, _functions as F, _table
-from ._values import DoubleDouble, QuadDouble, _classify, _Extended, _exact_sign
+from ._values import (DoubleDouble, QuadDouble, _classify, _Extended, _exact_sign, _special,
+                      exact_value, split_nearest)
 
 _CLASSES = {2: DoubleDouble, 4: QuadDouble}
 # The operators + - * / of each kind: the binary exports of the kernels
@@ -264,15 +274,212 @@ def _natives():
 FUNCTIONS = _natives()
 """name -> native function (sqrt, exp, ...), in the order of the table."""
 
+
+# ---- floor division, modulo, rounding to integers and powers -------------------------------
+
+
+def _need(name, cls):
+    f = FUNCTIONS.get(name)
+    if f is None:
+        raise TypeError(f"no {_table.prefix(cls.K)}_{name} export in the table: "
+                        f"{name} of {cls.__name__} is not available")
+    return f
+
+
+def _negative(x):
+    """Where the value of x is negative, or a zero with a negative leading
+    word (the sign Python's float operations give a zero): its sign bit."""
+    lead = np.signbit(x.components[0])
+    r = less(x, 0) | (equal(x, 0) & lead)
+    return np.asarray(r, dtype=bool)
+
+
+def _where(mask, a, b):
+    """Element by element a where mask, else b (a and b of one kind and
+    shape, mask broadcast to it)."""
+    return a.from_components(np.where(mask, a.components, b.components))
+
+
+def _operands(a, b):
+    cls = _kind_of(a, b)
+    try:
+        a, b = _coerce(a, cls), _coerce(b, cls)
+    except TypeError:
+        return None
+    shape = np.broadcast_shapes(a.shape, b.shape)
+
+    def spread(x):
+        c = x.components.reshape((cls.K,) + (1,) * (len(shape) - x.ndim) + x.shape)
+        return x.from_components(np.broadcast_to(c, (cls.K,) + shape).copy())
+    return (a if a.shape == shape else spread(a)), (b if b.shape == shape else spread(b))
+
+
+def _divmod(a, b):
+    """(floor(a / b), a - floor(a / b) b) with Python's meaning, from the
+    exports: r = fmod(a, b) is exact (C99's remainder of the truncated
+    quotient, the sign of a); where r is not zero and its sign differs from
+    b's, the modulo is r + b (one addition, rounded as Python rounds its
+    float modulo there) and the quotient one less.  The quotient is the
+    integer rint((a - r) / b): a - r is an exact multiple of b, so the
+    quotient is exact whenever its magnitude is below 2^100 (dd) or 2^200
+    (qd), where the rounding errors of the subtraction and the division
+    stay below 1/2.  A zero modulo takes the sign of b and a zero quotient
+    the sign of a / b, as for Python's floats.  Where Python's floats raise,
+    numpy's answer: b = 0 gives the quotient a / b (an infinity, or NaN for
+    0 / 0) and a NaN modulo; an infinite a or a NaN gives NaN in both."""
+    cls = type(a)
+    fmod = _need("fmod", cls)
+    rint = _need("rint", cls)
+    r = fmod(a, b)
+    fix = (~np.asarray(equal(r, 0), dtype=bool) & (_negative(r) != _negative(b))
+           & ~np.asarray(r != r, dtype=bool))
+    q = rint(divide(subtract(a, r), b))
+    by_zero = np.asarray(equal(b, 0), dtype=bool)
+    if by_zero.any():
+        q = _where(by_zero, divide(a, b), q)
+    if fix.any():
+        r = _where(fix, add(r, b), r)
+        q = _where(fix, subtract(q, 1), q)
+    zero_r = np.asarray(equal(r, 0), dtype=bool)
+    if zero_r.any():
+        z = cls.zeros(r.shape).components
+        z[0] = np.where(_negative(b), -0.0, 0.0)
+        r = _where(zero_r, cls.from_components(z), r)
+    zero_q = np.asarray(equal(q, 0), dtype=bool)
+    if zero_q.any():
+        z = cls.zeros(q.shape).components
+        z[0] = np.where(_negative(a) != _negative(b), -0.0, 0.0)
+        q = _where(zero_q, cls.from_components(z), q)
+    return q, r
+
+
+def divmod_(a, b):
+    """divmod(a, b) and numpy's divmod: (a // b, a % b), Python's floor
+    division and modulo of every pair of elements (see floor_divide, mod)."""
+    ops = _operands(a, b)
+    if ops is None:
+        return NotImplemented
+    return _divmod(*ops)
+
+
+def floor_divide(a, b):
+    """a // b and numpy's floor_divide: the integer floor(a / b) of every
+    pair of elements, Python's meaning, exact while its magnitude is below
+    2^100 (dd) or 2^200 (qd); from the exports fmod, sub, div and rint."""
+    ops = _operands(a, b)
+    return NotImplemented if ops is None else _divmod(*ops)[0]
+
+
+def mod(a, b):
+    """a % b and numpy's remainder (its mod): a - floor(a / b) b with the
+    sign of b, Python's meaning: fmod(a, b), exact, and where its sign
+    differs from b's, fmod(a, b) + b.  C99's remainder (the quotient
+    rounded to nearest, halves to even) is bt.remainder."""
+    ops = _operands(a, b)
+    return NotImplemented if ops is None else _divmod(*ops)[1]
+
+
+def _integer(x, name, what):
+    """The Python int of the exact value of the export ``name`` of the
+    single element x (floor, ceil, trunc or rint: exact integers)."""
+    if x.ndim != 0:
+        raise TypeError(f"{what} needs a single element, not shape {x.shape}")
+    c = [float(v) for v in _need(name, type(x))(x).components]
+    special = _special(c)
+    if special is not None:
+        if math.isnan(special):
+            raise ValueError(f"cannot convert NaN to integer ({what})")
+        raise OverflowError(f"cannot convert infinity to integer ({what})")
+    return int(exact_value(c))
+
+
+def _round_decimals(x, n):
+    """x rounded to n decimal places (n < 0: to a multiple of 10^-n), each
+    element from its exact value, halves to even, to the nearest number of
+    its kind by the nearest rule (as Python rounds floats); NaN, infinities
+    and zeros are kept, a zero result has the sign of the element."""
+    n = operator.index(n)
+    if n == 0:
+        return _need("rint", type(x))(x)
+    comp = x.components.reshape(x.K, -1)
+    out = comp.copy()
+    for j in range(comp.shape[1]):
+        c = [float(v) for v in comp[:, j]]
+        if _special(c) is not None:
+            continue
+        v = exact_value(c)
+        if v == 0:
+            continue
+        out[:, j] = split_nearest(round(v, n), x.K, negative_zero=v < 0)
+    return x.from_components(out.reshape(x.components.shape))
+
+
+def _round(self, ndigits=None):
+    """round(x): the int nearest to the exact value, halves to even (rint);
+    round(x, n): the same kind rounded to n decimal places, halves to even
+    (round(x, 0) is rint)."""
+    if ndigits is None:
+        return _integer(self, "rint", "round()")
+    return _round_decimals(self, ndigits)
+
+
+def _round_method(self, decimals=0, out=None):
+    """x.round(decimals=0), numpy's round and around: rint for decimals = 0
+    (halves to even, numpy's meaning), else as round(x, decimals)."""
+    if out is not None:
+        raise TypeError("round: out= is not supported")
+    return _round_decimals(self, decimals)
+
+
+# The power exports of each kind (ddpower, qdpower: kernels dd_power, qd_power).
+_POWER = {cls: {op: F.FUNCTIONS[e.name] for (op, k), e in _table.regular(("binary",)).items()
+                if k == cls.K and op == "power"}
+          for cls in _CLASSES.values()}
+
+
+def _pow(a, b, modulo=None):
+    if modulo is not None:
+        raise TypeError("pow() with a modulus is not defined for DoubleDouble or QuadDouble")
+    return _binary("power", a, b, _POWER)
+
+
+def _rpow(a, b, modulo=None):
+    if modulo is not None:
+        raise TypeError("pow() with a modulus is not defined for DoubleDouble or QuadDouble")
+    return _binary("power", b, a, _POWER)
+
+
+# Natives under other names: numpy's ufunc names (its arctan for atan ...)
+# and the Python names of functions of the table (gamma for tgamma).
+NUMPY_NAMES = {"atan": "arctan", "asin": "arcsin", "acos": "arccos", "atan2": "arctan2",
+               "asinh": "arcsinh", "acosh": "arccosh", "atanh": "arctanh"}
+ALIASES = {"gamma": "tgamma"}
+# The natives that no numpy ufunc reaches: numpy's remainder is the floor
+# modulo (mod below), not C99's remainder.
+NOT_NUMPY = ("remainder",)
+
+EXTRA = {"mod": mod, "floor_divide": floor_divide, "divmod": divmod_}
+"""The natives made of several exports: name -> function."""
+EXTRA.update({alias: FUNCTIONS[name] for alias, name in ALIASES.items() if name in FUNCTIONS})
+
 _UFUNCS = {np.add: add, np.subtract: subtract, np.multiply: multiply, np.true_divide: divide,
            np.negative: negative, np.positive: positive, np.absolute: absolute,
            np.equal: equal, np.not_equal: not_equal, np.less: less, np.less_equal: less_equal,
-           np.greater: greater, np.greater_equal: greater_equal}
-# numpy's ufunc of the name of a native function, taking as many operands.
+           np.greater: greater, np.greater_equal: greater_equal, np.remainder: mod,
+           np.floor_divide: floor_divide, np.divmod: divmod_}
+# numpy's ufunc of the name of a native function (or numpy's name of it,
+# NUMPY_NAMES), taking as many operands.
 for _name, _f in FUNCTIONS.items():
-    _u = getattr(np, _name, None)
-    if isinstance(_u, np.ufunc) and _u not in _UFUNCS and _u.nin == _f.nin:
+    _u = getattr(np, NUMPY_NAMES.get(_name, _name), None)
+    if (_name not in NOT_NUMPY and isinstance(_u, np.ufunc) and _u not in _UFUNCS
+            and _u.nin == _f.nin):
         _UFUNCS[_u] = _f
+
+
+def ufunc_of(name):
+    """numpy's ufunc that calls the native ``name``, or None."""
+    f = FUNCTIONS.get(name, EXTRA.get(name))
+    return next((u for u, g in _UFUNCS.items() if g is f), None)
 
 
 def _array_ufunc(self, ufunc, method, *inputs, **kwargs):
@@ -300,10 +507,34 @@ def _attach():
            "__rmul__": _reflected(multiply), "__rtruediv__": _reflected(divide),
            "__neg__": negative, "__pos__": positive, "__abs__": absolute,
            "__eq__": equal, "__ne__": not_equal, "__lt__": less, "__le__": less_equal,
-           "__gt__": greater, "__ge__": greater_equal, "__array_ufunc__": _array_ufunc}
+           "__gt__": greater, "__ge__": greater_equal, "__array_ufunc__": _array_ufunc,
+           "__pow__": _pow, "__rpow__": _rpow, "__mod__": mod, "__rmod__": _reflected(mod),
+           "__floordiv__": floor_divide, "__rfloordiv__": _reflected(floor_divide),
+           "__divmod__": divmod_, "__rdivmod__": _reflected(divmod_),
+           "__floor__": lambda x: _integer(x, "floor", "math.floor"),
+           "__ceil__": lambda x: _integer(x, "ceil", "math.ceil"),
+           "__trunc__": lambda x: _integer(x, "trunc", "math.trunc"),
+           "__int__": lambda x: _integer(x, "trunc", "int()"),
+           "__round__": _round, "round": _round_method}
     for name, f in ops.items():
         setattr(_Extended, name, f)
     _Extended.__hash__ = None
+    for name, text in CONSTANTS.items():
+        for cls in _CLASSES.values():
+            setattr(cls, name, cls.from_string(text))
+
+
+# The constants of both classes (DoubleDouble.pi, QuadDouble.e ...): the
+# nearest numbers of the kind (the nearest rule of the decimal parser) to
+# these 130-digit values, far more than the 64 digits a quad-double holds.
+CONSTANTS = {
+    "pi": "3.141592653589793238462643383279502884197169399375105820974944592307816406286208998"
+          "628034825342117067982148086513282306647093844610",
+    "e": "2.7182818284590452353602874713526624977572470936999595749669676277240766303535475945"
+         "71382178525166427427466391932003059921817413597",
+    "ln2": "0.69314718055994530941723212145817656807550013436025525412068000949339362196969471"
+           "56058633269964186875420014810205706857336855202358",
+}
 
 
 _attach()

@@ -15,13 +15,12 @@ import numpy as np
 import pytest
 
 import binotetra as bt
-from binotetra import _table
+from binotetra import _native, _table
 from binotetra._values import exact_value, nearest_double
 from conftest import assert_bits, need, reference_listing
 
 DD, QD = bt.DoubleDouble, bt.QuadDouble
 OPS = {"add": operator.add, "sub": operator.sub, "mul": operator.mul, "div": operator.truediv}
-FUNCS = ("sqrt", "exp", "sin", "cos", "tan", "log")
 
 
 def _native_exports():
@@ -49,9 +48,7 @@ def _listing_cases():
             reason="BINOTETRA_REFERENCE is not set (CTest sets it)"))]
     params, seen, natives = [], {}, _native_exports()
     for name, ins, outs in listing:
-        base = name[2:-1] if name.endswith("v") else name[2:]
-        if (ins is None or isinstance(ins, dict) or (base not in OPS and base not in FUNCS)
-                or name not in natives):
+        if ins is None or isinstance(ins, dict) or name not in natives:
             continue
         seen[name] = seen.get(name, 0) + 1
         params.append(pytest.param(name, ins, outs, id=f"{name}-{seen[name]}"))
@@ -60,19 +57,29 @@ def _listing_cases():
 
 @pytest.mark.parametrize("name,ins,outs", _listing_cases())
 def test_native_forms_match_c(name, ins, outs):
-    """a + b, a - b, a * b, a / b and bt.exp(x), np.exp(x) ... give the bits
-    the C exports give on the listing's inputs (its edges of the range
-    included)."""
+    """a + b, a - b, a * b, a / b, bt.exp(x), np.exp(x), bt.atan2(y, x),
+    np.arctan2(y, x), x ** y, np.power ... (every native of an export: the
+    operation of its kernel, and numpy's ufunc of it) give the bits the C
+    exports give on the listing's inputs (its edges of the range included)."""
     cls = DD if name.startswith("dd") else QD
     args = [cls(*ins[i:i + cls.K]) for i in range(0, len(ins), cls.K)]
-    base = name[2:-1] if name.endswith("v") else name[2:]
+    base = _table.operation(_table.EXPORTS[name])
     if base in OPS:
         got = [OPS[base](args[0], args[1])]
     else:
         # The natives never give a failure answer: under failure='raise'
         # nothing is raised.
         with bt.errstate(failure="raise"):
-            got = [getattr(bt, base)(args[0]), getattr(np, base)(args[0])]
+            got = [getattr(bt, base)(*args)]
+            ufunc = _native.ufunc_of(base)
+            if ufunc is not None:
+                got.append(ufunc(*args))
+            if base == "power":
+                got += [args[0] ** args[1], pow(args[0], args[1])]
+            if base in ("floor", "ceil", "trunc") and cls is DD:
+                got.append(getattr(np, base)(args[0]))
+            if base == "rint":
+                got += [np.round(args[0]), args[0].round(), round(args[0], 0)]
     for r in got:
         assert type(r) is cls
         assert_bits(r.components, np.stack(outs), name)
@@ -349,3 +356,206 @@ def test_quad_doubles_round_to_the_nearest_binary64_on_whole_arrays():
                          [0.0, 0.0, -(2.0**-1074), 0.0]]).T
     want = [nearest_double(exact_value(list(w[:, i]))) for i in range(n)]
     assert_bits(np.asarray(QD(*w)), want, "rounded")
+
+
+# ---- rounding to integers, floor division and modulo, powers, constants ----------------------
+
+T = 2.0**-60
+
+
+def _exact_int(x):
+    c = [float(v) for v in x.components]
+    return int(exact_value(c)) if all(math.isfinite(v) for v in c) else None
+
+
+# (words, floor, ceil, trunc, round halves to even): the cases the lower
+# words decide, where the leading word alone rounds otherwise.
+ROUNDING = (
+    ((1.0, -T), 0, 1, 0, 1),
+    ((1.0, T), 1, 2, 1, 1),
+    ((-1.0, T), -1, 0, 0, -1),
+    ((-1.0, -T), -2, -1, -1, -1),
+    ((2.5, 2.0**-70), 2, 3, 2, 3),
+    ((2.5, -2.0**-70), 2, 3, 2, 2),
+    ((2.5, 0.0), 2, 3, 2, 2),
+    ((3.5, 0.0), 3, 4, 3, 4),
+    ((-2.5, 0.0), -3, -2, -2, -2),
+    ((2.0**60, 0.5), 2**60, 2**60 + 1, 2**60, 2**60),
+    ((2.0**60, 1.5), 2**60 + 1, 2**60 + 2, 2**60 + 1, 2**60 + 2),
+    ((2.0**100, -1.0), 2**100 - 1, 2**100 - 1, 2**100 - 1, 2**100 - 1),
+    ((2.0**100, 0.5 - 2.0**-50), 2**100, 2**100 + 1, 2**100, 2**100),
+    ((0.0, 0.0), 0, 0, 0, 0),
+    ((0.5, -2.0**-80), 0, 1, 0, 0),
+    ((0.5, 2.0**-80), 0, 1, 0, 1),
+)
+
+
+@pytest.mark.parametrize("cls", [DD, QD])
+@pytest.mark.parametrize("words,fl,ce,tr,ro", ROUNDING)
+def test_floor_ceil_trunc_int_round_are_exact(cls, words, fl, ce, tr, ro):
+    """math.floor(DD(1.0) - DD(2.0**-60)) == 0, math.ceil(DD(1.0) + DD(2.0**-60))
+    == 2, int() truncates, round() halves to even: Python ints of the exact
+    integers, and the same value as the number of its kind through
+    np.floor, np.ceil, np.trunc, np.rint and np.round."""
+    x = cls(*words)
+    assert (math.floor(x), math.ceil(x), math.trunc(x), int(x), round(x)) == (fl, ce, tr, tr, ro)
+    for f, want in ((np.floor, fl), (np.ceil, ce), (np.trunc, tr), (np.rint, ro), (np.round, ro)):
+        r = f(x)
+        assert type(r) is cls and _exact_int(r) == want, (f, words)
+
+
+def test_quad_double_lower_words_decide_the_rounding():
+    x = QD(1.0, 2.0**-60, -2.0**-120, 2.0**-200)  # 1 + 2^-60 - 2^-120 + 2^-200
+    y = QD(3.0, -2.0**-60, 2.0**-120, -2.0**-200)  # 3 - tiny
+    assert (math.floor(x), math.ceil(x), math.floor(y), math.ceil(y)) == (1, 2, 2, 3)
+    assert (math.floor(QD(1.0, 0.0, 0.0, -2.0**-200)), math.ceil(QD(1.0, 0.0, 0.0, 2.0**-200))) == (0, 2)
+    assert round(QD(0.5, 0.0, 0.0, 2.0**-200)) == 1 and round(QD(0.5, 0.0, 0.0, -2.0**-200)) == 0
+
+
+@pytest.mark.parametrize("f,bad", [(math.floor, float("nan")), (math.ceil, float("inf")),
+                                   (int, float("-inf")), (round, float("nan"))])
+def test_integers_of_non_finite_numbers_raise_as_for_floats(f, bad):
+    with pytest.raises(type(_raised(f, bad))):
+        f(DD(bad))
+
+
+def _raised(f, v):
+    try:
+        f(v)
+    except (ValueError, OverflowError) as e:
+        return e
+    raise AssertionError(f"{f} of {v} raised nothing")
+
+
+def test_round_to_decimal_places_is_the_exact_rational_rounding():
+    """round(x, n) and x.round(n): the exact value rounded once, halves to
+    even, to the nearest number of the kind (as Python rounds floats)."""
+    for cls in (DD, QD):
+        x = cls.pi * 1000
+        for n in (-2, -1, 1, 3, 20):
+            want = cls.from_fraction(round(x.to_fraction(), n))
+            assert round(x, n).identical(want) and x.round(n).identical(want), (cls, n)
+        assert round(cls(-0.001), 1).identical(cls(-0.0)), cls
+        assert round(cls(0.125), 2).identical(cls.from_fraction(Fraction(3, 25))), cls
+
+
+def _python_divmod(a, b):
+    """Python's floor division and modulo of exact rationals."""
+    q = math.floor(a / b)
+    return q, a - q * b
+
+
+# (a words, b words): pairs whose quotient or modulo the lower words decide.
+DIVMOD = (
+    ((7.0, 0.0), (3.0, 0.0)),
+    ((-7.0, 0.0), (3.0, 0.0)),
+    ((7.0, 0.0), (-3.0, 0.0)),
+    ((-7.5, 0.0), (-2.0, 0.0)),
+    ((1.0, -T), (1.0, 0.0)),
+    ((-1.0, T), (1.0, 0.0)),
+    ((6.0, -T), (3.0, 0.0)),
+    ((6.0, T), (-3.0, 0.0)),
+    ((2.0**70, 1.0), (3.0, 0.0)),
+    ((2.0**60, -0.25), (2.0**-10, 2.0**-70)),
+    ((1e10, 1e-8), (0.1, 5e-18)),
+)
+
+
+@pytest.mark.parametrize("cls", [DD, QD])
+@pytest.mark.parametrize("a,b", DIVMOD)
+def test_floor_division_and_modulo_are_pythons_exactly(cls, a, b):
+    """a // b, a % b, divmod, np.floor_divide, np.remainder (numpy's modulo,
+    the sign of b) and np.divmod: the exact floor of the quotient and the
+    exact a - q b, as Python's integers give them on the exact values."""
+    x, y = cls(*a), cls(*b)
+    q, r = _python_divmod(x.to_fraction(), y.to_fraction())
+    got = [(x // y, x % y), divmod(x, y), np.divmod(x, y),
+           (np.floor_divide(x, y), np.remainder(x, y)), (bt.floor_divide(x, y), bt.mod(x, y))]
+    for gq, gr in got:
+        assert type(gq) is cls and type(gr) is cls
+        assert gq.to_fraction() == q and gr.to_fraction() == r, (a, b)
+    c = bt.remainder(x, y).to_fraction()  # C99's remainder: the quotient to nearest
+    assert abs(c) <= abs(y.to_fraction()) / 2 and (x.to_fraction() - c) / y.to_fraction() % 1 == 0
+
+
+# Python's float results (numpy's for a zero divisor), whose signed zeros
+# and infinities the modulo and the floor division keep.
+SIGNED = ((-1.0, math.inf), (1.0, -math.inf), (0.0, -1.0), (-0.0, 1.0), (-0.0, -1.0), (0.5, -5.0),
+          (-0.5, 5.0), (math.inf, 2.0), (3.0, 0.0), (math.nan, 1.0), (-6.0, 3.0), (6.0, -3.0))
+
+
+@pytest.mark.parametrize("cls", [DD, QD])
+def test_floor_division_and_modulo_keep_pythons_special_values(cls):
+    with np.errstate(all="ignore"):
+        for a, b in SIGNED:
+            want = np.divmod(np.float64(a), np.float64(b))  # b = 0: (a / 0, NaN)
+            if b != 0:
+                want = tuple(np.float64(v) for v in divmod(a, b))
+            got = divmod(cls(a), cls(b))
+            for g, w in zip(got, want):
+                assert_bits(g.components[0], w, f"divmod({a}, {b})")
+                assert math.isnan(w) or all(v == 0 for v in g.components[1:]), (a, b)
+
+
+def test_mixed_operands_of_floor_division_and_modulo():
+    x = DD([5.0, -5.0, 7.5])
+    assert (7 // DD(2)).identical(DD(3.0)) and (7 % DD(-2)).identical(DD(-1.0))
+    assert (x % 3).identical(DD([2.0, 1.0, 1.5])) and (x // np.float64(2)).identical(DD([2, -3, 3]))
+    assert (QD(5.0) // DD(3.0)).identical(QD(1.0)) and (-5.0 % QD(3.0)).identical(QD(1.0))
+    q, r = np.divmod(x, DD([[3.0], [-2.0]]))
+    assert q.shape == (2, 3) and r.identical(DD([[2.0, 1.0, 1.5], [-1.0, -1.0, -0.5]]))
+    with pytest.raises(TypeError):
+        x // "3"
+
+
+def _power_export(cls):
+    name = _table.prefix(cls.K) + "power"
+    if name not in bt.EXPORTS:
+        pytest.skip(f"{name} is not in the export table")
+    need(name)
+    return getattr(bt, name)
+
+
+@pytest.mark.parametrize("cls", [DD, QD])
+def test_powers_are_the_power_export(cls):
+    """x ** y, pow(x, y), y ** x and np.power with Python and numpy numbers
+    on either side are the power export's bits; integer exponents give the
+    exact power where it is a number of the kind (x ** 2 of 1 + 2^-50)."""
+    raw = _power_export(cls)
+    x = cls([1.0 + 2.0**-50, 3.0, -2.0, 0.5]) / 1  # whole arrays
+    for y in (2, -3, 0.5, np.float64(2.5), np.int32(7), cls(1.5), cls.pi):
+        want = raw(x, x * 0 + y)
+        for got in (x ** y, pow(x, y), np.power(x, y)):
+            assert got.identical(want), y
+    want = raw(x * 0 + 2, x)
+    assert (2 ** x).identical(want) and (2.0 ** x).identical(want) and np.power(2, x).identical(want)
+    sq = cls(1.0 + 2.0**-50) ** 2
+    assert sq.to_fraction() == (1 + Fraction(1, 2**50)) ** 2
+    assert (cls(3.0) ** 40).to_fraction() == 3**40
+    assert (cls(2.0) ** -1074).to_fraction() == Fraction(1, 2**1074)
+    with pytest.raises(TypeError):
+        pow(cls(2.0), 3, 5)
+
+
+@pytest.mark.parametrize("cls", [DD, QD])
+def test_the_constants_are_the_nearest_numbers(cls):
+    """DoubleDouble.pi, .e, .ln2 (and QuadDouble's): the nearest number of
+    the kind to the constant, as from_mpmath rounds mpmath's at 800 bits."""
+    mpmath = pytest.importorskip("mpmath")
+    with mpmath.workprec(800):
+        want = {"pi": mpmath.pi, "e": mpmath.e, "ln2": mpmath.log(2)}
+        for name, v in want.items():
+            got = getattr(cls, name)
+            assert type(got) is cls and got.identical(cls.from_mpmath(+v)), name
+
+
+def test_numpy_names_and_aliases_reach_the_natives():
+    """numpy's arctan ... arctanh are atan ... atanh, bt.gamma is tgamma;
+    numpy's remainder is the floor modulo, C99's remainder only bt.remainder."""
+    for ours, theirs in _native.NUMPY_NAMES.items():
+        if ours in bt.NATIVE:
+            assert _native.ufunc_of(ours) is getattr(np, theirs), ours
+    if "tgamma" in bt.NATIVE:
+        assert bt.gamma is bt.tgamma
+    assert _native.ufunc_of("mod") is np.remainder
+    assert "remainder" not in bt.NATIVE or _native.ufunc_of("remainder") is None

@@ -248,7 +248,7 @@ def test_exports_added_to_the_table_are_bound(tmp_path):
         "BT_EXPORT(bitetra, qddeg2radv, elementwise, 4, BT_LANES(qd_deg2rad), (BT_OUT(c0), BT_OUT(c1), "
         "BT_OUT(c2), BT_OUT(c3), BT_IN(a0), BT_IN(a1), BT_IN(a2), BT_IN(a3), BT_SIZE(m), "
         "BT_SIZE(n)))",
-        "BT_EXPORT(bitetra, ddatan2v, binary, 2, BT_LANES(dd_arctan2), (BT_OUT(r_hi), BT_OUT(r_lo), "
+        "BT_EXPORT(bitetra, ddlogaddexpv, binary, 2, BT_LANES(dd_logaddexp), (BT_OUT(r_hi), BT_OUT(r_lo), "
         "BT_IN(a_hi), BT_IN(a_lo), BT_IN(b_hi), BT_IN(b_lo), BT_SIZE(m), BT_SIZE(n)))",
         MADE_UP]
     (package / "exports.def").write_text(TABLE.read_text() + "\n".join(added) + "\n")
@@ -257,14 +257,14 @@ import inspect, sys
 import numpy as np
 import binotetra as bt
 assert bt._table.TABLE_FILE.parent == __import__("pathlib").Path(bt.__file__).parent
-for name in ("dddeg2radv", "qddeg2radv", "ddatan2v", "ddzzmade", "deg2rad", "arctan2"):
+for name in ("dddeg2radv", "qddeg2radv", "ddlogaddexpv", "ddzzmade", "deg2rad", "logaddexp"):
     assert name in bt.__all__ and callable(getattr(bt, name)), name
-assert "deg2rad" in bt.NATIVE and "arctan2" in bt.NATIVE
-assert bt._native._UFUNCS[np.deg2rad] is bt.deg2rad and bt._native._UFUNCS[np.arctan2] is bt.arctan2
+assert "deg2rad" in bt.NATIVE and "logaddexp" in bt.NATIVE
+assert bt._native._UFUNCS[np.deg2rad] is bt.deg2rad and bt._native._UFUNCS[np.logaddexp] is bt.logaddexp
 assert list(inspect.signature(bt.dddeg2radv).parameters) == ["x"]
 assert "trans" in inspect.signature(bt.ddzzmade).parameters
 for call in (lambda: bt.dddeg2radv(2.0), lambda: np.deg2rad(bt.QuadDouble(2.0)),
-             lambda: bt.arctan2(bt.DoubleDouble(3.0), 4.0)):
+             lambda: bt.logaddexp(bt.DoubleDouble(3.0), 4.0)):
     try:
         call()
     except bt.LibraryNotFound as e:
@@ -272,11 +272,11 @@ for call in (lambda: bt.dddeg2radv(2.0), lambda: np.deg2rad(bt.QuadDouble(2.0)),
     else:
         raise AssertionError("a missing export was called")
 try:
-    bt.arctan2(bt.QuadDouble(3.0), 4.0)
+    bt.logaddexp(bt.QuadDouble(3.0), 4.0)
 except TypeError as e:
-    assert "qd_arctan2" in str(e), e
+    assert "qd_logaddexp" in str(e), e
 else:
-    raise AssertionError("a QuadDouble arctan2 without its export")
+    raise AssertionError("a QuadDouble logaddexp without its export")
 print("bound")
 """
     env = dict(os.environ, PYTHONPATH=str(tmp_path))

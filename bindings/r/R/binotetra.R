@@ -921,7 +921,102 @@ bt_from_bits <- function(hex) {
   r
 }
 
-# Arithmetic and comparisons.  x ^ e for a qd x and integer e through qdpow.
+# The words of the binary export of `op` (its kernel's operation) for
+# numbers of k words, on word lists a and b of one shape.
+.bt_words2 <- function(op, a, b, k, fn) {
+  name <- .bt_export_of("binary", k, op)
+  if (is.null(name)) .bt_stop(fn, "no binary export of ", .bt_type(k), "_", op, " in the table")
+  unname(do.call(.bt_fun(name), unname(c(a, b))))[seq_len(k)]
+}
+
+# The words of the element-wise (or scalar) export of `op`.
+.bt_words1 <- function(op, a, k, fn) {
+  name <- .bt_export_of(c("elementwise", "scalar"), k, op)
+  if (is.null(name)) .bt_stop(fn, "no export of ", .bt_type(k), "_", op, " in the table")
+  unname(do.call(.bt_fun(name), unname(a)))[seq_len(k)]
+}
+
+# e1 and e2 (dd, qd or numbers) as word lists of the wider type, recycled.
+.bt_operands <- function(e1, e2, fn) {
+  k <- max(.bt_k(e1), .bt_k(e2))
+  fn <- paste0(.bt_type(k), " ", fn)
+  ab <- .bt_recycle(.bt_words(e1, k, fn), .bt_words(e2, k, fn), fn)
+  list(a = ab[[1]], b = ab[[2]], k = k, fn = fn)
+}
+
+# The binary export of `op` on two operands as the arithmetic takes them.
+.bt_binary <- function(op, e1, e2, fn = op) {
+  o <- .bt_operands(e1, e2, fn)
+  if (length(o$a[[1]]) == 0) return(.bt_new(o$a))
+  .bt_new(.bt_words2(op, o$a, o$b, o$k, o$fn))
+}
+
+# The element-wise export of `op` on x (numbers become dd).
+.bt_unary <- function(op, x, fn = op) {
+  if (!inherits(x, "bt_number")) x <- as.dd(x)
+  k <- .bt_k(x)
+  .bt_new(.bt_words1(op, unname(unclass(x)), k, paste0(.bt_type(k), " ", fn)))
+}
+
+# Words x where mask, else y (one shape).
+.bt_select <- function(mask, x, y) {
+  lapply(seq_along(y), function(j) {
+    v <- y[[j]]
+    v[mask] <- x[[j]][mask]
+    v
+  })
+}
+
+# R's %/% and %% of dd or qd numbers: q = floor(a / b) and r = a - q b,
+# the sign of b, from the exports.  r = fmod(a, b) is exact (the sign of
+# a); where it is not zero and its sign differs from b's, the modulo is
+# r + b (one addition, rounded as R's double modulo is there) and the
+# quotient one less.  The quotient is rint((a - r) / b): a - r is an exact
+# multiple of b, so the quotient is exact while its magnitude is below 2^100
+# (dd) or 2^200 (qd).  A zero modulo takes the sign of b, a zero quotient
+# the sign of a / b; b = 0 gives a / b and NaN, as R's doubles do.
+.bt_divmod <- function(e1, e2, fn) {
+  o <- .bt_operands(e1, e2, fn)
+  a <- o$a
+  b <- o$b
+  k <- o$k
+  fn <- o$fn
+  if (length(a[[1]]) == 0) return(list(.bt_new(a), .bt_new(a)))
+  sgn <- function(w) .bt_sign_of_difference(w, lapply(w, .bt_zeros))
+  neg <- function(w) {
+    s <- sgn(w)
+    !is.na(s) & (s < 0 | (s == 0 & 1 / w[[1]] < 0))
+  }
+  zero_like <- function(w, negative) {
+    z <- lapply(w, .bt_zeros)
+    z[[1]][negative] <- -0
+    z
+  }
+  r <- .bt_words2("fmod", a, b, k, fn)
+  sr <- sgn(r)
+  fix <- !is.na(sr) & sr != 0 & neg(r) != neg(b)
+  q <- .bt_words1("rint", .bt_words2("div", .bt_words2("sub", a, r, k, fn), b, k, fn), k, fn)
+  sb <- sgn(b)
+  by_zero <- !is.na(sb) & sb == 0
+  if (any(by_zero)) q <- .bt_select(by_zero, .bt_words2("div", a, b, k, fn), q)
+  if (any(fix)) {
+    one <- lapply(a, .bt_zeros)
+    one[[1]][] <- 1
+    r <- .bt_select(fix, .bt_words2("add", r, b, k, fn), r)
+    q <- .bt_select(fix, .bt_words2("sub", q, one, k, fn), q)
+  }
+  zr <- sgn(r)
+  zr <- !is.na(zr) & zr == 0
+  if (any(zr)) r <- .bt_select(zr, zero_like(r, neg(b)), r)
+  zq <- sgn(q)
+  zq <- !is.na(zq) & zq == 0
+  if (any(zq)) q <- .bt_select(zq, zero_like(q, neg(a) != neg(b)), q)
+  list(.bt_new(q), .bt_new(r))
+}
+
+# Arithmetic and comparisons.  x ^ y through the power export (ddpower,
+# qdpower: real exponents, exact integer powers); a qd to an integer power
+# through qdpow where the table has no qd power of two operands.
 Ops.bt_number <- function(e1, e2) {
   op <- .Generic
   if (missing(e2)) {
@@ -931,6 +1026,12 @@ Ops.bt_number <- function(e1, e2) {
   }
   if (op %in% names(.bt_arith_names)) return(.bt_arith(op, e1, e2))
   if (op %in% c("==", "!=", "<", "<=", ">", ">=")) return(.bt_compare(op, e1, e2))
+  if (op == "%/%") return(.bt_divmod(e1, e2, op)[[1]])
+  if (op == "%%") return(.bt_divmod(e1, e2, op)[[2]])
+  k <- max(.bt_k(e1), .bt_k(e2))
+  if (op == "^" && !is.null(.bt_export_of("binary", k, "power"))) {
+    return(.bt_binary("power", e1, e2, "^"))
+  }
   if (op == "^" && inherits(e1, "qd") && !inherits(e2, "bt_number")) {
     e <- .bt_words(e2, 1, "qd ^")[[1]]
     if (any(is.finite(e) & e != trunc(e))) {
@@ -944,45 +1045,110 @@ Ops.bt_number <- function(e1, e2) {
     return(.bt_new(do.call(.bt_fun(.bt_export_of("power", 4L)), c(unname(a), list(e)))))
   }
   if (op == "^") {
-    .bt_stop("^", "only a qd to an integer power (qdpow) is provided: as.qd(x)^k")
+    .bt_stop("^", "no power export of ", .bt_type(k), " numbers in the table")
   }
-  .bt_stop(op, "not defined for dd and qd numbers (they have + - * / ^ and comparisons)")
+  .bt_stop(op, "not defined for dd and qd numbers (they have + - * / ^ %% %/% and comparisons)")
 }
 
-# R's Math group (?Math): the functions a dd or qd method can stand for.
+# Functions of base R that do not dispatch on S3 classes (atan2 is
+# .Internal; %*%, crossprod, matrix, eigen and svd alike), and helpers R
+# lacks: the package masks them in its namespace by functions of the same
+# name and arguments that take dd and qd numbers and call base R's
+# function for everything else (see docs/hosts/r.md).  Numbers meeting a
+# dd or qd are converted as the arithmetic converts them; the helpers
+# (hypot, cbrt, erf, erfc) make plain numbers dd.
+atan2 <- function(y, x) {
+  if (!inherits(y, "bt_number") && !inherits(x, "bt_number")) return(base::atan2(y, x))
+  .bt_binary("atan2", y, x)
+}
+hypot <- function(x, y) {
+  if (!inherits(x, "bt_number") && !inherits(y, "bt_number")) x <- as.dd(x)
+  .bt_binary("hypot", x, y)
+}
+cbrt <- function(x) .bt_unary("cbrt", x)
+erf <- function(x) .bt_unary("erf", x)
+erfc <- function(x) .bt_unary("erfc", x)
+
+# The constants pi, e and ln2 as the nearest dd or qd (the nearest rule of
+# the decimal parser on 130 digits, far more than a qd holds).
+.bt_constants <- c(
+  pi = paste0("3.14159265358979323846264338327950288419716939937510582097494459230781640628",
+              "6208998628034825342117067982148086513282306647093844610"),
+  e = paste0("2.71828182845904523536028747135266249775724709369995957496696762772407663035",
+             "35475945713821785251664274274663919320030599218174135970"),
+  ln2 = paste0("0.6931471805599453094172321214581765680755001343602552541206800094933936219",
+               "69694715605863326996418687542001481020570685733685520235800"))
+bt_const <- function(name = c("pi", "e", "ln2"), type = c("dd", "qd")) {
+  name <- match.arg(name)
+  type <- match.arg(type)
+  if (type == "dd") as.dd(.bt_constants[[name]]) else as.qd(.bt_constants[[name]])
+}
+
+# R's Math group (?Math): the functions a dd or qd method can stand for
+# (log2 and log10 dispatch through it too).
 .bt_math_group <- c("abs", "sign", "sqrt", "floor", "ceiling", "trunc", "round", "signif",
-                    "exp", "log", "expm1", "log1p", "cos", "sin", "tan", "cospi", "sinpi",
-                    "tanpi", "acos", "asin", "atan", "cosh", "sinh", "tanh", "acosh", "asinh",
-                    "atanh", "lgamma", "gamma", "digamma", "trigamma", "cumsum", "cumprod",
-                    "cummax", "cummin")
+                    "exp", "log", "expm1", "log1p", "log2", "log10", "cos", "sin", "tan",
+                    "cospi", "sinpi", "tanpi", "acos", "asin", "atan", "cosh", "sinh", "tanh",
+                    "acosh", "asinh", "atanh", "lgamma", "gamma", "digamma", "trigamma",
+                    "cumsum", "cumprod", "cummax", "cummin")
+
+# R's names of operations of the table that R names otherwise: R's round
+# halves to even (IEC 60559), the table's rint; the table's round (halves
+# away from zero) is reached as ddround / qdround.
+.bt_r_names <- c(ceil = "ceiling", tgamma = "gamma", rint = "round")
+
+# R's name of the operation op: NA for an operation whose name R gives to
+# another (round).
+.bt_r_name <- function(op) {
+  if (op %in% names(.bt_r_names)) return(.bt_r_names[[op]])
+  if (op %in% .bt_r_names) return(NA_character_)
+  op
+}
 
 # The functions of the Math group that the table has for numbers of k
-# words: the operations of its generated element-wise and scalar exports
-# that R's Math group has (an export of another operation is reached by
-# its own name).
+# words: R's names of the operations of its generated element-wise and
+# scalar exports that R's Math group has (an export of another operation
+# is reached by its own name).
 .bt_math <- function(k) {
   ops <- vapply(Filter(function(e) e$k == k && e$shape %in% c("elementwise", "scalar"),
                        .bt$table$exports), .bt_operation, "")
   ops <- unique(ops[!is.na(ops)])
-  ops[ops %in% .bt_math_group]
+  r <- vapply(ops, .bt_r_name, "", USE.NAMES = FALSE)
+  r[!is.na(r) & r %in% .bt_math_group]
 }
 
-# A member of the Math group (sqrt, exp, sin, cos, tan, log ...) of every
-# element: the export generated from the kernel of that name (dd_exp for
-# exp of a dd; bitetra's IEEE-grade ieee_dd_exp before it), the element-wise
-# one (one call for the whole array) rather than a scalar one.  bitetra's
-# forms give no failure answers: the value, or +-Inf, NaN and signed zeros as
-# IEEE 754 gives them.
+# A member of the Math group (sqrt, exp, sin, cos, tan, log, atan, floor,
+# ceiling, round, gamma ...) of every element: the export generated from the
+# kernel of that operation (dd_exp for exp of a dd; bitetra's IEEE-grade
+# ieee_dd_exp before it; ceiling is ceil, gamma tgamma, round rint), the
+# element-wise one (one call for the whole array) rather than a scalar one.
+# round takes digits = 0 only; log(x, base) is log(x) / log(base), log2 and
+# log10 for the bases 2 and 10.  bitetra's forms give no failure answers:
+# the value, or +-Inf, NaN and signed zeros as IEEE 754 gives them.
 Math.bt_number <- function(x, ...) {
   f <- .Generic
   w <- unname(unclass(x))
   k <- length(w)
-  name <- .bt_export_of(c("elementwise", "scalar"), k, f)
+  args <- list(...)
+  if (f == "round" && length(args) > 0) {
+    if (!identical(as.numeric(args[[1]]), 0)) {
+      .bt_stop("round", "dd and qd numbers round to whole numbers only (digits = 0)")
+    }
+    args <- list()
+  }
+  if (f == "log" && length(args) > 0) {
+    base <- args[[1]]
+    if (!inherits(base, "bt_number") && identical(as.numeric(base), 2)) return(log2(x))
+    if (!inherits(base, "bt_number") && identical(as.numeric(base), 10)) return(log10(x))
+    return(log(x) / log(if (inherits(base, "bt_number")) base else .bt_new(.bt_words(base, k, "log"))))
+  }
+  op <- if (f %in% .bt_r_names) names(.bt_r_names)[match(f, .bt_r_names)] else f
+  name <- .bt_export_of(c("elementwise", "scalar"), k, op)
   if (is.null(name)) {
     .bt_stop(f, "not provided for ", .bt_type(k), " numbers (they have ",
              paste(.bt_math(k), collapse = ", "), ")")
   }
-  if (...length() > 0) .bt_stop(f, "takes one argument for dd and qd numbers (log: natural)")
+  if (length(args) > 0) .bt_stop(f, "takes one argument for dd and qd numbers")
   .bt_new(do.call(.bt_fun(name), w))
 }
 

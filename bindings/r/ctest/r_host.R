@@ -222,16 +222,17 @@ for (k in c(2L, 4L)) {
       if (.bt$table$exports[[name]]$k != k || op %in% ops) next
       ops <- c(ops, op)
       native_choice[[paste(op, k)]] <- name
-      if (!op %in% .bt_math_group) next
-      got <- bt_bits(unlist(suppressWarnings(get(op)(x))))
+      rname <- .bt_r_name(op)
+      if (is.na(rname) || !rname %in% .bt_math_group) next
+      got <- bt_bits(unlist(suppressWarnings(get(rname)(x))))
       want <- bt_bits(unlist(suppressWarnings(do.call(get(name), unname(unclass(x))))))
       if (!identical(got, want)) fail("native", op, "of", .bt_type(k), "is not", name)
     }
   }
-  # The table's operations that R's Math group has (erf, erfc, tgamma, log2
-  # ... are reached by their export names).
-  in_group <- ops[ops %in% .bt_math_group]
-  if (!identical(sort(.bt_math(k)), sort(in_group))) fail("the Math group of", .bt_type(k), .bt_math(k))
+  rnames <- vapply(ops, .bt_r_name, "", USE.NAMES = FALSE)
+  if (!identical(sort(.bt_math(k)), sort(rnames[!is.na(rnames) & rnames %in% .bt_math_group]))) {
+    fail("the Math group of", .bt_type(k), .bt_math(k))
+  }
 }
 
 expect <- function(what, got, want) {

@@ -77,12 +77,94 @@ check("a zero-length operand gives a zero-length result", length(x + double(0)) 
 expect_error("non-conformable arrays", m + as.dd(matrix(1:6, 3, 2)), "non-conformable")
 expect_error("a character operand", x + "1", "character operand")
 same("unary minus flips every word", -x, as.dd(list(-w$hi, -w$lo)))
-same("qd ^ integer is qdpow", q^3L, as.qd(qdpow(u$c0, u$c1, u$c2, u$c3, e = 3)))
-same("qd ^ one exponent per element", q^(1:6),
-     as.qd(qdpow(u$c0, u$c1, u$c2, u$c3, e = 1:6)))
-expect_error("dd ^", x^2, "as.qd(x)^k")
-expect_error("qd ^ a fraction", q^0.5, "integer")
-expect_error("%%", x %% 2, "not defined")
+# x ^ y is the power export of two operands (ddpower, qdpower); a qd
+# without one raises to integer powers through qdpow.
+same("dd ^ is ddpower", x^2, as.dd(ddpower(w$hi, w$lo, rep(2, 6), rep(0, 6))))
+same("dd ^ one exponent per element", x^(x / 7),
+     as.dd(do.call(ddpower, c(unname(w), unname(unclass(x / 7))))))
+same("a number ^ dd", 2^x, as.dd(ddpower(rep(2, 6), rep(0, 6), w$hi, w$lo)))
+if (exists("qdpower")) {
+  same("qd ^ is qdpower", q^3L, as.qd(qdpower(u$c0, u$c1, u$c2, u$c3, rep(3, 6), 0 * u$c0, 0 * u$c0, 0 * u$c0)))
+  same("qd ^ a fraction", q^0.5, as.qd(qdpower(u$c0, u$c1, u$c2, u$c3, rep(0.5, 6), 0 * u$c0, 0 * u$c0, 0 * u$c0)))
+} else {
+  same("qd ^ integer is qdpow", q^3L, as.qd(qdpow(u$c0, u$c1, u$c2, u$c3, e = 3)))
+  same("qd ^ one exponent per element", q^(1:6),
+       as.qd(qdpow(u$c0, u$c1, u$c2, u$c3, e = 1:6)))
+  expect_error("qd ^ a fraction", q^0.5, "integer")
+}
+
+# 1b. Rounding, floor division and modulo: exact, with the cases the lower
+# words decide.  Each case: the number, floor, ceiling, trunc, round
+# (halves to even), as words.
+t60 <- 2^-60
+rounding <- list(
+  list(list(1, -t60), 0, 1, 0, 1), list(list(1, t60), 1, 2, 1, 1),
+  list(list(-1, t60), -1, -0, -0, -1), list(list(2.5, 2^-70), 2, 3, 2, 3),
+  list(list(2.5, -2^-70), 2, 3, 2, 2), list(list(2.5, 0), 2, 3, 2, 2),
+  list(list(-2.5, 0), -3, -2, -2, -2), list(list(2^60, 0.5), 2^60, list(2^60, 1), 2^60, 2^60),
+  list(list(2^60, 1.5), list(2^60, 1), list(2^60, 2), list(2^60, 1), list(2^60, 2)))
+for (rc in rounding) {
+  for (type in c("dd", "qd")) {
+    num <- if (type == "dd") as.dd(rc[[1]]) else as.qd(c(rc[[1]], 0, 0))
+    want <- function(y) {
+      y <- if (is.list(y)) y else list(y, 0)
+      if (type == "dd") as.dd(y) else as.qd(c(y, 0, 0))
+    }
+    what <- paste(type, paste(unlist(rc[[1]]), collapse = " + "))
+    same(paste("floor of", what), floor(num), want(rc[[2]]))
+    same(paste("ceiling of", what), ceiling(num), want(rc[[3]]))
+    same(paste("trunc of", what), trunc(num), want(rc[[4]]))
+    same(paste("round of", what), round(num), want(rc[[5]]))
+  }
+}
+check("round with digits = 0", identical(bits(round(as.dd(2.5), 0)), bits(as.dd(2))))
+expect_error("round to decimal places", round(x, 2), "digits = 0")
+# a, b, a %/% b, a %% b (R's: floor of the quotient, the sign of b).
+divmod <- list(
+  list(7, 3, 2, 1), list(-7, 3, -3, 2), list(7, -3, -3, -2), list(-7.5, -2, 3, -1.5),
+  list(list(1, -t60), 1, 0, list(1, -t60)), list(list(-1, t60), 1, -1, t60),
+  list(list(6, -t60), 3, 1, list(3, -t60)), list(list(6, t60), -3, -3, list(-3, t60)),
+  list(list(2^70, 1), 3, list(sum(2^(68 - 2 * (0:26))), 21845), 2), list(-1, Inf, -1, Inf),
+  list(5, 0, Inf, NaN))
+for (d in divmod) {
+  for (type in c("dd", "qd")) {
+    mk <- function(y) {
+      y <- if (is.list(y)) y else list(y, if (is.nan(y)) NaN else 0)
+      rest <- if (is.nan(y[[2]])) NaN else 0
+      if (type == "dd") as.dd(y) else as.qd(c(y, rest, rest))
+    }
+    what <- paste(type, paste(unlist(d[[1]]), collapse = " + "), "by", d[[2]])
+    num <- mk(d[[1]])
+    same(paste(what, "%/%"), num %/% d[[2]], mk(d[[3]]))
+    same(paste(what, "%%"), num %% d[[2]], mk(d[[4]]))
+  }
+}
+check("%/% and %% of numbers and a dd matrix keep the dimensions",
+      identical(dim(m %% 2), c(2L, 3L)) && identical(dim(7 %/% m), c(2L, 3L)))
+
+# 1c. The functions base R does not dispatch (masked by the package's), the
+# helpers and the Math group members under R's names.
+same("atan2 is ddatan2", atan2(x, x / 3), as.dd(do.call(ddatan2, c(unname(w), unname(unclass(x / 3))))))
+check("atan2 of numbers is base R's", identical(atan2(1, -1), base::atan2(1, -1)))
+same("hypot is ddhypot", hypot(x, 2), as.dd(ddhypot(w$hi, w$lo, rep(2, 6), rep(0, 6))))
+same("hypot of numbers is a dd", hypot(3, 4), as.dd(5))
+same("cbrt of a number is a dd", cbrt(27), as.dd(3))
+same("gamma is ddtgamma", gamma(x), as.dd(ddtgamma(w$hi, w$lo)))
+same("ceiling is ddceil", ceiling(q), as.qd(qdceil(u$c0, u$c1, u$c2, u$c3)))
+same("round is ddrint", round(x * 7), as.dd(do.call(ddrint, unname(unclass(x * 7)))))
+same("log2 is ddlog2", log2(x), as.dd(ddlog2(w$hi, w$lo)))
+same("log with base 10 is qdlog10", log(q, 10), as.qd(qdlog10(u$c0, u$c1, u$c2, u$c3)))
+constants <- list(
+  list("pi", "dd", "400921fb54442d18 3ca1a62633145c07"),
+  list("pi", "qd", "400921fb54442d18 3ca1a62633145c07 b92f1976b7ed8fbc 35c4cf98e804177d"),
+  list("e", "dd", "4005bf0a8b145769 3ca4d57ee2b1013a"),
+  list("e", "qd", "4005bf0a8b145769 3ca4d57ee2b1013a b92618713a31d3e2 35cc5a6d2b53c26d"),
+  list("ln2", "dd", "3fe62e42fefa39ef 3c7abc9e3b39803f"),
+  list("ln2", "qd", "3fe62e42fefa39ef 3c7abc9e3b39803f 3907b57a079a1934 b5aace93a4ebe5d1"))
+for (cst in constants) {
+  got <- paste(bits(bt_const(cst[[1]], cst[[2]])), collapse = " ")
+  if (!identical(got, cst[[3]])) fail("bt_const", cst[[1]], cst[[2]], ":", got)
+}
 
 # 2. Comparisons by exact value: each case a, b and the sign of a - b.
 # (0.0, 1.0) is the unnormalised failure answer of ddexp; (1, 2^-53, 2^-106)
@@ -119,7 +201,8 @@ for (f in c("sqrt", "exp", "sin", "cos", "tan", "log")) {
   same(paste0(f, "(qd)"), get(f)(q), as.qd(do.call(get(paste0("qd", raw)), unname(u))))
 }
 expect_error("abs", abs(x), "not provided")
-expect_error("log with a base", log(x, 2), "one argument")
+same("log with base 2 is log2", log(x, 2), log2(x))
+same("log with another base", log(x, 3), log(x) / log(as.dd(3)))
 # The natives give no failure answers (bitetra's forms): no warning, and
 # under binotetra.failure = "error" no error; the raw calls keep theirs.
 old <- options(binotetra.failure = "error")
