@@ -946,7 +946,10 @@ function [n, compared] = check_native (name, ins, outs, fields)
     r = ops.(op) (make (ins{1:k}), make (ins{k+1:2*k}));
   elseif (isfield (funs, op))
     r = funs.(op) (make (ins{1:k}));
-  elseif (strcmp (op, "pow") && all (ins{k+1}(:) == fix (ins{k+1}(:))))
+  elseif (strcmp (op, "pow") && all (ins{k+1}(:) == fix (ins{k+1}(:)))
+          && ! binotetra_mex ("available", "qdpower"))
+    % .^ is qdpow's power only where the library has no qdpower (the
+    % real power, whose own listing case covers it then).
     r = make (ins{1:k}) .^ ins{k+1};
   elseif (strcmp (op, "gauss"))
     r = make (ins{1:k}) \ make (ins{k+1:2*k});

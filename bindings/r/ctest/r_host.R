@@ -369,7 +369,9 @@ for (rec in records) {
       want <- bt_bits(unlist(rec$outs))
     }
   } else if (op == "pow") {
-    # qdpow truncates a fractional exponent; x^e refuses one.
+    # qdpow truncates a fractional exponent; x^e refuses one.  Where the
+    # library has qdpower, x^e is that real power (its own listing case).
+    if (bt_has("qdpower")) next
     if (is.finite(ins[[5]]) && ins[[5]] != trunc(ins[[5]])) next
     got <- bt_bits(unlist(number(ins[1:4])^as.vector(ins[[5]])))
     want <- bt_bits(unlist(rec$outs))
