@@ -684,6 +684,23 @@ struct special_gamma {
         return {l.c0 + 0.0, l.c1 + 0.0, l.c2 + 0.0, l.c3 + 0.0};
     }
 
+    // tgamma rounded to the double-double: e^(h0 + h1) by the double-double
+    // exponential (2^-101.1 relative), times 1 + (h2 + h3 + l).
+    static dd tgamma_dd(qd x) {
+        result const r = compute(x);
+        dd const safe = {word<W>(0.0), word<W>(0.0)};
+        using DK = dd_kernels<W>;
+        dd e = ieee_exp_kernels<W>::ieee_dd_exp(DK::dd_select(r.fixed, safe, dd{r.h.c0, r.h.c1}));
+        W const l = select(r.fixed, word<W>(0.0), (r.h.c2 + r.h.c3) + r.l);
+        e = DK::dd_select(I::finite(e.hi), DK::dd_add_d(e, e.hi * l), e);
+        e = DK::dd_select(r.sign < 0.0, DK::dd_neg(e), e);
+        qd const f = r.tg_fixed;
+        dd const fixed = convert_kernels<W>::qd_to_dd(f);
+        dd const fx = {select(fixed.hi == 0.0, f.c0, fixed.hi), fixed.lo};
+        dd const v = DK::dd_select(r.fixed, fx, e);
+        return {v.hi, v.lo + 0.0};
+    }
+
     static qd tgamma(qd x) {
         result const r = compute(x);
         qd const safe = from(word<W>(0.0));
@@ -720,7 +737,7 @@ struct ieee_special_kernels {
         dd const d = C::qd_to_dd(r);
         return {select(d.hi == 0.0, r.c0, d.hi), d.lo};
     }
-    static dd ieee_dd_tgamma(dd a) { return narrow(G::tgamma(widen(a))); }
+    static dd ieee_dd_tgamma(dd a) { return G::tgamma_dd(widen(a)); }
     static dd ieee_dd_lgamma(dd a) { return narrow(G::lgamma(widen(a))); }
     static qd ieee_qd_tgamma(qd a) { return G::tgamma(a); }
     static qd ieee_qd_lgamma(qd a) { return G::lgamma(a); }
