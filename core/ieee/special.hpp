@@ -63,9 +63,10 @@
 //    erfc(-a) = 2 - erfc(a) (at least 1.52: no cancellation).
 //
 // Gamma and its logarithm, in quad-double arithmetic for both formats (the
-// double-double ones take their argument exactly as a quad-double and round
-// the quad-double result once, convert_kernels: the quad-double error,
-// far below 2^-106, and the final rounding give at most 2^-105.9).
+// double-double ones take their argument exactly as a quad-double; ddlgamma
+// rounds the quad-double result once, convert_kernels: at most 2^-105.9;
+// ddtgamma is formed from the exponent below by the double-double
+// exponential).
 //  - Specials and |x| < 2^-216: tgamma(x) = 1 / x (the IEEE-grade quotient:
 //    overflow to +-inf), lgamma(x) = -log|x|; both within |x| (1 + gamma_E)
 //    < 2^-215 relative of the exact values.
@@ -86,28 +87,48 @@
 //      whose first omitted term is below 2^-214 at zs = 40; then
 //      lgamma(z) = lgamma(zs) - log P.  The logarithms are those of
 //      core/fun/log.hpp (about 2^-208 relative), in lanes.
-//      The error is absolute: a few units of 2^-212 times |lgamma(zs)| +
-//      log P (at most 2^8 for z < 40, |z log z| beyond), so relative to
-//      lgamma(z) it is at most about 2^-204 at z = 7/2 (lgamma = 1.2) and
-//      below 2^-206 for large z.
+//      Below z = 2048 (SPECIAL_EXTENDED_END) the result is carried as a
+//      head word plus a quad-double rest (stirling_ext): log zs = A + D, A
+//      the 26-bit head, from the reduction of the quad-double power
+//      (core/ieee/power.hpp, qd_power_log: within 2^-222 |log zs| for
+//      zs >= 1, 2^-215.7 below), Yh the 26-bit head of zs, and
+//          (zs - 1/2) log zs - zs = Yh (A - 1)
+//              + [Yh D + (zs - Yh)(Lq - 1) - Lq / 2],  Lq = A + D,
+//      where Yh (A - 1) is exact (A - 1 of at most 27 bits) and the
+//      bracket is at most 2^-13 of the term; log P likewise as a head and
+//      a rest, the two heads summed by two_sum.  So lgamma(z) = head +
+//      rest within a few units of 2^-212 of the rest's size (at most 2^-13
+//      of the largest term) plus 2^-222 of the terms: a few units of
+//      2^-212 absolute for z < 40, and relative (2^-212 of lgamma) beyond.
+//      For z >= 2048 the plain sequence above (lgamma > 13500: its
+//      relative error is a few units of 2^-212).
 //  - x < 1/2: reflection, with z = 1 - x (one rounding, 2^-212 |z|) and
 //    d = x - nint(x) (x0 - nint(x0) by two_sum, exact; relative error 2^-212):
 //        lgamma(x) = log pi - log|sin(pi d)| - lgamma(z),
 //        sign gamma(x) = sign sin(pi d) (-1)^nint(x),
-//    sin(pi d) by the IEEE-grade sine (core/ieee/trig.hpp, relative).  The
-//    error is absolute, a few units of 2^-212 times the larger of the
-//    terms: relative to lgamma(x) it grows next to the zeros of lgamma on
-//    the negative side (-2.457..., -2.747..., ...), where the bound is
-//    absolute (about 2^-208 log|x| + 2^-208).  For a double-double argument
+//    sin(pi d) by the IEEE-grade sine (core/ieee/trig.hpp, relative), its
+//    logarithm as a head and a rest as above (2^-215.7 relative), the heads
+//    summed by two_sum.  The error is absolute, a few units of 2^-212 of
+//    the terms: relative to lgamma(x) it grows next to the zeros of lgamma
+//    on the negative side (-2.457..., -2.747..., ...), where the bound is
+//    absolute, about 2^-208 (1 + log|x|).  For a double-double argument
 //    the nearest double-double to such a zero lies about 2^-107 from it,
 //    where |lgamma| >= 2^-107, so the double-double keeps 2^-100 relative.
 //    d = 0 is a pole: tgamma NaN, lgamma +inf.
-//  - tgamma(x) = sign e^lgamma(x) by the IEEE-grade exponential (overflow
-//    to +inf exactly where its argument passes ln(2^1024 - 2^970), the
-//    subnormal results for x below about -171 rounded once), whose relative
-//    error is the absolute error of lgamma(x) plus 2^-206: at most about
-//    2^-212 (|lgamma(x)| + 2^8), 2^-202 at the top of the range (x = 171.6,
-//    lgamma = 709.8) and for the subnormal results (x ~ -180).  The whole
+//  - head + rest rounded (round_ext): h = the nearest quad-double, l the
+//    binary64 left (head - h0 by two_sum, exact, then the small sums, whose
+//    operands are at most 2^-13 of the terms): lgamma = h + l within a few
+//    units of 2^-212 absolute (relative beyond z = 40), |l| <= 2^-200;
+//    lgamma is returned as h + l rounded (2^-212 relative more).
+//    tgamma(x) = sign e^h (1 + l) by the IEEE-grade exponential (relative
+//    error 2^-206.1; overflow to +inf exactly where h passes ln(2^1024 -
+//    2^970), the subnormal results for x below about -171 rounded once),
+//    plus e0 l by qd_add_d (2^-253; l^2 below 2^-400): at most 2^-206.1 +
+//    a few units of 2^-212 (the exponent's absolute error, |lgamma| up to
+//    750 where tgamma is a normal number) < 2^-205 relative, within
+//    2^-204.  The double-double tgamma: e^(h0 + h1) by the double-double
+//    exponential (2^-101.1), times 1 + (h2 + h3 + l) by dd_add_d
+//    (|h2 + h3 + l| <= 2^-96, its roundings 2^-149): within 2^-101.  The whole
 //    arguments 1 .. 171 take (n - 1)! from the table, rounded once: exact
 //    wherever (n - 1)! is a number of the format.
 //
