@@ -647,18 +647,18 @@ BINOTETRA_API int32_t BINOTETRA_CALL qdatanh(double *c0, double *c1, double *c2,
  * erfc(+inf) = +0, erfc(-inf) = 2, erfc(+-0) = 1.
  *
  * ddtgamma, qdtgamma: gamma(x).  Relative error at most 2^-100 (dd) for
- * results >= 2^-969; qd: at most 2^-200 (see docs/bitetra.md for the
- * measured figures by region).  (n - 1)! exactly for the whole n = 1 ..
+ * results >= 2^-969; qd: at most 2^-204 for results >= 2^-863 (see
+ * docs/bitetra.md for the measured figures by region).  (n - 1)! exactly for the whole n = 1 ..
  * 171 where it is a number of the format (the nearest otherwise).
  * tgamma(+-0) = +-inf, tgamma(-n) = NaN for the whole n >= 1,
  * tgamma(-inf) = NaN, tgamma(+inf) = +inf; +inf from x ~ 171.62 on; the
  * results below 2^-969 (x below about -171) to a few units of 2^-1074.
  *
  * ddlgamma, qdlgamma: log|gamma(x)|, with a relative error of at most
- * 2^-100 (dd), 2^-200 (qd), next to the zeros at 1 and 2 included
+ * 2^-100 (dd), 2^-204 (qd), next to the zeros at 1 and 2 included
  * (lgamma(1) = lgamma(2) = +0 exactly); next to the zeros on the negative
- * side (-2.457..., -2.747..., ...) the qd bound is absolute, 2^-200 (1 +
- * log|x|).  lgamma(+-0) = lgamma(-n) = +inf, lgamma(+-inf) = +inf.
+ * side (-2.457..., -2.747..., ...) the qd bound is absolute, about 2^-208
+ * (1 + log|x|).  lgamma(+-0) = lgamma(-n) = +inf, lgamma(+-inf) = +inf.
  *
  * NaN in any word (or words that are infinities of both signs) gives
  * 0x7FF8000000000000 in every word; lower words of zero and infinite

@@ -63,9 +63,10 @@
 //    erfc(-a) = 2 - erfc(a) (at least 1.52: no cancellation).
 //
 // Gamma and its logarithm, in quad-double arithmetic for both formats (the
-// double-double ones take their argument exactly as a quad-double and round
-// the quad-double result once, convert_kernels: the quad-double error,
-// far below 2^-106, and the final rounding give at most 2^-105.9).
+// double-double ones take their argument exactly as a quad-double; ddlgamma
+// rounds the quad-double result once, convert_kernels: at most 2^-105.9;
+// ddtgamma is formed from the exponent below by the double-double
+// exponential).
 //  - Specials and |x| < 2^-216: tgamma(x) = 1 / x (the IEEE-grade quotient:
 //    overflow to +-inf), lgamma(x) = -log|x|; both within |x| (1 + gamma_E)
 //    < 2^-215 relative of the exact values.
@@ -86,28 +87,48 @@
 //      whose first omitted term is below 2^-214 at zs = 40; then
 //      lgamma(z) = lgamma(zs) - log P.  The logarithms are those of
 //      core/fun/log.hpp (about 2^-208 relative), in lanes.
-//      The error is absolute: a few units of 2^-212 times |lgamma(zs)| +
-//      log P (at most 2^8 for z < 40, |z log z| beyond), so relative to
-//      lgamma(z) it is at most about 2^-204 at z = 7/2 (lgamma = 1.2) and
-//      below 2^-206 for large z.
+//      Below z = 2048 (SPECIAL_EXTENDED_END) the result is carried as a
+//      head word plus a quad-double rest (stirling_ext): log zs = A + D, A
+//      the 26-bit head, from the reduction of the quad-double power
+//      (core/ieee/power.hpp, qd_power_log: within 2^-222 |log zs| for
+//      zs >= 1, 2^-215.7 below), Yh the 26-bit head of zs, and
+//          (zs - 1/2) log zs - zs = Yh (A - 1)
+//              + [Yh D + (zs - Yh)(Lq - 1) - Lq / 2],  Lq = A + D,
+//      where Yh (A - 1) is exact (A - 1 of at most 27 bits) and the
+//      bracket is at most 2^-13 of the term; log P likewise as a head and
+//      a rest, the two heads summed by two_sum.  So lgamma(z) = head +
+//      rest within a few units of 2^-212 of the rest's size (at most 2^-13
+//      of the largest term) plus 2^-222 of the terms: a few units of
+//      2^-212 absolute for z < 40, and relative (2^-212 of lgamma) beyond.
+//      For z >= 2048 the plain sequence above (lgamma > 13500: its
+//      relative error is a few units of 2^-212).
 //  - x < 1/2: reflection, with z = 1 - x (one rounding, 2^-212 |z|) and
 //    d = x - nint(x) (x0 - nint(x0) by two_sum, exact; relative error 2^-212):
 //        lgamma(x) = log pi - log|sin(pi d)| - lgamma(z),
 //        sign gamma(x) = sign sin(pi d) (-1)^nint(x),
-//    sin(pi d) by the IEEE-grade sine (core/ieee/trig.hpp, relative).  The
-//    error is absolute, a few units of 2^-212 times the larger of the
-//    terms: relative to lgamma(x) it grows next to the zeros of lgamma on
-//    the negative side (-2.457..., -2.747..., ...), where the bound is
-//    absolute (about 2^-208 log|x| + 2^-208).  For a double-double argument
+//    sin(pi d) by the IEEE-grade sine (core/ieee/trig.hpp, relative), its
+//    logarithm as a head and a rest as above (2^-215.7 relative), the heads
+//    summed by two_sum.  The error is absolute, a few units of 2^-212 of
+//    the terms: relative to lgamma(x) it grows next to the zeros of lgamma
+//    on the negative side (-2.457..., -2.747..., ...), where the bound is
+//    absolute, about 2^-208 (1 + log|x|).  For a double-double argument
 //    the nearest double-double to such a zero lies about 2^-107 from it,
 //    where |lgamma| >= 2^-107, so the double-double keeps 2^-100 relative.
 //    d = 0 is a pole: tgamma NaN, lgamma +inf.
-//  - tgamma(x) = sign e^lgamma(x) by the IEEE-grade exponential (overflow
-//    to +inf exactly where its argument passes ln(2^1024 - 2^970), the
-//    subnormal results for x below about -171 rounded once), whose relative
-//    error is the absolute error of lgamma(x) plus 2^-206: at most about
-//    2^-212 (|lgamma(x)| + 2^8), 2^-202 at the top of the range (x = 171.6,
-//    lgamma = 709.8) and for the subnormal results (x ~ -180).  The whole
+//  - head + rest rounded (round_ext): h = the nearest quad-double, l the
+//    binary64 left (head - h0 by two_sum, exact, then the small sums, whose
+//    operands are at most 2^-13 of the terms): lgamma = h + l within a few
+//    units of 2^-212 absolute (relative beyond z = 40), |l| <= 2^-200;
+//    lgamma is returned as h + l rounded (2^-212 relative more).
+//    tgamma(x) = sign e^h (1 + l) by the IEEE-grade exponential (relative
+//    error 2^-206.1; overflow to +inf exactly where h passes ln(2^1024 -
+//    2^970), the subnormal results for x below about -171 rounded once),
+//    plus e0 l by qd_add_d (2^-253; l^2 below 2^-400): at most 2^-206.1 +
+//    a few units of 2^-212 (the exponent's absolute error, |lgamma| up to
+//    750 where tgamma is a normal number) < 2^-205 relative, within
+//    2^-204.  The double-double tgamma: e^(h0 + h1) by the double-double
+//    exponential (2^-101.1), times 1 + (h2 + h3 + l) by dd_add_d
+//    (|h2 + h3 + l| <= 2^-96, its roundings 2^-149): within 2^-101.  The whole
 //    arguments 1 .. 171 take (n - 1)! from the table, rounded once: exact
 //    wherever (n - 1)! is a number of the format.
 //
@@ -131,6 +152,7 @@
 #include "core/ieee/exp.hpp"
 #include "core/ieee/ieee.hpp"
 #include "core/ieee/log.hpp"
+#include "core/ieee/power.hpp"
 #include "core/ieee/qd_arith.hpp"
 #include "core/ieee/special_tables.hpp"
 #include "core/ieee/trig.hpp"
@@ -149,6 +171,9 @@ constexpr double SPECIAL_GAMMA_TINY = 0x1p-216;
 constexpr double SPECIAL_STIRLING_FROM = 40.0;
 constexpr double SPECIAL_LGAMMA_TABLE_END = 3.5;
 constexpr int SPECIAL_SHIFTS = 37;  // 40 - 7/2, rounded up
+// Below this z the exponent of gamma is carried with an extra word (beyond
+// it lgamma(z) > 13500 and every tgamma result is +inf or +-0).
+constexpr double SPECIAL_EXTENDED_END = 2048.0;
 
 // The k words of row `row` (a word holding a whole number, any word read
 // as row 0 when outside 0 .. rows - 1) at offset off of a table of rows of
@@ -487,23 +512,111 @@ struct special_gamma {
         return r;
     }
 
-    // lgamma(z) for z >= 1/2.
-    static qd positive(qd z) {
-        auto const low = z.c0 < SPECIAL_LGAMMA_TABLE_END;
-        qd const safe_low = from(word<W>(1.5));
-        qd const safe_high = from(word<W>(8.0));
-        qd r = safe_low;
-        if (any(low)) {
-            r = table_part(K::qd_select(low, z, safe_low));
+    // A value carried as head + rest: one binary64 word and a quad-double
+    // (the rest holds everything but the head, so that the head's rounding
+    // does not enter).
+    struct ext {
+        W head;
+        qd rest;
+    };
+
+    // log v as a short head (26 bits) and the rest, within 2^-215.7 |log v|
+    // (the reduction of the quad-double power, core/ieee/power.hpp), v
+    // finite and > 0.
+    static ext log_ext(qd v) {
+        auto const pl = ieee_power_kernels<W>::qd_power_log(v);
+        return {pl.a, pl.d};
+    }
+
+    // lgamma(z) for 7/2 <= z < SPECIAL_EXTENDED_END (lanes outside dropped),
+    // as head + rest: Stirling's series on zs = z + n (n as in
+    // stirling_part) with its large parts exact,
+    //     (zs - 1/2) log zs - zs = Yh (A - 1) + [Yh D + (zs - Yh)(Lq - 1)
+    //                              - Lq / 2],
+    // log zs = A + D, Lq = A + D in quad-double, Yh the 26-bit head of zs:
+    // A - 1 has at most 27 bits (A in [3.68, 7.7)), so Yh (A - 1) is exact;
+    // the bracket is at most 2^-13 of the term.  log P by log_ext, its head
+    // summed exactly with two_sum.
+    static ext stirling_ext(qd z) {
+        using C = qd_core<W>;
+        W const zero = word<W>(0.0);
+        qd prod = from(word<W>(1.0));
+        W shifts = zero;
+        for (int k = 0; k < SPECIAL_SHIFTS; ++k) {
+            W const kw = word<W>(static_cast<double>(k));
+            auto const use = (z.c0 + kw) < SPECIAL_STIRLING_FROM;
+            prod = K::qd_select(use, Q::mul(prod, K::qd_add_d(z, kw)), prod);
+            shifts = shifts + select(use, word<W>(1.0), zero);
         }
-        if (!all(low)) {
-            r = K::qd_select(low, r, stirling_part(K::qd_select(low, safe_high, z)));
+        qd const zs = K::qd_add_d(z, shifts);
+        auto const lz = ieee_power_kernels<W>::qd_power_log(zs);
+        W const yh = K::split(zs.c0).hi;
+        qd const yl = K::qd_add_d(qd{zs.c1, zs.c2, zs.c3, zero}, zs.c0 - yh);
+        W const head = yh * (lz.a - 1.0);
+        qd q = C::add(K::qd_mul_d(lz.d, yh), C::mul(yl, K::qd_add_d(lz.lq, word<W>(-1.0))));
+        q = C::add(q, K::qd_scale(lz.lq, word<W>(-0.5)));
+        q = C::add(q, cq(special_half_log_2pi_qd));
+        qd const iz = K::qd_div(from(word<W>(1.0)), zs);
+        qd const iz2 = Q::mul(iz, iz);
+        qd s = cq(special_stirling_qd + static_cast<std::ptrdiff_t>(SPECIAL_STIRLING - 1) * 4);
+        for (int k = SPECIAL_STIRLING - 2; k >= 0; --k) {
+            s = Q::add(Q::mul(s, iz2),
+                       cq(special_stirling_qd + static_cast<std::ptrdiff_t>(k) * 4));
+        }
+        q = C::add(q, Q::mul(s, iz));
+        ext r{head, q};
+        auto const shifted = shifts > 0.0;
+        if (any(shifted)) {
+            ext const lp = log_ext(prod);
+            dd const h = K::two_sum(head, -lp.head);
+            qd const qs = Q::add(Q::sub(q, lp.rest), from(h.lo));
+            r.head = select(shifted, h.hi, head);
+            r.rest = K::qd_select(shifted, qs, q);
         }
         return r;
     }
 
+    // lgamma(z) for z >= 1/2, as head + rest (the table and the largest z:
+    // head 0).
+    static ext positive(qd z) {
+        auto const low = z.c0 < SPECIAL_LGAMMA_TABLE_END;
+        auto const high = !(z.c0 < SPECIAL_EXTENDED_END);
+        qd const safe_low = from(word<W>(1.5));
+        qd const safe_mid = from(word<W>(8.0));
+        qd const safe_high = from(word<W>(SPECIAL_EXTENDED_END));
+        ext r{word<W>(0.0), safe_low};
+        if (any(low)) {
+            r.rest = table_part(K::qd_select(low, z, safe_low));
+        }
+        auto const mid = both(!low, !high);
+        if (any(mid)) {
+            ext const e = stirling_ext(K::qd_select(mid, z, safe_mid));
+            r.head = select(mid, e.head, r.head);
+            r.rest = K::qd_select(mid, e.rest, r.rest);
+        }
+        if (any(high)) {
+            r.rest = K::qd_select(high, stirling_part(K::qd_select(high, z, safe_high)), r.rest);
+        }
+        return r;
+    }
+
+    // head + rest as its nearest quad-double H and the binary64 l left:
+    // head + rest = H + l within a few units of 2^-212 of the larger of
+    // |head|, |rest| times 2^-13 (the rounding of H is recovered exactly
+    // up to the roundings of the small sums), |l| <= 2^-211 |H|.
+    static qd round_ext(ext e, W &l) {
+        qd const h = Q::add(from(e.head), e.rest);
+        dd const r = K::two_sum(e.head, -h.c0);
+        qd left = Q::add(qd{r.hi, r.lo, word<W>(0.0), word<W>(0.0)}, e.rest);
+        left = Q::add(left, qd{-h.c1, -h.c2, -h.c3, word<W>(0.0)});
+        l = left.c0;
+        return h;
+    }
+
     struct result {
-        qd lg;        // log |gamma(x)|, or the special value
+        qd lg;  // log |gamma(x)|, or the special value
+        qd h;   // log |gamma(x)| = h + l where fixed does not hold
+        W l;
         W sign;       // the sign of gamma(x)
         qd tg_fixed;  // tgamma's value where fixed holds
         mask fixed;
@@ -531,16 +644,19 @@ struct special_gamma {
         // z = x, or 1 - x for the reflection (away from the poles).
         qd const xr = K::qd_select(pole, from(word<W>(0.25)), xs);
         qd const z = K::qd_select(neg, Q::add(K::qd_neg(xr), from(word<W>(1.0))), xr);
-        qd const lz = positive(z);
-        qd lg = lz;
+        ext const lz = positive(z);
+        ext lg = lz;
         W sign = word<W>(1.0);
         if (any(neg)) {
             qd const dr = K::qd_select(pole, from(word<W>(0.25)), d);
             qd const sd = ieee_trig_kernels<W>::ieee_qd_sin(Q::mul(cq(special_pi_qd), dr));
             auto const sneg = sd.c0 < 0.0;
-            qd const ls = log_lanes(K::qd_select(sneg, K::qd_neg(sd), sd));
-            qd const lneg = Q::sub(Q::sub(cq(special_log_pi_qd), ls), lz);
-            lg = K::qd_select(neg, lneg, lz);
+            ext const ls = log_ext(K::qd_select(sneg, K::qd_neg(sd), sd));
+            dd const h = K::two_sum(-ls.head, -lz.head);
+            qd lneg = Q::sub(Q::sub(cq(special_log_pi_qd), ls.rest), lz.rest);
+            lneg = Q::add(lneg, from(h.lo));
+            lg.head = select(neg, h.hi, lz.head);
+            lg.rest = K::qd_select(neg, lneg, lz.rest);
             W const odd = n0 - 2.0 * word_floor(n0 * 0.5);
             auto const is_odd = odd != 0.0;
             auto const flip = either(both(is_odd, !sneg), both(!is_odd, sneg));
@@ -550,12 +666,21 @@ struct special_gamma {
         qd const ax = K::qd_select(x.c0 < 0.0, K::qd_neg(x), x);
         if (any(tiny)) {
             qd const lt = K::qd_neg(log_lanes(K::qd_select(tiny, ax, from(word<W>(1.0)))));
-            lg = K::qd_select(tiny, lt, lg);
+            lg.head = select(tiny, zero, lg.head);
+            lg.rest = K::qd_select(tiny, lt, lg.rest);
         }
         result r;
+        W l;
+        qd const hq = round_ext(lg, l);
+        // An lgamma beyond the range (+inf) has no l.
+        auto const finite_h = I::finite(hq.c0);
+        l = select(finite_h, l, zero);
+        r.h = hq;
+        r.l = l;
+        qd lgq = K::qd_select(finite_h, Q::add(hq, from(l)), hq);
         // lgamma: +inf at the poles, zeros and infinities, NaN for NaN.
-        lg = K::qd_select(either(either(pole, is_zero), is_inf), pinf, lg);
-        r.lg = K::qd_select(nan, qnan, lg);
+        lgq = K::qd_select(either(either(pole, is_zero), is_inf), pinf, lgq);
+        r.lg = K::qd_select(nan, qnan, lgq);
         r.sign = sign;
         // tgamma's fixed values.
         auto const small_whole = both(both(whole, !neg), xs.c0 <= SPECIAL_FACTORIALS);
@@ -581,10 +706,30 @@ struct special_gamma {
         return {l.c0 + 0.0, l.c1 + 0.0, l.c2 + 0.0, l.c3 + 0.0};
     }
 
+    // tgamma rounded to the double-double: e^(h0 + h1) by the double-double
+    // exponential (2^-101.1 relative), times 1 + (h2 + h3 + l).
+    static dd tgamma_dd(qd x) {
+        result const r = compute(x);
+        dd const safe = {word<W>(0.0), word<W>(0.0)};
+        using DK = dd_kernels<W>;
+        dd e = ieee_exp_kernels<W>::ieee_dd_exp(DK::dd_select(r.fixed, safe, dd{r.h.c0, r.h.c1}));
+        W const l = select(r.fixed, word<W>(0.0), (r.h.c2 + r.h.c3) + r.l);
+        e = DK::dd_select(I::finite(e.hi), DK::dd_add_d(e, e.hi * l), e);
+        e = DK::dd_select(r.sign < 0.0, DK::dd_neg(e), e);
+        qd const f = r.tg_fixed;
+        dd const fixed = convert_kernels<W>::qd_to_dd(f);
+        dd const fx = {select(fixed.hi == 0.0, f.c0, fixed.hi), fixed.lo};
+        dd const v = DK::dd_select(r.fixed, fx, e);
+        return {v.hi, v.lo + 0.0};
+    }
+
     static qd tgamma(qd x) {
         result const r = compute(x);
         qd const safe = from(word<W>(0.0));
-        qd e = ieee_exp_kernels<W>::ieee_qd_exp(K::qd_select(r.fixed, safe, r.lg));
+        qd e = ieee_exp_kernels<W>::ieee_qd_exp(K::qd_select(r.fixed, safe, r.h));
+        // e^(h + l) = e^h (1 + l), l^2 below 2^-400.
+        W const l = select(r.fixed, word<W>(0.0), r.l);
+        e = K::qd_select(I::finite(e.c0), K::qd_add_d(e, e.c0 * l), e);
         e = K::qd_select(r.sign < 0.0, K::qd_neg(e), e);
         qd const v = K::qd_select(r.fixed, r.tg_fixed, e);
         return {v.c0, v.c1 + 0.0, v.c2 + 0.0, v.c3 + 0.0};
@@ -614,7 +759,7 @@ struct ieee_special_kernels {
         dd const d = C::qd_to_dd(r);
         return {select(d.hi == 0.0, r.c0, d.hi), d.lo};
     }
-    static dd ieee_dd_tgamma(dd a) { return narrow(G::tgamma(widen(a))); }
+    static dd ieee_dd_tgamma(dd a) { return G::tgamma_dd(widen(a)); }
     static dd ieee_dd_lgamma(dd a) { return narrow(G::lgamma(widen(a))); }
     static qd ieee_qd_tgamma(qd a) { return G::tgamma(a); }
     static qd ieee_qd_lgamma(qd a) { return G::lgamma(a); }

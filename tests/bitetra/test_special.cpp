@@ -230,25 +230,25 @@ std::vector<region> const ERFC_REGIONS = {
 };
 
 std::vector<region> const TGAMMA_REGIONS = {
-    {"2^-1074 .. 2^-200 (1 / x)", -1074.0, -200.0, true, true, 200.0, 0.0},
-    {"2^-200 .. 1/2", -200.0, -1.0, true, true, 200.0, 0.0},
-    {"1/2 .. 3.5 (the table)", 0.5, 3.5, false, false, 200.0, 0.0},
-    {"3.5 .. 40 (shifted)", 3.5, 40.0, false, false, 200.0, 0.0},
-    {"40 .. 171.62 (Stirling)", 40.0, 171.62, false, false, 200.0, 0.0},
-    {"171.6 .. 171.7 (overflow)", 171.6, 171.7, false, false, 200.0, 0.0},
-    {"-1/2 .. -40 (reflection)", -40.0, -0.5, false, false, 200.0, 0.0},
-    {"-171 .. -186 (subnormal results)", -186.0, -171.0, false, false, 200.0, 0.0},
+    {"2^-1074 .. 2^-200 (1 / x)", -1074.0, -200.0, true, true, 204.0, 0.0},
+    {"2^-200 .. 1/2", -200.0, -1.0, true, true, 204.0, 0.0},
+    {"1/2 .. 3.5 (the table)", 0.5, 3.5, false, false, 204.0, 0.0},
+    {"3.5 .. 40 (shifted)", 3.5, 40.0, false, false, 204.0, 0.0},
+    {"40 .. 171.62 (Stirling)", 40.0, 171.62, false, false, 204.0, 0.0},
+    {"171.6 .. 171.7 (overflow)", 171.6, 171.7, false, false, 204.0, 0.0},
+    {"-1/2 .. -40 (reflection)", -40.0, -0.5, false, false, 204.0, 0.0},
+    {"-171 .. -186 (subnormal results)", -186.0, -171.0, false, false, 204.0, 0.0},
 };
 
 std::vector<region> const LGAMMA_REGIONS = {
-    {"2^-1074 .. 2^-200 (-log |x|)", -1074.0, -200.0, true, true, 200.0, 0.0},
-    {"2^-200 .. 1/2", -200.0, -1.0, true, true, 200.0, 0.0},
-    {"1/2 .. 3.5 (the table)", 0.5, 3.5, false, false, 200.0, 0.0},
-    {"3.5 .. 40 (shifted)", 3.5, 40.0, false, false, 200.0, 0.0},
-    {"40 .. 2^20", 5.33, 20.0, true, false, 200.0, 0.0},
-    {"2^20 .. 2^1000", 20.0, 1000.0, true, false, 200.0, 0.0},
-    {"-1/2 .. -40 (reflection)", -40.0, -0.5, false, false, 200.0, 200.0},
-    {"-2^1000 .. -2^5.4", 5.4, 1000.0, true, false, 200.0, 0.0},
+    {"2^-1074 .. 2^-200 (-log |x|)", -1074.0, -200.0, true, true, 204.0, 0.0},
+    {"2^-200 .. 1/2", -200.0, -1.0, true, true, 204.0, 0.0},
+    {"1/2 .. 3.5 (the table)", 0.5, 3.5, false, false, 204.0, 0.0},
+    {"3.5 .. 40 (shifted)", 3.5, 40.0, false, false, 204.0, 0.0},
+    {"40 .. 2^20", 5.33, 20.0, true, false, 204.0, 0.0},
+    {"2^20 .. 2^1000", 20.0, 1000.0, true, false, 204.0, 0.0},
+    {"-1/2 .. -40 (reflection)", -40.0, -0.5, false, false, 204.0, 208.0},
+    {"-2^1000 .. -2^5.4", 5.4, 1000.0, true, false, 204.0, 0.0},
 };
 
 TEST(Special, ErfMatchesMpfr) {
@@ -295,7 +295,7 @@ std::vector<std::array<double, K>> around(std::vector<double> const &points,
 
 template <std::size_t K>
 void hard_places() {
-    double const qd_gamma = 200.0;
+    double const qd_gamma = 204.0;
     double const bound = K == 2 ? 100.0 : 204.0;
     double const gbound = K == 2 ? 100.0 : qd_gamma;
     auto exported = [](function const &f) {
@@ -342,12 +342,12 @@ void hard_places() {
         around<K>({1.0, 2.0}, {2, 8, 30, 52, 60, 80, 100, 200, 500});
     check_all<K>(LGAMMA, exported(LGAMMA), "1 +- 2^-k, 2 +- 2^-k", near_zeros, gbound, 0.0);
     check_all<K>(TGAMMA, exported(TGAMMA), "1 +- 2^-k, 2 +- 2^-k", near_zeros, gbound, 0.0);
-    // lgamma next to its zeros on the negative side: absolute for the
-    // quad-double (the dd nearest to a zero keeps the relative bound).
+    // lgamma next to its zeros on the negative side: 2^-208 absolute for
+    // the quad-double (the dd nearest to a zero keeps the relative bound).
     std::vector<std::array<double, K>> negative_zeros =
         around<K>({-2.4570247382208006, -2.7476826467274127, -3.1435808883499800}, {8, 20, 40, 52});
     check_all<K>(LGAMMA, exported(LGAMMA), "next to -2.457, -2.748, -3.144", negative_zeros, gbound,
-                 K == 2 ? 0.0 : 200.0);
+                 K == 2 ? 0.0 : 208.0);
     // The overflow threshold of tgamma and erfc far in its tail.
     std::vector<std::array<double, K>> over =
         around<K>({171.62437695630271, 26.55, 27.2}, {8, 20, 40, 52});
