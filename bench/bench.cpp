@@ -2744,7 +2744,28 @@ char const *const kLinOthers[] = {"bitetralin_set_threads",
                                   "ddtrsm",
                                   "qdtrsm",
                                   "dddot_d",
-                                  "ddgemv_d"};
+                                  "ddgemv_d",
+                                  "ddgetrf",
+                                  "qdgetrf",
+                                  "ddgetrs",
+                                  "qdgetrs",
+                                  "ddgesv",
+                                  "qdgesv",
+                                  "ddgetri",
+                                  "qdgetri",
+                                  "ddpotrf",
+                                  "qdpotrf",
+                                  "ddpotrs",
+                                  "qdpotrs",
+                                  "ddposv",
+                                  "qdposv",
+                                  "ddlange",
+                                  "qdlange",
+                                  "ddgecon",
+                                  "qdgecon",
+                                  "ddpocon",
+                                  "qdpocon",
+                                  "ddgesv_refine"};
 
 double seconds_since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -2873,6 +2894,37 @@ void lin_others() {
     for (std::int32_t i = 0; i < nm; ++i) m[static_cast<std::size_t>(i * (nm + 1))] = 4.0;
     double r[4], f[4] = {1.5, 0.0, 0.0, 0.0};
     double *X = x.data(), *Y = y.data(), *Z = z.data(), *M = m.data();
+    double const n3 = double(nm) * nm * nm;
+    std::vector<double> ws[4], fs[4], cs[4], bs[4];
+    double *w[4], *F[4], *C[4], *b[4];
+    std::vector<std::int32_t> pivots(static_cast<std::size_t>(nm)), fpivots(pivots);
+    std::int32_t *piv = pivots.data(), *fpiv = fpivots.data(), iter = 0;
+    for (int j = 0; j < 4; ++j) {
+        ws[j].assign(m.size(), 0.0);
+        fs[j].assign(m.size(), 0.0);
+        cs[j].assign(m.size(), 0.0);
+        bs[j].assign(static_cast<std::size_t>(nm), 0.0);
+        w[j] = ws[j].data(), F[j] = fs[j].data(), C[j] = cs[j].data(), b[j] = bs[j].data();
+    }
+    // W = M and b = ones (K words); the factors of M: F by getrf, C by potrf.
+    auto fresh = [&](int k) {
+        for (int j = 0; j < k; ++j) {
+            std::fill(ws[j].begin(), ws[j].end(), 0.0);
+            std::fill(bs[j].begin(), bs[j].end(), j == 0 ? 1.0 : 0.0);
+        }
+        std::copy(m.begin(), m.end(), ws[0].begin());
+    };
+    auto copy_factors = [&](int k) {
+        for (int j = 0; j < k; ++j) std::copy(fs[j].begin(), fs[j].end(), ws[j].begin());
+    };
+    std::copy(m.begin(), m.end(), fs[0].begin());
+    std::copy(m.begin(), m.end(), cs[0].begin());
+    qdgetrf(&nm, &nm, F[0], F[1], F[2], F[3], &nm, fpiv, &info);
+    qdpotrf(&zero, &nm, C[0], C[1], C[2], C[3], &nm, &info);
+    double anorm[4] = {0.0, 0.0, 0.0, 0.0};
+    qdlange(&unit, &nm, &nm, M, Z, Z, Z, &nm, anorm, &info);
+    for (std::vector<double> &v : bs) std::fill(v.begin(), v.end(), 0.0);
+    std::fill(bs[0].begin(), bs[0].end(), 1.0);
     struct call {
         char const *name;
         double units;  // multiply-adds (or elements) per call
@@ -2911,6 +2963,88 @@ void lin_others() {
         {"dddot_d", nv, [&] { dddot_d(&nv, X, Y, r, &info); }},
         {"ddgemv_d", double(nm) * nm,
          [&] { ddgemv_d(&zero, &nm, &nm, f, X, &nm, Y, f, M, Z, &info); }},
+        // The factorisations and solves on the matrix M (0.125 everywhere, 4
+        // on the diagonal: positive definite), each call on a fresh copy W
+        // of M (its words w[0 .. 3]) and a right-hand side b of ones; the
+        // solves from the factors F of one getrf or potrf.
+        {"ddgetrf", n3 / 3,
+         [&] {
+             fresh(2);
+             ddgetrf(&nm, &nm, w[0], w[1], &nm, piv, &info);
+         }},
+        {"qdgetrf", n3 / 3,
+         [&] {
+             fresh(4);
+             qdgetrf(&nm, &nm, w[0], w[1], w[2], w[3], &nm, piv, &info);
+         }},
+        {"ddgetrs", double(nm) * nm,
+         [&] { ddgetrs(&zero, &nm, &unit, F[0], F[1], &nm, fpiv, b[0], b[1], &nm, &info); }},
+        {"qdgetrs", double(nm) * nm,
+         [&] {
+             qdgetrs(&zero, &nm, &unit, F[0], F[1], F[2], F[3], &nm, fpiv, b[0], b[1], b[2], b[3],
+                     &nm, &info);
+         }},
+        {"ddgesv", n3 / 3,
+         [&] {
+             fresh(2);
+             ddgesv(&nm, &unit, w[0], w[1], &nm, piv, b[0], b[1], &nm, &info);
+         }},
+        {"qdgesv", n3 / 3,
+         [&] {
+             fresh(4);
+             qdgesv(&nm, &unit, w[0], w[1], w[2], w[3], &nm, piv, b[0], b[1], b[2], b[3], &nm,
+                    &info);
+         }},
+        {"ddgetri", n3,
+         [&] {
+             copy_factors(2);
+             ddgetri(&nm, w[0], w[1], &nm, fpiv, &info);
+         }},
+        {"qdgetri", n3,
+         [&] {
+             copy_factors(4);
+             qdgetri(&nm, w[0], w[1], w[2], w[3], &nm, fpiv, &info);
+         }},
+        {"ddpotrf", n3 / 6,
+         [&] {
+             fresh(2);
+             ddpotrf(&zero, &nm, w[0], w[1], &nm, &info);
+         }},
+        {"qdpotrf", n3 / 6,
+         [&] {
+             fresh(4);
+             qdpotrf(&zero, &nm, w[0], w[1], w[2], w[3], &nm, &info);
+         }},
+        {"ddpotrs", double(nm) * nm,
+         [&] { ddpotrs(&zero, &nm, &unit, C[0], C[1], &nm, b[0], b[1], &nm, &info); }},
+        {"qdpotrs", double(nm) * nm,
+         [&] {
+             qdpotrs(&zero, &nm, &unit, C[0], C[1], C[2], C[3], &nm, b[0], b[1], b[2], b[3], &nm,
+                     &info);
+         }},
+        {"ddposv", n3 / 6,
+         [&] {
+             fresh(2);
+             ddposv(&zero, &nm, &unit, w[0], w[1], &nm, b[0], b[1], &nm, &info);
+         }},
+        {"qdposv", n3 / 6,
+         [&] {
+             fresh(4);
+             qdposv(&zero, &nm, &unit, w[0], w[1], w[2], w[3], &nm, b[0], b[1], b[2], b[3], &nm,
+                    &info);
+         }},
+        {"ddlange", double(nm) * nm, [&] { ddlange(&unit, &nm, &nm, M, Z, &nm, r, &info); }},
+        {"qdlange", double(nm) * nm, [&] { qdlange(&unit, &nm, &nm, M, Z, Z, Z, &nm, r, &info); }},
+        {"ddgecon", double(nm) * nm,
+         [&] { ddgecon(&unit, &nm, F[0], F[1], &nm, anorm, r, &info); }},
+        {"qdgecon", double(nm) * nm,
+         [&] { qdgecon(&unit, &nm, F[0], F[1], F[2], F[3], &nm, anorm, r, &info); }},
+        {"ddpocon", double(nm) * nm,
+         [&] { ddpocon(&zero, &nm, C[0], C[1], &nm, anorm, r, &info); }},
+        {"qdpocon", double(nm) * nm,
+         [&] { qdpocon(&zero, &nm, C[0], C[1], C[2], C[3], &nm, anorm, r, &info); }},
+        {"ddgesv_refine", n3 / 3,
+         [&] { ddgesv_refine(&nm, &unit, M, &nm, X, &nm, b[0], b[1], &nm, &iter, &info); }},
     };
     std::printf("%-24s %12s %14s\n", "export", "ms per call", "ns per unit");
     for (std::size_t i = 0; i < calls.size(); ++i) {
