@@ -203,7 +203,7 @@ struct log_ops<W, 4> {
     static scalar const &inv_ln2() { return qd_inv_ln2; }
     static scalar const &log10_2() { return qd_log10_2; }
     static scalar const &inv_ln10() { return qd_inv_ln10; }
-    static T normalise(T a) { return ieee_exp_kernels<W>::exp_qd_normalise(a); }
+    static T normalise(T a) { return ieee_qd_kernels<W>::normalise(a); }
     static auto any_nan(T a) {
         return either(either(a.c0 != a.c0, a.c1 != a.c1), either(a.c2 != a.c2, a.c3 != a.c3));
     }
@@ -340,12 +340,25 @@ struct ieee_log_family {
         return finish<KW>(special, answer, log1p_value<KW>(x));
     }
 
-    // log2 and log10 from the parts of the logarithm, which classifies the
-    // raw words itself.
+    // The value of finite words, normalised (the logarithm's parts decide by
+    // the leading word, so an unnormalised x whose lower words outweigh its
+    // leading word must be normalised first); words with a NaN or an
+    // infinity, and words whose normalised number would overflow (the parts
+    // scale those and stay finite), as they are.
+    template <unsigned KW, class T>
+    static T value_of(T a) {
+        using O = log_ops<W, KW>;
+        W const inf = I::inf_word();
+        auto const finite = !either(O::any_nan(a), either(O::any_is(a, inf), O::any_is(a, -inf)));
+        T const n = O::normalise(O::pick(finite, a, O::of(word<W>(0.5))));
+        return O::pick(both(finite, I::finite(O::lead(n))), n, a);
+    }
+
+    // log2 and log10 from the parts of the logarithm of the value.
     template <unsigned KW, class T>
     static T log2(T a) {
         using O = log_ops<W, KW>;
-        auto const p = O::log_parts(a);
+        auto const p = O::log_parts(value_of<KW>(a));
         T const m = O::add(p.row, p.t);
         T const r = O::add_d(O::mul_gaps(m, O::c(O::inv_ln2())), p.k);
         return finish<KW>(p.special, p.answer, r);
@@ -354,7 +367,7 @@ struct ieee_log_family {
     template <unsigned KW, class T>
     static T log10(T a) {
         using O = log_ops<W, KW>;
-        auto const p = O::log_parts(a);
+        auto const p = O::log_parts(value_of<KW>(a));
         T const m = O::add(p.row, p.t);
         T const r = O::add(O::mul_d(O::c(O::log10_2()), p.k), O::mul_gaps(m, O::c(O::inv_ln10())));
         return finish<KW>(p.special, p.answer, r);

@@ -51,10 +51,12 @@ constexpr std::int64_t lapack_chol_block = 4;
 // side by side), then each column its steps inside the block, its root and
 // its quotients.  save holds K * lapack_chol_block * n words: the block's
 // columns as they were, put back where a column of the block fails, so
-// that the columns after the failing one are as they were.
+// that the columns after the failing one are as they were (written through
+// the matrix kept, which is why save is not const).
 template <std::size_t K>
 std::int32_t lapack_potrf_lower_blocked(std::int64_t n, lapack_matrix<K> const &a,
-                                        lapack_exec<K> const &x, double *save) {
+                                        lapack_exec<K> const &x,
+                                        double *save) {  // NOLINT(readability-non-const-parameter)
     using O = lapack_ops<K>;
     using V = typename O::value;
     lapack_matrix<K> kept{};

@@ -381,3 +381,46 @@ TEST(BitetraLogFamily, InPlace) {
 }
 
 }  // namespace
+
+// Words that do not form a normalised number: the value is their exact sum
+// whatever the leading word says (a zero leading word over a positive
+// lower word is no zero, lower words that outweigh a positive leading word
+// make the value negative).  Within the bound of MPFR's answer on the sum,
+// or the NaN pattern in every word where the sum lies outside the domain.
+template <std::size_t K>
+void check_unnormalised(function const &f, std::array<double, K> const &x) {
+    auto const fn = [&f](std::array<double, K> const &a) {
+        if constexpr (K == 2) {
+            return one<dd_unary_fn, 2>(f.dd, a);
+        } else {
+            return one<qd_unary_fn, 4>(f.qd, a);
+        }
+    };
+    std::array<double, K> const r = fn(x);
+    mp_number ex(EXACT_BITS), want(REF_BITS);
+    ASSERT_EQ(0, bt_mp::set_sum(ex.v, x.data(), K));
+    f.mp(want.v, ex.v, MPFR_RNDN);
+    if (mpfr_nan_p(want.v)) {
+        for (double w : r) {
+            EXPECT_EQ(bt_test::bits(w), 0x7FF8000000000000u) << f.name << " K=" << K;
+        }
+        return;
+    }
+    EXPECT_GE(correct_bits<K>(f.mp, x, r), K == 2 ? 100.0 : 204.0)
+        << f.name << " K=" << K << " of " << bt_test::show(x[0]) << " " << bt_test::show(x[1]);
+}
+
+TEST(BitetraLogFamily, UnnormalisedWordsAreTheirSum) {
+    using bt_test::H;
+    std::array<double, 4> const q[] = {
+        {0.0, H(0x1E60000000000000), H(0x1A716461989B8FFF), H(0x000000001E600000)},
+        {H(0x3EE31FA5CE0CC576), H(0x3B87FA269054F504), H(0x3807489E29EA5388),
+         H(0xC052D28A9B36E0AB)},
+        {0.0, 0.0, 0.0, 0.75},
+    };
+    std::array<double, 2> const d[] = {{0.0, 0.5}, {1e-300, -2.0}, {0x1p-60, 3.0}};
+    for (function const &f : kFunctions) {
+        for (auto const &x : q) check_unnormalised<4>(f, x);
+        for (auto const &x : d) check_unnormalised<2>(f, x);
+    }
+}
