@@ -72,7 +72,12 @@ globals().update(_functions.FUNCTIONS)
 globals().update({name: f for name, f in _native.FUNCTIONS.items() if name not in globals()})
 NATIVE = tuple(name for name in _native.FUNCTIONS if globals()[name] is _native.FUNCTIONS[name])
 
-__all__ = ["__version__", "DoubleDouble", "QuadDouble", "EXPORTS", "ENV_LIBDIR", "LibraryNotFound",
+# Linear algebra (bitetralin): bt.linalg, the products @, np.dot and
+# np.matmul of the classes, and the thread setting of the library.
+from . import linalg
+from .linalg import get_threads, set_threads, threads
+
+__all__ = ["linalg", "get_threads", "set_threads", "threads", "__version__", "DoubleDouble", "QuadDouble", "EXPORTS", "ENV_LIBDIR", "LibraryNotFound",
            "available", "unavailable_reason", "library_path", "from_string", "from_fraction",
            "from_mpmath", "to_decimal", "to_fraction", "to_mpmath", "decimal_string",
            "nearest_double", "FAILURE_ANSWERS", "FailureAnswerError", "FailureAnswerWarning",
