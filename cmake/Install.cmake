@@ -49,9 +49,11 @@ set(_bt_headers ${PROJECT_SOURCE_DIR}/include/binotetra_export.h)
 foreach(_lib IN LISTS _bt_installed)
   list(APPEND _bt_headers ${PROJECT_SOURCE_DIR}/include/${_lib}.h)
 endforeach()
-# The C++ header binotetra.hpp includes every library's header.
+# The C++ headers binotetra.hpp (every library's header) and
+# binotetra_linalg.hpp (bitetralin's routines on its arrays).
 if("${_bt_installed}" STREQUAL "${BINOTETRA_LIBRARIES}")
-  list(APPEND _bt_headers ${PROJECT_SOURCE_DIR}/include/binotetra.hpp)
+  list(APPEND _bt_headers ${PROJECT_SOURCE_DIR}/include/binotetra.hpp
+       ${PROJECT_SOURCE_DIR}/include/binotetra_linalg.hpp)
 endif()
 install(FILES ${_bt_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
 
