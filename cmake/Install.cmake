@@ -60,6 +60,7 @@ install(FILES ${_bt_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT D
 # The host bindings.  The source of the Fortran module (compiled with the
 # user's Fortran compiler).
 install(FILES ${PROJECT_SOURCE_DIR}/bindings/fortran/binotetra.f90
+              ${PROJECT_SOURCE_DIR}/bindings/fortran/binotetra_linalg.f90
   DESTINATION ${CMAKE_INSTALL_DATADIR}/binotetra/fortran COMPONENT Development)
 
 # R: the code of the R package as one script, share/binotetra/R/binotetra.R,
