@@ -1,5 +1,4 @@
 \name{bt_linalg}
-\alias{bt_linalg}
 \alias{\%*\%}
 \alias{crossprod}
 \alias{solve.bt_number}
