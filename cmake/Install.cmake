@@ -49,15 +49,18 @@ set(_bt_headers ${PROJECT_SOURCE_DIR}/include/binotetra_export.h)
 foreach(_lib IN LISTS _bt_installed)
   list(APPEND _bt_headers ${PROJECT_SOURCE_DIR}/include/${_lib}.h)
 endforeach()
-# The C++ header binotetra.hpp includes every library's header.
+# The C++ headers binotetra.hpp (every library's header) and
+# binotetra_linalg.hpp (bitetralin's routines on its arrays).
 if("${_bt_installed}" STREQUAL "${BINOTETRA_LIBRARIES}")
-  list(APPEND _bt_headers ${PROJECT_SOURCE_DIR}/include/binotetra.hpp)
+  list(APPEND _bt_headers ${PROJECT_SOURCE_DIR}/include/binotetra.hpp
+       ${PROJECT_SOURCE_DIR}/include/binotetra_linalg.hpp)
 endif()
 install(FILES ${_bt_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
 
 # The host bindings.  The source of the Fortran module (compiled with the
 # user's Fortran compiler).
 install(FILES ${PROJECT_SOURCE_DIR}/bindings/fortran/binotetra.f90
+              ${PROJECT_SOURCE_DIR}/bindings/fortran/binotetra_linalg.f90
   DESTINATION ${CMAKE_INSTALL_DATADIR}/binotetra/fortran COMPONENT Development)
 
 # R: the code of the R package as one script, share/binotetra/R/binotetra.R,

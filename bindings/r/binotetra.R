@@ -11,4 +11,6 @@
 if (length(.bt_sourced) == 0) stop("source() this file: binotetra.R finds R/ beside itself")
 source(file.path(dirname(.bt_sourced[[length(.bt_sourced)]]), "R", "binotetra.R"),
        local = environment())
+source(file.path(dirname(.bt_sourced[[length(.bt_sourced)]]), "R", "linalg.R"),
+       local = environment())
 rm(.bt_sourced)

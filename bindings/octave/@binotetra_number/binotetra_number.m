@@ -100,19 +100,26 @@ classdef binotetra_number
       r = binary ('div', b, a);
     end
     function r = mtimes (a, b)
-      if numel (a) ~= 1 && numel (b) ~= 1
-        error ('binotetra:size', ['mtimes: the product of two non-scalar matrices is not ' ...
-                                  'available (no matrix product export); .* multiplies ' ...
-                                  'element by element']);
+      % MTIMES  A * B: with a scalar operand the element-wise product; for
+      % two matrices one ddgemm (qdgemm) call, alpha 1 and beta 0.
+      if numel (a) == 1 || numel (b) == 1
+        r = binary ('mul', a, b);
+        return;
       end
-      r = binary ('mul', a, b);
+      r = matrix_product (a, b);
     end
     function r = mrdivide (a, b)
-      if numel (b) ~= 1
-        error ('binotetra:size', ['mrdivide: the divisor must be a scalar (A / B with a ' ...
-                                  'matrix B is not available); ./ divides element by element']);
+      % MRDIVIDE  A / B: with a scalar B the element-wise quotient; for a
+      % square B the X with X B = A, as (B.' \ A.').' (see mldivide).
+      if numel (b) == 1
+        r = binary ('div', a, b);
+        return;
       end
-      r = binary ('div', a, b);
+      if ~ismatrix (b) || rows (b) ~= columns (b)
+        error ('binotetra:size', ['mrdivide: the divisor must be a scalar or a square ' ...
+                                  'matrix (no least-squares solve)']);
+      end
+      r = (b.' \ a.').';
     end
     function r = uminus (a)
       % UMINUS  Component-wise negation, exact.
@@ -521,6 +528,103 @@ classdef binotetra_number
       r = x;
       r.w = cellfun (@(c) reshape (c, varargin{:}), x.w, 'UniformOutput', false);
     end
+
+    %% Linear algebra (bitetralin) ---------------------------------------------
+    function r = inv (x)
+      % INV  The inverse by getrf and getri (the bits of getrs on the columns
+      % of the identity); a zero pivot warns (binotetra:singular) and gives
+      % Inf in every element, as Octave's inv of a singular matrix.
+      [k, w, n] = square_words (x, 'inv');
+      f = cell (1, k + 2);
+      [f{:}] = binotetra_mex ([prefix(k) 'getrf'], n, n, w{:}, max (1, n), n);
+      if f{k + 2} > 0
+        warning ('binotetra:singular', 'inv: matrix singular (zero pivot in column %d)', f{k + 2});
+        r = make (k, widen ({Inf(n)}, k));
+        return;
+      end
+      out = cell (1, k + 1);
+      [out{:}] = binotetra_mex ([prefix(k) 'getri'], n, f{1:k}, max (1, n), double (f{k + 1}));
+      r = make (k, out(1:k));
+    end
+    function [r, p] = chol (x)
+      % CHOL  R = chol (A): the upper factor with R' * R = A, by potrf on the
+      % upper triangle (the lower one is not read; zeros in R).  A matrix
+      % that is not positive definite is the error binotetra:chol, or, with
+      % [R, P] = chol (A), P > 0 the order of the first minor that is not
+      % positive and R the factor of the minor of order P - 1.
+      [k, w, n] = square_words (x, 'chol');
+      out = cell (1, k + 1);
+      [out{:}] = binotetra_mex ([prefix(k) 'potrf'], 1, n, w{:}, max (1, n));
+      p = out{k + 1};
+      if p > 0 && nargout < 2
+        error ('binotetra:chol', 'chol: the leading minor of order %d is not positive definite', p);
+      end
+      m = n;
+      if p > 0
+        m = p - 1;
+      end
+      r = make (k, cellfun (@(c) triu (c(1:m, 1:m)), out(1:k), 'UniformOutput', false));
+    end
+    function [l, u, p] = lu (x)
+      % LU  [L, U, P] = lu (A): P A = L U by getrf (partial pivoting), L unit
+      % lower, U upper, P a permutation matrix (double); [L, U] = lu (A)
+      % gives P' L as L; Y = lu (A) the factors as getrf leaves them.  A
+      % zero pivot completes the factorisation (U singular).
+      [k, w, n] = square_words (x, 'lu');
+      f = cell (1, k + 2);
+      [f{:}] = binotetra_mex ([prefix(k) 'getrf'], n, n, w{:}, max (1, n), n);
+      if nargout <= 1
+        l = make (k, f(1:k));
+        return;
+      end
+      perm = 1:n;
+      for j = 1:n
+        t = perm(j);
+        perm(j) = perm(f{k + 1}(j));
+        perm(f{k + 1}(j)) = t;
+      end
+      lw = cellfun (@(c) tril (c, -1), f(1:k), 'UniformOutput', false);
+      lw{1} = lw{1} + eye (n);
+      u = make (k, cellfun (@triu, f(1:k), 'UniformOutput', false));
+      if nargout == 3
+        l = make (k, lw);
+        p = eye (n)(perm, :);
+      else
+        back(perm) = 1:n;
+        l = make (k, cellfun (@(c) c(back, :), lw, 'UniformOutput', false));
+      end
+    end
+    function x = linsolve (a, b)
+      % LINSOLVE  X with A X = B for a square A by getrf and getrs (LU with
+      % partial pivoting: the bits of ddgesv / qdgesv), all columns of B in
+      % one call; a zero pivot warns (binotetra:singular) and gives the
+      % infinities and NaN of the solve.
+      x = lu_solve (a, b, 0, 'linsolve');
+    end
+    function c = cond (x, p)
+      % COND  cond (A, P): the condition number estimated as 1 / rcond, rcond
+      % the estimate of gecon from the LU factors of A and lange's norm of
+      % A, in the one-norm (P = 1, the default here) or the infinity-norm
+      % (P = Inf): a lower bound, almost always within a factor 3 (Octave's
+      % cond of a double matrix is the 2-norm's, from the SVD); Inf for a
+      % singular A.
+      if nargin < 2
+        p = 1;
+      end
+      if isequal (p, 1)
+        code = 1;
+      elseif isequal (p, Inf)
+        code = 2;
+      else
+        error ('binotetra:usage', 'cond: P must be 1 or Inf (the 2-norm needs an SVD)');
+      end
+      [k, w, n] = square_words (x, 'cond');
+      [anorm, ~] = binotetra_mex ([prefix(k) 'lange'], code, n, n, w{:}, max (1, n), k);
+      f = cell (1, k + 2);
+      [f{:}] = binotetra_mex ([prefix(k) 'getrf'], n, n, w{:}, max (1, n), n);
+      [rc, ~] = binotetra_mex ([prefix(k) 'gecon'], code, n, f{1:k}, max (1, n), anorm, k);
+      c = binary ('div', 1, make (k, num2cell (rc(:)')));
+    end
   end
 
   methods (Static, Hidden)
@@ -878,4 +982,50 @@ function w = set_nan (w, mask)
       w{j}(mask) = NaN;
     end
   end
+end
+
+% The number of components, the component arrays and the order of a
+% square matrix operand of the linear-algebra methods.
+function [k, w, n] = square_words (x, fn)
+  [k, w] = kw (x);
+  n = size (w{1}, 1);
+  if ndims (w{1}) ~= 2 || size (w{1}, 2) ~= n
+    error ('binotetra:size', '%s: a square matrix is needed', fn);
+  end
+end
+
+% A * B for two matrices: one gemm call.
+function r = matrix_product (a, b)
+  [k, wa, wb] = common (a, b);
+  if ndims (wa{1}) ~= 2 || ndims (wb{1}) ~= 2 || size (wa{1}, 2) ~= size (wb{1}, 1)
+    error ('binotetra:size', 'operator *: nonconformant arguments (op1 is %s, op2 is %s)', ...
+           dims_text (size (wa{1})), dims_text (size (wb{1})));
+  end
+  [m, inner] = size (wa{1});
+  n = size (wb{1}, 2);
+  one = [1 zeros(1, k - 1)];
+  c = zero_words (k, [m n]);
+  out = cell (1, k + 1);
+  [out{:}] = binotetra_mex ([prefix(k) 'gemm'], 0, 0, m, n, inner, one, wa{:}, max (1, m), ...
+                            wb{:}, max (1, inner), zeros (1, k), c{:}, max (1, m));
+  r = make (k, out(1:k));
+end
+
+% op(A) X = B by getrf on A and getrs with the code trans (0: A, 1: A.');
+% a zero pivot warns (binotetra:singular) and the solve goes on.
+function x = lu_solve (a, b, trans, fn)
+  [k, wa, wb] = common (a, b);
+  n = size (wa{1}, 1);
+  if size (wb{1}, 1) ~= n
+    error ('binotetra:size', '%s: nonconformant arguments', fn);
+  end
+  f = cell (1, k + 2);
+  [f{:}] = binotetra_mex ([prefix(k) 'getrf'], n, n, wa{:}, max (1, n), n);
+  if f{k + 2} > 0
+    warning ('binotetra:singular', '%s: matrix singular (zero pivot in column %d)', fn, f{k + 2});
+  end
+  out = cell (1, k + 1);
+  [out{:}] = binotetra_mex ([prefix(k) 'getrs'], trans, n, size (wb{1}, 2), f{1:k}, max (1, n), ...
+                            double (f{k + 1}), wb{:}, max (1, n));
+  x = make (k, out(1:k));
 end

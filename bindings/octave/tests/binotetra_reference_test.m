@@ -39,7 +39,7 @@ function failures = binotetra_reference_test (program, page, table)
   endif
   folder = fileparts (fileparts (mfilename ("fullpath")));
   files = dir (fullfile (folder, "*.m"));
-  functions = setdiff (regexprep ({files.name}, '\.m$', ""), {"binotetra_failed"});
+  functions = setdiff (regexprep ({files.name}, '\.m$', ""), {"binotetra_failed", "bitetralin_threads"});
   for f = setdiff (exports, functions)
     printf ("FAIL %s is in the export table but %s has no %s.m\n", f{1}, folder, f{1});
     failures += 1;
@@ -743,8 +743,7 @@ function n = native_checks ()
     printf ("FAIL broadcast comparison\n");
     n += 1;
   endif
-  % The operators that need a matrix product, and bad exponents, refuse.
-  n += expect_error ("binotetra:size", @() dd (magic (2)) * dd (magic (2)), "non-scalar matrices");
+  % A non-square divisor, matrix powers and bad exponents refuse.
   n += expect_error ("binotetra:size", @() 1 / dd ([1 2]), "must be a scalar");
   n += expect_error ("binotetra:size", @() dd (magic (2)) ^ 2, "mpower");
   n += expect_error ("binotetra:size", @() dd ([1 2 3]) + [1 2], "nonconformant");
@@ -786,8 +785,14 @@ function n = native_checks ()
   [g0, g1] = ddgauss (A, 0, [1; 2], 0);
   [e0, e1] = ddgauss (A, 0, [h; 0], [l; 0]);
   check ("A \\ [b1 b2]", hex (dd (A) \ [dd([1; 2]), [x; 0]]), raw ([g0 e0], [g1 e1]));
+  check ("[b1 b2].' / A.'", hex ([dd([1; 2]), [x; 0]].' / dd (A).'), raw ([g0 e0].', [g1 e1].'));
   check ("x \\ 2", hex (x \ 2), hex (2 / x));
   n += expect_error ("binotetra:size", @() dd (ones (2, 3)) \ dd ([1; 2]), "square");
+  if (binotetra_mex ("available", "ddgemm"))
+    n += linalg_checks (hex, raw);
+  else
+    printf ("SKIP the matrix operations: they need the bitetralin exports\n");
+  endif
   % No failure answers: exp (dd (800)) is Inf, without a warning.
   lastwarn ("");
   y = exp (dd ([1 800]));
@@ -1053,3 +1058,90 @@ function n = expect_error (id, f, text)
     endif
   end_try_catch
 endfunction
+
+% The matrix operations of dd and qd (bitetralin): each against the raw
+% calls it stands on, exact cases, failures and the thread setting.
+function n = linalg_checks (hex, raw)
+  n = 0;
+  function check (what, got, want)
+    if (! strcmp (got, want))
+      printf ("FAIL %s:\n  got      %s\n  expected %s\n", what, got, want);
+      n += 1;
+    endif
+  endfunction
+  seed = 20270104;
+  printf ("matrix operations: seed %d\n", seed);
+  rand ("seed", seed);
+  for k = [2 4]
+    p = {"dd", "qd"}{k / 2};
+    mk = @(r, c) feval (p, rand (r, c) - 0.5) / 3;   % words all set
+    a = mk (3, 4);
+    b = mk (4, 2);
+    wa = comps (a);
+    wb = comps (b);
+    out = cell (1, k + 1);
+    [out{:}] = feval ([p "gemm"], 0, 0, 3, 2, 4, [1 zeros(1, k - 1)], wa{:}, 3, wb{:}, 4, ...
+                      zeros (1, k), repmat ({zeros(3, 2)}, 1, k){:}, 3);
+    check ([p " A * B"], hex (a * b), raw (out{1:k}));
+    s = mk (4, 4);
+    ws = comps (s);
+    f = cell (1, k + 2);
+    [f{:}] = feval ([p "getrf"], 4, 4, ws{:}, 4, 4);
+    y = cell (1, k + 1);
+    [y{:}] = feval ([p "getrs"], 0, 4, 2, f{1:k}, 4, double (f{k + 1}), wb{:}, 4);
+    check ([p " linsolve (S, B)"], hex (linsolve (s, b)), raw (y{1:k}));
+    [y{:}] = feval ([p "getri"], 4, f{1:k}, 4, double (f{k + 1}));
+    check ([p " inv"], hex (inv (s)), raw (y{1:k}));
+    check ([p " lu (S)"], hex (lu (s)), raw (f{1:k}));
+    [L, U, P] = lu (s);
+    lw = cellfun (@(c) tril (c, -1), f(1:k), "UniformOutput", false);
+    lw{1} += eye (4);
+    check ([p " [L, U, P] = lu: L"], hex (L), raw (lw{:}));
+    check ([p " [L, U, P] = lu: U"], hex (U), raw (cellfun (@triu, f(1:k), "UniformOutput", false){:}));
+    check ([p " [L, U, P] = lu: P a permutation"], hex (P' * (P * s)), hex (s));
+    [L2, U2] = lu (s);
+    check ([p " [L, U] = lu: P' L"], hex (L2), hex (P' * L));
+    t = s.' * s + feval (p, 4 * eye (4));
+    wt = comps (t);
+    c = cell (1, k + 1);
+    [c{:}] = feval ([p "potrf"], 1, 4, wt{:}, 4);
+    check ([p " chol"], hex (chol (t)), raw (cellfun (@triu, c(1:k), "UniformOutput", false){:}));
+  endfor
+  % Exact cases: an inner product that binary64 loses, the inverse of a
+  % permutation (the pivoting), a Cholesky factor, a condition number.
+  check ("cancelling dot", hex (dd ([1e16 1 -1e16]) * [1; 1; 1]), raw (1, 0));
+  P3 = [0 1 0; 0 0 1; 1 0 0];
+  check ("inverse of a permutation", hex (inv (dd (P3))), raw (P3', zeros (3)));
+  check ("chol exact", hex (chol (qd ([4 2; 2 10]))), raw ([2 1; 0 3], zeros (2), zeros (2), zeros (2)));
+  D = dd (diag ([1 2^-40 3]));
+  check ("cond 1", hex (cond (D)), raw (3 * 2^40, 0));
+  check ("cond Inf", hex (cond (D, Inf)), raw (3 * 2^40, 0));
+  [R, q] = chol (dd ([1 2; 2 1]));
+  if (q != 2 || ! isequal (size (R), [1 1]))
+    printf ("FAIL [R, p] = chol of an indefinite matrix: p = %d\n", q);
+    n += 1;
+  endif
+  n += expect_error ("binotetra:chol", @() chol (dd ([1 2; 2 1])), "order 2");
+  n += expect_error ("binotetra:size", @() dd (ones (2, 3)) * dd (ones (2, 3)), "nonconformant");
+  n += expect_error ("binotetra:usage", @() cond (dd (eye (2)), 2), "SVD");
+  warning ("error", "binotetra:singular", "local");
+  n += expect_error ("binotetra:singular", @() inv (dd ([1 2; 2 4])), "zero pivot in column 2");
+  n += expect_error ("binotetra:singular", @() linsolve (dd ([1 2; 2 4]), [1; 1]), "zero pivot in column 2");
+  % The thread count: set, read back, the same bits for 1 and 3 threads on
+  % a product the pool takes (70^3 multiply-adds).
+  before = bitetralin_threads ();
+  for t = [1 3 7]
+    if (bitetralin_threads (t) != t)
+      printf ("FAIL bitetralin_threads (%d)\n", t);
+      n += 1;
+    endif
+  endfor
+  n += expect_error ("binotetra:usage", @() bitetralin_threads (-1), "thread count");
+  big = dd (rand (70) - 0.5) / 3;
+  bitetralin_threads (1);
+  one = hex (big * big);
+  bitetralin_threads (3);
+  check ("3 threads against 1", hex (big * big), one);
+  bitetralin_threads (before);
+endfunction
+

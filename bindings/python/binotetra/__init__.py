@@ -75,7 +75,12 @@ NATIVE = tuple(name for name in _native.FUNCTIONS if globals()[name] is _native.
 # bt.floor_divide, bt.divmod (Python's %, // and divmod), bt.gamma (tgamma).
 globals().update({name: f for name, f in _native.EXTRA.items() if name not in globals()})
 
-__all__ = ["__version__", "DoubleDouble", "QuadDouble", "EXPORTS", "ENV_LIBDIR", "LibraryNotFound",
+# Linear algebra (bitetralin): bt.linalg, the products @, np.dot and
+# np.matmul of the classes, and the thread setting of the library.
+from . import linalg
+from .linalg import get_threads, set_threads, threads
+
+__all__ = ["linalg", "get_threads", "set_threads", "threads", "__version__", "DoubleDouble", "QuadDouble", "EXPORTS", "ENV_LIBDIR", "LibraryNotFound",
            "available", "unavailable_reason", "library_path", "from_string", "from_fraction",
            "from_mpmath", "to_decimal", "to_fraction", "to_mpmath", "decimal_string",
            "nearest_double", "FAILURE_ANSWERS", "FailureAnswerError", "FailureAnswerWarning",

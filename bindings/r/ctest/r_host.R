@@ -98,6 +98,7 @@ if (!identical(names(.bt$table$exports), export_names)) fail("the exports or the
 man <- file.path(dirname(args[1]), "man")
 for (page in list.files(man, pattern = "[.]Rd$", full.names = TRUE)) {
   aliases <- sub("^\\\\alias\\{(.*)\\}$", "\\1", grep("^\\\\alias\\{", readLines(page), value = TRUE))
+  aliases <- gsub("\\\\%", "%", aliases)  # Rd escapes the % of %*%
   for (a in aliases) if (!exists(a) && !a %in% names(.bt_classes)) fail(basename(page), "documents", a, "which the code lacks")
 }
 if (failures == table_failures) {
