@@ -62,6 +62,22 @@ inline void lower_only(std::vector<double> &w, std::size_t n) {
     }
 }
 
+/* Whether a square routine of order n on a matrix of `size` numbers (and
+ * right-hand sides of `rhs` numbers, a multiple of n) goes on: n = 0 gives
+ * info 0 and nothing to do, a size that does not match or exceeds the
+ * int32_t cells info -1. */
+inline bool square_call(std::size_t n, std::size_t size, std::int32_t *info, std::size_t rhs = 0) {
+    if (n == 0) {
+        put(info, 0);
+        return false;
+    }
+    if (!fits(n) || size != n * n || rhs % n != 0 || !fits(rhs / n)) {
+        put(info, -1);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace detail
 
 inline dd_array matmul(dd_array const &a, dd_array const &b, std::size_t m, std::size_t k,
@@ -102,12 +118,7 @@ inline qd_array matmul(qd_array const &a, qd_array const &b, std::size_t m, std:
 }
 
 inline dd_array solve(dd_array a, dd_array b, std::size_t n, std::int32_t *info = nullptr) {
-    if (n == 0) {
-        detail::put(info, 0);
-        return {};
-    }
-    if (!detail::fits(n) || a.size() != n * n || b.size() % n != 0 || !detail::fits(b.size() / n)) {
-        detail::put(info, -1);
+    if (!detail::square_call(n, a.size(), info, b.size())) {
         return {};
     }
     std::int32_t const nn = detail::i32(n), nrhs = detail::i32(b.size() / n), lda = nn;
@@ -120,12 +131,7 @@ inline dd_array solve(dd_array a, dd_array b, std::size_t n, std::int32_t *info 
 }
 
 inline qd_array solve(qd_array a, qd_array b, std::size_t n, std::int32_t *info = nullptr) {
-    if (n == 0) {
-        detail::put(info, 0);
-        return {};
-    }
-    if (!detail::fits(n) || a.size() != n * n || b.size() % n != 0 || !detail::fits(b.size() / n)) {
-        detail::put(info, -1);
+    if (!detail::square_call(n, a.size(), info, b.size())) {
         return {};
     }
     std::int32_t const nn = detail::i32(n), nrhs = detail::i32(b.size() / n), lda = nn;
@@ -138,12 +144,7 @@ inline qd_array solve(qd_array a, qd_array b, std::size_t n, std::int32_t *info 
 }
 
 inline dd_array inv(dd_array a, std::size_t n, std::int32_t *info = nullptr) {
-    if (n == 0) {
-        detail::put(info, 0);
-        return {};
-    }
-    if (!detail::fits(n) || a.size() != n * n) {
-        detail::put(info, -1);
+    if (!detail::square_call(n, a.size(), info)) {
         return {};
     }
     std::int32_t const nn = detail::i32(n);
@@ -158,12 +159,7 @@ inline dd_array inv(dd_array a, std::size_t n, std::int32_t *info = nullptr) {
 }
 
 inline qd_array inv(qd_array a, std::size_t n, std::int32_t *info = nullptr) {
-    if (n == 0) {
-        detail::put(info, 0);
-        return {};
-    }
-    if (!detail::fits(n) || a.size() != n * n) {
-        detail::put(info, -1);
+    if (!detail::square_call(n, a.size(), info)) {
         return {};
     }
     std::int32_t const nn = detail::i32(n);
@@ -178,12 +174,7 @@ inline qd_array inv(qd_array a, std::size_t n, std::int32_t *info = nullptr) {
 }
 
 inline dd_array cholesky(dd_array a, std::size_t n, std::int32_t *info = nullptr) {
-    if (n == 0) {
-        detail::put(info, 0);
-        return {};
-    }
-    if (!detail::fits(n) || a.size() != n * n) {
-        detail::put(info, -1);
+    if (!detail::square_call(n, a.size(), info)) {
         return {};
     }
     std::int32_t const lower = 0, nn = detail::i32(n);
@@ -199,12 +190,7 @@ inline dd_array cholesky(dd_array a, std::size_t n, std::int32_t *info = nullptr
 }
 
 inline qd_array cholesky(qd_array a, std::size_t n, std::int32_t *info = nullptr) {
-    if (n == 0) {
-        detail::put(info, 0);
-        return {};
-    }
-    if (!detail::fits(n) || a.size() != n * n) {
-        detail::put(info, -1);
+    if (!detail::square_call(n, a.size(), info)) {
         return {};
     }
     std::int32_t const lower = 0, nn = detail::i32(n);
