@@ -439,7 +439,7 @@ inline std::vector<range> const &ranges() {
         {"dderf", "-6 .. 6", sampling::uniform, -6.0, 6.0, metric::rel, 100, kind::none, 0, 0, 0},
         {"dderfc", "-6 .. 6", sampling::uniform, -6.0, 6.0, metric::rel, 100, kind::none, 0, 0, 0},
         {"dderfc", "1/2 .. 25, the tail", sampling::uniform, 0.5, 25.0, metric::rel, 100, kind::none, 0, 0, 0},
-        {"ddtgamma", "-160 .. 171.6", sampling::uniform, -160.0, 171.6, metric::rel, 100, kind::none, 0, 0, 0},
+        {"ddtgamma", "-160 .. 171.6 (a pole drawn: NaN)", sampling::uniform, -160.0, 171.6, metric::rel, 100, kind::none, 0, 0, 0.0105},
         {"ddtgamma", "2^-200 .. 1/2", sampling::log_sym, 0x1p-200, 0.5, metric::rel, 100, kind::none, 0, 0, 0},
         {"ddlgamma", "1/2 .. 3.5, the zeros at 1 and 2", sampling::uniform, 0.5, 3.5, metric::rel, 100, kind::none, 0, 0, 0},
         {"ddlgamma", "2^-1000 .. 2^1000", sampling::log_pos, 0x1p-1000, 0x1p1000, metric::rel, 100, kind::none, 0, 0, 0},
@@ -447,10 +447,10 @@ inline std::vector<range> const &ranges() {
         {"qderf", "-6 .. 6", sampling::uniform, -6.0, 6.0, metric::rel, 204, kind::none, 0, 0, 0},
         {"qderfc", "-6 .. 6", sampling::uniform, -6.0, 6.0, metric::rel, 204, kind::none, 0, 0, 0},
         {"qderfc", "1/2 .. 24, the tail", sampling::uniform, 0.5, 24.0, metric::rel, 204, kind::none, 0, 0, 0},
-        {"qdtgamma", "-140 .. 171.6", sampling::uniform, -140.0, 171.6, metric::rel, 200, kind::none, 0, 0, 0},
-        {"qdtgamma", "2^-200 .. 1/2", sampling::log_sym, 0x1p-200, 0.5, metric::rel, 200, kind::none, 0, 0, 0},
-        {"qdlgamma", "1/2 .. 3.5, the zeros at 1 and 2", sampling::uniform, 0.5, 3.5, metric::rel, 200, kind::none, 0, 0, 0},
-        {"qdlgamma", "2^-1000 .. 2^1000", sampling::log_pos, 0x1p-1000, 0x1p1000, metric::rel, 200, kind::none, 0, 0, 0},
+        {"qdtgamma", "-140 .. 171.6 (a pole drawn: NaN)", sampling::uniform, -140.0, 171.6, metric::rel, 204, kind::none, 0, 0, 0.0105},
+        {"qdtgamma", "2^-200 .. 1/2", sampling::log_sym, 0x1p-200, 0.5, metric::rel, 204, kind::none, 0, 0, 0},
+        {"qdlgamma", "1/2 .. 3.5, the zeros at 1 and 2", sampling::uniform, 0.5, 3.5, metric::rel, 204, kind::none, 0, 0, 0},
+        {"qdlgamma", "2^-1000 .. 2^1000", sampling::log_pos, 0x1p-1000, 0x1p1000, metric::rel, 204, kind::none, 0, 0, 0},
         // clang-format on
     };
     return table;
