@@ -34,7 +34,14 @@ target_compile_options(binotetra_arith INTERFACE
   -fno-math-errno
   # C++ compilers keep binary64 in binary64 on SSE2 targets; core/dd/dd.hpp
   # refuses FLT_EVAL_METHOD != 0.  For C, ask for it explicitly.
-  $<$<COMPILE_LANG_AND_ID:C,GNU>:-fexcess-precision=standard>)
+  $<$<COMPILE_LANG_AND_ID:C,GNU>:-fexcess-precision=standard>
+  # g++'s superword vectoriser turns a product beside a sum and a difference
+  # into one alternating add/subtract, which its x86 back end then fuses with
+  # the product (vfmaddsub, vfmsubadd) whatever -ffp-contract says, on any
+  # target with FMA (-march=native): a contraction.  The lane kernels are
+  # written in vectors themselves and lose nothing without it.
+  $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-fno-tree-slp-vectorize>
+  $<$<COMPILE_LANG_AND_ID:C,GNU>:-fno-tree-slp-vectorize>)
 if(BINOTETRA_PRODUCTS STREQUAL "split")
   target_compile_definitions(binotetra_arith INTERFACE BT_SPLIT_PRODUCTS)
 elseif(BINOTETRA_PRODUCTS STREQUAL "outline")
