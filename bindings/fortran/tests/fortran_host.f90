@@ -971,7 +971,7 @@ contains
         logical :: listed(n_exports)
         character(8192) :: line
         character(16) :: tag, name
-        type(array) :: ins(8), outs(12)
+        type(array) :: ins(32), outs(32)  ! a linear-algebra case has up to 20 inputs
         type(text_record) :: t
         integer :: ios, nin, nout, cases
         listed = .false.
@@ -988,9 +988,11 @@ contains
                 nin = 0
                 nout = 0
             case ('in')
+                if (nin == size(ins)) stop 'fortran host: a listing case with too many inputs'
                 nin = nin + 1
                 call read_array(line, ins(nin))
             case ('out')
+                if (nout == size(outs)) stop 'fortran host: a listing case with too many outputs'
                 nout = nout + 1
                 call read_array(line, outs(nout))
             case ('digits')
