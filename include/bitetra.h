@@ -532,9 +532,9 @@ BINOTETRA_API int32_t BINOTETRA_CALL ddatan2(double *r_hi, double *r_lo, double 
                                              double const *b_lo, int32_t const *m,
                                              int32_t const *n);
 /*
- * ddsincos (and qdsincos below): sin and cos of every element from one
- * reduction, (s, c) bit for bit the results of ddsinv and ddcosv (qdsinv,
- * qdcosv) on the same element.
+ * ddsincos (and qdsincos below): sin and cos of every element, (s, c) bit
+ * for bit the results of ddsinv and ddcosv (qdsinv, qdcosv) on the same
+ * element.
  */
 BINOTETRA_API int32_t BINOTETRA_CALL ddsincos(double *s_hi, double *s_lo, double *c_hi,
                                               double *c_lo, double const *a_hi, double const *a_lo,

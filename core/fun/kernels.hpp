@@ -288,8 +288,7 @@ inline dd_t<W> ieee_dd_atan2(dd_t<W> y, dd_t<W> x) {
 }
 template <class W>
 inline number_pair<dd_t<W>> ieee_dd_sincos(dd_t<W> a) {
-    typename ieee_trig_kernels<W>::dd_pair const p = ieee_trig_kernels<W>::ieee_dd_sincos(a);
-    return {p.s, p.c};
+    return {ieee_trig_kernels<W>::ieee_dd_sin(a), ieee_trig_kernels<W>::ieee_dd_cos(a)};
 }
 template <class W>
 inline qd_t<W> ieee_qd_atan(qd_t<W> a) {
@@ -309,8 +308,7 @@ inline qd_t<W> ieee_qd_atan2(qd_t<W> y, qd_t<W> x) {
 }
 template <class W>
 inline number_pair<qd_t<W>> ieee_qd_sincos(qd_t<W> a) {
-    typename ieee_trig_kernels<W>::qd_pair const p = ieee_trig_kernels<W>::ieee_qd_sincos(a);
-    return {p.s, p.c};
+    return {ieee_trig_kernels<W>::ieee_qd_sin(a), ieee_trig_kernels<W>::ieee_qd_cos(a)};
 }
 
 // The logarithm of core/fun/log.hpp, one element at a time.

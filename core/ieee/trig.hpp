@@ -1,6 +1,6 @@
 // bitetra's IEEE-grade sine, cosine and tangent (ddsinv, ddcosv, ddtanv,
-// qdsinv, qdcosv, qdtanv, and sin and cos at once: ddsincos, qdsincos): accurate for every finite
-// argument, with the special values of C99 Annex F, and the bits of the defined kernels of
+// qdsinv, qdcosv, qdtanv): accurate for every finite argument, with the
+// special values of C99 Annex F, and the bits of the defined kernels of
 // core/fun/dd_trig.hpp and core/fun/qd_trig.hpp (ddsin ... qdtan) on the
 // identity domain below.
 //
@@ -79,15 +79,6 @@
 // absolute error of a few units of 2^-1074 that the accuracy rule allows),
 // and -cot r = -2^600 / (r 2^600), which is infinite when the quotient's
 // leading word rounds beyond DBL_MAX.
-//
-// sin and cos together (ddsincos, qdsincos): each result has the bits of
-// its own function above, lane by lane.  The reductions run once: the
-// defined one where every lane of a block is in both identity domains,
-// otherwise the moderate-range and exact ones for the lanes either function
-// needs; each function's evaluation then takes its lanes from them (the
-// quad-double forms share the series of sin t and cos t - 1, the table rows
-// and the joint kernel as well, which are functions of the reduction
-// alone).
 //
 // Special values: sin(+-0) = +-0, tan(+-0) = +-0 (the sign of the zero the
 // words sum to), cos(+-0) = 1, an infinite or NaN word gives NaN
@@ -298,91 +289,38 @@ struct ieee_trig_kernels {
                           DK::dd_select(either(j == 0.0, j == -1.0), den, DK::dd_neg(den)));
     }
 
-    // The reductions of the careful kernel, shared by sin and cos: the
-    // moderate-range one in every lane, and the exact one in the lanes
-    // where need holds and the moderate one does not (elsewhere kind 0, r =
-    // 0).
-    struct dd_careful_reduction {
-        dd_moderate mo;
-        reduced c;
-    };
-    static dd_careful_reduction dd_careful_reduce(dd a, M need) {
+    // f(x) in every lane: the lanes where same holds (the identity domain)
+    // are evaluated as the defined kernel evaluates them (remainder x,
+    // quadrant 0), the others after the moderate-range reduction or, where
+    // that does not hold, the exact one.
+    [[gnu::noinline]] static dd dd_careful(dd a, ieee_trig_fn f, M same) {
         dd_moderate const mo = dd_reduce_moderate(a);
-        M const exact = both(need, !mo.ok);
+        M const exact = both(!same, !mo.ok);
         W const zw = word<W>(0.0);
         reduced c = {zw, zw, zw != zw, {zw, zw, zw, zw}, zw};
         if (any(exact)) {
             W const x[2] = {a.hi, a.lo};
             c = reduce_lanes<2>(x, exact);
         }
-        return {mo, c};
-    }
-
-    // f(x) in every lane from the reductions red (made with need covering
-    // !same): the lanes where same holds (the identity domain) are
-    // evaluated as the defined kernel evaluates them (remainder x, quadrant
-    // 0), the others after the moderate-range reduction or, where that does
-    // not hold, the exact one.  The exact reduction's words count only in
-    // the lanes that take it.
-    // The lanes of the careful kernel for the identity mask same: which
-    // take the exact reduction, which are evaluated (plain) and which are
-    // tiny, their quadrant, and the exact reduction's words where they count.
-    struct dd_careful_lanes {
-        M exact;
-        M plain;
-        M tiny;
-        W q;
-        reduced c;
-    };
-    static dd_careful_lanes dd_careful_masks(M same, dd_careful_reduction const &red) {
-        dd_moderate const &mo = red.mo;
-        M const exact = both(!same, !mo.ok);
-        W const zw = word<W>(0.0);
-        reduced c = red.c;
-        c.kind = select(exact, c.kind, zw);
-        M const plain = both(c.kind == 0.0, !both(exact, c.tiny));
+        M const plain = both(c.kind == 0.0, !c.tiny);
         M const tiny = both(exact, c.tiny);
         W const q = select(exact, c.quadrant, select(same, zw, mo.quadrant));
-        return {exact, plain, tiny, q, c};
-    }
-    // The remainder the defined reduction then takes: x itself on the
-    // identity lanes, else the exact or the moderate-range one.
-    static dd dd_careful_remainder(dd a, M same, dd_careful_lanes const &l,
-                                   dd_careful_reduction const &red) {
-        dd const rx = DK::quick_two_sum(l.c.r.c0, l.c.r.c1 + l.c.r.c2);
-        return DK::dd_select(same, a, DK::dd_select(l.exact, rx, red.mo.r));
-    }
-
-    // f(x) in every lane from the reductions red (made with need covering
-    // !same): the lanes where same holds (the identity domain) are
-    // evaluated as the defined kernel evaluates them (remainder x, quadrant
-    // 0), the others after the moderate-range reduction or, where that does
-    // not hold, the exact one.  The exact reduction's words count only in
-    // the lanes that take it.
-    static dd dd_careful_eval(dd a, ieee_trig_fn f, M same, dd_careful_reduction const &red) {
-        dd_careful_lanes const l = dd_careful_masks(same, red);
-        dd result = {word<W>(1.0), word<W>(0.0)};
-        if (any(l.plain)) {
-            dd_trig_reduced_t<W> const t =
-                DT::dd_trig_reduce(dd_careful_remainder(a, same, l, red));
-            W const j = total_quadrant(l.q, t.j);
+        dd const one = {word<W>(1.0), word<W>(0.0)};
+        dd result = one;
+        if (any(plain)) {
+            dd const rx = DK::quick_two_sum(c.r.c0, c.r.c1 + c.r.c2);
+            dd const r = DK::dd_select(same, a, DK::dd_select(exact, rx, mo.r));
+            dd_trig_reduced_t<W> const t = DT::dd_trig_reduce(r);
+            W const j = total_quadrant(q, t.j);
             if (f == ieee_trig_fn::sin) {
-                result = DT::dd_sin_reduced(j, t, l.plain);
+                result = DT::dd_sin_reduced(j, t, plain);
             } else if (f == ieee_trig_fn::cos) {
-                result = DT::dd_sin_reduced(DT::dd_shift_quadrant(j), t, l.plain);
+                result = DT::dd_sin_reduced(DT::dd_shift_quadrant(j), t, plain);
             } else {
-                result = dd_tan_reduced(j, t, l.plain);
+                result = dd_tan_reduced(j, t, plain);
             }
         }
-        return dd_careful_finish(f, l, result);
-    }
-
-    // The tiny remainders, zeros and NaN over the evaluated result.
-    static dd dd_careful_finish(ieee_trig_fn f, dd_careful_lanes const &l, dd result) {
-        reduced const &c = l.c;
-        W const q = l.q;
-        dd const one = {word<W>(1.0), word<W>(0.0)};
-        if (any(l.tiny)) {
+        if (any(tiny)) {
             W const down = word<W>(pow2(-IEEE_TINY_SCALE));
             dd const v = DK::quick_two_sum(c.r.c0 * down, c.r.c1 * down);
             M const odd = either(q == 1.0, q == 3.0);
@@ -401,48 +339,12 @@ struct ieee_trig_kernels {
                 dd const inv = DK::dd_div({word<W>(-1.0), word<W>(0.0)}, rs);
                 small = DK::dd_select(odd, dd{inv.hi * up, inv.lo * up}, v);
             }
-            result = DK::dd_select(l.tiny, small, result);
+            result = DK::dd_select(tiny, small, result);
         }
         dd const zero = f == ieee_trig_fn::cos ? one : dd{c.zero, word<W>(0.0)};
         result = DK::dd_select(c.kind == 1.0, zero, result);
         result = DK::dd_select(c.kind == 2.0, I::dd_nan(), result);
         return dd_tidy(result);
-    }
-
-    // sin and cos of k pi/16 + t in the quadrants js and jc: the operations
-    // of DT::dd_sin_reduced for each, with the series of sin t and cos t,
-    // the table rows and cos t from sin t formed once for both (functions
-    // of t alone; where dd_sin_reduced skips one because no lane needs it,
-    // the lanes that would read it take another value by select, so each
-    // lane's words are the same).
-    static void dd_sin_reduced_pair(W js, W jc, dd_trig_reduced_t<W> const &r, M live, dd &rs,
-                                    dd &rc) {
-        M const k0 = r.k == 0.0;
-        M const odd_s = either(js == 1.0, js == -1.0);
-        M const odd_c = either(jc == 1.0, jc == -1.0);
-        dd s = number_traits<dd>::zero();
-        dd c = s;
-        if (any(both(live, either(!k0, either(!odd_s, !odd_c))))) {
-            s = DT::dd_sin_taylor(r.t);
-        }
-        if (any(both(live, both(k0, either(odd_s, odd_c))))) {
-            c = DT::dd_cos_taylor(r.t);
-        }
-        rs = s;
-        rc = s;
-        if (any(both(live, k0))) {
-            rs = DT::dd_sin_quadrant(js, s, c);
-            rc = DT::dd_sin_quadrant(jc, s, c);
-        }
-        if (any(both(live, !k0))) {
-            typename DT::rows const t = DT::dd_trig_rows(r.k);
-            dd const cs = DT::dd_cos_from_sin(r.t, s);
-            rs = DK::dd_select(k0, rs, DT::dd_sin_combine(js, r.k, t.C, t.Cs, t.S, t.Ss, s, cs));
-            rc = DK::dd_select(k0, rc, DT::dd_sin_combine(jc, r.k, t.C, t.Cs, t.S, t.Ss, s, cs));
-        }
-    }
-    [[gnu::noinline]] static dd dd_careful(dd a, ieee_trig_fn f, M same) {
-        return dd_careful_eval(a, f, same, dd_careful_reduce(a, !same));
     }
 
     // cos t - 1 = -t^2/2! + t^4/4! - ... - t^18/18! by its own series (no 1
@@ -497,89 +399,57 @@ struct ieee_trig_kernels {
         return v;
     }
 
-    // The exact reduction of the lanes where live holds (elsewhere kind 0,
-    // r = 0), shared by sin and cos.
-    static reduced qd_careful_reduce(qd a, M live) {
+    [[gnu::noinline]] static qd qd_careful(qd a, ieee_trig_fn f, M live) {
         W const x[4] = {a.c0, a.c1, a.c2, a.c3};
-        return reduce_lanes<4>(x, live);
-    }
-
-    // f[i](x) for i < n (one function, or sin and cos) in the lanes where
-    // live[i] holds, from their exact reductions c (the other lanes' results
-    // are not used): the defined reduction of the remainder and the series
-    // of sin t and cos t - 1 once for all, then each function's quadrant.
-    // A lane's words do not depend on which functions share the pass: the
-    // table rows are combined where some lane needs them and selected lane
-    // by lane.
-    template <std::size_t N>
-    static void qd_careful_eval(ieee_trig_fn const (&f)[N], M const (&live)[N], reduced const &c,
-                                qd (&out)[N]) {
+        reduced const c = reduce_lanes<4>(x, live);
+        M const value = both(live, c.kind == 0.0);
+        M const plain = both(value, !c.tiny);
+        M const tiny = both(value, c.tiny);
         W const q = c.quadrant;
         W const z = word<W>(0.0);
         qd const one = {word<W>(1.0), z, z, z};
-        M plain[N];
-        M tiny[N];
-        M plain_any = z != z;
-        for (std::size_t i = 0; i < N; ++i) {
-            M const value = both(live[i], c.kind == 0.0);
-            plain[i] = both(value, !c.tiny);
-            tiny[i] = both(value, c.tiny);
-            plain_any = either(plain_any, plain[i]);
-            out[i] = one;
-        }
-        if (any(plain_any)) {
+        qd result = one;
+        if (any(plain)) {
             qd_trig_reduced_t<W> const t = QT::qd_trig_reduce(c.r);
             W const j = total_quadrant(q, t.j);
             qd const st = QT::qd_sin_taylor(t.t);
             qd const ct = qd_cos_minus_one(t.t);
-            bool const tabled = any(both(plain_any, t.k != 0.0));
-            for (std::size_t i = 0; i < N; ++i) {
-                if (f[i] == ieee_trig_fn::sin) {
-                    out[i] = qd_sin_quadrant(j, t.k, st, ct, tabled);
-                } else if (f[i] == ieee_trig_fn::cos) {
-                    out[i] = qd_sin_quadrant(QT::qd_shift_quadrant(j), t.k, st, ct, tabled);
-                } else {
-                    qd const sn = qd_sin_quadrant(j, t.k, st, ct, tabled);
-                    qd const co = qd_sin_quadrant(QT::qd_shift_quadrant(j), t.k, st, ct, tabled);
-                    out[i] = QK::qd_div(sn, co);
-                }
+            bool const tabled = any(both(plain, t.k != 0.0));
+            if (f == ieee_trig_fn::sin) {
+                result = qd_sin_quadrant(j, t.k, st, ct, tabled);
+            } else if (f == ieee_trig_fn::cos) {
+                result = qd_sin_quadrant(QT::qd_shift_quadrant(j), t.k, st, ct, tabled);
+            } else {
+                qd const s = qd_sin_quadrant(j, t.k, st, ct, tabled);
+                qd const co = qd_sin_quadrant(QT::qd_shift_quadrant(j), t.k, st, ct, tabled);
+                result = QK::qd_div(s, co);
             }
         }
-        for (std::size_t i = 0; i < N; ++i) {
-            qd result = out[i];
-            if (any(tiny[i])) {
-                W const down = word<W>(pow2(-IEEE_TINY_SCALE));
-                qd const v =
-                    QK::qd_renorm(c.r.c0 * down, c.r.c1 * down, c.r.c2 * down, c.r.c3 * down, z);
-                M const odd = either(q == 1.0, q == 3.0);
-                qd small;
-                if (f[i] == ieee_trig_fn::sin) {
-                    qd const even = QK::qd_select(q == 0.0, v, QK::qd_neg(v));
-                    qd const unit = QK::qd_select(q == 1.0, one, QK::qd_neg(one));
-                    small = QK::qd_select(odd, unit, even);
-                } else if (f[i] == ieee_trig_fn::cos) {
-                    qd const unit = QK::qd_select(q == 0.0, one, QK::qd_neg(one));
-                    qd const part = QK::qd_select(q == 3.0, v, QK::qd_neg(v));
-                    small = QK::qd_select(odd, part, unit);
-                } else {
-                    W const up = word<W>(pow2(IEEE_TINY_SCALE));
-                    qd const inv = QK::qd_div(QK::qd_neg(one), c.r);
-                    small = QK::qd_select(odd, QK::qd_scale(inv, up), v);
-                }
-                result = QK::qd_select(tiny[i], small, result);
+        if (any(tiny)) {
+            W const down = word<W>(pow2(-IEEE_TINY_SCALE));
+            qd const v =
+                QK::qd_renorm(c.r.c0 * down, c.r.c1 * down, c.r.c2 * down, c.r.c3 * down, z);
+            M const odd = either(q == 1.0, q == 3.0);
+            qd small;
+            if (f == ieee_trig_fn::sin) {
+                qd const even = QK::qd_select(q == 0.0, v, QK::qd_neg(v));
+                qd const unit = QK::qd_select(q == 1.0, one, QK::qd_neg(one));
+                small = QK::qd_select(odd, unit, even);
+            } else if (f == ieee_trig_fn::cos) {
+                qd const unit = QK::qd_select(q == 0.0, one, QK::qd_neg(one));
+                qd const part = QK::qd_select(q == 3.0, v, QK::qd_neg(v));
+                small = QK::qd_select(odd, part, unit);
+            } else {
+                W const up = word<W>(pow2(IEEE_TINY_SCALE));
+                qd const inv = QK::qd_div(QK::qd_neg(one), c.r);
+                small = QK::qd_select(odd, QK::qd_scale(inv, up), v);
             }
-            qd const zero = f[i] == ieee_trig_fn::cos ? one : qd{c.zero, z, z, z};
-            result = QK::qd_select(c.kind == 1.0, zero, result);
-            result = QK::qd_select(c.kind == 2.0, I::qd_nan(), result);
-            out[i] = qd_tidy(result);
+            result = QK::qd_select(tiny, small, result);
         }
-    }
-    [[gnu::noinline]] static qd qd_careful(qd a, ieee_trig_fn f, M live) {
-        ieee_trig_fn const fs[1] = {f};
-        M const ls[1] = {live};
-        qd out[1];
-        qd_careful_eval(fs, ls, qd_careful_reduce(a, live), out);
-        return out[0];
+        qd const zero = f == ieee_trig_fn::cos ? one : qd{c.zero, z, z, z};
+        result = QK::qd_select(c.kind == 1.0, zero, result);
+        result = QK::qd_select(c.kind == 2.0, I::qd_nan(), result);
+        return qd_tidy(result);
     }
 
     static dd dd_defined(dd a, ieee_trig_fn f) {
@@ -619,132 +489,6 @@ struct ieee_trig_kernels {
             return qd_careful(a, f, !ok);
         }
         return QK::qd_select(ok, qd_defined(a, f), qd_careful(a, f, !ok));
-    }
-
-    // sin a and cos a from one reduction, each with the bits of ieee_dd and
-    // ieee_qd above: the identity masks of both functions; where every lane
-    // is in both domains, the defined reduction once and the defined
-    // evaluation of each function; otherwise the careful reductions once
-    // (for the lanes that either function needs) and each function's
-    // evaluation from them, the identity lanes of the quad-double from the
-    // defined pair, lane by lane.
-    struct dd_pair {
-        dd s;
-        dd c;
-    };
-    struct qd_pair {
-        qd s;
-        qd c;
-    };
-
-    // The defined ddsin and ddcos (core/fun/dd_trig.hpp) from one checked
-    // reduction: the operations of DT::dd_sin and DT::dd_cos, their
-    // evaluations shared (dd_sin_reduced_pair) on the lanes either needs.
-    static dd_pair dd_defined_pair(dd a) {
-        typename DT::checked const c = DT::dd_trig_reduce_checked(a);
-        dd const zero = number_traits<dd>::zero();
-        dd const one = number_traits<dd>::one();
-        M const zs = a.hi == 0.0;
-        M const zc = both(a.hi == 0.0, a.lo == 0.0);
-        M const fs = either(zs, c.failed);
-        M const fc = either(zc, c.failed);
-        dd vs;
-        dd vc;
-        dd_sin_reduced_pair(c.r.j, DT::dd_shift_quadrant(c.r.j), c.r, either(!fs, !fc), vs, vc);
-        dd const s = DK::dd_select(fs, DK::dd_select(zs, zero, c.failure), vs);
-        dd const co = DK::dd_select(fc, DK::dd_select(zc, one, c.failure), vc);
-        return {s, co};
-    }
-    // The defined qdsin and qdcos (core/fun/qd_trig.hpp) from one checked
-    // reduction: the operations of QT::qd_sin_reduced for the quadrants j
-    // and j + 1, with the series of sin t, cos t, the table rows and the
-    // joint kernel formed once for both (each is a function of the
-    // reduction alone; the parts that qd_sin_reduced skips where no lane
-    // needs them are selected away lane by lane there, so a lane's words
-    // are the same).
-    static qd_pair qd_defined_pair(qd a) {
-        using N = number_traits<qd>;
-        M const z = a.c0 == 0.0;
-        typename QT::checked const ch = QT::qd_trig_reduce_checked(a);
-        typename QT::reduced const &r = ch.r;
-        M const live = !either(z, ch.failed);
-        W const q[2] = {r.j, QT::qd_shift_quadrant(r.j)};
-        M const flat = r.k == 0.0;
-        M const tabled = both(live, !flat);
-        qd const series = QT::qd_sin_series(r.t);
-        qd const v0 = QK::qd_select(r.t.c0 == 0.0, N::zero(), series);
-        M const odd[2] = {QT::qd_odd_quadrant(q[0]), QT::qd_odd_quadrant(q[1])};
-        qd cos_t = v0;
-        if (any(both(both(live, flat), either(odd[0], odd[1])))) {
-            cos_t = QT::qd_cos_taylor(r.t);
-        }
-        qd v[2];
-        for (int i = 0; i < 2; ++i) {
-            v[i] = QK::qd_select(odd[i], cos_t, v0);
-            v[i] = QK::qd_select(either(q[i] == 0.0, q[i] == 1.0), v[i], QK::qd_neg(v[i]));
-        }
-        if (any(tabled)) {
-            typename QT::sin_cos const u = QT::qd_sincos_taylor(r.t, series);
-            typename QT::rows const rows = QT::qd_trig_rows(r.k);
-            for (int i = 0; i < 2; ++i) {
-                v[i] = QK::qd_select(flat, v[i], QT::qd_sin_combine(q[i], r.k, rows, u.s, u.c));
-            }
-        }
-        qd const s = QK::qd_select(ch.failed, ch.failure, v[0]);
-        qd const co = QK::qd_select(ch.failed, ch.failure, v[1]);
-        return {QK::qd_select(z, N::zero(), s), QK::qd_select(z, N::one(), co)};
-    }
-
-    // Where the identity masks agree in every lane, the remainder, its
-    // defined reduction and the evaluation are shared as well.
-    [[gnu::noinline]] static dd_pair dd_careful_pair(dd a, M same_s, M same_c) {
-        dd_careful_reduction const red = dd_careful_reduce(a, !both(same_s, same_c));
-        if (!all(either(both(same_s, same_c), both(!same_s, !same_c)))) {
-            return {dd_careful_eval(a, ieee_trig_fn::sin, same_s, red),
-                    dd_careful_eval(a, ieee_trig_fn::cos, same_c, red)};
-        }
-        dd_careful_lanes const l = dd_careful_masks(same_s, red);
-        dd const one = {word<W>(1.0), word<W>(0.0)};
-        dd rs = one;
-        dd rc = one;
-        if (any(l.plain)) {
-            dd_trig_reduced_t<W> const t =
-                DT::dd_trig_reduce(dd_careful_remainder(a, same_s, l, red));
-            W const j = total_quadrant(l.q, t.j);
-            dd_sin_reduced_pair(j, DT::dd_shift_quadrant(j), t, l.plain, rs, rc);
-        }
-        return {dd_careful_finish(ieee_trig_fn::sin, l, rs),
-                dd_careful_finish(ieee_trig_fn::cos, l, rc)};
-    }
-    [[gnu::noinline]] static qd_pair qd_careful_pair(qd a, M live_s, M live_c) {
-        ieee_trig_fn const fs[2] = {ieee_trig_fn::sin, ieee_trig_fn::cos};
-        M const ls[2] = {live_s, live_c};
-        qd out[2];
-        qd_careful_eval(fs, ls, qd_careful_reduce(a, either(live_s, live_c)), out);
-        return {out[0], out[1]};
-    }
-
-    BT_FLATTEN static dd_pair ieee_dd_sincos(dd a) {
-        M const ok_s = dd_identity(a, ieee_trig_fn::sin);
-        M const ok_c = dd_identity(a, ieee_trig_fn::cos);
-        if (all(both(ok_s, ok_c))) {
-            return dd_defined_pair(a);
-        }
-        return dd_careful_pair(a, ok_s, ok_c);
-    }
-    BT_FLATTEN static qd_pair ieee_qd_sincos(qd a) {
-        M const ok_s = qd_identity(a, ieee_trig_fn::sin);
-        M const ok_c = qd_identity(a, ieee_trig_fn::cos);
-        M const ok = both(ok_s, ok_c);
-        if (all(ok)) {
-            return qd_defined_pair(a);
-        }
-        qd_pair const careful = qd_careful_pair(a, !ok_s, !ok_c);
-        if (!any(either(ok_s, ok_c))) {
-            return careful;
-        }
-        qd_pair const same = qd_defined_pair(a);
-        return {QK::qd_select(ok_s, same.s, careful.s), QK::qd_select(ok_c, same.c, careful.c)};
     }
 
     BT_FLATTEN static dd ieee_dd_sin(dd a) { return ieee_dd(a, ieee_trig_fn::sin); }
