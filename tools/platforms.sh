@@ -163,7 +163,7 @@ headers_host() {
     -c tests/listing/cross/all_headers.c -o "$obj" || return 1
   local want have
   want=$(sed -nE 's/^BT_EXPORT\([a-z]+, ([a-z_0-9]+),.*/__imp_\1/p' "$table" | sort)
-  have=$(x86_64-w64-mingw32-nm -u "$obj" | awk '{print $2}' | grep -E '^(__imp_)?[dq]d' | sort)
+  have=$(x86_64-w64-mingw32-nm -u "$obj" | awk '{print $2}' | grep -E '^(__imp_)?([dq]d|bitetralin_)' | sort)
   [ "$want" = "$have" ] || { echo "references differ:"; diff <(echo "$want") <(echo "$have"); return 1; }
   local libs=()
   for lib in "${libraries[@]}"; do libs+=("-l$lib"); done
